@@ -1,0 +1,22 @@
+# qtv_add_gtest(NAME <target> LABEL <component> SOURCES <files...> LIBS <libs...> [GUI])
+# Builds one GoogleTest program and registers its cases with CTest under the component's label.
+# GUI tests run on Qt's offscreen platform.
+function(qtv_add_gtest)
+  if(NOT QTV_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "GUI" "NAME;LABEL" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QTV_TEST_OUTPUT_DIR}
+                                             BUILD_RPATH "${QTV_RUNTIME_DIR}")
+  target_compile_definitions(${T_NAME} PRIVATE
+    QTV_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    QTV_RUNTIME_DIR="${QTV_RUNTIME_DIR}")
+  set(env "QT_QPA_PLATFORM=offscreen")
+  include(GoogleTest)
+  gtest_discover_tests(${T_NAME}
+    PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${env}"
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60)
+endfunction()

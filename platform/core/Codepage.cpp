@@ -1,0 +1,142 @@
+#include "core/Codepage.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+namespace platform {
+namespace {
+
+const char* IconvName(Codepage cp) { return cp == Codepage::Gbk ? "GBK" : "UTF-8"; }
+
+// One conversion with glibc iconv. Unconvertible input characters are replaced by `replacement`
+// (already in the target encoding); invalid input bytes are skipped one at a time.
+std::string RunIconv(const char* to, const char* from, const char* in, size_t inLen,
+                     std::string_view replacement, size_t inUnit) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return {};
+  std::string out;
+  out.reserve(inLen * 2 + 8);
+  char buf[4096];
+  char* inPtr = const_cast<char*>(in);
+  size_t inLeft = inLen;
+  while (inLeft > 0) {
+    char* outPtr = buf;
+    size_t outLeft = sizeof buf;
+    size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    out.append(buf, outPtr - buf);
+    if (rc != static_cast<size_t>(-1)) continue;
+    if (errno == E2BIG) continue;
+    if (errno == EILSEQ) {
+      // Valid input that the target lacks, or an invalid input sequence: find out which by
+      // trying the input unit alone into UTF-32; either way replace one unit and go on.
+      out.append(replacement);
+      size_t skip = std::min(inUnit, inLeft);
+      if (inUnit == 2 && inLeft >= 4) {
+        // A surrogate pair is one character: replace it once.
+        auto unit = [&](size_t at) {
+          return static_cast<unsigned>(static_cast<unsigned char>(inPtr[at]) |
+                                       static_cast<unsigned char>(inPtr[at + 1]) << 8);
+        };
+        if (unit(0) >= 0xD800 && unit(0) < 0xDC00 && unit(2) >= 0xDC00 && unit(2) < 0xE000) skip = 4;
+      }
+      if (inUnit == 1) {
+        // Multi-byte source: skip the whole character when it is well formed.
+        iconv_t probe = iconv_open("UTF-32LE", from);
+        if (probe != reinterpret_cast<iconv_t>(-1)) {
+          for (size_t n = 1; n <= std::min<size_t>(4, inLeft); ++n) {
+            char tmp[8];
+            char* pIn = inPtr;
+            size_t pLeft = n;
+            char* pOut = tmp;
+            size_t oLeft = sizeof tmp;
+            if (iconv(probe, &pIn, &pLeft, &pOut, &oLeft) != static_cast<size_t>(-1) && pLeft == 0) {
+              skip = n;
+              break;
+            }
+            iconv(probe, nullptr, nullptr, nullptr, nullptr);
+          }
+          iconv_close(probe);
+        }
+      }
+      inPtr += skip;
+      inLeft -= skip;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+      continue;
+    }
+    // EINVAL: truncated sequence at the end of the input; drop it.
+    break;
+  }
+  char* outPtr = buf;
+  size_t outLeft = sizeof buf;
+  iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
+  out.append(buf, outPtr - buf);
+  iconv_close(cd);
+  return out;
+}
+
+std::string_view DefaultCharIn(const char* encoding) {
+  if (std::strcmp(encoding, "UTF-16LE") == 0) return std::string_view("\xFD\xFF", 2);  // U+FFFD
+  if (std::strcmp(encoding, "UTF-32LE") == 0) return std::string_view("\xFD\xFF\0\0", 4);
+  return std::string_view(&kDefaultChar, 1);
+}
+
+}  // namespace
+
+std::u16string ToUtf16(std::string_view bytes, Codepage from) {
+  if (bytes.empty()) return {};
+  std::string raw = RunIconv("UTF-16LE", IconvName(from), bytes.data(), bytes.size(),
+                             DefaultCharIn("UTF-16LE"), 1);
+  std::u16string out(raw.size() / 2, u'\0');
+  std::memcpy(out.data(), raw.data(), out.size() * 2);
+  return out;
+}
+
+std::string FromUtf16(std::u16string_view text, Codepage to) {
+  if (text.empty()) return {};
+  const char* target = IconvName(to);
+  return RunIconv(target, "UTF-16LE", reinterpret_cast<const char*>(text.data()), text.size() * 2,
+                  DefaultCharIn(target), 2);
+}
+
+std::wstring ToWide(std::string_view bytes, Codepage from) {
+  static_assert(sizeof(wchar_t) == 4, "wide strings hold UTF-32 on this platform");
+  if (bytes.empty()) return {};
+  std::string raw = RunIconv("UTF-32LE", IconvName(from), bytes.data(), bytes.size(),
+                             DefaultCharIn("UTF-32LE"), 1);
+  std::wstring out(raw.size() / 4, L'\0');
+  std::memcpy(out.data(), raw.data(), out.size() * 4);
+  return out;
+}
+
+std::string FromWide(std::wstring_view text, Codepage to) {
+  if (text.empty()) return {};
+  const char* target = IconvName(to);
+  return RunIconv(target, "UTF-32LE", reinterpret_cast<const char*>(text.data()), text.size() * 4,
+                  DefaultCharIn(target), 4);
+}
+
+std::string Convert(std::string_view bytes, Codepage from, Codepage to) {
+  if (bytes.empty()) return {};
+  const char* target = IconvName(to);
+  return RunIconv(target, IconvName(from), bytes.data(), bytes.size(), DefaultCharIn(target), 1);
+}
+
+size_t GbkWidth(std::string_view utf8) {
+  size_t width = 0;
+  for (unsigned char c : utf8) {
+    if (c < 0x80) width += 1;
+    else if ((c & 0xC0) != 0x80) width += 2;  // lead byte of a multi-byte character
+  }
+  return width;
+}
+
+bool IsCjkCodePoint(char32_t cp) {
+  return (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3400 && cp <= 0x4DBF) ||
+         (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x20000 && cp <= 0x3134F);
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "core/Codepage.h"
+
+using namespace platform;
+
+// Every double-byte GBK code (lead 0x81-0xFE, trail 0x40-0xFE except 0x7F) that the code page
+// defines must survive GBK -> UTF-8 -> UTF-16 -> GBK unchanged.
+TEST(Codepage, EveryGbkDoubleByteCodeRoundTrips) {
+  int defined = 0;
+  for (int lead = 0x81; lead <= 0xFE; ++lead) {
+    for (int trail = 0x40; trail <= 0xFE; ++trail) {
+      if (trail == 0x7F) continue;
+      const char gbk[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+      std::string_view in(gbk, 2);
+      std::string utf8 = GbkToUtf8(in);
+      if (utf8.find('?') != std::string::npos) continue;  // a code the code page leaves unassigned
+      ++defined;
+      std::u16string u16 = ToUtf16(utf8, Codepage::Utf8);
+      ASSERT_EQ(u16.size(), 1u) << std::hex << lead << trail;
+      EXPECT_EQ(FromUtf16(u16, Codepage::Utf8), utf8);
+      EXPECT_EQ(FromUtf16(u16, Codepage::Gbk), std::string(in)) << std::hex << lead << ' ' << trail;
+      EXPECT_EQ(ToWide(in, Codepage::Gbk).size(), 1u);
+    }
+  }
+  EXPECT_GT(defined, 21000);  // GBK assigns 21886 double-byte codes
+}
+
+TEST(Codepage, KnownCharacters) {
+  EXPECT_EQ(GbkToUtf8("\xD6\xD0\xCE\xC4"), "中文");
+  EXPECT_EQ(Utf8ToGbk("中文abc"), "\xD6\xD0\xCE\xC4" "abc");
+  EXPECT_EQ(ToUtf16("名", Codepage::Utf8), u"名");
+  EXPECT_EQ(FromWide(L"姓名", Codepage::Utf8), "姓名");
+}
+
+TEST(Codepage, UnmappableCharacterIsReplacedAndTheRestKept) {
+  // U+1F600 and U+20BB7 (𠮷) have no GBK code.
+  EXPECT_EQ(Utf8ToGbk("a😀b"), "a?b");
+  EXPECT_EQ(FromUtf16(u"张𠮷三", Codepage::Gbk), "\xD5\xC5?\xC8\xFD");
+  EXPECT_EQ(FromWide(L"x\U0001F600y", Codepage::Gbk), "x?y");
+}
+
+TEST(Codepage, InvalidInputIsSkippedNotFatal) {
+  EXPECT_EQ(ToUtf16("a\xFF" "b", Codepage::Utf8), u"a\uFFFDb");
+  EXPECT_EQ(GbkToUtf8("\xD6\xD0\xFF"), "中?");
+  EXPECT_EQ(GbkToUtf8("\xD6"), "");  // truncated at the end: dropped
+  EXPECT_EQ(ToUtf16("", Codepage::Gbk), u"");
+}
+
+TEST(Codepage, GbkWidthCountsTwoPerNonAsciiCharacter) {
+  EXPECT_EQ(GbkWidth(""), 0u);
+  EXPECT_EQ(GbkWidth("ab"), 2u);
+  EXPECT_EQ(GbkWidth("张三a"), 5u);
+  EXPECT_TRUE(IsCjkCodePoint(U'张'));
+  EXPECT_FALSE(IsCjkCodePoint(U'a'));
+  EXPECT_FALSE(IsCjkCodePoint(U'，'));
+}

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs to build, test and run.
+# Installs only what is missing; safe to run again.
+set -euo pipefail
+
+PACKAGES=(
+  # build and tests
+  build-essential cmake ninja-build ccache pkg-config
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # GUI, HTML views
+  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev
+  libgl-dev xvfb xauth
+  # data, network, crypto
+  libjsoncpp-dev libsqlcipher-dev sqlcipher libcurl4-openssl-dev
+  libcrypto++-dev libssl-dev zlib1g-dev libxml2-dev libzip-dev
+  # speech, fonts, character data
+  libespeak-ng-dev espeak-ng-data fonts-noto-cjk fontconfig unicode-data
+  # stand-in servers and test peers
+  libcpp-httplib-dev python3-aiosmtpd
+  # ODBC (the ADO stand-in) and the SQLite ODBC driver its tests use
+  unixodbc-dev unixodbc libsqliteodbc
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]})); then
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
