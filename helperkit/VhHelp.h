@@ -47,7 +47,8 @@ public:
   static const char* const kHelpFileName;
 
   // --- Window outline: the window's rectangle with its corners cut, a and b at the top (a along
-  // the top edge, b down the sides), c and d at the bottom. For QWidget::setMask.
+  // the top edge, b down the sides), c and d at the bottom, in the widget's own coordinates and
+  // size (a skinned window has no frame of its own). For QWidget::setMask; empty for no window.
   static QRegion GetPolygonRGN(const QWidget* window, int a, int b, int c, int d);
 
   // --- Drawing.
