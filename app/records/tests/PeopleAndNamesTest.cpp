@@ -258,6 +258,11 @@ TEST(People, EqualityAndTheDerivedForms) {
   EXPECT_EQ(opt.iOrigin, 5);
   EXPECT_EQ(opt.iSaveOpt, 3);
 
+  const PeopleInfoOpt fresh;
+  EXPECT_EQ(fresh, PeopleInfo());
+  EXPECT_EQ(fresh.iOrigin, 5);
+  EXPECT_EQ(fresh.iSaveOpt, 3);
+
   PepInfoComm comm;
   comm.iDelFlag = 1;
   comm.iVersion = 7;
