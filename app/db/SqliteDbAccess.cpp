@@ -126,32 +126,22 @@ void SqliteDbAccess::FreeList(DbRowList& rows) {
   rows.clear();
 }
 
+int SqliteDbAccess::Transaction(void (platform::SqliteDb::*step)()) {
+  std::lock_guard lock(mutex_);
+  try {
+    (db_.*step)();
+    return 1;
+  } catch (const platform::SqliteError&) {
+    return 0;
+  }
+}
+
 int SqliteDbAccess::BeginTransaction() {
-  std::lock_guard lock(mutex_);
-  try {
-    db_.BeginTransaction();
-    return 1;
-  } catch (const platform::SqliteError&) {
-    return 0;
-  }
+  return Transaction(&platform::SqliteDb::BeginTransaction);
 }
-
 int SqliteDbAccess::Commit() {
-  std::lock_guard lock(mutex_);
-  try {
-    db_.Commit();
-    return 1;
-  } catch (const platform::SqliteError&) {
-    return 0;
-  }
+  return Transaction(&platform::SqliteDb::Commit);
 }
-
 int SqliteDbAccess::Rollback() {
-  std::lock_guard lock(mutex_);
-  try {
-    db_.Rollback();
-    return 1;
-  } catch (const platform::SqliteError&) {
-    return 0;
-  }
+  return Transaction(&platform::SqliteDb::Rollback);
 }

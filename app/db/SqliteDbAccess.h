@@ -33,6 +33,8 @@ public:
   bool IsOpen() const;
 
 private:
+  int Transaction(void (platform::SqliteDb::*step)());
+
   const OpenMode mode_;
   mutable std::mutex mutex_;
   platform::SqliteDb db_;
