@@ -66,7 +66,6 @@ int GetZodiacSignIndex(int month, int day) {
       {2, 18},
       {3, 20},
   }};
-  if (day < 1 || day > 31) return -1;
   for (size_t i = 0; i < kStarts.size(); ++i) {
     if ((month == kStarts[i].month && day >= kStarts[i].day) ||
         (month == kEnds[i].month && day <= kEnds[i].day))

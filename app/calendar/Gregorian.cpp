@@ -88,29 +88,17 @@ int DayNumberSince1900(const DateInfo& solar) {
 }
 
 DateInfo DateFromDayNumberSince1900(int dayNumber) {
+  // Proleptic Gregorian date of a day count (days from civil, inverted; 400-year eras).
+  const long long z = static_cast<long long>(dayNumber) - 1 - 25567 + 719468;  // 1900-01-01 is day 1
+  const long long era = (z >= 0 ? z : z - 146096) / 146097;
+  const long long doe = z - era * 146097;
+  const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const long long mp = (5 * doy + 2) / 153;
   DateInfo out;
-  int year = 1900;
-  int n = dayNumber;  // 1 = January 1 of `year`
-  while (n <= 0) {
-    --year;
-    n += IsGregorianLeapYear(year) ? 366 : 365;
-  }
-  for (;;) {
-    const int len = IsGregorianLeapYear(year) ? 366 : 365;
-    if (n <= len) break;
-    n -= len;
-    ++year;
-  }
-  int month = 1;
-  for (; month < 12; ++month) {
-    int len = kCommonMonthDays[static_cast<size_t>(month - 1)];
-    if (month == 2 && IsGregorianLeapYear(year)) len = 29;
-    if (n <= len) break;
-    n -= len;
-  }
-  out.year = year;
-  out.month = month;
-  out.day = n;
+  out.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  out.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  out.year = static_cast<int>(yoe + era * 400 + (out.month <= 2 ? 1 : 0));
   return out;
 }
 
