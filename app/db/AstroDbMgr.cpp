@@ -1,6 +1,7 @@
 #include "AstroDbMgr.h"
 
 #include "NameDbAccess.h"
+#include "ProDbAccess.h"
 
 CAstroDbMgr::~CAstroDbMgr() {
   Uninit();
@@ -15,6 +16,7 @@ bool CAstroDbMgr::Init(IDbAccessMgr* manager) {
 bool CAstroDbMgr::Uninit() {
   // The accessors only borrow their databases: the database manager closes them later.
   name_.reset();
+  pro_.reset();
   return true;
 }
 
@@ -34,4 +36,8 @@ bool CAstroDbMgr::Get(std::unique_ptr<Interface>& member, int dbType, Interface*
 
 bool CAstroDbMgr::GetNameDbAccess(INameDbAccess** out) {
   return Get<CNameDbAccess>(name_, kDbNameResult, out);
+}
+
+bool CAstroDbMgr::GetProDbAccess(ICProDbAccess** out) {
+  return Get<CProDbAccess>(pro_, kDbProResult, out);
 }

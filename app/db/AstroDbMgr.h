@@ -15,6 +15,7 @@ public:
   bool Init(IDbAccessMgr* manager) override;
   bool Uninit() override;
   bool GetNameDbAccess(INameDbAccess** out) override;
+  bool GetProDbAccess(ICProDbAccess** out) override;
 
 private:
   template <class Accessor, class Interface>
@@ -22,4 +23,5 @@ private:
 
   IDbAccessMgr* manager_ = nullptr;
   std::unique_ptr<INameDbAccess> name_;
+  std::unique_ptr<ICProDbAccess> pro_;
 };
