@@ -1,5 +1,6 @@
 #include "AstroDbMgr.h"
 
+#include "ConsDbAccess.h"
 #include "NameDbAccess.h"
 #include "ProDbAccess.h"
 
@@ -16,6 +17,7 @@ bool CAstroDbMgr::Init(IDbAccessMgr* manager) {
 bool CAstroDbMgr::Uninit() {
   // The accessors only borrow their databases: the database manager closes them later.
   name_.reset();
+  cons_.reset();
   pro_.reset();
   return true;
 }
@@ -40,4 +42,8 @@ bool CAstroDbMgr::GetNameDbAccess(INameDbAccess** out) {
 
 bool CAstroDbMgr::GetProDbAccess(ICProDbAccess** out) {
   return Get<CProDbAccess>(pro_, kDbProResult, out);
+}
+
+bool CAstroDbMgr::GetConsDbAccess(IConsDbAccess** out) {
+  return Get<CConsDbAccess>(cons_, kDbMatchResult, out);
 }

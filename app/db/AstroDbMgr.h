@@ -15,6 +15,7 @@ public:
   bool Init(IDbAccessMgr* manager) override;
   bool Uninit() override;
   bool GetNameDbAccess(INameDbAccess** out) override;
+  bool GetConsDbAccess(IConsDbAccess** out) override;
   bool GetProDbAccess(ICProDbAccess** out) override;
 
 private:
@@ -23,5 +24,6 @@ private:
 
   IDbAccessMgr* manager_ = nullptr;
   std::unique_ptr<INameDbAccess> name_;
+  std::unique_ptr<IConsDbAccess> cons_;
   std::unique_ptr<ICProDbAccess> pro_;
 };

@@ -3,6 +3,7 @@
 // until Uninit. The getters are false when the manager has no database manager or the database
 // cannot be had.
 #include "db/ICProDbAccess.h"
+#include "db/IConsDbAccess.h"
 #include "db/INameDbAccess.h"
 
 class IDbAccessMgr;
@@ -13,5 +14,6 @@ public:
   virtual bool Init(IDbAccessMgr* manager) = 0;
   virtual bool Uninit() = 0;
   virtual bool GetNameDbAccess(INameDbAccess** out) = 0;
+  virtual bool GetConsDbAccess(IConsDbAccess** out) = 0;
   virtual bool GetProDbAccess(ICProDbAccess** out) = 0;
 };
