@@ -227,3 +227,17 @@ TEST_F(DataCheck, PlacesAndDayCorrections) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PeopleTemplate, HoldsTheStoreTablesUnkeyedAndNoConfigurationRow) {
+  platform::SqliteDb db;
+  db.Open(std::string(QTV_RUNTIME_DIR) + "/mb.db", "", platform::SqliteDb::OpenMode::ReadOnly);
+  EXPECT_TRUE(db.TableExists("PEOPLE_LIST"));
+  ASSERT_TRUE(db.TableExists("CLIENT_CONFIG"));
+  auto q = db.Query("select count(*) from CLIENT_CONFIG");
+  ASSERT_TRUE(q.Step());
+  EXPECT_EQ(0, q.GetInt64(0));
+}
+
+}  // namespace
