@@ -207,6 +207,16 @@ TEST_F(DataCheck, PickerTablesAreFilled) {
                       "cast(sWishCode as integer) not in (select iCode from NameWishes)"));
 }
 
+TEST_F(DataCheck, EnglishNamesCarryEveryColumn) {
+  EXPECT_GE(Scalar(*name_, "select count(*) from EngLishName where sSex = '女'"), 100);
+  EXPECT_GE(Scalar(*name_, "select count(*) from EngLishName where sSex = '男'"), 100);
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from EngLishName where sChineseName = '' or sExplain = '' "
+                      "or sFrmCountry = '' or sStarName = '' or sEnglishExplain = '' "
+                      "or sPollux not like '%座' or iGrade not between 1 and 5 "
+                      "or sSpell = '' or sSpell glob '*[^a-z]*'"));
+}
+
 TEST_F(DataCheck, PlacesAndDayCorrections) {
   EXPECT_GE(Scalar(*main_, "select count(*) from PRO_INFO"), 30);
   EXPECT_EQ(1, Scalar(*main_,
