@@ -65,10 +65,10 @@ std::string FinalOf(const std::string& plain, const std::string& initial) {
 
 }  // namespace
 
-// Curated pairs: for each sex, two characters of the pool allowed for that sex, different in sound
-// (no repeated reading, no shared initial or final, not both third tone), no banned word, each
-// character used a bounded number of times so the list stays varied. Level 1 joins two first-tier
-// characters, level 2 a first- and a second-tier one, level 3 the rest.
+// Curated pairs: for each sex, two first- or second-tier characters of the pool allowed for that sex,
+// different in sound (no repeated reading, no shared initial or final, not both third tone), no
+// banned word, each character used a bounded number of times so the list stays varied. Level 1
+// joins two first-tier characters, level 2 a first- and a second-tier one, level 3 two second-tier.
 void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::vector<DictRow>& dict,
                      Summary& summary) {
   std::set<std::string> banned;
@@ -89,23 +89,25 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
   std::sort(pool.begin(), pool.end(),
             [](const PoolChar& a, const PoolChar& b) { return a.row->tovinUseful < b.row->tovinUseful; });
 
-  constexpr int kUsesPerPosition = 40;
-  constexpr size_t kTargetPerSex = 12000;
+  constexpr int kUsesPerPosition = 30;
+  constexpr size_t kTargetPerSex = 10000;
   Rows levels, level, levelJt;
   std::string extra;
   int nextCode = 1, nextCodeJt = 1;
   for (const std::string sex : {"男", "女"}) {
     const int excluded = sex == "男" ? 2 : 1;
     std::vector<const PoolChar*> allowed;
+    // Characters with a wish and of the first two tiers only: the curated list is what a family
+    // reads first.
     for (const auto& c : pool)
-      if (c.row->sexFlag != excluded) allowed.push_back(&c);
+      if (c.row->sexFlag != excluded && c.tier <= 2 && !c.row->wishCode.empty()) allowed.push_back(&c);
     struct Pair {
       const PoolChar *a, *b;
       int level;
     };
     std::vector<Pair> pairs;
     std::map<const PoolChar*, int> firstUses, secondUses;
-    for (int pass = 2; pass <= 6 && pairs.size() < kTargetPerSex; ++pass) {
+    for (int pass = 2; pass <= 4 && pairs.size() < kTargetPerSex; ++pass) {
       for (const PoolChar* a : allowed) {
         if (pairs.size() >= kTargetPerSex) break;
         for (const PoolChar* b : allowed) {
@@ -118,7 +120,7 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
           if (banned.count(a->row->jt + b->row->jt)) continue;
           ++firstUses[a];
           ++secondUses[b];
-          pairs.push_back({a, b, a->tier == 1 && b->tier == 1 ? 1 : pass <= 3 ? 2 : 3});
+          pairs.push_back({a, b, pass - 1});
         }
       }
     }
