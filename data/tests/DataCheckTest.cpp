@@ -201,6 +201,13 @@ TEST_F(DataCheck, PickerTablesAreFilled) {
                    "select count(*) from CompanyTypes as a inner join CompanyType as b "
                    "on a.iParentCode = b.iCode where b.sType = '科技'"),
             0);
+  EXPECT_GE(Scalar(*name_, "select count(*) from FamilyName"), 300);
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from FamilyName where sHistory = '' or sFamousPerson = '' "
+                      "or sLivingArea = ''"));
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from NameLevels where sFirstNameBs = '' or sSecNameBs = '' "
+                      "or sFirstNameWx = '' or sSecNameWx = ''"));
   // Every wish code in the dictionary is one of NameWishes.
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from DICTINFO where sWishCode is not null and "
