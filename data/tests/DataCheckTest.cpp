@@ -227,8 +227,8 @@ TEST_F(DataCheck, PickerTablesAreFilled) {
 }
 
 TEST_F(DataCheck, EnglishNamesCarryEveryColumn) {
-  EXPECT_GE(Scalar(*name_, "select count(*) from EngLishName where sSex = '女'"), 100);
-  EXPECT_GE(Scalar(*name_, "select count(*) from EngLishName where sSex = '男'"), 100);
+  EXPECT_GE(Scalar(*name_, "select count(*) from EngLishName where sSex = '女'"), 600);
+  EXPECT_GE(Scalar(*name_, "select count(*) from EngLishName where sSex = '男'"), 600);
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from EngLishName where sChineseName = '' or sExplain = '' "
                       "or sFrmCountry = '' or sStarName = '' or sEnglishExplain = '' "
