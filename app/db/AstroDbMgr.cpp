@@ -3,6 +3,7 @@
 #include "ConsDbAccess.h"
 #include "NameDbAccess.h"
 #include "ProDbAccess.h"
+#include "XzDsDbAccess.h"
 
 CAstroDbMgr::~CAstroDbMgr() {
   Uninit();
@@ -19,6 +20,7 @@ bool CAstroDbMgr::Uninit() {
   name_.reset();
   cons_.reset();
   pro_.reset();
+  planets_.reset();
   return true;
 }
 
@@ -46,4 +48,8 @@ bool CAstroDbMgr::GetProDbAccess(ICProDbAccess** out) {
 
 bool CAstroDbMgr::GetConsDbAccess(IConsDbAccess** out) {
   return Get<CConsDbAccess>(cons_, kDbMatchResult, out);
+}
+
+bool CAstroDbMgr::GetXzDsDbAccess(IXzDsDbAccess** out) {
+  return Get<CXzDsDbAccess>(planets_, kDbXzDsResult, out);
 }

@@ -17,6 +17,7 @@ public:
   bool GetNameDbAccess(INameDbAccess** out) override;
   bool GetConsDbAccess(IConsDbAccess** out) override;
   bool GetProDbAccess(ICProDbAccess** out) override;
+  bool GetXzDsDbAccess(IXzDsDbAccess** out) override;
 
 private:
   template <class Accessor, class Interface>
@@ -26,4 +27,5 @@ private:
   std::unique_ptr<INameDbAccess> name_;
   std::unique_ptr<IConsDbAccess> cons_;
   std::unique_ptr<ICProDbAccess> pro_;
+  std::unique_ptr<IXzDsDbAccess> planets_;
 };

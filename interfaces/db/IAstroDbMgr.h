@@ -5,6 +5,7 @@
 #include "db/ICProDbAccess.h"
 #include "db/IConsDbAccess.h"
 #include "db/INameDbAccess.h"
+#include "db/IXzDsDbAccess.h"
 
 class IDbAccessMgr;
 
@@ -16,4 +17,5 @@ public:
   virtual bool GetNameDbAccess(INameDbAccess** out) = 0;
   virtual bool GetConsDbAccess(IConsDbAccess** out) = 0;
   virtual bool GetProDbAccess(ICProDbAccess** out) = 0;
+  virtual bool GetXzDsDbAccess(IXzDsDbAccess** out) = 0;
 };
