@@ -4,6 +4,7 @@
 #include "NameDbAccess.h"
 #include "ProDbAccess.h"
 #include "XzDsDbAccess.h"
+#include "ZiweiDbAccess.h"
 
 CAstroDbMgr::~CAstroDbMgr() {
   Uninit();
@@ -17,6 +18,7 @@ bool CAstroDbMgr::Init(IDbAccessMgr* manager) {
 
 bool CAstroDbMgr::Uninit() {
   // The accessors only borrow their databases: the database manager closes them later.
+  ziwei_.reset();
   name_.reset();
   cons_.reset();
   pro_.reset();
@@ -52,4 +54,8 @@ bool CAstroDbMgr::GetConsDbAccess(IConsDbAccess** out) {
 
 bool CAstroDbMgr::GetXzDsDbAccess(IXzDsDbAccess** out) {
   return Get<CXzDsDbAccess>(planets_, kDbXzDsResult, out);
+}
+
+bool CAstroDbMgr::GetZiweiDbAccess(IZiweiDbAccess** out) {
+  return Get<CZiweiDbAccess>(ziwei_, kDbZiweiResult, out);
 }

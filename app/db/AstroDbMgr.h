@@ -14,6 +14,7 @@ public:
 
   bool Init(IDbAccessMgr* manager) override;
   bool Uninit() override;
+  bool GetZiweiDbAccess(IZiweiDbAccess** out) override;
   bool GetNameDbAccess(INameDbAccess** out) override;
   bool GetConsDbAccess(IConsDbAccess** out) override;
   bool GetProDbAccess(ICProDbAccess** out) override;
@@ -24,6 +25,7 @@ private:
   bool Get(std::unique_ptr<Interface>& member, int dbType, Interface** out);
 
   IDbAccessMgr* manager_ = nullptr;
+  std::unique_ptr<IZiweiDbAccess> ziwei_;
   std::unique_ptr<INameDbAccess> name_;
   std::unique_ptr<IConsDbAccess> cons_;
   std::unique_ptr<ICProDbAccess> pro_;

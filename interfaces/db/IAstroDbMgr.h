@@ -6,6 +6,7 @@
 #include "db/IConsDbAccess.h"
 #include "db/INameDbAccess.h"
 #include "db/IXzDsDbAccess.h"
+#include "db/IZiweiDbAccess.h"
 
 class IDbAccessMgr;
 
@@ -14,6 +15,7 @@ public:
   virtual ~IAstroDbMgr() = default;
   virtual bool Init(IDbAccessMgr* manager) = 0;
   virtual bool Uninit() = 0;
+  virtual bool GetZiweiDbAccess(IZiweiDbAccess** out) = 0;
   virtual bool GetNameDbAccess(INameDbAccess** out) = 0;
   virtual bool GetConsDbAccess(IConsDbAccess** out) = 0;
   virtual bool GetProDbAccess(ICProDbAccess** out) = 0;
