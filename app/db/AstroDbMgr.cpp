@@ -1,5 +1,6 @@
 #include "AstroDbMgr.h"
 
+#include "BaziDbAccess.h"
 #include "ConsDbAccess.h"
 #include "NameDbAccess.h"
 #include "ProDbAccess.h"
@@ -20,6 +21,7 @@ bool CAstroDbMgr::Uninit() {
   // The accessors only borrow their databases: the database manager closes them later.
   ziwei_.reset();
   name_.reset();
+  bazi_.reset();
   cons_.reset();
   pro_.reset();
   planets_.reset();
@@ -58,4 +60,8 @@ bool CAstroDbMgr::GetXzDsDbAccess(IXzDsDbAccess** out) {
 
 bool CAstroDbMgr::GetZiweiDbAccess(IZiweiDbAccess** out) {
   return Get<CZiweiDbAccess>(ziwei_, kDbZiweiResult, out);
+}
+
+bool CAstroDbMgr::GetBaziDbAccess(IBaziDbAccess** out) {
+  return Get<CBaziDbAccess>(bazi_, kDbBaziResult, out);
 }

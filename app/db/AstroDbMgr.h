@@ -14,6 +14,7 @@ public:
 
   bool Init(IDbAccessMgr* manager) override;
   bool Uninit() override;
+  bool GetBaziDbAccess(IBaziDbAccess** out) override;
   bool GetZiweiDbAccess(IZiweiDbAccess** out) override;
   bool GetNameDbAccess(INameDbAccess** out) override;
   bool GetConsDbAccess(IConsDbAccess** out) override;
@@ -27,6 +28,7 @@ private:
   IDbAccessMgr* manager_ = nullptr;
   std::unique_ptr<IZiweiDbAccess> ziwei_;
   std::unique_ptr<INameDbAccess> name_;
+  std::unique_ptr<IBaziDbAccess> bazi_;
   std::unique_ptr<IConsDbAccess> cons_;
   std::unique_ptr<ICProDbAccess> pro_;
   std::unique_ptr<IXzDsDbAccess> planets_;

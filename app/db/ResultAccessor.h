@@ -2,6 +2,7 @@
 // Shared frame of the typed result accessors: the borrowed database and the row helpers.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "db/IDbAccess.h"
 
@@ -39,6 +40,21 @@ protected:
     if (!db_ || !db_->Query(sql, params, rows) || rows.empty()) return false;
     fn(rows.front());
     return true;
+  }
+
+  // Replaces the list with one record per row (fill(row, record)); the number of rows, or 0 with
+  // the list untouched when the query failed.
+  template <class Rec, class Fill>
+  int Collect(std::vector<Rec>& out, const std::string& sql, const DbParams& params, Fill&& fill) const {
+    std::vector<Rec> found;
+    const int n = EachRow(sql, params, [&](const DbRow& row) {
+      Rec rec;
+      fill(row, rec);
+      found.push_back(std::move(rec));
+    });
+    if (n < 0) return 0;
+    out = std::move(found);
+    return n;
   }
 
   IDbAccess* db_ = nullptr;
