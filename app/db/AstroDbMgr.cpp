@@ -2,6 +2,7 @@
 
 #include "BaziDbAccess.h"
 #include "ConsDbAccess.h"
+#include "CustomDbAccess.h"
 #include "NameDbAccess.h"
 #include "ProDbAccess.h"
 #include "XzDsDbAccess.h"
@@ -23,6 +24,7 @@ bool CAstroDbMgr::Uninit() {
   name_.reset();
   bazi_.reset();
   cons_.reset();
+  custom_.reset();
   pro_.reset();
   planets_.reset();
   return true;
@@ -64,4 +66,8 @@ bool CAstroDbMgr::GetZiweiDbAccess(IZiweiDbAccess** out) {
 
 bool CAstroDbMgr::GetBaziDbAccess(IBaziDbAccess** out) {
   return Get<CBaziDbAccess>(bazi_, kDbBaziResult, out);
+}
+
+bool CAstroDbMgr::GetCustomDbAccess(ICustomDbAccess** out) {
+  return Get<CCustomDbAccess>(custom_, kDbCustomResult, out);
 }

@@ -18,6 +18,7 @@ public:
   bool GetZiweiDbAccess(IZiweiDbAccess** out) override;
   bool GetNameDbAccess(INameDbAccess** out) override;
   bool GetConsDbAccess(IConsDbAccess** out) override;
+  bool GetCustomDbAccess(ICustomDbAccess** out) override;
   bool GetProDbAccess(ICProDbAccess** out) override;
   bool GetXzDsDbAccess(IXzDsDbAccess** out) override;
 
@@ -30,6 +31,7 @@ private:
   std::unique_ptr<INameDbAccess> name_;
   std::unique_ptr<IBaziDbAccess> bazi_;
   std::unique_ptr<IConsDbAccess> cons_;
+  std::unique_ptr<ICustomDbAccess> custom_;
   std::unique_ptr<ICProDbAccess> pro_;
   std::unique_ptr<IXzDsDbAccess> planets_;
 };

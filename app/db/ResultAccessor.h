@@ -33,6 +33,14 @@ protected:
     for (const DbRow& row : rows) fn(row);
     return static_cast<int>(rows.size());
   }
+  // Hands the first row, if any, to fn; the number of rows, or -1 when the query failed.
+  template <class Fn>
+  int OnFirstRow(const std::string& sql, const DbParams& params, Fn&& fn) const {
+    DbRowList rows;
+    if (!db_ || !db_->Query(sql, params, rows)) return -1;
+    if (!rows.empty()) fn(rows.front());
+    return static_cast<int>(rows.size());
+  }
   // Hands the first row to fn; false when there is none or the query failed.
   template <class Fn>
   bool FirstRow(const std::string& sql, const DbParams& params, Fn&& fn) const {

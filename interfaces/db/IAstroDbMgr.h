@@ -5,6 +5,7 @@
 #include "db/IBaziDbAccess.h"
 #include "db/ICProDbAccess.h"
 #include "db/IConsDbAccess.h"
+#include "db/ICustomDbAccess.h"
 #include "db/INameDbAccess.h"
 #include "db/IXzDsDbAccess.h"
 #include "db/IZiweiDbAccess.h"
@@ -20,6 +21,7 @@ public:
   virtual bool GetZiweiDbAccess(IZiweiDbAccess** out) = 0;
   virtual bool GetNameDbAccess(INameDbAccess** out) = 0;
   virtual bool GetConsDbAccess(IConsDbAccess** out) = 0;
+  virtual bool GetCustomDbAccess(ICustomDbAccess** out) = 0;
   virtual bool GetProDbAccess(ICProDbAccess** out) = 0;
   virtual bool GetXzDsDbAccess(IXzDsDbAccess** out) = 0;
 };
