@@ -3,6 +3,7 @@
 #include "BaziDbAccess.h"
 #include "ConsDbAccess.h"
 #include "CustomDbAccess.h"
+#include "MvDbAccess.h"
 #include "NameDbAccess.h"
 #include "ProDbAccess.h"
 #include "XzDsDbAccess.h"
@@ -25,6 +26,7 @@ bool CAstroDbMgr::Uninit() {
   bazi_.reset();
   cons_.reset();
   custom_.reset();
+  simple_.reset();
   pro_.reset();
   planets_.reset();
   return true;
@@ -70,4 +72,8 @@ bool CAstroDbMgr::GetBaziDbAccess(IBaziDbAccess** out) {
 
 bool CAstroDbMgr::GetCustomDbAccess(ICustomDbAccess** out) {
   return Get<CCustomDbAccess>(custom_, kDbCustomResult, out);
+}
+
+bool CAstroDbMgr::GetMvDbAccess(ICMvDbAccess** out) {
+  return Get<CMvDbAccess>(simple_, kDbSimpleResult, out);
 }

@@ -19,6 +19,7 @@ public:
   bool GetNameDbAccess(INameDbAccess** out) override;
   bool GetConsDbAccess(IConsDbAccess** out) override;
   bool GetCustomDbAccess(ICustomDbAccess** out) override;
+  bool GetMvDbAccess(ICMvDbAccess** out) override;
   bool GetProDbAccess(ICProDbAccess** out) override;
   bool GetXzDsDbAccess(IXzDsDbAccess** out) override;
 
@@ -32,6 +33,7 @@ private:
   std::unique_ptr<IBaziDbAccess> bazi_;
   std::unique_ptr<IConsDbAccess> cons_;
   std::unique_ptr<ICustomDbAccess> custom_;
+  std::unique_ptr<ICMvDbAccess> simple_;
   std::unique_ptr<ICProDbAccess> pro_;
   std::unique_ptr<IXzDsDbAccess> planets_;
 };

@@ -2,28 +2,9 @@
 
 #include <ctime>
 
+#include "AlmanacKeys.h"
 #include "DbText.h"
-#include "LunarCalendar.h"
 #include "Pillars.h"
-#include "StringHelpers.h"
-
-namespace {
-
-// The branch of the month pillar of a solar date (the second character of its name).
-std::string MonthBranch(const DateInfo& solar) {
-  const std::string name = calendar::GetMonthGanZhi(calendar::SolarToLunar(solar));
-  std::wstring wide;
-  Utf8ToWide(name, wide);
-  std::string branch;
-  if (wide.size() >= 2) WideToUtf8(wide.substr(1), branch);
-  return branch;
-}
-
-std::string LunarMonthName(const DateInfo& solar) {
-  return calendar::GetLunarDateTexts(calendar::SolarToLunar(solar)).sMonthName;
-}
-
-}  // namespace
 
 int CCustomDbAccess::ScoreToLevel(int score) {
   if (score < 0 || score >= 90) return 5;
@@ -64,7 +45,7 @@ bool CCustomDbAccess::GetDayYiJi(const DateInfo& solar, DAY_YIJI& out) {
       "select appropriate,avoid from advices as a inner join \t\t\t\t   advice as b on a.Code = b.Code where "
       "( "
       "monthDz = ? and dayGZ = ?)",
-      {MonthBranch(solar), calendar::GetSolarDayGanZhi(solar)}, [&](const DbRow& r) {
+      {MonthBranchOf(solar), calendar::GetSolarDayGanZhi(solar)}, [&](const DbRow& r) {
         out.sAppropriate = r[0];
         out.sQuit = r[1];
       });
@@ -74,7 +55,7 @@ bool CCustomDbAccess::GetDayAdvices(const DateInfo& solar, ALMANAC_DAY& out) {
   return FirstRow(
       "select fetus,favonian,appropriate,terrible,avoid,sNaYinName,sSingleName from advices as a inner join "
       "\t\t\t\t  advice as b on a.Code = b.Code where ( monthDz = ? and dayGZ = ?)",
-      {MonthBranch(solar), calendar::GetSolarDayGanZhi(solar)}, [&](const DbRow& r) {
+      {MonthBranchOf(solar), calendar::GetSolarDayGanZhi(solar)}, [&](const DbRow& r) {
         out.sTsFwExp = r[0];
         out.sJsYqExp = r[1];
         out.sAppropriate = r[2];
@@ -249,7 +230,7 @@ bool CCustomDbAccess::YiJiCommonFirst(const DateInfo& solar, const char* namesSq
                                       DAY_YIJI& out) {
   std::string common;
   if (EachRow(namesSql, {}, [&](const DbRow& r) { common += r[0] + "$"; }) <= 0) return false;
-  return FirstRow(daySql, {LunarMonthName(solar), calendar::GetSolarDayGanZhi(solar)}, [&](const DbRow& r) {
+  return FirstRow(daySql, {LunarMonthNameOf(solar), calendar::GetSolarDayGanZhi(solar)}, [&](const DbRow& r) {
     out.sAppropriate = CommonFirst(r[0], common);
     out.sQuit = CommonFirst(r[1], common);
   });
@@ -275,7 +256,7 @@ bool CCustomDbAccess::GetDayYiJiOrder(const DateInfo& solar, DAY_YIJI& out) {
   return FirstRow(
       "select appropriateOrder,avoidOrder from advices as a inner join \t\t\t\t  advice as b on a.Code = "
       "b.Code where ( month = ? and dayGZ = ?)",
-      {LunarMonthName(solar), calendar::GetSolarDayGanZhi(solar)}, [&](const DbRow& r) {
+      {LunarMonthNameOf(solar), calendar::GetSolarDayGanZhi(solar)}, [&](const DbRow& r) {
         out.sAppropriate = r[0];
         out.sQuit = r[1];
       });

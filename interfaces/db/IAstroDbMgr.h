@@ -3,6 +3,7 @@
 // until Uninit. The getters are false when the manager has no database manager or the database
 // cannot be had.
 #include "db/IBaziDbAccess.h"
+#include "db/ICMvDbAccess.h"
 #include "db/ICProDbAccess.h"
 #include "db/IConsDbAccess.h"
 #include "db/ICustomDbAccess.h"
@@ -22,6 +23,7 @@ public:
   virtual bool GetNameDbAccess(INameDbAccess** out) = 0;
   virtual bool GetConsDbAccess(IConsDbAccess** out) = 0;
   virtual bool GetCustomDbAccess(ICustomDbAccess** out) = 0;
+  virtual bool GetMvDbAccess(ICMvDbAccess** out) = 0;
   virtual bool GetProDbAccess(ICProDbAccess** out) = 0;
   virtual bool GetXzDsDbAccess(IXzDsDbAccess** out) = 0;
 };
