@@ -1,0 +1,26 @@
+#pragma once
+// The engine's one road to the name result database: a statement with bound values in, the rows
+// out as texts. Every outside value travels as a bound parameter, never inside the statement text.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "db/IDbAccess.h"
+
+namespace tovin {
+
+using Row = std::vector<std::string>;
+using Rows = std::vector<Row>;
+using Params = DbParams;
+
+// nullopt when there is no database or the statement fails; otherwise the rows (maybe none), each
+// with `columns` texts in select-list order.
+std::optional<Rows> Query(IDbAccess* db, const std::string& sql, size_t columns, const Params& params = {});
+
+// The cell of a row, or the empty text when the row is shorter.
+inline const std::string& Cell(const Row& row, size_t index) {
+  static const std::string kEmpty;
+  return index < row.size() ? row[index] : kEmpty;
+}
+
+}  // namespace tovin
