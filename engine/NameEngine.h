@@ -75,6 +75,9 @@ public:
   static int GetUncommonPenalty(const PEP_KXNAME& name);
   static int LengthClass(const PEP_KXNAME& name);
 
+  // The lucky stroke triples "a-b-c" of the three-character path (after a request set the surname).
+  void BuildLuckyTriples(std::vector<std::string>& out) const;
+
   // Read access for the tests and the tools.
   const std::vector<TOVIN_GROUP>& Groups() const { return vecGroups; }
   const std::vector<TOVIN_GROUP>& GatheredGroups() const { return vecGatheredGroups; }
@@ -89,7 +92,6 @@ private:
   bool GetSurnameChars();
   void SetSurnameNumbers();
   void SetNameShape();
-  void BuildLuckyTriples(std::vector<std::string>& out) const;
   bool IsLuckyTriple(int a, int b, int c, bool firstFixed) const;
   void BuildWishGroups(std::vector<TOVIN_GROUP>& out);
   std::string WishCodeList() const;

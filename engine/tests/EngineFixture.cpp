@@ -119,8 +119,8 @@ void AddLevels(IDbAccess& db) {
   };
   level(101, 25, 8, 14, "男");   // 明华
   level(102, 20, 4, 6, "男");    // 文安
-  level(103, 19, 8, 6, "男");    // gathered: 明安
-  level(104, 5, 14, 4, "男");    // gathered: 华文
+  level(53, 19, 8, 6, "男");     // gathered: 明安
+  level(54, 5, 14, 4, "男");     // gathered: 华文
   level(120, 3, 9, 9, "男");     // gathered, code above 88: thirty synthetic pairs
   level(105, 40, 9, 10, "男");   // forty synthetic pairs
   level(201, 22, 19, 10, "女");  // 丽芳
@@ -132,8 +132,8 @@ void AddLevels(IDbAccess& db) {
   pair(101, "明", "日", "华", "艹", "火", "水", 2);
   pair(101, "明", "日", "宁", "宀", "火", "火", 1);
   pair(102, "文", "文", "安", "宀", "水", "土", 1);
-  pair(103, "明", "日", "安", "宀", "火", "土", 1);
-  pair(104, "华", "艹", "文", "文", "水", "水", 1);
+  pair(53, "明", "日", "安", "宀", "火", "土", 1);
+  pair(54, "华", "艹", "文", "文", "水", "水", 1);
   pair(201, "丽", "一", "芳", "艹", "火", "木", 1);
   for (int i = 0; i < 30; ++i) pair(120, SyntheticChar(i), "口", SyntheticChar(29 - i), "口", "木", "木", 1);
   for (int i = 0; i < 40; ++i) {
@@ -142,7 +142,7 @@ void AddLevels(IDbAccess& db) {
 }
 
 void AddTexts(IDbAccess& db) {
-  Run(db, "insert into DEROGATORYWORD values ('王八'), ('明文'), ('安宁')");
+  Run(db, "insert into DEROGATORYWORD values ('王八'), ('明文'), ('宁安')");
   Run(db, "insert into FamilyName values ('王', '源于姬姓', '王羲之', '山东')");
   Run(db, "insert into resultShengXiao values ('龙', '日|月', '山|犬', '龙喜日月')");
   const char* names[][10] = {
