@@ -4,7 +4,8 @@
 
 #include "EngineDb.h"
 #include "TextUtil.h"
-#include "calendar/BaZiChart.h"
+#include "AstroLunar.h"
+#include "BaziChart.h"
 
 namespace {
 const char* const kElementNames[6] = {"", "木", "火", "土", "金", "水"};
@@ -219,10 +220,10 @@ bool CCompanyNameEngine::GetPersonPatterns(FIVE_PATTERN_NUMS& out) {
 bool CCompanyNameEngine::GetBossBaZi(COMPANY_BOSS_BAZI& out) {
   const bool male = person.sSex == "男";
   TOVIN_USER_DETAIL chart;
-  GetBaZiChart(person.iYear, person.iMonth, person.iDay, person.iHour, male, chart);
+  calendar::GetBaZiChart(person.iYear, person.iMonth, person.iDay, person.iHour, male, chart);
   bool leap = false;
-  ToLunarDate(person.iYear, person.iMonth, person.iDay, out.iLunarYear, out.iLunarMonth, out.iLunarDay, leap);
-  SolarToLunarAstro(person.iYear, person.iMonth, person.iDay, out.iLunarYear, out.iLunarMonth, out.iLunarDay,
+  calendar::ToLunarDate(person.iYear, person.iMonth, person.iDay, out.iLunarYear, out.iLunarMonth, out.iLunarDay, leap);
+  calendar::SolarToLunarAstro(person.iYear, person.iMonth, person.iDay, out.iLunarYear, out.iLunarMonth, out.iLunarDay,
                     leap);
   out.iYear = tovin::ToInt(chart.sGlDateYear);
   out.iMonth = tovin::ToInt(chart.sGlDateMonth);

@@ -24,15 +24,7 @@ CHARACTER Char(const std::string& text, const std::string& element, const std::s
   return c;
 }
 
-class AnalysisTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    db = MakeNameDb();
-    engine.SetDbAccess(db.get());
-  }
-  std::unique_ptr<SqliteDbAccess> db;
-  CNameEngine engine;
-};
+using AnalysisTest = NameDbTest;
 
 TEST_F(AnalysisTest, KangxiCharactersOfAName) {
   const PEP_NAME_INFO_DETAIL d = engine.GetNameInfoSimple(Name("王", "明華"));

@@ -208,3 +208,39 @@ TEST_F(CompanyTest, ScoreTestReadsClassesModuloEighty) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CompanyTest, OwnersChartWheneverTheRunAsksForIt) {
+  COMPANY_PEOPLE_INFO person;
+  person.sName = "李-明";
+  person.sSex = "男";
+  person.iYear = 1990;
+  person.iMonth = 5;
+  person.iDay = 15;
+  person.iHour = 10;
+  person.iMinute = 30;
+  COMPANY_TOVIN_PARAM plain;
+  engine.SetIniData(person, plain);
+  COMPANY_BOSS_BAZI bazi;
+  COMPANY_TOVIN_INFO info;
+  ASSERT_TRUE(engine.GetCompanyNameDetail(info));
+  EXPECT_EQ(info.bossBaZi.sDayPillar, "");
+  // The same person, now with the chart wanted: it is computed.
+  COMPANY_TOVIN_PARAM withChart;
+  withChart.bUseBossBaZi = true;
+  engine.SetIniData(person, withChart);
+  info = COMPANY_TOVIN_INFO();
+  info.vecBrandChars = {Char("华")};
+  ASSERT_TRUE(engine.GetCompanyNameDetail(info));
+  EXPECT_EQ(info.bossBaZi.sYearPillar, "庚午");
+  EXPECT_EQ(info.bossBaZi.iYear, 1990);
+  EXPECT_EQ(info.bossBaZi.iMinute, 30);
+  EXPECT_EQ(info.bossBaZi.iLunarMonth, 4);
+  EXPECT_EQ(info.bossBaZi.sNaYinElement, "土");  // 路旁土
+  EXPECT_FALSE(info.sTenGod.empty());
+  EXPECT_TRUE(engine.GetBossBaZi(bazi));
+  EXPECT_EQ(bazi.sAvoid, info.bossBaZi.sAvoid);
+}
+
+}  // namespace

@@ -1,9 +1,12 @@
 #pragma once
 // A small name result database built in memory from SQL text, and test doubles of the host.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "NameEngine.h"
 #include "SqliteDbAccess.h"
 #include "db/IDbAccessMgr.h"
 #include "engine/ISynchQuery.h"
@@ -72,4 +75,15 @@ public:
 
 private:
   size_t capacity_;
+};
+
+// A test with the fixture database bound to a name engine.
+class NameDbTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    db = MakeNameDb();
+    engine.SetDbAccess(db.get());
+  }
+  std::unique_ptr<SqliteDbAccess> db;
+  CNameEngine engine;
 };

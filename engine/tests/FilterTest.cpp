@@ -8,12 +8,8 @@
 
 namespace {
 
-class FilterTest : public ::testing::Test {
+class FilterTest : public NameDbTest {
 protected:
-  void SetUp() override {
-    db = MakeNameDb();
-    engine.SetDbAccess(db.get());
-  }
   std::vector<TOVIN_GROUP> Run(const char* pattern, int length, bool levels,
                                const TOVIN_FILTER_INFO& filter) {
     TOVIN_USER_INFO r;
@@ -26,8 +22,6 @@ protected:
     engine.SetFilterInfo(out, filter);
     return out;
   }
-  std::unique_ptr<SqliteDbAccess> db;
-  CNameEngine engine;
 };
 
 TEST_F(FilterTest, CuratedRoadWithoutConditionCopiesTheGroups) {

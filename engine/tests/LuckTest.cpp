@@ -6,15 +6,12 @@
 
 namespace {
 
-class LuckTest : public ::testing::Test {
+class LuckTest : public NameDbTest {
 protected:
   void SetUp() override {
-    db = MakeNameDb();
-    engine.SetDbAccess(db.get());
+    NameDbTest::SetUp();
     ASSERT_TRUE(engine.LoadLuckyCodes());
   }
-  std::unique_ptr<SqliteDbAccess> db;
-  CNameEngine engine;
 };
 
 TEST_F(LuckTest, NumberLuckReadsTheListsWithoutReduction) {

@@ -9,12 +9,8 @@
 
 namespace {
 
-class NamesTest : public ::testing::Test {
+class NamesTest : public NameDbTest {
 protected:
-  void SetUp() override {
-    db = MakeNameDb();
-    engine.SetDbAccess(db.get());
-  }
   void Request(const char* pattern, int length, bool levels, const std::string& dislikes = "") {
     TOVIN_USER_INFO r;
     r.sFamilyName = "王";
@@ -43,8 +39,6 @@ protected:
     for (const FIT_NAME_ITEM& n : g.fit_name_vcr) names.push_back(n.sNameStr);
     return names;
   }
-  std::unique_ptr<SqliteDbAccess> db;
-  CNameEngine engine;
 };
 
 TEST_F(NamesTest, CuratedPairsFollowTheirLevels) {

@@ -30,15 +30,7 @@ bool SortedByScore(const std::vector<TOVIN_GROUP>& groups, size_t count) {
   return true;
 }
 
-class RequestTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    db = MakeNameDb();
-    engine.SetDbAccess(db.get());
-  }
-  std::unique_ptr<SqliteDbAccess> db;
-  CNameEngine engine;
-};
+using RequestTest = NameDbTest;
 
 TEST_F(RequestTest, RefusedInputGivesNoGroups) {
   const std::pair<const char*, const char*> cases[] = {
