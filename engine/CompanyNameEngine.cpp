@@ -2,10 +2,10 @@
 // and eight characters, and the score and verdicts of one company name.
 #include "CompanyNameEngine.h"
 
-#include "EngineDb.h"
-#include "TextUtil.h"
 #include "AstroLunar.h"
 #include "BaziChart.h"
+#include "EngineDb.h"
+#include "TextUtil.h"
 
 namespace {
 const char* const kElementNames[6] = {"", "木", "火", "土", "金", "水"};
@@ -222,9 +222,10 @@ bool CCompanyNameEngine::GetBossBaZi(COMPANY_BOSS_BAZI& out) {
   TOVIN_USER_DETAIL chart;
   calendar::GetBaZiChart(person.iYear, person.iMonth, person.iDay, person.iHour, male, chart);
   bool leap = false;
-  calendar::ToLunarDate(person.iYear, person.iMonth, person.iDay, out.iLunarYear, out.iLunarMonth, out.iLunarDay, leap);
-  calendar::SolarToLunarAstro(person.iYear, person.iMonth, person.iDay, out.iLunarYear, out.iLunarMonth, out.iLunarDay,
-                    leap);
+  calendar::ToLunarDate(person.iYear, person.iMonth, person.iDay, out.iLunarYear, out.iLunarMonth,
+                        out.iLunarDay, leap);
+  calendar::SolarToLunarAstro(person.iYear, person.iMonth, person.iDay, out.iLunarYear, out.iLunarMonth,
+                              out.iLunarDay, leap);
   out.iYear = tovin::ToInt(chart.sGlDateYear);
   out.iMonth = tovin::ToInt(chart.sGlDateMonth);
   out.iDay = tovin::ToInt(chart.sGlDateDay);

@@ -19,7 +19,7 @@ bool IsCjkChar(const std::string& ch) {
 }  // namespace
 
 std::vector<TOVIN_GROUP> CNameEngine::SetUserTQInfo(const TOVIN_USER_INFO& request) {
-  LoadLuckyCodes();
+  const bool luckLoaded = LoadLuckyCodes();
   ResetState();
   pepName.sFamilyName = request.sFamilyName;
   pepName.sSecondName = request.sSecondName;
@@ -36,7 +36,8 @@ std::vector<TOVIN_GROUP> CNameEngine::SetUserTQInfo(const TOVIN_USER_INFO& reque
   sSurname = request.sFamilyName;
   mapStrokeChars.clear();
 
-  if (!CheckInput() || !GetSurnameChars()) return {};
+  // Without the luck tables every group would score alike: the run fails, and the next one loads again.
+  if (!luckLoaded || !CheckInput() || !GetSurnameChars()) return {};
   // A surname the dictionary does not know has no strokes to count with.
   if (kxName.chrKxFamilyName[0].sCharacter.empty()) return {};
 

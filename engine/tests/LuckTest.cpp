@@ -97,9 +97,15 @@ TEST(LuckLoad, FailureIsReportedAndRetried) {
   ASSERT_TRUE(empty.Open(":memory:", "", ""));
   engine.SetDbAccess(&empty);
   EXPECT_FALSE(engine.LoadLuckyCodes());  // no tables
+  TOVIN_USER_INFO request;
+  request.sFamilyName = "王";
+  request.sSecondName = "？？";
+  request.iNameNum = 2;
+  request.bUseNameLevel = false;
+  EXPECT_TRUE(engine.SetUserTQInfo(request).empty());  // the run fails rather than score blindly
   auto db = MakeNameDb();
   engine.SetDbAccess(db.get());
-  EXPECT_TRUE(engine.LoadLuckyCodes());
+  EXPECT_FALSE(engine.SetUserTQInfo(request).empty());  // the next run loads again
   EXPECT_EQ(engine.NumberLuck(24), 2);
 }
 
