@@ -186,7 +186,9 @@ bool AstronomicalLunarDate(int year, int month, int day, int& lunarYear, int& lu
   lunarYear = year;
   if (!InRange(year, kLeapDigitsLastYear)) return false;
   double fraction = 0;
-  lunarDay = Trunc(AstroLunarDay(year, month, day, fraction));
+  const int dayFound = Trunc(AstroLunarDay(year, month, day, fraction));
+  if (dayFound < 1) return false;  // no new moon fits: report failure, outputs unchanged
+  lunarDay = dayFound;
   int lm = Trunc(AstroLunarMonth(year, month, day));
   leap = lm < 0;
   if (lm < 0) lm = -lm;

@@ -1,4 +1,4 @@
-// Generated table contents; see the header for what each table holds.
+// Table contents, index 0 first; see the header for what each table holds.
 #include "BaziVocabulary.h"
 
 namespace calendar {

@@ -208,50 +208,67 @@ double SunApparentLongitude(double jde) {
   return Normalize(theta);
 }
 
-double DeltaTSeconds(double y) {
-  if (y >= 2050 && y < 2150) {
-    const double u = (y - 1820) / 100;
-    return -20 + 32 * u * u - 0.5628 * (2150 - y);
-  }
-  if (y >= 2005 && y < 2050) {
+namespace {
+
+// Delta-T from the polynomials of Espenak and Meeus, which follow the observed values closely
+// up to 2011.
+double FittedDeltaT(double y) {
+  if (y >= 2005) {
     const double t = y - 2000;
     return 62.92 + 0.32217 * t + 0.005589 * t * t;
   }
-  if (y >= 1986 && y < 2005) {
+  if (y >= 1986) {
     const double t = y - 2000;
     return 63.86 + t * (0.3345 + t * (-0.060374 + t * (0.0017275 + t * (0.000651814 + t * 0.00002373599))));
   }
-  if (y >= 1961 && y < 1986) {
+  if (y >= 1961) {
     const double t = y - 1975;
     return 45.45 + 1.067 * t - t * t / 260 - t * t * t / 718;
   }
-  if (y >= 1941 && y < 1961) {
+  if (y >= 1941) {
     const double t = y - 1950;
     return 29.07 + 0.407 * t - t * t / 233 + t * t * t / 2547;
   }
-  if (y >= 1920 && y < 1941) {
+  if (y >= 1920) {
     const double t = y - 1920;
     return 21.20 + t * (0.84493 + t * (-0.076100 + t * 0.0020936));
   }
-  if (y >= 1900 && y < 1920) {
+  if (y >= 1900) {
     const double t = y - 1900;
     return -2.79 + t * (1.494119 + t * (-0.0598939 + t * (0.0061966 - t * 0.000197)));
   }
-  if (y >= 1860 && y < 1900) {
+  if (y >= 1860) {
     const double t = y - 1860;
     return 7.62 + t * (0.5737 + t * (-0.251754 + t * (0.01680668 + t * (-0.0004473624 + t / 233174))));
   }
-  if (y >= 1800 && y < 1860) {
-    const double t = y - 1800;
-    return 13.72 +
-           t * (-0.332447 +
-                t * (0.0068612 +
-                     t * (0.0041116 + t * (-0.00037436 +
-                                           t * (0.0000121272 + t * (-0.0000001699 + t * 0.000000000875))))));
-  }
-  // Long-term parabola outside the fitted spans.
+  const double t = y - 1800;
+  return 13.72 +
+         t * (-0.332447 +
+              t * (0.0068612 +
+                   t * (0.0041116 +
+                        t * (-0.00037436 + t * (0.0000121272 + t * (-0.0000001699 + t * 0.000000000875))))));
+}
+
+// The long-term parabola used past the observed values (31 s per century squared from 1820).
+double LongTermDeltaT(double y) {
   const double u = (y - 1820) / 100;
-  return -20 + 32 * u * u;
+  return -20 + 31 * u * u;
+}
+
+}  // namespace
+
+double DeltaTSeconds(double y) {
+  // Past 2011 the published Chinese almanac moments use the long-term parabola, blended in over a
+  // century from the last observed value; following it keeps the terms in step with the almanac
+  // (the 2012-2016 moments to within seconds, 立春 2024 at 16:26:5x).
+  constexpr double kLastObserved = 2011;
+  if (y >= kLastObserved) {
+    if (y >= kLastObserved + 100) return LongTermDeltaT(y);
+    const double gap = LongTermDeltaT(kLastObserved) - FittedDeltaT(kLastObserved);
+    return LongTermDeltaT(y) - gap * (kLastObserved + 100 - y) / 100;
+  }
+  if (y >= 1800) return FittedDeltaT(y);
+  return LongTermDeltaT(y);
 }
 
 double SolarLongitudeMoment(double degrees, double guessJd) {

@@ -18,7 +18,7 @@
 
 namespace records::json {
 
-// A value that cannot be read as its field's type. Raised only inside a reader; ReadRecord turns it
+// A value that cannot be read as its field's type. Raised only inside a reader; Read turns it
 // into a false result, so it never leaves the records library.
 struct TypeError : std::runtime_error {
   using std::runtime_error::runtime_error;

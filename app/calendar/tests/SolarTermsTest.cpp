@@ -59,7 +59,7 @@ TEST(SolarTerms, AgreeWithThePublishedMomentsWithinSeconds) {
   for (int y = 2012; y <= 2016; ++y)
     for (int term = 0; term < 24; ++term) {
       const BeijingSeconds published = Parse(kPublishedMoments[y - 2012][term]);
-      EXPECT_LE(std::llabs(SolarTermMoment(y, term) - published), 15) << y << " term " << term;
+      EXPECT_LE(std::llabs(SolarTermMoment(y, term) - published), 10) << y << " term " << term;
     }
 }
 
@@ -75,6 +75,13 @@ TEST(SolarTerms, MomentsOutsideTheTableMatchTheTableAtItsEdges) {
   }
   EXPECT_EQ(SolarTermMoment(2012, 24), SolarTermMoment(2013, 0));
   EXPECT_EQ(SolarTermMoment(2013, -1), SolarTermMoment(2012, 23));
+}
+
+TEST(SolarTerms, LiChun2024) {
+  int y, mo, d, h, mi, s;
+  CivilFromMoment(SolarTermMoment(2024, 2), y, mo, d, h, mi, s);
+  EXPECT_EQ((std::array<int, 5>{y, mo, d, h, mi}), (std::array<int, 5>{2024, 2, 4, 16, 26}));
+  EXPECT_NEAR(s, 53, 5);
 }
 
 TEST(SolarTerms, TermTimeAndDayOfYear) {

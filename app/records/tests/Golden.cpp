@@ -20,6 +20,12 @@ Json::Value LoadFixture(const std::string& family) {
   return fixture;
 }
 
+Json::Value Parse(const char* text) {
+  Json::Value v;
+  EXPECT_TRUE(JsonFromText(text, v)) << text;
+  return v;
+}
+
 void ExpectGolden(const std::string& family, const std::vector<GoldenCase>& cases) {
   const Json::Value fixture = LoadFixture(family);
   ASSERT_TRUE(fixture.isObject()) << family;

@@ -18,6 +18,9 @@ struct GoldenCase {
 // The parsed fixture file tests/fixtures/<family>.json.
 Json::Value LoadFixture(const std::string& family);
 
+// Parses JSON text written in a test (a failure to parse fails the test).
+Json::Value Parse(const char* text);
+
 // Checks every case against its fixture entry (type-exact: 0 and 0.0 differ) and that the fixture
 // holds no case that the table lacks.
 void ExpectGolden(const std::string& family, const std::vector<GoldenCase>& cases);

@@ -4,20 +4,12 @@
 #include <climits>
 #include <optional>
 
+#include "Golden.h"
 #include "JsonFields.h"
 #include "JsonText.h"
 
 using namespace records::json;
-
-namespace {
-
-Json::Value Parse(const char* text) {
-  Json::Value v;
-  EXPECT_TRUE(records::JsonFromText(text, v)) << text;
-  return v;
-}
-
-}  // namespace
+using records::testing::Parse;
 
 TEST(JsonReading, IntegerFields) {
   struct Case {

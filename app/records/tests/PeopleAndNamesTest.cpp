@@ -12,16 +12,11 @@
 
 using records::testing::ExpectGolden;
 using records::testing::GoldenCase;
+using records::testing::Parse;
 
 namespace {
 
 const GUID kGuid{0x0123ABCD, 0x4567, 0x89EF, {0x01, 0x02, 0xA3, 0xB4, 0xC5, 0xD6, 0xE7, 0xF8}};
-
-Json::Value Parse(const char* text) {
-  Json::Value v;
-  EXPECT_TRUE(records::JsonFromText(text, v)) << text;
-  return v;
-}
 
 PeopleInfo FilledPerson() {
   PeopleInfo p;
@@ -262,6 +257,11 @@ TEST(People, EqualityAndTheDerivedForms) {
   EXPECT_EQ(opt.iSynchronize, 0);
   EXPECT_EQ(opt.iOrigin, 5);
   EXPECT_EQ(opt.iSaveOpt, 3);
+
+  const PeopleInfoOpt fresh;
+  EXPECT_EQ(fresh, PeopleInfo());
+  EXPECT_EQ(fresh.iOrigin, 5);
+  EXPECT_EQ(fresh.iSaveOpt, 3);
 
   PepInfoComm comm;
   comm.iDelFlag = 1;
