@@ -284,6 +284,8 @@ std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surna
     const UnihanEntry& u = unihan_.at(cp);
     const int index = u.tgh.empty() ? 9999 : std::atoi(u.tgh.substr(u.tgh.find(':') + 1).c_str());
     row.wordKind = (row.level == 1 || row.level == 2) ? 1 : 0;
+    // Frequent characters of the first level may be proposed too, after every pool character.
+    row.useFrequency = row.level == 1 ? 1 : 0;
     row.jixion = "平";
     row.tovinUseful = 50000 + index;
     if (const auto it = pool.find(cp); it != pool.end() && !unfit.count(cp)) {
@@ -303,6 +305,7 @@ std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surna
     }
     if (unfit.count(cp)) {
       row.wordKind = 0;
+      row.useFrequency = 0;
       row.jixion = "凶";
       row.tovinUseful = 90000 + index;
     }

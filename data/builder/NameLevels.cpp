@@ -89,7 +89,7 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
   std::sort(pool.begin(), pool.end(),
             [](const PoolChar& a, const PoolChar& b) { return a.row->tovinUseful < b.row->tovinUseful; });
 
-  constexpr int kUsesPerPosition = 14;
+  constexpr int kUsesPerPosition = 40;
   constexpr size_t kTargetPerSex = 12000;
   Rows levels, level, levelJt;
   std::string extra;

@@ -98,10 +98,11 @@ TEST_F(DataCheck, RadicalsUseTheFilterForms) {
 
 TEST_F(DataCheck, EnoughProposableCharactersPerStrokeCount) {
   // What the pool query of the engine can find: frequent (iUseFrequency 1), ordinary kind, allowed
-  // for the sex. The curated pool alone has to fill every count the engine walks.
+  // for the sex. The general-standard list holds too few characters of 23 Kangxi strokes and of more
+  // than 17 simplified strokes for 27 to be reachable there; README.md lists those counts.
   for (const char* column : {"iBhNum", "iJtBhNum"}) {
     for (int excluded : {2, 1}) {
-      for (int s = 3; s <= 23; ++s) {
+      for (int s = 3; s <= (std::string(column) == "iBhNum" ? 22 : 17); ++s) {
         const long n = Scalar(*name_,
                               std::string("select count(*) from DICTINFO where ") + column +
                                   " = ? and iwordkind = 1 and iUseFrequency = 1 and iSexFlag <> ?",
@@ -114,7 +115,9 @@ TEST_F(DataCheck, EnoughProposableCharactersPerStrokeCount) {
 
 TEST_F(DataCheck, PoolHoldsNoUnfitCharacter) {
   EXPECT_EQ(0, Scalar(*name_, "select count(*) from DICTINFO where iUseFrequency = 1 and sJiXion = '凶'"));
-  EXPECT_GE(Scalar(*name_, "select count(*) from DICTINFO where iUseFrequency = 1"), 2500);
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from DICTINFO where iTovinUseful < 50000 and "
+                      "(sSimpleWordMean like '读音%' or iUseFrequency <> 1)"));
 }
 
 TEST_F(DataCheck, CuratedNamesMatchTheirCounts) {
@@ -171,7 +174,7 @@ TEST_F(DataCheck, VerdictTablesAreComplete) {
   }
   EXPECT_EQ(0, Scalar(*name_, "select count(*) from RESULTSANCAI where sResult = ''"));
   EXPECT_EQ(25, Scalar(*name_, "select count(*) from ResultJgWuXing where sName <> '' and sResult <> ''"));
-  for (const char* code : {"201", "102", "223", "231", "325"})
+  for (const char* code : {"201", "102", "223", "312", "325"})
     EXPECT_EQ(1, Scalar(*name_, "select count(*) from ResultJgWuXing where sCode = ?", {code}));
 }
 
@@ -221,6 +224,20 @@ TEST_F(DataCheck, PlacesAndDayCorrections) {
   EXPECT_EQ(0u, q.GetText(0).find("11Y3R16M"));
   q = main_->Query("select info from SHICHA where iMonth = ? and iDay = ?", {2, 29});
   EXPECT_TRUE(q.Step());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PeopleTemplate, HoldsTheStoreTablesUnkeyedAndNoConfigurationRow) {
+  platform::SqliteDb db;
+  db.Open(std::string(QTV_RUNTIME_DIR) + "/mb.db", "", platform::SqliteDb::OpenMode::ReadOnly);
+  EXPECT_TRUE(db.TableExists("PEOPLE_LIST"));
+  ASSERT_TRUE(db.TableExists("CLIENT_CONFIG"));
+  auto q = db.Query("select count(*) from CLIENT_CONFIG");
+  ASSERT_TRUE(q.Step());
+  EXPECT_EQ(0, q.GetInt64(0));
 }
 
 }  // namespace

@@ -1,10 +1,43 @@
 #include <gtest/gtest.h>
 
-#include "DbTestSupport.h"
-#include "SqliteDbAccess.h"
 #include "TimeZone.h"
+#include "db/IDbAccess.h"
 
 namespace {
+
+// Answers "select info from SHICHA" with fixed cells; every other call fails.
+class ShiChaTable : public IDbAccess {
+public:
+  explicit ShiChaTable(std::vector<std::string> cells) : cells_(std::move(cells)) {}
+  bool Query(const std::string& sql, DbRowList& rows) override {
+    ++queries;
+    if (sql != "select info from SHICHA") return false;
+    for (const std::string& cell : cells_) {
+      DbRow row(new std::string[1]);
+      row[0] = cell;
+      rows.push_back(std::move(row));
+    }
+    return true;
+  }
+  void FreeList(DbRowList& rows) override { rows.clear(); }
+  void Close() override {}
+  bool Open(const std::string&, const std::string&, const std::string&) override { return false; }
+  bool ExistRecord(const std::string&) override { return false; }
+  bool TableExists(const std::string&) override { return false; }
+  bool RunSql(const std::string&) override { return false; }
+  int LastRowId() override { return 0; }
+  int BeginTransaction() override { return 0; }
+  int Commit() override { return 0; }
+  bool ExistRecord(const std::string&, const DbParams&) override { return false; }
+  bool RunSql(const std::string&, const DbParams&) override { return false; }
+  bool Query(const std::string&, const DbParams&, DbRowList&) override { return false; }
+  int Rollback() override { return 0; }
+
+  int queries = 0;
+
+private:
+  std::vector<std::string> cells_;
+};
 
 TEST(TimeZone, LongitudeCorrectionWorkedExamples) {
   struct Case {
@@ -59,12 +92,7 @@ TEST(TimeZone, ShiChaRowsParsed) {
 }
 
 TEST(TimeZone, TotalCorrectionReadsTheDayTable) {
-  ScratchDir dir;
-  MakeDb(dir.File("shicha.db"),
-         "CREATE TABLE SHICHA(info TEXT);"
-         "INSERT INTO SHICHA VALUES('2Y10R-14M15S'),('11Y3R16M25S'),('13Y1R5M0S'),('1Y40R5M0S'),('junk');");
-  SqliteDbAccess db;
-  ASSERT_TRUE(db.Open(dir.File("shicha.db"), "", ""));
+  ShiChaTable db({"2Y10R-14M15S", "11Y3R16M25S", "13Y1R5M0S", "1Y40R5M0S", "junk"});
   TimeZone tz;
   tz.SetDbAccess(&db);
 
@@ -82,6 +110,7 @@ TEST(TimeZone, TotalCorrectionReadsTheDayTable) {
   info.iMonth = 40;  // outside the table altogether
   EXPECT_EQ(tz.GetUserRealTimeInfo(info), -880);
   EXPECT_EQ(tz.DayCorrection(11, 3), 985);
+  EXPECT_EQ(db.queries, 3) << "the table is read anew on every call";
 
   TimeZone noDb;
   info.iMonth = 2;
