@@ -23,4 +23,21 @@ inline const std::string& Cell(const Row& row, size_t index) {
   return index < row.size() ? row[index] : kEmpty;
 }
 
+// Runs the statements of one engine call in one read transaction, so that the database is checked
+// and locked once per call rather than once per statement. Only reads happen inside. When a
+// transaction cannot begin (another one is open on the shared connection), statements simply run
+// on their own.
+class ReadSnapshot {
+public:
+  explicit ReadSnapshot(IDbAccess* db) : db_(db != nullptr && db->BeginTransaction() == 1 ? db : nullptr) {}
+  ~ReadSnapshot() {
+    if (db_ != nullptr) db_->Commit();
+  }
+  ReadSnapshot(const ReadSnapshot&) = delete;
+  ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+private:
+  IDbAccess* db_;
+};
+
 }  // namespace tovin

@@ -27,6 +27,9 @@ CNameEngine& Names() {
 CCompanyNameEngine& Company() {
   return tovin::Module().CompanyEngine();
 }
+IDbAccess* Db() {
+  return tovin::Module().DbAccess();
+}
 }  // namespace
 
 bool TqModule_SetAstroContext(IAstroContext* context) {
@@ -38,7 +41,10 @@ void TqModule_SetBroaden(bool broaden) {
 }
 
 int TqModule_GetAllCharacterData() {
-  return Guarded(0, [] { return Company().LoadAllCharacters(); });
+  return Guarded(0, [] {
+    tovin::ReadSnapshot snapshot(Db());
+    return Company().LoadAllCharacters();
+  });
 }
 
 bool TqModule_GetBiHuaCharacter(std::vector<std::string>& out, int strokes) {
@@ -68,6 +74,7 @@ void TqModule_BestGroup(int step, ISynchQuery* queue) {
 void TqModule_GetEgNameInfoDetail(int mode, const EngNameInfo& query, std::vector<EngNameInfo>& out,
                                   int kind) {
   Guarded([&] {
+    tovin::ReadSnapshot snapshot(Db());
     CEngNameEngine& english = tovin::Module().EngEngine();
     english.LoadNames();
     english.Query(mode, query, out, kind);
@@ -75,19 +82,31 @@ void TqModule_GetEgNameInfoDetail(int mode, const EngNameInfo& query, std::vecto
 }
 
 std::vector<TOVIN_GROUP> TqModule_SetUserTQInfo(const TOVIN_USER_INFO& request) {
-  return Guarded(std::vector<TOVIN_GROUP>(), [&] { return Names().SetUserTQInfo(request); });
+  return Guarded(std::vector<TOVIN_GROUP>(), [&] {
+    tovin::ReadSnapshot snapshot(Db());
+    return Names().SetUserTQInfo(request);
+  });
 }
 
 void TqModule_SetUserFilterInfo(std::vector<TOVIN_GROUP>& out, const TOVIN_FILTER_INFO& filter) {
-  Guarded([&] { Names().SetFilterInfo(out, filter); });
+  Guarded([&] {
+    tovin::ReadSnapshot snapshot(Db());
+    Names().SetFilterInfo(out, filter);
+  });
 }
 
 void TqModule_GetAllNameByGroup(TOVIN_GROUP& group) {
-  Guarded([&] { Names().GetAllNameByGroup(group); });
+  Guarded([&] {
+    tovin::ReadSnapshot snapshot(Db());
+    Names().GetAllNameByGroup(group);
+  });
 }
 
 void TqModule_GetShowNameByPage(std::vector<TOVIN_GROUP>& page) {
-  Guarded([&] { Names().GetShowNameByPage(page); });
+  Guarded([&] {
+    tovin::ReadSnapshot snapshot(Db());
+    Names().GetShowNameByPage(page);
+  });
 }
 
 void TqModule_GetCompareDateByName(TOVIN_GROUP& group) {
@@ -95,21 +114,31 @@ void TqModule_GetCompareDateByName(TOVIN_GROUP& group) {
 }
 
 bool TqModule_GetCharacterInfoByText(std::vector<CHARACTER>& chars) {
-  return Guarded(false, [&] { return Names().GetCharacterInfoByText(chars); });
+  return Guarded(false, [&] {
+    tovin::ReadSnapshot snapshot(Db());
+    return Names().GetCharacterInfoByText(chars);
+  });
 }
 
 PEP_NAME_INFO_DETAIL TqModule_GetNameInfoSimple(const PEP_NAME& name) {
-  return Guarded(PEP_NAME_INFO_DETAIL(), [&] { return Names().GetNameInfoSimple(name); });
+  return Guarded(PEP_NAME_INFO_DETAIL(), [&] {
+    tovin::ReadSnapshot snapshot(Db());
+    return Names().GetNameInfoSimple(name);
+  });
 }
 
 PEP_NAME_INFO_DETAIL TqModule_GetNameInfoDetail(const PEP_NAME& name, const std::string& zodiac,
                                                 const TOVIN_USER_DETAIL& child, bool explain) {
-  return Guarded(PEP_NAME_INFO_DETAIL(),
-                 [&] { return Names().GetNameInfoDetail(name, zodiac, child, explain); });
+  return Guarded(PEP_NAME_INFO_DETAIL(), [&] {
+    tovin::ReadSnapshot snapshot(Db());
+    return Names().GetNameInfoDetail(name, zodiac, child, explain);
+  });
 }
 
 PEP_NAME_INFO_DETAIL TqModule_GetNameInfoDetail(const PEP_NAME& name, const std::string& zodiac,
                                                 int explain) {
-  return Guarded(PEP_NAME_INFO_DETAIL(),
-                 [&] { return Names().GetNameInfoDetail(name, zodiac, explain != 0); });
+  return Guarded(PEP_NAME_INFO_DETAIL(), [&] {
+    tovin::ReadSnapshot snapshot(Db());
+    return Names().GetNameInfoDetail(name, zodiac, explain != 0);
+  });
 }

@@ -126,8 +126,8 @@ private:
   bool PositionFits(int strokes, int elements, const std::string& radicals) const;
   bool RelationMinimumsMet(const TOVIN_GROUP& group) const;
   void SearchLevelsByFilter(std::vector<TOVIN_GROUP>& out);
-  enum class LevelOutcome { Passed, Skipped, Failed };
-  LevelOutcome TestLevelGroup(TOVIN_GROUP& group) const;
+  // Recomputes a curated group for the surname and tests the filter's numeric conditions.
+  bool MeetsLevelFilter(TOVIN_GROUP& group) const;
 
   // Candidate-name producers (cap 0 = no cap).
   void GetAllLevelNames(TOVIN_GROUP& group);
@@ -136,6 +136,8 @@ private:
   void GetShowLevelNames(TOVIN_GROUP& group);
   void GetShowGatheredNames(TOVIN_GROUP& group);
   void GetShowPoolNames(TOVIN_GROUP& group);
+  bool AppendGatheredNames(const std::vector<TOVIN_GROUP>& codes, const char* levels, size_t stopAt,
+                           TOVIN_GROUP& group) const;
   void LevelNames(TOVIN_GROUP& group, size_t cap);
   std::string ElementClause(const char* format, int elements) const;
   bool RowPassesRadicals(const tovin::Row& row) const;

@@ -2,6 +2,7 @@
 // are asked whether each code still has names of the wanted elements and radicals; otherwise every
 // stroke combination of the free positions is scored and tested against the stroke table.
 #include <algorithm>
+#include <set>
 
 #include "NameEngine.h"
 #include "TextUtil.h"
@@ -102,41 +103,65 @@ bool CNameEngine::RowPassesRadicals(const tovin::Row& row) const {
   return true;
 }
 
-CNameEngine::LevelOutcome CNameEngine::TestLevelGroup(TOVIN_GROUP& g) const {
+bool CNameEngine::MeetsLevelFilter(TOVIN_GROUP& g) const {
   const TOVIN_FILTER_INFO& f = filterInfo;
-  if (f.iFirstNameNum != 0 && f.iFirstNameNum != g.iFirstSnameNum) return LevelOutcome::Skipped;
-  if (f.iSecondNameNum != 0 && f.iSecondNameNum != g.iSecondSnameNum) return LevelOutcome::Skipped;
+  if (f.iFirstNameNum != 0 && f.iFirstNameNum != g.iFirstSnameNum) return false;
+  if (f.iSecondNameNum != 0 && f.iSecondNameNum != g.iSecondSnameNum) return false;
   g.iFirstFnameNum = kxName.chrKxFamilyName[0].iWordCount;
   g.iSecondFnameNum = iSurnameLen == 2 ? kxName.chrKxFamilyName[1].iWordCount : 0;
   SetPatterns(g, false);
-  if (f.iGjScore > g.dNameScoreHigh) return LevelOutcome::Skipped;
+  if (f.iGjScore > g.dNameScoreHigh) return false;
   const int keepHeavenLuck = g.iTianGeJX;
   FillGroupLuck(g);
   g.iTianGeJX = keepHeavenLuck;
-  if (!RelationMinimumsMet(g)) return LevelOutcome::Skipped;
-
-  auto rows = LevelRows(g.iGridCode, false, "");
-  if (!rows) return LevelOutcome::Failed;
-  for (const tovin::Row& row : *rows) {
-    if (RowPassesRadicals(row)) return LevelOutcome::Passed;
-  }
-  return LevelOutcome::Skipped;
+  return RelationMinimumsMet(g);
 }
 
 void CNameEngine::SearchLevelsByFilter(std::vector<TOVIN_GROUP>& out) {
   if (vecGroups.empty() || vecGroups.back().sFamilyName != kMarker) return;
   out.clear();
-  for (size_t i = 0; i + 1 < vecGroups.size(); ++i) {
-    TOVIN_GROUP g = vecGroups[i];
-    const LevelOutcome outcome = TestLevelGroup(g);
-    if (outcome == LevelOutcome::Failed) return;
-    if (outcome == LevelOutcome::Passed) out.push_back(g);
+  // The groups that meet the numeric conditions, main groups first, then the gathered ones.
+  std::vector<TOVIN_GROUP> candidates;
+  const size_t mainCount = vecGroups.size() - 1;
+  std::vector<bool> isMain;
+  const auto consider = [&](const TOVIN_GROUP& group, bool main) {
+    TOVIN_GROUP g = group;
+    if (!MeetsLevelFilter(g)) return;
+    candidates.push_back(std::move(g));
+    isMain.push_back(main);
+  };
+  for (size_t i = 0; i < mainCount; ++i) consider(vecGroups[i], true);
+  for (const TOVIN_GROUP& gathered : vecGatheredGroups) consider(gathered, false);
+
+  // One statement asks the curated pairs of every candidate code which ones still have a name of
+  // the wanted elements and radicals.
+  std::set<int> passing;
+  if (!candidates.empty()) {
+    std::string codes;
+    for (const TOVIN_GROUP& g : candidates) codes += (codes.empty() ? "" : ",") + std::to_string(g.iGridCode);
+    tovin::Params params;
+    const std::string column = bBhNum ? "iCode" : "iCodeJt";
+    auto rows =
+        tovin::Query(pDbAccess,
+                     "select distinct " + column + ", sFirstNameBs, sSecNameBs from NameLevels where " +
+                         column + " in (" + codes + ")" + LevelConditions(false, params),
+                     3, params);
+    if (!rows) return;
+    const std::string& a = filterInfo.sFirstNameBs;
+    const std::string& b = filterInfo.sSecondNameBs;
+    for (const tovin::Row& row : *rows) {
+      if (!a.empty() && !ContainsAnyChar(tovin::Cell(row, 1), a)) continue;
+      if (!b.empty() && !ContainsAnyChar(tovin::Cell(row, 2), b)) continue;
+      passing.insert(tovin::ToInt(tovin::Cell(row, 0)));
+    }
+  }
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    if (!isMain[i]) continue;
+    if (passing.count(candidates[i].iGridCode)) out.push_back(candidates[i]);
   }
   out.push_back(vecGroups.back());
-  for (const TOVIN_GROUP& gathered : vecGatheredGroups) {
-    TOVIN_GROUP g = gathered;
-    const LevelOutcome outcome = TestLevelGroup(g);
-    if (outcome == LevelOutcome::Failed) return;
-    if (outcome == LevelOutcome::Passed) vecGatheredPassed.push_back(g);
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    if (isMain[i]) continue;
+    if (passing.count(candidates[i].iGridCode)) vecGatheredPassed.push_back(candidates[i]);
   }
 }

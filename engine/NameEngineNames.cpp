@@ -2,6 +2,7 @@
 // pairs by code, the names of the gathered codes for the marker group, and names combined from the
 // character pools of the group's stroke counts.
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "NameEngine.h"
@@ -81,44 +82,63 @@ void CNameEngine::LevelNames(TOVIN_GROUP& group, size_t cap) {
   }
 }
 
-void CNameEngine::GetAllGatheredNames(TOVIN_GROUP& group) {
-  const std::vector<TOVIN_GROUP> source = filterInfo.IsAnySet() ? vecGatheredPassed : vecGatheredGroups;
-  group.fit_name_vcr.clear();
-  for (const TOVIN_GROUP& code : source) {
-    // The user's disliked characters hold for the full list as they do for the page.
-    auto rows = LevelRows(code.iGridCode, true, " order by iUseLevel asc");
-    if (!rows) return;
-    for (const tovin::Row& row : *rows) {
-      if (RowPassesRadicals(row))
-        group.fit_name_vcr.push_back(LevelName(row, code.dNameScoreLow, code.iGridCode));
+// Appends the names of the gathered codes, in the order of the codes, with the level condition
+// `levels`; stops after the first code that brings the list to `stopAt` names (0: never). The codes
+// are asked in batches, one statement per batch. False when a statement failed.
+bool CNameEngine::AppendGatheredNames(const std::vector<TOVIN_GROUP>& codes, const char* levels,
+                                      size_t stopAt, TOVIN_GROUP& group) const {
+  constexpr size_t kBatch = 32;
+  const std::string column = bBhNum ? "iCode" : "iCodeJt";
+  for (size_t first = 0; first < codes.size(); first += kBatch) {
+    const size_t last = std::min(codes.size(), first + kBatch);
+    std::string list;
+    for (size_t i = first; i < last; ++i)
+      list += (i == first ? "" : ",") + std::to_string(codes[i].iGridCode);
+    tovin::Params params;
+    auto rows = tovin::Query(pDbAccess,
+                             std::string("select sFirstName,sFirstNameBs, sSecName,sSecNameBs,") + column +
+                                 " from NameLevels where " + column + " in (" + list + ")" +
+                                 LevelConditions(true, params) + levels,
+                             5, params);
+    if (!rows) return false;
+    std::map<int, std::vector<const tovin::Row*>> byCode;
+    for (const tovin::Row& row : *rows) byCode[tovin::ToInt(tovin::Cell(row, 4))].push_back(&row);
+    for (size_t i = first; i < last; ++i) {
+      for (const tovin::Row* row : byCode[codes[i].iGridCode]) {
+        if (RowPassesRadicals(*row)) {
+          group.fit_name_vcr.push_back(LevelName(*row, codes[i].dNameScoreLow, codes[i].iGridCode));
+        }
+      }
+      if (stopAt != 0 && group.fit_name_vcr.size() >= stopAt) return true;
     }
   }
+  return true;
+}
+
+void CNameEngine::GetAllGatheredNames(TOVIN_GROUP& group) {
+  const std::vector<TOVIN_GROUP>& source = filterInfo.IsAnySet() ? vecGatheredPassed : vecGatheredGroups;
+  group.fit_name_vcr.clear();
+  // The user's disliked characters hold for the full list as they do for the page.
+  AppendGatheredNames(source, " order by iUseLevel asc", 0, group);
 }
 
 void CNameEngine::GetShowGatheredNames(TOVIN_GROUP& group) {
-  const std::vector<TOVIN_GROUP> source = filterInfo.IsAnySet() ? vecGatheredPassed : vecGatheredGroups;
+  const std::vector<TOVIN_GROUP>& source = filterInfo.IsAnySet() ? vecGatheredPassed : vecGatheredGroups;
   group.fit_name_vcr.clear();
-  struct Pass {
-    bool highCodes;
-    const char* levels;
+  // Codes above the threshold, level 1 names first, then levels 2 and 3; then the lower codes.
+  std::vector<TOVIN_GROUP> high, low;
+  for (const TOVIN_GROUP& code : source) {
+    if (code.iGridCode > kGatheredThreshold) high.push_back(code);
+    if (code.iGridCode >= 0 && code.iGridCode <= kGatheredThreshold) low.push_back(code);
+  }
+  const std::pair<const std::vector<TOVIN_GROUP>*, const char*> passes[] = {
+      {&high, " and iUseLevel = 1"},
+      {&high, " and (iUseLevel = 2 or iUseLevel = 3)"},
+      {&low, " "},
   };
-  const Pass passes[] = {
-      {true, " and iUseLevel = 1"},
-      {true, " and (iUseLevel = 2 or iUseLevel = 3)"},
-      {false, " "},
-  };
-  for (const Pass& pass : passes) {
-    for (const TOVIN_GROUP& code : source) {
-      const bool high = code.iGridCode > kGatheredThreshold;
-      if (pass.highCodes != high || code.iGridCode < 0) continue;
-      auto rows = LevelRows(code.iGridCode, true, pass.levels);
-      if (!rows) return;
-      for (const tovin::Row& row : *rows) {
-        if (RowPassesRadicals(row))
-          group.fit_name_vcr.push_back(LevelName(row, code.dNameScoreLow, code.iGridCode));
-      }
-      if (group.fit_name_vcr.size() >= kPageNames) return;
-    }
+  for (const auto& [codes, levels] : passes) {
+    if (!AppendGatheredNames(*codes, levels, kPageNames, group)) return;
+    if (group.fit_name_vcr.size() >= kPageNames) return;
   }
 }
 
