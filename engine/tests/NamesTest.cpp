@@ -184,3 +184,35 @@ TEST_F(NamesTest, PageWalksDiagonally) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NamesTest, ManyGatheredCodesKeepTheirOrder) {
+  // Forty more small codes (60..99) with one name each: the page reads the codes above 88 first,
+  // the full list every code in order.
+  for (int code = 60; code < 100; ++code) {
+    ASSERT_TRUE(db->RunSql("insert into NameLevel values (?,1,9,10,'男')", {code}));
+    ASSERT_TRUE(db->RunSql("insert into NameLevels values (?,?,?,'口',?,'土','木','金',2)",
+                           {code, code + 1000, SyntheticChar(code - 60), SyntheticChar(100 + code - 60)}));
+  }
+  ASSERT_TRUE(db->RunSql("delete from NameLevels where iCode = 120"));
+  Request("？？", 2, true);
+  TOVIN_GROUP all = Marker();
+  engine.GetAllNameByGroup(all);
+  ASSERT_EQ(all.fit_name_vcr.size(), 42u);
+  std::vector<int> codes;
+  for (const FIT_NAME_ITEM& n : all.fit_name_vcr) codes.push_back(n.iThirdNameDetail);
+  std::vector<int> expected = {53, 54};
+  for (int code = 60; code < 100; ++code) expected.push_back(code);
+  EXPECT_EQ(codes, expected);
+
+  std::vector<TOVIN_GROUP> page = {Marker()};
+  engine.GetShowNameByPage(page);
+  ASSERT_EQ(page[0].fit_name_vcr.size(), 27u);
+  EXPECT_EQ(page[0].fit_name_vcr[0].iThirdNameDetail, 89);  // level 2 names of the high codes first
+  EXPECT_EQ(page[0].fit_name_vcr[10].iThirdNameDetail, 99);
+  EXPECT_EQ(page[0].fit_name_vcr[11].iThirdNameDetail, 53);
+  EXPECT_EQ(page[0].fit_name_vcr[13].iThirdNameDetail, 60);
+}
+
+}  // namespace
