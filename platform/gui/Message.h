@@ -21,6 +21,16 @@ constexpr UINT WM_VSCROLL = 0x0115;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_USER = 0x0400;
 
+// Button check state, answered by radio buttons.
+constexpr UINT BM_GETCHECK = 0x00F0;
+constexpr UINT BM_SETCHECK = 0x00F1;
+constexpr int BST_UNCHECKED = 0;
+constexpr int BST_CHECKED = 1;
+
+// Common WM_NOTIFY codes.
+constexpr int NM_CLICK = -2;
+constexpr int NM_KILLFOCUS = -8;
+
 // Scroll codes carried in the low word of WM_VSCROLL / WM_HSCROLL.
 constexpr int SB_LINEUP = 0;
 constexpr int SB_LINEDOWN = 1;
