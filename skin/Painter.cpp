@@ -110,10 +110,18 @@ void Triangle(QPainter& p, QRectF r, QColor ink, int dir) {  // 0 up, 1 down, 2 
   QPointF c = r.center();
   qreal s = qMin(r.width(), r.height()) * 0.22;
   QPolygonF t;
-  if (dir == 0) t << QPointF(c.x() - s, c.y() + s * 0.6) << QPointF(c.x() + s, c.y() + s * 0.6) << QPointF(c.x(), c.y() - s * 0.7);
-  if (dir == 1) t << QPointF(c.x() - s, c.y() - s * 0.6) << QPointF(c.x() + s, c.y() - s * 0.6) << QPointF(c.x(), c.y() + s * 0.7);
-  if (dir == 2) t << QPointF(c.x() + s * 0.6, c.y() - s) << QPointF(c.x() + s * 0.6, c.y() + s) << QPointF(c.x() - s * 0.7, c.y());
-  if (dir == 3) t << QPointF(c.x() - s * 0.6, c.y() - s) << QPointF(c.x() - s * 0.6, c.y() + s) << QPointF(c.x() + s * 0.7, c.y());
+  if (dir == 0)
+    t << QPointF(c.x() - s, c.y() + s * 0.6) << QPointF(c.x() + s, c.y() + s * 0.6)
+      << QPointF(c.x(), c.y() - s * 0.7);
+  if (dir == 1)
+    t << QPointF(c.x() - s, c.y() - s * 0.6) << QPointF(c.x() + s, c.y() - s * 0.6)
+      << QPointF(c.x(), c.y() + s * 0.7);
+  if (dir == 2)
+    t << QPointF(c.x() + s * 0.6, c.y() - s) << QPointF(c.x() + s * 0.6, c.y() + s)
+      << QPointF(c.x() - s * 0.7, c.y());
+  if (dir == 3)
+    t << QPointF(c.x() - s * 0.6, c.y() - s) << QPointF(c.x() - s * 0.6, c.y() + s)
+      << QPointF(c.x() + s * 0.7, c.y());
   p.setPen(Qt::NoPen);
   p.setBrush(ink);
   p.drawPolygon(t);
@@ -231,10 +239,10 @@ QImage CheckBox(int w, int h, Tick t, bool round) {
 
 // Frames are painted whole and cut into the nine pieces the controls put back together.
 struct FrameSpec {
-  int corner;    // width of the left and right columns, height of the bottom row
-  int title;     // height of the top row
-  int middle;    // size of the tiled edges and centre
-  bool titled;   // a cinnabar title band along the top
+  int corner;   // width of the left and right columns, height of the bottom row
+  int title;    // height of the top row
+  int middle;   // size of the tiled edges and centre
+  bool titled;  // a cinnabar title band along the top
 };
 
 QImage FramePiece(const FrameSpec& f, int piece) {
@@ -383,12 +391,14 @@ QImage Fallback(int w, int h) {
   p.setBrush(kCinnabar);
   QPointF c(w / 2.0, h / 2.0);
   qreal s = qMin(w, h) * 0.2;
-  p.drawPolygon(QPolygonF() << QPointF(c.x(), c.y() - s) << QPointF(c.x() + s, c.y()) << QPointF(c.x(), c.y() + s)
-                            << QPointF(c.x() - s, c.y()));
+  p.drawPolygon(QPolygonF() << QPointF(c.x(), c.y() - s) << QPointF(c.x() + s, c.y())
+                            << QPointF(c.x(), c.y() + s) << QPointF(c.x() - s, c.y()));
   return img;
 }
 
-bool Has(const QString& path, const char* word) { return path.contains(QString::fromUtf8(word), Qt::CaseInsensitive); }
+bool Has(const QString& path, const char* word) {
+  return path.contains(QString::fromUtf8(word), Qt::CaseInsensitive);
+}
 
 // Nine-part frame families: name, then corner, title row, middle, title band.
 struct FrameFamily {
@@ -425,7 +435,10 @@ QImage PaintImage(const QString& path) {
 
   // Check boxes and radio buttons.
   if (Has(path, "checkbutton")) {
-    Tick t = Has(path, "unsel") ? Tick::Unchecked : Has(path, "_sel") ? Tick::Checked : Has(path, "_in") ? Tick::Hover : Tick::Disabled;
+    Tick t = Has(path, "unsel")  ? Tick::Unchecked
+             : Has(path, "_sel") ? Tick::Checked
+             : Has(path, "_in")  ? Tick::Hover
+                                 : Tick::Disabled;
     return CheckBox(16, 16, t, false);
   }
   if (Has(path, "通用复选框")) {
@@ -437,7 +450,10 @@ QImage PaintImage(const QString& path) {
     return CheckBox(16, 16, map[qBound(1, st, 4)], false);
   }
   if (Has(path, "radiobutton")) {
-    Tick t = Has(path, "_down") ? Tick::Checked : Has(path, "_up") ? Tick::Unchecked : Has(path, "_in") ? Tick::Hover : Tick::Disabled;
+    Tick t = Has(path, "_down") ? Tick::Checked
+             : Has(path, "_up") ? Tick::Unchecked
+             : Has(path, "_in") ? Tick::Hover
+                                : Tick::Disabled;
     return CheckBox(16, 16, t, true);
   }
   if (Has(path, "单选框")) {
@@ -457,25 +473,32 @@ QImage PaintImage(const QString& path) {
   if (Has(path, "最大化")) return GlyphButton(28, 22, st, Maximise);
   if (Has(path, "还原")) return GlyphButton(28, 22, st, Restore);
   if (Has(path, "帮助")) return GlyphButton(28, 22, st, Letter(QStringLiteral("?")));
-  if (Has(path, "左边滚动") || Has(path, "向左") || Has(path, "Tovin/L-")) return GlyphButton(21, 21, st, Arrow(2));
-  if (Has(path, "右边滚动") || Has(path, "向右") || Has(path, "Tovin/R-") || Has(path, "箭头右")) return GlyphButton(21, 21, st, Arrow(3));
-  if (Has(path, "箭头下") || Has(path, "下拉箭") || Has(path, "下拉-") || Has(path, "热门下拉箭头")) return GlyphButton(16, 16, st, Arrow(1));
+  if (Has(path, "左边滚动") || Has(path, "向左") || Has(path, "Tovin/L-"))
+    return GlyphButton(21, 21, st, Arrow(2));
+  if (Has(path, "右边滚动") || Has(path, "向右") || Has(path, "Tovin/R-") || Has(path, "箭头右"))
+    return GlyphButton(21, 21, st, Arrow(3));
+  if (Has(path, "箭头下") || Has(path, "下拉箭") || Has(path, "下拉-") || Has(path, "热门下拉箭头"))
+    return GlyphButton(16, 16, st, Arrow(1));
   if (Has(path, "收缩按钮")) return GlyphButton(16, 16, st, Arrow(Has(path, "左右") ? 2 : 0));
 
   // Push buttons of every size.
   if (Has(path, "SkinComboBox/skin_button_R")) return GlyphButton(20, 22, st, Arrow(1));
-  if (Has(path, "SkinComboBox/up") || Has(path, "SkinComboBox/down")) return GlyphButton(20, 22, Has(path, "down") ? 3 : 1, Arrow(1));
+  if (Has(path, "SkinComboBox/up") || Has(path, "SkinComboBox/down"))
+    return GlyphButton(20, 22, Has(path, "down") ? 3 : 1, Arrow(1));
   if (Has(path, "SkinComboBox/edit")) return VerticalBand(16, 22, kPaper, kPaper.darker(102), QColor());
   if (Has(path, "SkinComboBox/unable")) return VerticalBand(16, 22, kDisabled, kDisabled, QColor());
   if (Has(path, "skin_popbutton")) return PaperTile(120, 24);
   if (path.contains(QRegularExpression(QStringLiteral("skin_button_(up|in|down|grey)R\\.png$"))))
     return GlyphButton(22, 26, st, Arrow(1));
-  if (path.contains(QRegularExpression(QStringLiteral("skin_button_(up|in|down|grey)L\\.png$")))) return Button(80, 26, st, false);
+  if (path.contains(QRegularExpression(QStringLiteral("skin_button_(up|in|down|grey)L\\.png$"))))
+    return Button(80, 26, st, false);
   if (Has(path, "SkinButton/skin_button_")) return Button(80, 26, st, true);
-  if (Has(path, "带字")) return Button(110, 32, st, false, base.left(base.indexOf(QString::fromUtf8("带字"))));
+  if (Has(path, "带字"))
+    return Button(110, 32, st, false, base.left(base.indexOf(QString::fromUtf8("带字"))));
   if (Has(path, "长按钮") || Has(path, "按钮_长")) return Button(120, 30, st, true);
   if (Has(path, "小按钮")) return Button(56, 22, st, false);
-  if (Has(path, "二级按钮") || Has(path, "通用按钮") || Has(path, "按钮2") || Has(path, "按钮3")) return Button(80, 28, st, false);
+  if (Has(path, "二级按钮") || Has(path, "通用按钮") || Has(path, "按钮2") || Has(path, "按钮3"))
+    return Button(80, 28, st, false);
   if (Has(path, "邀请好友按钮")) return Button(120, 32, st, true, QString::fromUtf8("邀请好友"));
   if (Has(path, "字母按钮")) return Button(24, 24, st, false);
   if (Has(path, "按钮") || Has(path, "分页按钮") || Has(path, "Ordelin")) return Button(80, 28, st, true);
@@ -506,7 +529,8 @@ QImage PaintImage(const QString& path) {
   if (Has(path, "ZirIreSliderControl/指标-底1")) return VerticalBand(8, 6, kPaperShade, kGold, QColor());
   if (Has(path, "ZirIreSliderControl/指标-底部点")) return Line(3, 3, kGold);
   if (Has(path, "ZirIreSliderControl/指标")) return GlyphButton(11, 18, 3, [](QPainter&, QRectF, QColor) {});
-  if (Has(path, "左侧菜单栏")) return Button(150, 30, Has(path, "选中") ? 3 : Has(path, "经过") ? 2 : 1, false);
+  if (Has(path, "左侧菜单栏"))
+    return Button(150, 30, Has(path, "选中") ? 3 : Has(path, "经过") ? 2 : 1, false);
   if (Has(path, "选中效果底板")) return Button(150, 30, 2, false);
   if (Has(path, "分类标签")) return Tab(80, 24, true);
 
@@ -520,16 +544,20 @@ QImage PaintImage(const QString& path) {
 
   // Seals and plaques with words.
   if (Has(path, "HeadImg") || Has(path, "头像")) return Seal(48, 48, QString::fromUtf8("人"), true);
-  if (Has(path, "图标") || Has(path, "LOGO") || Has(path, "icon") || Has(path, "热门.png") || Has(path, "new.png"))
+  if (Has(path, "图标") || Has(path, "LOGO") || Has(path, "icon") || Has(path, "热门.png") ||
+      Has(path, "new.png"))
     return Seal(32, 32, FirstHan(QString(base).remove(QString::fromUtf8("图标")), QString::fromUtf8("名")));
-  if (Has(path, "取名_") || Has(path, "公司名称") || Has(path, "请先选择") || Has(path, "英文取名.png") || Has(path, "公司取名.png"))
+  if (Has(path, "取名_") || Has(path, "公司名称") || Has(path, "请先选择") || Has(path, "英文取名.png") ||
+      Has(path, "公司取名.png"))
     return Button(140, 36, 1, false, base.section(QLatin1Char('_'), -1));
   if (Has(path, "x.png")) return GlyphButton(16, 16, 1, Cross);
 
   // Grounds and boards.
   if (Has(path, "体验用户对话框底板") || Has(path, "关于底板")) return Panel(400, 280);
-  if (Has(path, "热门_背景") || Has(path, "热门_鼠标悬浮")) return VerticalBand(8, 24, kPaperDeep, kPaperShade, QColor());
-  if (Has(path, "底板") || Has(path, "底版") || Has(path, "底图") || Has(path, "背景") || Has(path, "底纹") || Has(path, "back") || Has(path, "地板"))
+  if (Has(path, "热门_背景") || Has(path, "热门_鼠标悬浮"))
+    return VerticalBand(8, 24, kPaperDeep, kPaperShade, QColor());
+  if (Has(path, "底板") || Has(path, "底版") || Has(path, "底图") || Has(path, "背景") || Has(path, "底纹") ||
+      Has(path, "back") || Has(path, "地板"))
     return PaperTile(64, 64, Has(path, "地板") || Has(path, "顶面"));
   return Fallback(24, 24);
 }

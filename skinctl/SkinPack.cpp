@@ -21,7 +21,8 @@ std::string ReadSkinPathSetting(const std::string& exeDir) {
   QVariant v = ini.value(QStringLiteral("userprofile/skin_path"));
   if (!v.isValid()) return kNoValue;
   // An unquoted value with commas reads back as a list; the file name is the whole text.
-  QString text = v.typeId() == QMetaType::QStringList ? v.toStringList().join(QLatin1Char(',')) : v.toString();
+  QString text =
+      v.typeId() == QMetaType::QStringList ? v.toStringList().join(QLatin1Char(',')) : v.toString();
   return text.toStdString();
 }
 
@@ -49,7 +50,9 @@ QString UnitePath(const QString& prefix, const QString& style, const QString& re
   return prefix + style + relative;
 }
 
-QString ProgramFolder() { return QString::fromStdString(platform::ProgramDir()); }
+QString ProgramFolder() {
+  return QString::fromStdString(platform::ProgramDir());
+}
 
 ImagePtr LoadFileImage(const QString& absolutePath) {
   auto img = std::make_unique<QImage>();

@@ -44,8 +44,14 @@ QString ProgramFolder();
 ImagePtr LoadFileImage(const QString& absolutePath);
 
 // True when the image exists and can be drawn.
-inline bool Drawable(const ImagePtr& img) { return img && !img->isNull(); }
-inline int Width(const ImagePtr& img) { return Drawable(img) ? img->width() : 0; }
-inline int Height(const ImagePtr& img) { return Drawable(img) ? img->height() : 0; }
+inline bool Drawable(const ImagePtr& img) {
+  return img && !img->isNull();
+}
+inline int Width(const ImagePtr& img) {
+  return Drawable(img) ? img->width() : 0;
+}
+inline int Height(const ImagePtr& img) {
+  return Drawable(img) ? img->height() : 0;
+}
 
 }  // namespace skinctl

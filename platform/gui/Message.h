@@ -52,8 +52,12 @@ struct NMHDR {
 constexpr WPARAM MakeWParam(unsigned low, unsigned high) {
   return static_cast<WPARAM>((low & 0xFFFFu) | ((high & 0xFFFFu) << 16));
 }
-constexpr unsigned LoWord(WPARAM w) { return static_cast<unsigned>(w & 0xFFFFu); }
-constexpr unsigned HiWord(WPARAM w) { return static_cast<unsigned>((w >> 16) & 0xFFFFu); }
+constexpr unsigned LoWord(WPARAM w) {
+  return static_cast<unsigned>(w & 0xFFFFu);
+}
+constexpr unsigned HiWord(WPARAM w) {
+  return static_cast<unsigned>((w >> 16) & 0xFFFFu);
+}
 
 // The event that carries one message. A receiver overrides QWidget::event, tests
 // `MessageEvent::Is(e)` and sets the result; an unhandled message yields 0.
@@ -84,7 +88,11 @@ LRESULT NotifyCommand(QWidget* from, unsigned code = 0);
 LRESULT NotifyParent(QWidget* from, int code, WPARAM wParam);
 
 // The widget a pointer-carrying lParam names (WM_COMMAND's sender, NMHDR's hwndFrom).
-inline LPARAM WidgetToLParam(QWidget* w) { return reinterpret_cast<LPARAM>(w); }
-inline QWidget* LParamToWidget(LPARAM l) { return reinterpret_cast<QWidget*>(l); }
+inline LPARAM WidgetToLParam(QWidget* w) {
+  return reinterpret_cast<LPARAM>(w);
+}
+inline QWidget* LParamToWidget(LPARAM l) {
+  return reinterpret_cast<QWidget*>(l);
+}
 
 }  // namespace platform

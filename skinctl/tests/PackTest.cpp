@@ -83,7 +83,8 @@ TEST(SkinPackChoice, ByProfileSettingThenByExecutableName) {
       {"/opt/skins/Red.vh", "QarnTovin", "/opt/skins/Red.vh"},
       {"Blue.vh", "inviter", "Blue.vh"},
   };
-  for (const auto& c : cases) EXPECT_EQ(skinctl::ChoosePackName(c.setting, c.exe), c.pack) << c.setting << c.exe;
+  for (const auto& c : cases)
+    EXPECT_EQ(skinctl::ChoosePackName(c.setting, c.exe), c.pack) << c.setting << c.exe;
   EXPECT_EQ(skinctl::ResolvePackFile("Image.vh", "/opt/qtv"), "/opt/qtv/Image.vh");
   EXPECT_EQ(skinctl::ResolvePackFile("/abs/Image.vh", "/opt/qtv"), "/abs/Image.vh");
 }
@@ -123,9 +124,10 @@ TEST(SkinPackChoice, ProfileIsReadBesideTheExecutableAndPackFoundThereToo) {
 
 TEST(SkinPackChoice, BuiltPackHoldsTheImagesTheControlsName) {
   SkinApp();
-  for (const char* path : {"Image/Normal/Dialog/huakuai-1.png", "Image/Normal/Controls/SkinButton/skin_button_up.png",
-                           "Image/Normal/Controls/SkinComboBox/unable.jpg", "Image/Normal/Kidora/标签页-4.png",
-                           "Image/Normal/Mirova/列表框-9.png", "Image/Normal/Dialog/子窗底版-5.png"}) {
+  for (const char* path :
+       {"Image/Normal/Dialog/huakuai-1.png", "Image/Normal/Controls/SkinButton/skin_button_up.png",
+        "Image/Normal/Controls/SkinComboBox/unable.jpg", "Image/Normal/Kidora/标签页-4.png",
+        "Image/Normal/Mirova/列表框-9.png", "Image/Normal/Dialog/子窗底版-5.png"}) {
     auto img = skinctl::LoadPackImage(QString::fromUtf8(path));
     ASSERT_TRUE(img) << path;
     EXPECT_FALSE(img->isNull()) << path;

@@ -43,7 +43,8 @@ protected:
   bool event(QEvent* e) override {
     if (auto* m = platform::MessageEvent::From(e)) {
       Seen s{m->message, m->wParam, m->lParam, {}};
-      if (m->message == platform::WM_NOTIFY && m->lParam) s.hdr = *reinterpret_cast<platform::NMHDR*>(m->lParam);
+      if (m->message == platform::WM_NOTIFY && m->lParam)
+        s.hdr = *reinterpret_cast<platform::NMHDR*>(m->lParam);
       seen.push_back(s);
       return true;
     }
