@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
+#include <cstdlib>
 #include <vector>
 
 #include "gui/Fonts.h"
@@ -15,6 +16,7 @@ inline QApplication& SkinApp() {
   static char name[] = "skinctl_tests";
   static char* argv[] = {name, nullptr};
   static QApplication* app = [] {
+    setenv("QTV_APP_DIR", QTV_RUNTIME_DIR, 1);  // the program folder is where the build lays out the skin
     platform::InstallFontAliases(QTV_RUNTIME_DIR);
     auto* a = new QApplication(argc, argv);
     skinctl::StartLibrary(QTV_RUNTIME_DIR, "QarnTovin");
