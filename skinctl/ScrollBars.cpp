@@ -495,3 +495,7 @@ void CSkinVertScrollBar::mouseReleaseEvent(QMouseEvent* e) {
   if (owner_) owner_->UpdateList();
   UpdateThumbPosition();
 }
+
+void CSkinVertScrollBar::SetOwner(CSkinListCtrl* list) {
+  owner_ = list;
+}

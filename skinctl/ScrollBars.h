@@ -127,7 +127,7 @@ public:
 
   void Init(const QImage& up, const QImage& down, const QImage& span, const QImage& thumb);
   void UpdateThumbPosition();
-  void SetOwner(CSkinListCtrl* list) { owner_ = list; }
+  void SetOwner(CSkinListCtrl* list);
   QRect ThumbRect() const { return QRect(0, thumbTop_, width(), thumbHeight_); }
   QRect SpanRect() const { return span_; }
 
