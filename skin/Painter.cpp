@@ -275,7 +275,8 @@ QImage FramePiece(const FrameSpec& f, int piece) {
       inner.setAlpha(150);
       p.setPen(QPen(inner, 1));
       p.setBrush(Qt::NoBrush);
-      qreal top = f.titled ? f.title + 1.5 : 3.5;
+      // Kept inside the corner rows, so the tiled edges and centre stay plain paper.
+      qreal top = f.titled ? f.title - 1.5 : 3.5;
       p.drawRoundedRect(QRectF(3.5, top, W - 7, H - 3.5 - top), 3, 3);
     }
   }
@@ -510,8 +511,8 @@ QImage PaintImage(const QString& path) {
   }
 
   // Lists, headers, progress, statics, trees, tooltips and sliders.
-  if (Has(path, "header_bk")) return VerticalBand(16, 26, kCinnabarLight, kCinnabar, kGold);
-  if (Has(path, "header_cut")) return Line(2, 26, kGoldLight);
+  if (Has(path, "header_bk")) return VerticalBand(16, 22, kCinnabarLight, kCinnabar, kGold);
+  if (Has(path, "header_cut")) return Line(2, 22, kGoldLight);
   if (Has(path, "turn_down")) {
     QImage img = Blank(10, 8);
     QPainter p(&img);
