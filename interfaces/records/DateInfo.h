@@ -4,8 +4,6 @@
 #include "records/IAstroData.h"
 
 struct DateInfo : IAstroData {
-  static constexpr int kType = 4;
-
   int year = 0;
   int month = 0;
   int day = 0;
@@ -17,17 +15,7 @@ struct DateInfo : IAstroData {
   DateInfo(int y, int m, int d, int h = 0, int mi = 0, bool leap = false)
       : year(y), month(m), day(d), hour(h), minute(mi), isRunYue(leap) {}
 
-  int GetType() const override { return kType; }
-  Json::Value ToJson() const override {
-    Json::Value v(Json::objectValue);
-    v["year"] = year;
-    v["month"] = month;
-    v["day"] = day;
-    v["hour"] = hour;
-    v["minute"] = minute;
-    v["isRunYue"] = isRunYue;
-    return v;
-  }
+  QTV_ASTRO_RECORD(4);
 
   friend bool operator==(const DateInfo& a, const DateInfo& b) {
     return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&

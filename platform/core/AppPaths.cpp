@@ -49,8 +49,14 @@ std::string XdgDir(const char* var, const char* fallback) {
 }
 }  // namespace
 
-std::string UserConfigDir() { return XdgDir("XDG_CONFIG_HOME", ".config"); }
-std::string UserDataDir() { return XdgDir("XDG_DATA_HOME", ".local/share"); }
-std::string UserCacheDir() { return XdgDir("XDG_CACHE_HOME", ".cache"); }
+std::string UserConfigDir() {
+  return XdgDir("XDG_CONFIG_HOME", ".config");
+}
+std::string UserDataDir() {
+  return XdgDir("XDG_DATA_HOME", ".local/share");
+}
+std::string UserCacheDir() {
+  return XdgDir("XDG_CACHE_HOME", ".cache");
+}
 
 }  // namespace platform

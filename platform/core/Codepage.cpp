@@ -4,19 +4,50 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
 namespace platform {
 namespace {
 
-const char* IconvName(Codepage cp) { return cp == Codepage::Gbk ? "GBK" : "UTF-8"; }
+const char* IconvName(Codepage cp) {
+  return cp == Codepage::Gbk ? "GBK" : "UTF-8";
+}
+
+// Opening a converter costs far more than a short conversion, so each thread keeps the
+// converters it has opened; they are reset to the initial state before every use.
+class ConverterCache {
+public:
+  ~ConverterCache() {
+    for (auto& [key, cd] : open_) iconv_close(cd);
+  }
+  iconv_t Get(const char* to, const char* from) {
+    std::string key = std::string(to) + '<' + from;
+    auto it = open_.find(key);
+    if (it == open_.end()) {
+      iconv_t cd = iconv_open(to, from);
+      if (cd == reinterpret_cast<iconv_t>(-1)) return cd;
+      it = open_.emplace(std::move(key), cd).first;
+    }
+    iconv(it->second, nullptr, nullptr, nullptr, nullptr);
+    return it->second;
+  }
+
+private:
+  std::map<std::string, iconv_t> open_;
+};
+
+iconv_t Converter(const char* to, const char* from) {
+  thread_local ConverterCache cache;
+  return cache.Get(to, from);
+}
 
 // One conversion with glibc iconv. Unconvertible input characters are replaced by `replacement`
 // (already in the target encoding); invalid input bytes are skipped one at a time.
 std::string RunIconv(const char* to, const char* from, const char* in, size_t inLen,
                      std::string_view replacement, size_t inUnit) {
-  iconv_t cd = iconv_open(to, from);
+  iconv_t cd = Converter(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return {};
   std::string out;
   out.reserve(inLen * 2 + 8);
@@ -45,8 +76,8 @@ std::string RunIconv(const char* to, const char* from, const char* in, size_t in
       }
       if (inUnit == 1) {
         // Multi-byte source: skip the whole character when it is well formed.
-        iconv_t probe = iconv_open("UTF-32LE", from);
-        if (probe != reinterpret_cast<iconv_t>(-1)) {
+        iconv_t probe = Converter("UTF-32LE", from);
+        if (probe != reinterpret_cast<iconv_t>(-1) && probe != cd) {
           for (size_t n = 1; n <= std::min<size_t>(4, inLeft); ++n) {
             char tmp[8];
             char* pIn = inPtr;
@@ -59,7 +90,6 @@ std::string RunIconv(const char* to, const char* from, const char* in, size_t in
             }
             iconv(probe, nullptr, nullptr, nullptr, nullptr);
           }
-          iconv_close(probe);
         }
       }
       inPtr += skip;
@@ -74,7 +104,6 @@ std::string RunIconv(const char* to, const char* from, const char* in, size_t in
   size_t outLeft = sizeof buf;
   iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
   out.append(buf, outPtr - buf);
-  iconv_close(cd);
   return out;
 }
 
@@ -88,8 +117,8 @@ std::string_view DefaultCharIn(const char* encoding) {
 
 std::u16string ToUtf16(std::string_view bytes, Codepage from) {
   if (bytes.empty()) return {};
-  std::string raw = RunIconv("UTF-16LE", IconvName(from), bytes.data(), bytes.size(),
-                             DefaultCharIn("UTF-16LE"), 1);
+  std::string raw =
+      RunIconv("UTF-16LE", IconvName(from), bytes.data(), bytes.size(), DefaultCharIn("UTF-16LE"), 1);
   std::u16string out(raw.size() / 2, u'\0');
   std::memcpy(out.data(), raw.data(), out.size() * 2);
   return out;
@@ -105,8 +134,8 @@ std::string FromUtf16(std::u16string_view text, Codepage to) {
 std::wstring ToWide(std::string_view bytes, Codepage from) {
   static_assert(sizeof(wchar_t) == 4, "wide strings hold UTF-32 on this platform");
   if (bytes.empty()) return {};
-  std::string raw = RunIconv("UTF-32LE", IconvName(from), bytes.data(), bytes.size(),
-                             DefaultCharIn("UTF-32LE"), 1);
+  std::string raw =
+      RunIconv("UTF-32LE", IconvName(from), bytes.data(), bytes.size(), DefaultCharIn("UTF-32LE"), 1);
   std::wstring out(raw.size() / 4, L'\0');
   std::memcpy(out.data(), raw.data(), out.size() * 4);
   return out;
@@ -128,15 +157,17 @@ std::string Convert(std::string_view bytes, Codepage from, Codepage to) {
 size_t GbkWidth(std::string_view utf8) {
   size_t width = 0;
   for (unsigned char c : utf8) {
-    if (c < 0x80) width += 1;
-    else if ((c & 0xC0) != 0x80) width += 2;  // lead byte of a multi-byte character
+    if (c < 0x80)
+      width += 1;
+    else if ((c & 0xC0) != 0x80)
+      width += 2;  // lead byte of a multi-byte character
   }
   return width;
 }
 
 bool IsCjkCodePoint(char32_t cp) {
-  return (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3400 && cp <= 0x4DBF) ||
-         (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x20000 && cp <= 0x3134F);
+  return (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+         (cp >= 0x20000 && cp <= 0x3134F);
 }
 
 }  // namespace platform

@@ -24,8 +24,12 @@ std::wstring ToWide(std::string_view bytes, Codepage from);
 std::string FromWide(std::wstring_view text, Codepage to);
 
 std::string Convert(std::string_view bytes, Codepage from, Codepage to);
-inline std::string GbkToUtf8(std::string_view gbk) { return Convert(gbk, Codepage::Gbk, Codepage::Utf8); }
-inline std::string Utf8ToGbk(std::string_view utf8) { return Convert(utf8, Codepage::Utf8, Codepage::Gbk); }
+inline std::string GbkToUtf8(std::string_view gbk) {
+  return Convert(gbk, Codepage::Gbk, Codepage::Utf8);
+}
+inline std::string Utf8ToGbk(std::string_view utf8) {
+  return Convert(utf8, Codepage::Utf8, Codepage::Gbk);
+}
 
 // Width of a UTF-8 text counted as GBK bytes: 1 for ASCII, 2 for every other character.
 // Length limits that the system states in GBK bytes use this.

@@ -4,7 +4,9 @@
 #include <fstream>
 #include <random>
 
-bool GUID::IsNull() const { return *this == GUID{}; }
+bool GUID::IsNull() const {
+  return *this == GUID{};
+}
 
 namespace platform {
 

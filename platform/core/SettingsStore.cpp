@@ -17,11 +17,20 @@ std::string Escape(const std::string& s) {
   std::string out;
   for (char c : s) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '=': out += "\\e"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '=':
+        out += "\\e";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -44,7 +53,9 @@ std::string Unescape(const std::string& s) {
 
 FileSettingsStore::FileSettingsStore() : FileSettingsStore(UserConfigDir() + "/settings") {}
 
-FileSettingsStore::FileSettingsStore(std::string path) : path_(std::move(path)) { Load(); }
+FileSettingsStore::FileSettingsStore(std::string path) : path_(std::move(path)) {
+  Load();
+}
 
 void FileSettingsStore::Load() {
   std::ifstream in(path_);
@@ -85,8 +96,10 @@ bool FileSettingsStore::Set(const std::string& key, const std::string& value) {
   if (old != values_.end()) previous = old->second;
   values_[key] = value;
   if (Save()) return true;
-  if (previous) values_[key] = *previous;
-  else values_.erase(key);
+  if (previous)
+    values_[key] = *previous;
+  else
+    values_.erase(key);
   return false;
 }
 

@@ -28,7 +28,9 @@ TEST(Codepage, EveryGbkDoubleByteCodeRoundTrips) {
 
 TEST(Codepage, KnownCharacters) {
   EXPECT_EQ(GbkToUtf8("\xD6\xD0\xCE\xC4"), "中文");
-  EXPECT_EQ(Utf8ToGbk("中文abc"), "\xD6\xD0\xCE\xC4" "abc");
+  EXPECT_EQ(Utf8ToGbk("中文abc"),
+            "\xD6\xD0\xCE\xC4"
+            "abc");
   EXPECT_EQ(ToUtf16("名", Codepage::Utf8), u"名");
   EXPECT_EQ(FromWide(L"姓名", Codepage::Utf8), "姓名");
 }
@@ -41,7 +43,10 @@ TEST(Codepage, UnmappableCharacterIsReplacedAndTheRestKept) {
 }
 
 TEST(Codepage, InvalidInputIsSkippedNotFatal) {
-  EXPECT_EQ(ToUtf16("a\xFF" "b", Codepage::Utf8), u"a\uFFFDb");
+  EXPECT_EQ(ToUtf16("a\xFF"
+                    "b",
+                    Codepage::Utf8),
+            u"a\uFFFDb");
   EXPECT_EQ(GbkToUtf8("\xD6\xD0\xFF"), "中?");
   EXPECT_EQ(GbkToUtf8("\xD6"), "");  // truncated at the end: dropped
   EXPECT_EQ(ToUtf16("", Codepage::Gbk), u"");

@@ -1,0 +1,32 @@
+#include "JsonText.h"
+
+#include <json/reader.h>
+#include <json/writer.h>
+
+#include <memory>
+
+namespace records {
+
+std::string JsonToText(const Json::Value& value) {
+  Json::StreamWriterBuilder builder;
+  builder["indentation"] = "";
+  builder["emitUTF8"] = true;
+  return Json::writeString(builder, value);
+}
+
+bool JsonFromText(std::string_view text, Json::Value& out, std::string* error) {
+  Json::CharReaderBuilder builder;
+  Json::CharReaderBuilder::strictMode(&builder.settings_);
+  builder["strictRoot"] = false;  // any value may stand at the top
+  const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  std::string message;
+  Json::Value parsed;
+  if (!reader->parse(text.data(), text.data() + text.size(), &parsed, &message)) {
+    if (error != nullptr) *error = message;
+    return false;
+  }
+  out = std::move(parsed);
+  return true;
+}
+
+}  // namespace records
