@@ -2,9 +2,7 @@
 
 #include <unistd.h>
 
-#include <QSettings>
-#include <QStringList>
-
+#include "IniFileHelper.h"
 #include "core/AppPaths.h"
 
 namespace skinctl {
@@ -14,16 +12,10 @@ CPackread& PackReader() {
   return reader;
 }
 
-std::string ReadSkinPathSetting(const std::string& exeDir) {
-  QString file = QString::fromStdString(exeDir + "/userprofile.ini");
-  if (access(file.toLocal8Bit().constData(), R_OK) != 0) return kNoValue;
-  QSettings ini(file, QSettings::IniFormat);
-  QVariant v = ini.value(QStringLiteral("userprofile/skin_path"));
-  if (!v.isValid()) return kNoValue;
-  // An unquoted value with commas reads back as a list; the file name is the whole text.
-  QString text =
-      v.typeId() == QMetaType::QStringList ? v.toStringList().join(QLatin1Char(',')) : v.toString();
-  return text.toStdString();
+std::string ReadSkinPathSetting() {
+  CIniFileHelper ini;
+  ini.SetFilePath("userprofile.ini", 0);
+  return ini.GetKeyString("skin_path", "userprofile");
 }
 
 std::string ChoosePackName(const std::string& setting, const std::string& exeFileName) {
@@ -37,7 +29,7 @@ std::string ResolvePackFile(const std::string& packName, const std::string& exeD
 }
 
 std::string StartLibrary(const std::string& exeDir, const std::string& exeFileName) {
-  std::string file = ResolvePackFile(ChoosePackName(ReadSkinPathSetting(exeDir), exeFileName), exeDir);
+  std::string file = ResolvePackFile(ChoosePackName(ReadSkinPathSetting(), exeFileName), exeDir);
   PackReader().CreateMemoryFile(file.c_str(), file.c_str());
   return file;
 }

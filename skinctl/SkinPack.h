@@ -18,8 +18,8 @@ CPackread& PackReader();
 // Profile value that stands for "no setting".
 inline constexpr char kNoValue[] = "ERROR VALUE";
 
-// "skin_path" of section "userprofile" in <exeDir>/userprofile.ini, or kNoValue.
-std::string ReadSkinPathSetting(const std::string& exeDir);
+// "skin_path" of section "userprofile" in userprofile.ini of the program folder, or kNoValue.
+std::string ReadSkinPathSetting();
 
 // The pack name: the setting as stored, or the built-in name picked by the executable's file name
 // ("QarnTovin" picks "ImageTovin.vh", anything else "Image.vh"; compared case-sensitively).

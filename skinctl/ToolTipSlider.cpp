@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStyleOptionSlider>
 
+#include "VhHelp.h"
 #include "gui/Gdi.h"
 #include "skinctl/DrawBase.h"
 
@@ -86,10 +87,9 @@ CZirIreSliderControl::CZirIreSliderControl(QWidget* parent) : QSlider(Qt::Horizo
 }
 
 void CZirIreSliderControl::TransExeAbPath(QString& path, int slash) {
-  QString folder = skinctl::ProgramFolder();
-  const QChar sep = slash ? QLatin1Char('/') : QLatin1Char('\\');
-  if (!slash) folder.replace(QLatin1Char('/'), QLatin1Char('\\'));
-  path = path.startsWith(sep) ? folder + path : folder + sep + path;
+  std::string p = path.toStdString();
+  VhHelp::TransExeAbPath(p, slash);
+  path = QString::fromStdString(p);
 }
 
 void CZirIreSliderControl::SetPic(const QString& thumb, const QString& channel, const QString& tick) {

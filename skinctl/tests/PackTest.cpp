@@ -93,7 +93,8 @@ TEST(SkinPackChoice, ProfileIsReadBesideTheExecutableAndPackFoundThereToo) {
   SkinApp();
   QTemporaryDir exeDir, elsewhere;
   std::string dir = exeDir.path().toStdString();
-  EXPECT_EQ(skinctl::ReadSkinPathSetting(dir), skinctl::kNoValue);
+  setenv("QTV_APP_DIR", dir.c_str(), 1);  // this test's program folder
+  EXPECT_EQ(skinctl::ReadSkinPathSetting(), skinctl::kNoValue);
 
   WriteZip(exeDir.filePath("Image.vh"), {{"Image/Normal/a.png", Png(Qt::green)}});
   WriteZip(exeDir.filePath("Mine.vh"), {{"Image/Normal/b.png", Png(Qt::green)}});
@@ -107,7 +108,7 @@ TEST(SkinPackChoice, ProfileIsReadBesideTheExecutableAndPackFoundThereToo) {
   ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
   ini.write("[userprofile]\nskin_path=Mine.vh\n");
   ini.close();
-  EXPECT_EQ(skinctl::ReadSkinPathSetting(dir), "Mine.vh");
+  EXPECT_EQ(skinctl::ReadSkinPathSetting(), "Mine.vh");
   EXPECT_EQ(skinctl::StartLibrary(dir, "QarnTovin"), dir + "/Mine.vh");
   EXPECT_TRUE(skinctl::LoadPackImage("Image/Normal/b.png"));
   EXPECT_FALSE(skinctl::LoadPackImage("Image/Normal/a.png"));
@@ -119,6 +120,7 @@ TEST(SkinPackChoice, ProfileIsReadBesideTheExecutableAndPackFoundThereToo) {
   EXPECT_FALSE(skinctl::LoadPackImage("Image/Normal/b.png"));
 
   QDir::setCurrent(old);
+  setenv("QTV_APP_DIR", QTV_RUNTIME_DIR, 1);
   skinctl::StartLibrary(QTV_RUNTIME_DIR, "QarnTovin");  // back to the built skin
 }
 
