@@ -473,6 +473,9 @@ QImage PaintImage(const QString& path) {
   if (Has(path, "最小化")) return GlyphButton(28, 22, st, Minimise);
   if (Has(path, "最大化")) return GlyphButton(28, 22, st, Maximise);
   if (Has(path, "还原")) return GlyphButton(28, 22, st, Restore);
+  if (Has(path, "切换用户按钮")) return Button(96, 24, st == 2 ? 2 : 1, false, QString::fromUtf8("切换用户"));
+  for (const char* section : {"姓名五格", "三才数理", "数理暗示", "五格五行", "总评建议"})
+    if (Has(path, section)) return Button(96, 30, st == 2 ? 3 : 1, st == 2, QString::fromUtf8(section));
   if (Has(path, "帮助")) return GlyphButton(28, 22, st, Letter(QStringLiteral("?")));
   if (Has(path, "左边滚动") || Has(path, "向左") || Has(path, "Tovin/L-"))
     return GlyphButton(21, 21, st, Arrow(2));

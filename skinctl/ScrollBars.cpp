@@ -30,6 +30,14 @@ CSkinVerticleScrollbar::CSkinVerticleScrollbar(QWidget* parent) : QWidget(parent
   setFocusPolicy(Qt::ClickFocus);
 }
 
+bool CSkinVerticleScrollbar::Create(bool visible, const QRect& rect, QWidget* parent, int id) {
+  setParent(parent);
+  setGeometry(rect);
+  platform::SetControlId(this, id);
+  setVisible(visible);
+  return true;
+}
+
 void CSkinVerticleScrollbar::LoadResourceImg() {
   const QString dir = QStringLiteral("Image/Normal/Dialog/");
   for (int i = 0; i < 3; ++i) {

@@ -21,6 +21,7 @@ class CSkinVerticleScrollbar : public QWidget {
 public:
   explicit CSkinVerticleScrollbar(QWidget* parent = nullptr);
 
+  bool Create(bool visible, const QRect& rect, QWidget* parent, int id);
   void LoadResourceImg();
   void VerticleScrollbarAutoSize(int range);
   bool SetScrollRange(int minimum, int maximum, bool redraw);

@@ -40,6 +40,10 @@ public:
   skinctl::NinePieces frame = skinctl::LoadNinePieces("Image/Normal/Dialog/子窗底版");
   skinctl::ImagePtr ground = skinctl::LoadPackImage("Image/Normal/Mirova/背景.png");
 
+  // A row of the pack's own pictures: window keys, seals, plaques.
+  QRect samples;
+  std::vector<skinctl::ImagePtr> pictures;
+
   QRect AddPanel(QRect r, const QString& title) {
     panels.push_back({r, title});
     return r.adjusted(14, 44, -14, -14);
@@ -54,6 +58,12 @@ protected:
       p.setPen(QColor(0xF7, 0xF0, 0xE1));
       p.setFont(platform::ToQFont(platform::MakeLogFont(-15, 700, "宋体")));
       p.drawText(panel.rect.adjusted(16, 0, 0, 0).topLeft() + QPoint(0, 22), panel.title);
+    }
+    int x = samples.left();
+    for (const auto& pic : pictures) {
+      if (!skinctl::Drawable(pic)) continue;
+      p.drawImage(x, samples.top() + (samples.height() - pic->height()) / 2, *pic);
+      x += pic->width() + 12;
     }
   }
 };
@@ -78,7 +88,7 @@ CZirIreButton* Button(QWidget* parent, QPoint at, const QString& text, int state
 TEST(SkinSheet, RendersEveryControlInItsStates) {
   SkinApp();
   Sheet sheet;
-  sheet.resize(1180, 860);
+  sheet.resize(1180, 960);
   const char* names[] = {"常态", "悬停", "按下", "禁用"};
 
   // Push buttons in their four states, two sizes.
@@ -268,6 +278,17 @@ TEST(SkinSheet, RendersEveryControlInItsStates) {
   tip->SetText("五行缺木，宜用木字旁");
   tip->setGeometry(tip->Placement(r.topLeft() + QPoint(400, 150), 20, 2000));
   tip->show();
+
+  // The pack's pictures that the later windows use.
+  sheet.samples = sheet.AddPanel(QRect(10, 860, 1160, 94), "皮肤图片");
+  for (const char* path : {"Image/Normal/MainFrm/最小化-1.png", "Image/Normal/MainFrm/最大化-1.png",
+                           "Image/Normal/MainFrm/关闭-1.png", "Image/Normal/MainFrm/关闭-2.png",
+                           "Image/Normal/MainFrm/帮助-1.png", "Image/Normal/Tovin/中文取名图标.png",
+                           "Image/Normal/Tovin/公司取名图标.png", "Image/Normal/Tovin/英文取名图标.png",
+                           "Image/Normal/Tovin/测试中文名图标.png", "Image/Normal/HeadImg/001-1.png",
+                           "Image/Normal/Tovin/取名_中文取名.png", "Image/Normal/WeiBo/新浪微博带字-1.png",
+                           "Image/Normal/inviter/邀请好友按钮-1.png", "Image/Normal/Tovin/五行按钮-2.png"})
+    sheet.pictures.push_back(skinctl::LoadPackImage(QString::fromUtf8(path)));
 
   sheet.show();
   QImage img(sheet.size(), QImage::Format_ARGB32_Premultiplied);
