@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 
 #include "gui/Message.h"
 #include "skinctl/DrawBase.h"
@@ -68,13 +69,30 @@ void CSkinHeaderCtrl::paintEvent(QPaintEvent*) {
   }
 }
 
+int CSkinHeaderCtrl::DividerAt(int x) const {
+  if (!owner_) return -1;
+  int right = 0;
+  for (int i = 0; i < owner_->ColumnCount(); ++i) {
+    right += owner_->ColumnWidth(i);
+    if (std::abs(x - right) <= 3) return i;
+  }
+  return -1;
+}
+
 void CSkinHeaderCtrl::mousePressEvent(QMouseEvent* e) {
   if (!owner_) return;
+  const QPoint pt = e->position().toPoint();
+  // On a divider the press starts dragging the column's width instead of sorting.
+  trackedColumn_ = DividerAt(pt.x());
+  if (trackedColumn_ >= 0) {
+    tracking_ = true;
+    return;
+  }
   int x = 0;
   for (int i = 0; i < owner_->ColumnCount(); ++i) {
     QRect item(x, 0, owner_->ColumnWidth(i), height());
     x += item.width();
-    if (!item.contains(e->position().toPoint())) continue;
+    if (!item.contains(pt)) continue;
     if (i == sortedColumn_) {
       sortedColumn_ = -1;
     } else {
@@ -87,8 +105,22 @@ void CSkinHeaderCtrl::mousePressEvent(QMouseEvent* e) {
 }
 
 void CSkinHeaderCtrl::mouseMoveEvent(QMouseEvent* e) {
-  if (tracking_ && owner_) owner_->UpdateList();
+  setCursor(DividerAt(static_cast<int>(e->position().x())) >= 0 || tracking_ ? Qt::SplitHCursor
+                                                                             : Qt::ArrowCursor);
+  if (tracking_ && owner_) {
+    int left = 0;
+    for (int i = 0; i < trackedColumn_; ++i) left += owner_->ColumnWidth(i);
+    owner_->SetColumnWidth(trackedColumn_, std::max(0, static_cast<int>(e->position().x()) - left));
+    update();
+    owner_->UpdateList();  // every move while dragging repaints the list
+  }
   QWidget::mouseMoveEvent(e);
+}
+
+void CSkinHeaderCtrl::mouseReleaseEvent(QMouseEvent* e) {
+  tracking_ = false;
+  trackedColumn_ = -1;
+  QWidget::mouseReleaseEvent(e);
 }
 
 // ======== CSkinListCtrl
@@ -251,6 +283,12 @@ int CSkinListCtrl::InsertColumn(int index, const QString& title, int width) {
   columns_.insert(columns_.begin() + index, Column{title, width});
   header_->update();
   return index;
+}
+
+void CSkinListCtrl::SetColumnWidth(int i, int width) {
+  if (i < 0 || i >= ColumnCount()) return;
+  columns_[static_cast<size_t>(i)].width = width;
+  UpdateList();
 }
 
 int CSkinListCtrl::RowHeight() const {

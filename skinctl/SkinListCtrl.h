@@ -23,7 +23,7 @@ public:
   void SetOwner(CSkinListCtrl* owner) { owner_ = owner; }
   void SetTextColor(platform::COLORREF c) { textColour_ = c; }
   void SetBkColor(platform::COLORREF c) { bkColour_ = c; }
-  void SetTracking(bool on) { tracking_ = on; }
+  bool IsTracking() const { return tracking_; }
   int SortedColumn() const { return sortedColumn_; }
   bool ImagesLoaded() const { return imagesLoaded_; }
 
@@ -31,8 +31,11 @@ protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+  int DividerAt(int x) const;  // the column whose right edge is under x, or -1
+
   QPointer<CSkinListCtrl> owner_;
   skinctl::ImagePtr bkPic_, dividerPic_, sortPic_;
   QString style_ = QStringLiteral("normal");
@@ -41,6 +44,7 @@ private:
   int sortedColumn_ = -1;
   bool imagesLoaded_ = false;
   bool tracking_ = false;
+  int trackedColumn_ = -1;
 };
 
 class CSkinListCtrl : public QWidget {
@@ -81,6 +85,7 @@ public:
   int ColumnCount() const { return static_cast<int>(columns_.size()); }
   QString ColumnTitle(int i) const { return columns_[static_cast<size_t>(i)].title; }
   int ColumnWidth(int i) const { return columns_[static_cast<size_t>(i)].width; }
+  void SetColumnWidth(int i, int width);
 
   // Scrolling, in rows.
   int RowHeight() const;

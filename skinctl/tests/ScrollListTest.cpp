@@ -166,4 +166,13 @@ TEST(SkinListCtrl, HeaderClickSortsThenClearsTheMark) {
   EXPECT_EQ(list->GetItemText(2, 0), "丙");
   QTest::mouseClick(list->Header(), Qt::LeftButton, {}, QPoint(150, 5));
   EXPECT_EQ(list->Header()->SortedColumn(), -1);
+
+  // Dragging the first column's divider widens it; it sorts nothing.
+  QTest::mousePress(list->Header(), Qt::LeftButton, {}, QPoint(100, 5));
+  EXPECT_TRUE(list->Header()->IsTracking());
+  QTest::mouseMove(list->Header(), QPoint(130, 5));
+  QTest::mouseRelease(list->Header(), Qt::LeftButton, {}, QPoint(130, 5));
+  EXPECT_EQ(list->ColumnWidth(0), 130);
+  EXPECT_FALSE(list->Header()->IsTracking());
+  EXPECT_EQ(list->Header()->SortedColumn(), -1);
 }
