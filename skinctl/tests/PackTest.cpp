@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QTemporaryDir>
 
 #include "TestApp.h"
@@ -135,4 +136,12 @@ TEST(SkinPackChoice, BuiltPackHoldsTheImagesTheControlsName) {
     EXPECT_FALSE(img->isNull()) << path;
   }
   EXPECT_EQ(skinctl::LoadPackImage("Image/Normal/Dialog/huakuai-1.png")->size(), QSize(17, 105));
+}
+
+TEST(SkinFonts, FacesTheWindowsNameResolveToNotoCjk) {
+  SkinApp();  // points fontconfig at the program's fonts.conf before the application starts
+  for (const char* face : {"宋体", "隶书", "楷体"})
+    EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8(face))).family(), "Noto Serif CJK SC") << face;
+  for (const char* face : {"黑体", "Tahoma", "微软雅黑"})
+    EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8(face))).family(), "Noto Sans CJK SC") << face;
 }
