@@ -114,7 +114,11 @@ bool ParseJson(const std::string& text, Json::Value& out) {
   builder["collectComments"] = false;
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   std::string errors;
-  return reader->parse(text.data(), text.data() + text.size(), &out, &errors);
+  try {
+    return reader->parse(text.data(), text.data() + text.size(), &out, &errors);
+  } catch (const Json::Exception&) {  // nesting beyond the reader's stack limit
+    return false;
+  }
 }
 
 std::string WriteJson(const Json::Value& value) {
