@@ -1,14 +1,13 @@
 #include "AccountPlatform.h"
 
 #include <httplib.h>
-#include <json/reader.h>
 #include <json/value.h>
-#include <json/writer.h>
 #include <openssl/rand.h>
 
 #include <ctime>
 
 #include "Digest.h"
+#include "JsonRead.h"
 #include "Packet.h"
 #include "core/Codepage.h"
 
@@ -110,22 +109,11 @@ std::string HtmlEscape(const std::string& text) {
 }
 
 bool ParseJson(const std::string& text, Json::Value& out) {
-  Json::CharReaderBuilder builder;
-  builder["collectComments"] = false;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  std::string errors;
-  try {
-    return reader->parse(text.data(), text.data() + text.size(), &out, &errors);
-  } catch (const Json::Exception&) {  // nesting beyond the reader's stack limit
-    return false;
-  }
+  return account::json::Parse(text, out);
 }
 
 std::string WriteJson(const Json::Value& value) {
-  Json::StreamWriterBuilder builder;
-  builder["indentation"] = "";
-  builder["emitUTF8"] = true;
-  return Json::writeString(builder, value);
+  return account::json::Write(value);
 }
 
 std::string Str(const Json::Value& o, const char* key) {

@@ -3,7 +3,6 @@
 
 #include "DivClient.h"
 #include "JsonRead.h"
-#include "JsonText.h"
 #include "core/Guid.h"
 #include "records/ConstellationRecords.h"
 
@@ -177,7 +176,7 @@ bool DivClient::DownloadData(int operation, const Json::Value& param, Json::Valu
   if (Call("downloaddata", body, text)) {
     if (text.empty()) return true;
     Json::Value parsed;
-    if (!records::JsonFromText(text, parsed)) return false;
+    if (!account::json::Parse(text, parsed)) return false;
     reply = std::move(parsed);
     return true;
   }

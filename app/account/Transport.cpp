@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Digest.h"
+#include "JsonRead.h"
 #include "core/Codepage.h"
 #include "http/HttpClient.h"
 
@@ -67,6 +68,40 @@ bool WinHttpConnector::SendRawRequest(const std::string& url, const std::string&
 bool WinHttpConnector::SendRequest(const std::string& url, const std::string& verb, int timeoutMs,
                                    const std::string& jsonBody, Exchange& out, std::string* error) {
   return Send(url, verb, timeoutMs, EscapeSlashes(jsonBody), out, error);
+}
+
+bool JsonCall(const TransportOptions& options, const std::string& url, const std::string& verb,
+              const std::string& body, int timeoutMs, int attempts, const char* transportText,
+              std::string& out, CallError failure) {
+  std::string host, path;
+  unsigned short port = 0;
+  if (!CrackUrl(url, host, port, path)) {
+    failure.error = kErrorInvalidUrl;
+    failure.message = "解析URL失败\n";
+    return false;
+  }
+  WinHttpConnector connector(options);
+  Exchange exchange;
+  bool sent = false;
+  for (int i = 0; i < attempts && !sent; ++i)
+    sent = connector.SendRequest(url, verb, timeoutMs, body, exchange);
+  if (!sent) {
+    failure.error = kErrorCannotConnect;
+    failure.message = transportText;
+    return false;
+  }
+  failure.error = exchange.status;
+  if (exchange.status == 200) {
+    out = std::move(exchange.body);
+    return true;
+  }
+  Json::Value root;
+  if (account::json::Parse(exchange.body, root) && root.isObject() && root["msg"].isString()) {
+    if (!root["msg"].asString().empty()) failure.message = root["msg"].asString();
+  } else {
+    failure.message = "未知错误";
+  }
+  return false;
 }
 
 bool CrackUrl(const std::string& url, std::string& host, unsigned short& port, std::string& path,

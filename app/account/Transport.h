@@ -46,6 +46,18 @@ private:
   TransportOptions options_;
 };
 
+// One JSON exchange with the account clients' rules: up to `attempts` sends; no answer sets
+// error = kErrorCannotConnect and message = transportText; otherwise error = the HTTP status, and
+// a status other than 200 takes the reply's string "msg" as message (an empty one leaves it,
+// none at all gives "未知错误"). True, with the reply in out, on status 200 only.
+struct CallError {
+  int& error;
+  std::string& message;
+};
+bool JsonCall(const TransportOptions& options, const std::string& url, const std::string& verb,
+              const std::string& body, int timeoutMs, int attempts, const char* transportText,
+              std::string& out, CallError failure);
+
 // Splits an http(s) URL into host, port (the scheme's default when none is named) and path with
 // its query. False for anything else, and for a host or path of 1024 characters or more.
 bool CrackUrl(const std::string& url, std::string& host, unsigned short& port, std::string& path,

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "Digest.h"
-#include "JsonText.h"
+#include "JsonRead.h"
 #include "Packet.h"
 #include "Transport.h"
 #include "core/Codepage.h"
@@ -87,7 +87,7 @@ bool CZukClient::SetErrMsg(const std::string& message) {
 bool CZukClient::GetJsonKeyValue(const std::string& json, const std::string& key, std::string& value) {
   if (json.empty() || key.empty()) return false;
   Json::Value root;
-  if (!records::JsonFromText(json, root)) return false;
+  if (!account::json::Parse(json, root)) return false;
   return StringMember(root, key.c_str(), value);
 }
 
@@ -138,35 +138,7 @@ bool CZukClient::Request(Endpoint endpoint, const std::vector<std::string>& logg
       break;
   }
 
-  std::string host, urlPath;
-  unsigned short port = 0;
-  if (!CrackUrl(url, host, port, urlPath)) {
-    m_nErrno = kErrorInvalidUrl;
-    m_strErrMsg = kUrlText;
-    return false;
-  }
-  WinHttpConnector connector(options);
-  Exchange exchange;
-  bool sent = false;
-  for (int i = 0; i < attempts && !sent; ++i)
-    sent = connector.SendRequest(url, verb, timeoutMs, body, exchange);
-  if (!sent) {
-    m_nErrno = kErrorCannotConnect;
-    m_strErrMsg = transportText;
-    return false;
-  }
-  m_nErrno = exchange.status;
-  if (exchange.status == 200) {
-    out = std::move(exchange.body);
-    return true;
-  }
-  std::string message;
-  if (GetJsonKeyValue(exchange.body, "msg", message)) {
-    if (!message.empty()) m_strErrMsg = message;
-  } else {
-    m_strErrMsg = kUnknownText;
-  }
-  return false;
+  return JsonCall(options, url, verb, body, timeoutMs, attempts, transportText, out, {m_nErrno, m_strErrMsg});
 }
 
 bool CZukClient::DoHttpMethod(std::string& out, enmHttpMethod method, const std::string& path,
@@ -229,13 +201,13 @@ bool CZukClient::LoginByTicket(const std::string&, const std::string& ticket, co
   body["blowfish"] = "";
   std::string reply;
   if (!Request(Endpoint::ZukLogin, {"/login/cookie"}, reply, HTTP_POST, "/login/cookie",
-               records::JsonToText(body), 30000)) {
+               account::json::Write(body), 30000)) {
     FailLogin(false);
     return false;
   }
   Json::Value root;
   std::string sid, uid;
-  if (!records::JsonFromText(reply, root) || !StringMember(root, "sid", sid) || sid.empty() ||
+  if (!account::json::Parse(reply, root) || !StringMember(root, "sid", sid) || sid.empty() ||
       !StringMember(root, "uid", uid) || uid.empty()) {
     m_strErrMsg = kBadReplyText;
     FailLogin(false);
@@ -261,7 +233,7 @@ bool CZukClient::Logout() {
   Json::Value body(Json::objectValue);
   body["vercode"] = "1000";
   std::string reply;
-  if (!Request(Endpoint::Service, {}, reply, HTTP_POST, "/logout", records::JsonToText(body), 30000))
+  if (!Request(Endpoint::Service, {}, reply, HTTP_POST, "/logout", account::json::Write(body), 30000))
     return false;
   m_bLogin = false;
   m_strSid.clear();
