@@ -3,6 +3,7 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <sys/stat.h>
 
 #include <ctime>
 #include <stdexcept>
@@ -45,6 +46,7 @@ std::string RandomHex(size_t bytes) {
 
 AccountStore::AccountStore(const std::string& path, int iterations) : iterations_(iterations) {
   db_.Open(path);
+  if (path != ":memory:") ::chmod(path.c_str(), 0600);  // password hashes: the owner only
   db_.SetBusyTimeout(5000);
   db_.Exec(
       "CREATE TABLE IF NOT EXISTS users(id INTEGER PRIMARY KEY, name TEXT UNIQUE NOT NULL, email TEXT,"

@@ -4,6 +4,7 @@
 // Passwords are kept as PBKDF2-HMAC-SHA256 over the password proof the packet login carries
 // (MD5 of the password's GBK bytes and the salt), with a random salt per user. All calls are
 // serialised by one lock: the HTTPS listener runs handlers on several threads.
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -58,7 +59,7 @@ private:
   std::mutex mutex_;
   platform::SqliteDb db_;
   int iterations_;
-  int64_t idleSeconds_ = 3600;
+  std::atomic<int64_t> idleSeconds_{3600};
 };
 
 // Random lowercase hex of 2 * bytes characters from the system's generator.

@@ -253,6 +253,18 @@ TEST_F(ServiceClient, NameTestsFeedbackVersionLocationAndInvitation) {
   EXPECT_FALSE(div.TestName({"李", "思远", "男", ""}, code, result));  // refused while logged out
 }
 
+TEST_F(ServiceClient, AnIdleSessionEnds) {
+  host.appPath = loopback.AppPath();
+  DivClient div(host);
+  ASSERT_NO_FATAL_FAILURE(FullLogin(div));
+  std::string code;
+  account::NameTestResult result;
+  EXPECT_TRUE(div.TestName({"李", "思远", "男", ""}, code, result));
+  loopback.Store().SetSessionIdleSeconds(-1);  // every session is now past its idle time
+  EXPECT_FALSE(div.TestName({"李", "思远", "男", ""}, code, result));
+  EXPECT_EQ(div.AccountClient()->GetErrno(), 401);
+}
+
 TEST_F(ServiceClient, CheckCodesUnderAnotherSigningKeyAreRefused) {
   server::AccountOptions options;
   options.signingKey = "aDifferentKeyOfThirtyOneLetters";  // the client's check codes no longer match
