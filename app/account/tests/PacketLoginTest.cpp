@@ -128,3 +128,29 @@ TEST_F(PacketLogin, ForeignCertificateIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PacketLogin, LoggedOutGateDependsOnTheForm) {
+  zukclient::CZukClient client = NewClient();
+  std::string reply;
+  // Narrow forms: nothing is sent and the error stays as it was.
+  EXPECT_FALSE(client.DoHttpMethod(reply, zukclient::CZukClient::HTTP_POST, "/userinit", "{}", true, 30000));
+  EXPECT_FALSE(
+      client.DoHttpMethod(reply, zukclient::CZukClient::HTTP_POST, "/loginByTicket", "{}", true, 30000));
+  EXPECT_FALSE(
+      client.DoHttpMethod_AdDownLoad(reply, zukclient::CZukClient::HTTP_POST, "/x", "{}", true, 30000));
+  EXPECT_EQ(client.GetErrno(), 0);
+  EXPECT_EQ(client.GetErrMsgA(), "");
+  // The wide form lets the ticket path through: it reaches the server, which refuses the ticket.
+  std::wstring wide;
+  EXPECT_FALSE(
+      client.DoHttpMethod(wide, zukclient::CZukClient::HTTP_POST, L"/loginByTicket", L"{}", true, 30000));
+  EXPECT_EQ(client.GetErrno(), 401);
+  EXPECT_EQ(client.GetErrMsgA(), "票据无效，请重新登录");
+  EXPECT_FALSE(client.SetUid(-1));
+  EXPECT_FALSE(client.SetSid(std::string()));
+  EXPECT_EQ(client.GetUid(), 0);
+}
+
+}  // namespace
