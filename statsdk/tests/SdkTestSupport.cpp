@@ -1,5 +1,7 @@
 #include "SdkTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -69,10 +71,15 @@ VHDataSDK::CWork* SdkFolders::Make(VHDataSDK::WorkKind kind, const std::string& 
 
 std::vector<VHDataSDK::CachedRow> SdkFolders::CachedRows(const std::string& appKey, bool fullCatch,
                                                          bool newSdk) const {
-  VHDataSDK::CKabrelDB db;
-  std::vector<VHDataSDK::CachedRow> rows;
-  if (db.Init(userDir_, appKey, fullCatch, newSdk)) db.SelectMessages(&rows, 1000000);
-  return rows;
+  // The SDK may hold the file's lock for a moment: read until a read succeeds.
+  for (int attempt = 0; attempt < 500; ++attempt) {
+    VHDataSDK::CKabrelDB db;
+    std::vector<VHDataSDK::CachedRow> rows;
+    if (db.Init(userDir_, appKey, fullCatch, newSdk) && db.SelectMessages(&rows, 1000000)) return rows;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ADD_FAILURE() << "cache of " << appKey << " unreadable";
+  return {};
 }
 
 std::string SdkFolders::Log(const std::string& name) const {

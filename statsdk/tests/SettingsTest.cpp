@@ -1,8 +1,12 @@
 // Upload settings, the ini reader, channel names and the device id.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <thread>
+
 #include "DeviceFacts.h"
 #include "IniReader.h"
+#include "SdkLog.h"
 #include "SdkSettings.h"
 #include "SdkTestSupport.h"
 #include "UserProfile.h"
@@ -175,4 +179,29 @@ TEST(UserProfile, KeepsOtherValuesAndOneLinePerValue) {
   EXPECT_EQ(profile.GetInt("ScreenHeight"), 768);
   EXPECT_EQ(profile.GetInt("ScreenWidth"), 1366);
   EXPECT_NE(sdktest::ReadFile(path).find("[Host]\nx=1\n"), std::string::npos);
+}
+
+TEST(SdkLog, ConcurrentWritersLeaveWholeLinesAndLongMessagesAreCut) {
+  sdktest::SdkFolders folders;
+  SetLogFolder(folders.UserDir() + "/Log");
+  std::vector<std::thread> writers;
+  for (int t = 0; t < 2; ++t)
+    writers.emplace_back([t] {
+      for (int i = 0; i < 200; ++i) LogDebug("writer %d line %d %s", t, i, std::string(100, 'x').c_str());
+    });
+  for (auto& w : writers) w.join();
+  LogError("%s", std::string(9000, 'e').c_str());
+
+  std::istringstream debug(folders.Log("debug"));
+  std::string line;
+  int lines = 0;
+  while (std::getline(debug, line)) {
+    ++lines;
+    EXPECT_TRUE(line.size() > 20 && line.substr(8, 8) == " DEBUG: " && line.ends_with(std::string(100, 'x')))
+        << line;
+  }
+  EXPECT_EQ(lines, 400);
+  const std::string errors = folders.Log("error");
+  EXPECT_EQ(errors.rfind("ASSERT(ret < 8192-2)", 0), 0u);
+  EXPECT_EQ(errors.size(), std::string("ASSERT(ret < 8192-2)").size() + 8191);
 }
