@@ -195,6 +195,10 @@ bool AccountPlatform::NeedsCaptcha(const std::string& peer) {
 }
 
 void AccountPlatform::CountFailure(const std::string& peer) {
+  if (failures_.size() >= kMaxPacketSessions) {  // bound the table: forget what has gone stale
+    for (auto it = failures_.begin(); it != failures_.end();)
+      it = Now() - it->second.second > 900 ? failures_.erase(it) : std::next(it);
+  }
   auto& entry = failures_[peer];
   entry.first += 1;
   entry.second = Now();

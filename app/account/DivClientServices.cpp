@@ -168,7 +168,7 @@ int DivClient::GetIpLocation(account::IpLocationInfo& out) {
   zukclient::Exchange exchange;
   std::string url = zukclient::JoinUrl(config.locationOrigin, "/location/ip") +
                     "?ak=" + zukclient::PercentEncode(config.locationKey) + "&coor=bd09ll";
-  if (!connector.SendRequest(url, "GET", 1000 + kTimeoutMs, "", exchange) || exchange.status != 200) return 0;
+  if (!connector.SendRequest(url, "GET", kTimeoutMs, "", exchange) || exchange.status != 200) return 0;
   std::string text;
   for (char c : exchange.body)
     if (c != '\r' && c != '\n') text += c;  // lines joined without their breaks
