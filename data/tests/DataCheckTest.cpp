@@ -8,12 +8,33 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "sqlite/SqliteDb.h"
 
 namespace {
 
 const std::string kDataDir = std::string(QTV_RUNTIME_DIR) + "/data";
+
+// A two-column reference table under tests/: character, expected value (comments and header skipped).
+std::vector<std::pair<std::string, std::string>> ReadReference(const std::string& name) {
+  std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + "/tests/" + name);
+  EXPECT_TRUE(in) << name;
+  std::vector<std::pair<std::string, std::string>> rows;
+  std::string line;
+  bool header = true;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    if (header) {
+      header = false;
+      continue;
+    }
+    const auto tab = line.find('\t');
+    rows.emplace_back(line.substr(0, tab), tab == std::string::npos ? std::string() : line.substr(tab + 1));
+  }
+  return rows;
+}
 
 class DataCheck : public ::testing::Test {
 protected:
@@ -62,26 +83,13 @@ TEST_F(DataCheck, EveryCharacterHasStrokesReadingElementRankAndSex) {
 }
 
 TEST_F(DataCheck, KangxiStrokesOfWellKnownNameCharacters) {
-  std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + "/tests/kangxi_reference.tsv");
-  ASSERT_TRUE(in);
-  std::string line;
-  int checked = 0;
-  bool header = true;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    if (header) {
-      header = false;
-      continue;
-    }
-    const auto tab = line.find('\t');
-    const std::string ch = line.substr(0, tab);
-    const int strokes = std::stoi(line.substr(tab + 1));
+  const auto reference = ReadReference("kangxi_reference.tsv");
+  for (const auto& [ch, strokes] : reference) {
     auto stmt = name_->Query("select iBhNum from DICTINFO where sJtWord = ?", {ch});
     ASSERT_TRUE(stmt.Step()) << ch;
-    EXPECT_EQ(strokes, stmt.GetInt64(0)) << ch;
-    ++checked;
+    EXPECT_EQ(std::stoi(strokes), stmt.GetInt64(0)) << ch;
   }
-  EXPECT_GE(checked, 150);
+  EXPECT_GE(reference.size(), 150u);
 }
 
 TEST_F(DataCheck, RadicalsUseTheFilterForms) {
@@ -106,6 +114,21 @@ TEST_F(DataCheck, ElementsFollowTheRadicalSoundAndCalendarRules) {
     ASSERT_TRUE(q.Step()) << ch;
     EXPECT_EQ(element, q.GetText(0)) << ch;
   }
+}
+
+// The hand-reviewed elements: well-known name characters keep the element practice agrees on.
+TEST_F(DataCheck, ElementsOfWellKnownNameCharacters) {
+  const auto reference = ReadReference("element_reference.tsv");
+  for (const auto& [ch, element] : reference) {
+    auto q = name_->Query("select sWuXing, sWuXingRule from DICTINFO where sJtWord = ?", {ch});
+    ASSERT_TRUE(q.Step()) << ch;
+    EXPECT_EQ(element, q.GetText(0)) << ch << " " << q.GetText(1);
+  }
+  EXPECT_GE(reference.size(), 40u);
+  // A hand-fixed row keeps its reason rather than the rule it overrode.
+  auto q = name_->Query("select sWuXingRule from DICTINFO where sJtWord = '光'");
+  ASSERT_TRUE(q.Step());
+  EXPECT_EQ(std::string::npos, q.GetText(0).find("字音"));
 }
 
 TEST_F(DataCheck, EnoughProposableCharactersPerStrokeCount) {
