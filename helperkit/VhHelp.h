@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "VhHelpValidate.h"
 #include "core/Guid.h"
 
 class QImage;
 class QPainter;
 class QWidget;
 
-class VhHelp {
+class VhHelp : public VhHelpValidate {
 public:
   // --- Code-page conversions: the result goes into the last argument. A character the target
   // lacks becomes the default character; invalid input is replaced; nothing fails.

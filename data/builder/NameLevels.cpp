@@ -65,10 +65,10 @@ std::string FinalOf(const std::string& plain, const std::string& initial) {
 
 }  // namespace
 
-// Curated pairs: for each sex, two characters of the pool allowed for that sex, different in sound
-// (no repeated reading, no shared initial or final, not both third tone), no banned word, each
-// character used a bounded number of times so the list stays varied. Level 1 joins two first-tier
-// characters, level 2 a first- and a second-tier one, level 3 the rest.
+// Curated pairs: for each sex, two first- or second-tier characters of the pool allowed for that sex,
+// different in sound (no repeated reading, no shared initial or final, not both third tone), no
+// banned word, each character used a bounded number of times so the list stays varied. Level 1
+// joins two first-tier characters, level 2 a first- and a second-tier one, level 3 two second-tier.
 void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::vector<DictRow>& dict,
                      Summary& summary) {
   std::set<std::string> banned;
@@ -89,23 +89,25 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
   std::sort(pool.begin(), pool.end(),
             [](const PoolChar& a, const PoolChar& b) { return a.row->tovinUseful < b.row->tovinUseful; });
 
-  constexpr int kUsesPerPosition = 40;
-  constexpr size_t kTargetPerSex = 12000;
+  constexpr int kUsesPerPosition = 30;
+  constexpr size_t kTargetPerSex = 10000;
   Rows levels, level, levelJt;
   std::string extra;
   int nextCode = 1, nextCodeJt = 1;
   for (const std::string sex : {"男", "女"}) {
     const int excluded = sex == "男" ? 2 : 1;
     std::vector<const PoolChar*> allowed;
+    // Characters with a wish and of the first two tiers only: the curated list is what a family
+    // reads first.
     for (const auto& c : pool)
-      if (c.row->sexFlag != excluded) allowed.push_back(&c);
+      if (c.row->sexFlag != excluded && c.tier <= 2 && !c.row->wishCode.empty()) allowed.push_back(&c);
     struct Pair {
       const PoolChar *a, *b;
       int level;
     };
     std::vector<Pair> pairs;
     std::map<const PoolChar*, int> firstUses, secondUses;
-    for (int pass = 2; pass <= 6 && pairs.size() < kTargetPerSex; ++pass) {
+    for (int pass = 2; pass <= 4 && pairs.size() < kTargetPerSex; ++pass) {
       for (const PoolChar* a : allowed) {
         if (pairs.size() >= kTargetPerSex) break;
         for (const PoolChar* b : allowed) {
@@ -118,7 +120,7 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
           if (banned.count(a->row->jt + b->row->jt)) continue;
           ++firstUses[a];
           ++secondUses[b];
-          pairs.push_back({a, b, a->tier == 1 && b->tier == 1 ? 1 : pass <= 3 ? 2 : 3});
+          pairs.push_back({a, b, pass - 1});
         }
       }
     }
@@ -167,15 +169,41 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
   summary.extra += extra;
 }
 
-void WriteEnglishNames(platform::SqliteDb& db, const std::string& dir, Summary& summary) {
+// English names: our own descriptions (english_names.tsv) joined with the birth counts of the public
+// name statistics (english_given_names.tsv). The matching spelling is the pinyin of the Chinese
+// rendering from the dictionary; the grade (5 most given .. 1) comes from the rank within the sex;
+// the star sign each name is suggested for is spread over the twelve signs in rank order, so every
+// sign offers names of every popularity.
+void WriteEnglishNames(platform::SqliteDb& db, const std::string& dir, const std::vector<DictRow>& dict,
+                       Summary& summary) {
+  static const char* const kSigns[] = {"白羊座", "金牛座", "双子座", "巨蟹座", "狮子座", "处女座",
+                                       "天秤座", "天蝎座", "射手座", "摩羯座", "水瓶座", "双鱼座"};
+  std::map<std::string, std::string> pinyin;
+  for (const DictRow& r : dict) pinyin[r.jt] = Split(r.pinyin, '|')[0];
+  std::map<std::pair<std::string, std::string>, int> ranks;  // (name, F/M) -> rank
+  const auto counts = TsvTable::Load(dir + "/english_given_names.tsv");
+  for (size_t r = 0; r < counts.Size(); ++r)
+    ranks[{counts.Cell(r, "name"), counts.Cell(r, "sex")}] = std::atoi(counts.Cell(r, "rank").c_str());
   Rows rows;
-  const std::string path = dir + "/english_names.tsv";
-  if (std::filesystem::exists(path)) {
-    const auto t = TsvTable::Load(path);
-    for (size_t r = 0; r < t.Size(); ++r)
-      rows.push_back({t.Cell(r, "name"), t.Cell(r, "chinese"), t.Cell(r, "spell"), t.Cell(r, "sex"),
-                      t.Cell(r, "meaning"), t.Cell(r, "origin"), t.Cell(r, "famous"), t.Cell(r, "star"),
-                      std::atoi(t.Cell(r, "grade").c_str()), t.Cell(r, "english")});
+  const auto t = TsvTable::Load(dir + "/english_names.tsv");
+  for (size_t r = 0; r < t.Size(); ++r) {
+    const std::string& name = t.Cell(r, "name");
+    const std::string& sex = t.Cell(r, "sex");
+    const auto rank = ranks.find({name, sex == "女" ? "F" : "M"});
+    if (rank == ranks.end())
+      throw std::runtime_error("english_names.tsv: " + name + " is not in the name counts");
+    std::string spell;
+    for (char32_t cp : Codepoints(t.Cell(r, "chinese"))) {
+      const auto it = pinyin.find(Utf8(cp));
+      if (it == pinyin.end()) throw std::runtime_error("english_names.tsv: no reading for " + Utf8(cp));
+      spell += it->second;
+    }
+    const int n = rank->second;
+    const int grade = n <= 50 ? 5 : n <= 150 ? 4 : n <= 400 ? 3 : n <= 800 ? 2 : 1;
+    std::string famous = t.Cell(r, "famous");
+    for (size_t pos; (pos = famous.find("、")) != std::string::npos;) famous.replace(pos, 3, "|");
+    rows.push_back({name, t.Cell(r, "chinese"), spell, sex, t.Cell(r, "meaning"), t.Cell(r, "origin"),
+                    kSigns[(n - 1) % 12], famous, grade, t.Cell(r, "english")});
   }
   CreateAndInsert(
       db, "EngLishName",

@@ -17,6 +17,7 @@ void WriteSurnames(platform::SqliteDb& db, const std::string& tablesDir, const s
                    Summary& summary);
 void WriteNameLevels(platform::SqliteDb& db, const std::string& tablesDir, const std::vector<DictRow>& dict,
                      Summary& summary);
-void WriteEnglishNames(platform::SqliteDb& db, const std::string& tablesDir, Summary& summary);
+void WriteEnglishNames(platform::SqliteDb& db, const std::string& tablesDir, const std::vector<DictRow>& dict,
+                       Summary& summary);
 
 }  // namespace databuild

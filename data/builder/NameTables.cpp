@@ -243,7 +243,7 @@ long WriteNameTables(platform::SqliteDb& db, const std::string& dir, const std::
   WriteLists(db, dir, summary);
   WriteSurnames(db, dir, dict, summary);
   WriteNameLevels(db, dir, dict, summary);
-  WriteEnglishNames(db, dir, summary);
+  WriteEnglishNames(db, dir, dict, summary);
   return 0;
 }
 

@@ -13,6 +13,13 @@
 #include "Tables.h"
 #include "Unihan.h"
 
+#ifdef QTV_WITH_PEOPLE_STORE
+#include <filesystem>
+
+#include "PeopleStoreSchema.h"
+#include "SqliteDbAccess.h"
+#endif
+
 using namespace databuild;
 
 namespace {
@@ -34,6 +41,25 @@ std::string PoolSizes(const std::vector<DictRow>& dict) {
            " | " + std::to_string(jtBoy[s]) + " | " + std::to_string(jtGirl[s]) + " |\n";
   }
   return out;
+}
+
+// mb.db: the people store's tables as its own schema code creates them, without the configuration
+// row, which the program writes when it copies the template for a new user.
+void WritePeopleTemplate(const std::string& path) {
+#ifdef QTV_WITH_PEOPLE_STORE
+  const std::string temp = path + ".tmp";
+  std::filesystem::remove(temp);
+  {
+    SqliteDbAccess db;
+    if (!db.Open(temp, "", "")) throw std::runtime_error("cannot create " + temp);
+    if (!people_store::CreateDb(db) || !db.RunSql("DELETE FROM CLIENT_CONFIG"))
+      throw std::runtime_error("the people store schema failed on " + temp);
+    db.Close();
+  }
+  std::filesystem::rename(temp, path);
+#else
+  throw std::runtime_error("built without the people store: cannot write " + path);
+#endif
 }
 
 }  // namespace
@@ -71,14 +97,9 @@ int main(int argc, char** argv) {
       WriteMainTables(main.Db(), tables, summary);
       main.Finish();
     }
-    if (args.count("--people-schema")) {
-      std::ifstream in(args["--people-schema"]);
-      if (!in) throw std::runtime_error("cannot read " + args["--people-schema"]);
-      const std::string sql((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      OutputDb people(out + "/../mb.db", "");
-      people.Db().Exec(sql);
-      people.Finish();
-      summary.rows.emplace_back("mb.db (schema only)", 0);
+    if (args.count("--people-template")) {
+      WritePeopleTemplate(args["--people-template"]);
+      summary.rows.emplace_back("mb.db CLIENT_CONFIG (empty; the program adds its row)", 0);
     }
     std::string md = "| database and table | rows |\n|---|---|\n";
     for (const auto& [name, n] : summary.rows) md += "| " + name + " | " + std::to_string(n) + " |\n";

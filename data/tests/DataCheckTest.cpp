@@ -207,6 +207,16 @@ TEST_F(DataCheck, PickerTablesAreFilled) {
                       "cast(sWishCode as integer) not in (select iCode from NameWishes)"));
 }
 
+TEST_F(DataCheck, EnglishNamesCarryEveryColumn) {
+  EXPECT_GE(Scalar(*name_, "select count(*) from EngLishName where sSex = '女'"), 100);
+  EXPECT_GE(Scalar(*name_, "select count(*) from EngLishName where sSex = '男'"), 100);
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from EngLishName where sChineseName = '' or sExplain = '' "
+                      "or sFrmCountry = '' or sStarName = '' or sEnglishExplain = '' "
+                      "or sPollux not like '%座' or iGrade not between 1 and 5 "
+                      "or sSpell = '' or sSpell glob '*[^a-z]*'"));
+}
+
 TEST_F(DataCheck, PlacesAndDayCorrections) {
   EXPECT_GE(Scalar(*main_, "select count(*) from PRO_INFO"), 30);
   EXPECT_EQ(1, Scalar(*main_,
@@ -224,6 +234,20 @@ TEST_F(DataCheck, PlacesAndDayCorrections) {
   EXPECT_EQ(0u, q.GetText(0).find("11Y3R16M"));
   q = main_->Query("select info from SHICHA where iMonth = ? and iDay = ?", {2, 29});
   EXPECT_TRUE(q.Step());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PeopleTemplate, HoldsTheStoreTablesUnkeyedAndNoConfigurationRow) {
+  platform::SqliteDb db;
+  db.Open(std::string(QTV_RUNTIME_DIR) + "/mb.db", "", platform::SqliteDb::OpenMode::ReadOnly);
+  EXPECT_TRUE(db.TableExists("PEOPLE_LIST"));
+  ASSERT_TRUE(db.TableExists("CLIENT_CONFIG"));
+  auto q = db.Query("select count(*) from CLIENT_CONFIG");
+  ASSERT_TRUE(q.Step());
+  EXPECT_EQ(0, q.GetInt64(0));
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// The stand-in server: one HTTPS listener (cpp-httplib over OpenSSL) carrying every service.
+// Runs on its own thread; tests make one on loopback with port 0 and read back what it stored.
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Service.h"
+
+namespace httplib {
+class SSLServer;
+}
+
+namespace server {
+
+class TovinServer {
+public:
+  TovinServer(const std::string& certFile, const std::string& keyFile);
+  ~TovinServer();
+  TovinServer(const TovinServer&) = delete;
+  TovinServer& operator=(const TovinServer&) = delete;
+
+  // False when the certificate or key could not be loaded.
+  bool IsValid() const;
+  // Services must be added before Start.
+  void AddService(std::unique_ptr<Service> service);
+  // Binds (port 0 picks a free port) and serves on a background thread. False when binding fails.
+  bool Start(const std::string& host, int port);
+  // Serves on the calling thread until Stop is called from elsewhere.
+  bool Run(const std::string& host, int port);
+  void Stop();
+  int Port() const { return port_; }
+  httplib::Server& Http();
+
+private:
+  bool Bind(const std::string& host, int port);
+
+  std::unique_ptr<httplib::SSLServer> http_;
+  std::vector<std::unique_ptr<Service>> services_;
+  std::thread thread_;
+  int port_ = 0;
+};
+
+}  // namespace server

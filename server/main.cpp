@@ -1,0 +1,129 @@
+// TovinServer: the stand-in for the maker's online services, over HTTPS.
+//   TovinServer [--host 127.0.0.1] [--port 18443] [--cert FILE --key FILE] [--data DIR]
+//   TovinServer --make-cert DIR     writes DIR/tovin-server.pem and DIR/tovin-server.key (0600)
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "StatsCollector.h"
+#include "TlsCertificate.h"
+#include "TovinServer.h"
+#include "core/AppPaths.h"
+
+namespace {
+
+server::TovinServer* g_server = nullptr;
+
+void OnSignal(int) {
+  if (g_server) g_server->Stop();
+}
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0;
+}
+
+server::CertificateFiles FilesIn(const std::string& dir) {
+  return {dir + "/tovin-server.pem", dir + "/tovin-server.key"};
+}
+
+bool MakeCertificate(const std::string& dir) {
+  if (!platform::MakeDirs(dir, 0755)) {
+    std::fprintf(stderr, "cannot create %s\n", dir.c_str());
+    return false;
+  }
+  auto files = FilesIn(dir);
+  if (Exists(files.certFile) && Exists(files.keyFile)) return true;
+  std::string error;
+  if (!server::MakeSelfSignedCertificate(files, {"127.0.0.1", "::1", "localhost"}, &error)) {
+    std::fprintf(stderr, "certificate: %s\n", error.c_str());
+    return false;
+  }
+  return true;
+}
+
+void Usage() {
+  std::fprintf(stderr,
+               "usage: TovinServer [--host H] [--port P] [--cert F --key F] [--data DIR]\n"
+               "       TovinServer --make-cert DIR\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string host = "127.0.0.1";
+  int port = 18443;
+  std::string certFile, keyFile, dataDir;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    if (arg == "--make-cert" && value) return MakeCertificate(value) ? 0 : 1;
+    if (!value) {
+      Usage();
+      return 2;
+    }
+    if (arg == "--host")
+      host = value;
+    else if (arg == "--port")
+      port = std::atoi(value);
+    else if (arg == "--cert")
+      certFile = value;
+    else if (arg == "--key")
+      keyFile = value;
+    else if (arg == "--data")
+      dataDir = value;
+    else {
+      Usage();
+      return 2;
+    }
+    ++i;
+  }
+  if (port < 0 || port > 65535) {
+    Usage();
+    return 2;
+  }
+  if (certFile.empty() != keyFile.empty()) {
+    Usage();
+    return 2;
+  }
+  if (certFile.empty()) {
+    // The build puts a certificate beside the program; otherwise make one for this user.
+    auto files = FilesIn(platform::ProgramDir() + "/certs");
+    if (!Exists(files.certFile) || !Exists(files.keyFile)) {
+      std::string dir = platform::UserDataDir() + "/server";
+      if (!MakeCertificate(dir)) return 1;
+      files = FilesIn(dir);
+    }
+    certFile = files.certFile;
+    keyFile = files.keyFile;
+  }
+  if (dataDir.empty()) dataDir = platform::UserDataDir() + "/server";
+  if (!platform::MakeDirs(dataDir)) {
+    std::fprintf(stderr, "cannot create %s\n", dataDir.c_str());
+    return 1;
+  }
+
+  server::TovinServer tovin(certFile, keyFile);
+  if (!tovin.IsValid()) {
+    std::fprintf(stderr, "cannot load certificate %s or key %s\n", certFile.c_str(), keyFile.c_str());
+    return 1;
+  }
+  tovin.AddService(std::make_unique<server::StatsCollector>(
+      std::make_shared<server::StatsRowStore>(dataDir + "/stats-rows.jsonl")));
+
+  g_server = &tovin;
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  std::printf("TovinServer listening on https://%s:%d\n", host.c_str(), port);
+  std::fflush(stdout);
+  if (!tovin.Run(host, port)) {
+    std::fprintf(stderr, "cannot listen on %s:%d\n", host.c_str(), port);
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,46 @@
+#include "LoopbackServer.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "TlsCertificate.h"
+
+namespace server::testing {
+
+TempDir::TempDir() {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base && *base ? base : "/tmp") + "/qtv-test-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+LoopbackServer::LoopbackServer() : store_(std::make_shared<StatsRowStore>()) {
+  CertificateFiles files{dir_.Path() + "/server.pem", dir_.Path() + "/server.key"};
+  std::string error;
+  if (!MakeSelfSignedCertificate(files, {"127.0.0.1", "localhost"}, &error))
+    throw std::runtime_error("certificate: " + error);
+  caFile_ = files.certFile;
+  server_ = std::make_unique<TovinServer>(files.certFile, files.keyFile);
+  server_->AddService(std::make_unique<StatsCollector>(store_));
+  started_ = server_->Start("127.0.0.1", 0);
+}
+
+LoopbackServer::~LoopbackServer() {
+  server_->Stop();
+}
+
+std::string LoopbackServer::BaseUrl() const {
+  return "https://127.0.0.1:" + std::to_string(Port());
+}
+
+std::string LoopbackServer::CollectUrl(const std::string& appKey) const {
+  return BaseUrl() + StatsCollector::kPathPrefix + appKey;
+}
+
+}  // namespace server::testing

@@ -1,0 +1,47 @@
+#pragma once
+// Test support: a TovinServer with the statistics collector on 127.0.0.1 (free port), with a
+// certificate made for this run in a temporary folder. Clients trust CaFile().
+#include <memory>
+#include <string>
+
+#include "StatsCollector.h"
+#include "TovinServer.h"
+
+namespace server::testing {
+
+// A fresh folder under $TMPDIR (or /tmp), removed with everything in it on destruction.
+class TempDir {
+public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& Path() const { return path_; }
+
+private:
+  std::string path_;
+};
+
+class LoopbackServer {
+public:
+  LoopbackServer();
+  ~LoopbackServer();
+
+  bool Started() const { return started_; }
+  int Port() const { return server_->Port(); }
+  std::string BaseUrl() const;
+  // The collector's upload URL for an app key.
+  std::string CollectUrl(const std::string& appKey) const;
+  const std::string& CaFile() const { return caFile_; }
+  StatsRowStore& Store() { return *store_; }
+  TovinServer& Server() { return *server_; }
+
+private:
+  TempDir dir_;
+  std::string caFile_;
+  std::shared_ptr<StatsRowStore> store_;
+  std::unique_ptr<TovinServer> server_;
+  bool started_ = false;
+};
+
+}  // namespace server::testing

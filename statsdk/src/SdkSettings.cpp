@@ -1,0 +1,98 @@
+#include "SdkSettings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "IniReader.h"
+#include "SdkLog.h"
+#include "http/HttpClient.h"
+
+namespace VHDataSDK {
+
+const char* UrlKeyOf(int environment) {
+  switch (environment) {
+    case 1:
+      return "IP_INTEGRATION";
+    case 2:
+      return "IP_PRE_PRODUCE";
+    default:
+      return "IP_PRODUCE";
+  }
+}
+
+std::string SafeKey(const std::string& appKey) {
+  std::string out;
+  for (unsigned char c : appKey) {
+    if (std::isalnum(c) || c == '-' || c == '_' || (c == '.' && !out.empty())) {
+      out += static_cast<char>(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+UploadSettings LoadUploadSettings(const std::string& path, bool fullCatch, int environment,
+                                  const std::string& appKey, const std::string& libraryDir) {
+  UploadSettings s;
+  CIniReader ini;
+  if (ini.LoadFile(path)) {
+    s.loaded = true;
+    const int section = ini.FindSection(fullCatch ? "FullCatch_Server" : "Server");
+    std::string url;
+    ini.GetValue(&url, section, ini.FindKey(section, UrlKeyOf(environment)));
+    size_t mark = url.find('?');
+    if (mark != std::string::npos && mark > 0) {
+      url = url.substr(0, mark) + SafeKey(appKey) + url.substr(mark + 1);
+      if (platform::http::IsHttpsUrl(url)) {
+        s.url = url;
+      } else {
+        // Usage data travels only over verified TLS.
+        LogError("%s", "url Error!!! (https required)");
+      }
+    } else {
+      LogError("%s", "url Error!!!");
+    }
+    std::string ca;
+    if (ini.GetValue(&ca, section, ini.FindKey(section, "CaFile")) && !ca.empty())
+      s.caFile = ca.front() == '/' ? ca : libraryDir + "/" + ca;
+    ini.GetInt(&s.port, section, "Port");
+    ini.GetInt(&s.intervalMs, section, "Interval");
+    ini.GetInt(&s.listMaxCount, section, "ListMaxCount");
+    int flag = 0;
+    if (ini.GetInt(&flag, section, "Debug")) s.debug = flag == 1;
+    flag = 0;
+    if (ini.GetInt(&flag, section, "DoNothing")) s.doNothing = flag == 1;
+    if (ini.FindKey(section, "nogzip") >= 0) s.compress = false;
+  } else {
+    LogDebug("Open File FailPath:%s", path.c_str());
+  }
+  s.intervalMs = std::max(s.intervalMs, 100);
+  s.listMaxCount = std::clamp(s.listMaxCount, 1, 40);
+  return s;
+}
+
+bool ParseChannelId(const char* label, std::string* channel) {
+  if (!label) return false;
+  std::string text = label;
+  size_t b = text.find_first_not_of(' ');
+  if (b == std::string::npos) return false;
+  size_t e = text.find_last_not_of(' ');
+  text = text.substr(b, e - b + 1);
+  if (std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+  auto startsNoCase = [&](const std::string& prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+  };
+  if (startsNoCase("unknown") || startsNoCase("app store")) return false;
+  if (text.size() > 200) text.resize(200);
+  *channel = text;
+  return true;
+}
+
+}  // namespace VHDataSDK
