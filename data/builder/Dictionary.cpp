@@ -275,12 +275,22 @@ std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surna
     for (char32_t cp : Codepoints(unfitTable.Cell(r, "chars"))) unfit.insert(cp);
   }
 
+  std::map<char32_t, std::pair<std::string, std::string>> fixedElements;
+  const auto fixedTable = TsvTable::Load(tablesDir_ + "/element_overrides.tsv");
+  for (size_t r = 0; r < fixedTable.Size(); ++r)
+    fixedElements[SingleChar(fixedTable.Cell(r, "char"), fixedTable.Path())] = {fixedTable.Cell(r, "element"),
+                                                                                fixedTable.Cell(r, "rule")};
+
   std::vector<DictRow> rows;
   rows.reserve(chars.size());
   for (char32_t cp : chars) {
     DictRow row = MakeRow(cp);
     ApplyRadical(row);
     ApplyElement(row);
+    if (const auto it = fixedElements.find(cp); it != fixedElements.end()) {
+      row.wuxing = it->second.first;
+      row.wuxingRule = it->second.second;
+    }
     const UnihanEntry& u = unihan_.at(cp);
     const int index = u.tgh.empty() ? 9999 : std::atoi(u.tgh.substr(u.tgh.find(':') + 1).c_str());
     row.wordKind = (row.level == 1 || row.level == 2) ? 1 : 0;

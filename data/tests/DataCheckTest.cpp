@@ -97,6 +97,18 @@ TEST_F(DataCheck, RadicalsUseTheFilterForms) {
   }
 }
 
+TEST_F(DataCheck, ElementsFollowTheRadicalSoundAndCalendarRules) {
+  const std::map<std::string, std::string> expected = {
+      {"江", "水"}, {"林", "木"}, {"炎", "火"}, {"坤", "土"}, {"钱", "金"}, {"珍", "金"},  // radical
+      {"德", "火"}, {"博", "水"}, {"宇", "土"}, {"诗", "金"}, {"杰", "木"},                // initial sound
+      {"子", "水"}, {"辰", "土"}, {"甲", "木"}, {"午", "火"}};                             // stems, branches
+  for (const auto& [ch, element] : expected) {
+    auto q = name_->Query("select sWuXing from DICTINFO where sJtWord = ?", {ch});
+    ASSERT_TRUE(q.Step()) << ch;
+    EXPECT_EQ(element, q.GetText(0)) << ch;
+  }
+}
+
 TEST_F(DataCheck, EnoughProposableCharactersPerStrokeCount) {
   // What the pool query of the engine can find: frequent (iUseFrequency 1), ordinary kind, allowed
   // for the sex. The general-standard list holds too few characters of 23 Kangxi strokes and of more
@@ -202,6 +214,13 @@ TEST_F(DataCheck, PickerTablesAreFilled) {
                    "select count(*) from CompanyTypes as a inner join CompanyType as b "
                    "on a.iParentCode = b.iCode where b.sType = '科技'"),
             0);
+  EXPECT_GE(Scalar(*name_, "select count(*) from FamilyName"), 300);
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from FamilyName where sHistory = '' or sFamousPerson = '' "
+                      "or sLivingArea = ''"));
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from NameLevels where sFirstNameBs = '' or sSecNameBs = '' "
+                      "or sFirstNameWx = '' or sSecNameWx = ''"));
   // Every wish code in the dictionary is one of NameWishes.
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from DICTINFO where sWishCode is not null and "
