@@ -1,8 +1,13 @@
 #include "AstroDbMgr.h"
 
+#include "BaziDbAccess.h"
 #include "ConsDbAccess.h"
+#include "CustomDbAccess.h"
+#include "MvDbAccess.h"
 #include "NameDbAccess.h"
 #include "ProDbAccess.h"
+#include "XzDsDbAccess.h"
+#include "ZiweiDbAccess.h"
 
 CAstroDbMgr::~CAstroDbMgr() {
   Uninit();
@@ -16,9 +21,14 @@ bool CAstroDbMgr::Init(IDbAccessMgr* manager) {
 
 bool CAstroDbMgr::Uninit() {
   // The accessors only borrow their databases: the database manager closes them later.
+  ziwei_.reset();
   name_.reset();
+  bazi_.reset();
   cons_.reset();
+  custom_.reset();
+  simple_.reset();
   pro_.reset();
+  planets_.reset();
   return true;
 }
 
@@ -46,4 +56,24 @@ bool CAstroDbMgr::GetProDbAccess(ICProDbAccess** out) {
 
 bool CAstroDbMgr::GetConsDbAccess(IConsDbAccess** out) {
   return Get<CConsDbAccess>(cons_, kDbMatchResult, out);
+}
+
+bool CAstroDbMgr::GetXzDsDbAccess(IXzDsDbAccess** out) {
+  return Get<CXzDsDbAccess>(planets_, kDbXzDsResult, out);
+}
+
+bool CAstroDbMgr::GetZiweiDbAccess(IZiweiDbAccess** out) {
+  return Get<CZiweiDbAccess>(ziwei_, kDbZiweiResult, out);
+}
+
+bool CAstroDbMgr::GetBaziDbAccess(IBaziDbAccess** out) {
+  return Get<CBaziDbAccess>(bazi_, kDbBaziResult, out);
+}
+
+bool CAstroDbMgr::GetCustomDbAccess(ICustomDbAccess** out) {
+  return Get<CCustomDbAccess>(custom_, kDbCustomResult, out);
+}
+
+bool CAstroDbMgr::GetMvDbAccess(ICMvDbAccess** out) {
+  return Get<CMvDbAccess>(simple_, kDbSimpleResult, out);
 }

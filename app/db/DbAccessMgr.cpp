@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ResultDbKey.h"
 #include "SqliteDbAccess.h"
 #include "core/AppPaths.h"
 
@@ -42,6 +43,9 @@ const char* const kStoreTemplate = "mb.db";
 
 CDbAccessMgr::CDbAccessMgr(std::string appPath, std::string userRoot, std::string resultKey)
     : appPath_(std::move(appPath)), userRoot_(std::move(userRoot)), resultKey_(std::move(resultKey)) {}
+
+CDbAccessMgr::CDbAccessMgr()
+    : CDbAccessMgr(platform::ProgramDir(), platform::UserDataDir() + "/users", ResultDbKey()) {}
 
 CDbAccessMgr::~CDbAccessMgr() {
   Release();

@@ -16,6 +16,9 @@ public:
   // appPath: the program folder (result databases under data/, the template mb.db);
   // userRoot: the folder that holds one folder per user (the per-user data folder).
   CDbAccessMgr(std::string appPath, std::string userRoot, std::string resultKey);
+  // The installed layout: the program folder, one folder per user under the user's data folder
+  // ("users/<login>"), and the result key of the build.
+  CDbAccessMgr();
   ~CDbAccessMgr();
   CDbAccessMgr(const CDbAccessMgr&) = delete;
   CDbAccessMgr& operator=(const CDbAccessMgr&) = delete;

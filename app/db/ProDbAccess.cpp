@@ -127,12 +127,9 @@ bool CProDbAccess::GetFrXgPpInfo(const std::string& man1, const std::string& wom
 bool CProDbAccess::GetFriendInfo(const StructFriendKey& key, StructFriendResult& result) {
   if (!db_) return false;
   StructFriendInfo found;
-  const int n = EachRow(
+  const int n = OnFirstRow(
       std::string("select ") + kFriendColumns + " from FriendInfo as a where a.lUid=? or a.sLoginID=?",
-      {Uid(key.lUid), key.sLoginID}, [&, first = true](const DbRow& r) mutable {
-        if (first) found = FriendFromRow(r);
-        first = false;
-      });
+      {Uid(key.lUid), key.sLoginID}, [&](const DbRow& r) { found = FriendFromRow(r); });
   if (n < 0) return Fail(result, -1, "访问数据库失败");
   if (n == 0) return Fail(result, -2, "记录不存在");
   result.iSuccess = 1;
@@ -201,14 +198,12 @@ bool CProDbAccess::FindFriends(const StructFriendQuery& query, StructFriendListR
   int keys[8] = {};
   long long uid = 0;
   int birthYear = 0;
-  const int owners = EachRow(
+  const int owners = OnFirstRow(
       "select "
       "b.iSameBz,b.iSameDay,b.iSameBirthday,b.iSameSx,b.iSameXz,b.iGoodXz,b.iGoodSx1,b.iGoodSx2,a.iSex,"
       "a.lUid,a.glYear from FriendInfo as a inner join FriendMlInfo as b on a.lUid=b.lUid where a.lUid=? or "
       "a.sLoginID=?",
-      {Uid(query.lUid), query.sLoginID}, [&, first = true](const DbRow& r) mutable {
-        if (!first) return;
-        first = false;
+      {Uid(query.lUid), query.sLoginID}, [&](const DbRow& r) {
         for (int i = 0; i < 8; ++i) keys[i] = LeadingInt(r[i]);
         uid = std::strtoll(r[9].c_str(), nullptr, 10);
         birthYear = LeadingInt(r[10]);

@@ -2,6 +2,7 @@
 // Shared frame of the typed result accessors: the borrowed database and the row helpers.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "db/IDbAccess.h"
 
@@ -32,6 +33,14 @@ protected:
     for (const DbRow& row : rows) fn(row);
     return static_cast<int>(rows.size());
   }
+  // Hands the first row, if any, to fn; the number of rows, or -1 when the query failed.
+  template <class Fn>
+  int OnFirstRow(const std::string& sql, const DbParams& params, Fn&& fn) const {
+    DbRowList rows;
+    if (!db_ || !db_->Query(sql, params, rows)) return -1;
+    if (!rows.empty()) fn(rows.front());
+    return static_cast<int>(rows.size());
+  }
   // Hands the first row to fn; false when there is none or the query failed.
   template <class Fn>
   bool FirstRow(const std::string& sql, const DbParams& params, Fn&& fn) const {
@@ -39,6 +48,21 @@ protected:
     if (!db_ || !db_->Query(sql, params, rows) || rows.empty()) return false;
     fn(rows.front());
     return true;
+  }
+
+  // Replaces the list with one record per row (fill(row, record)); the number of rows, or 0 with
+  // the list untouched when the query failed.
+  template <class Rec, class Fill>
+  int Collect(std::vector<Rec>& out, const std::string& sql, const DbParams& params, Fill&& fill) const {
+    std::vector<Rec> found;
+    const int n = EachRow(sql, params, [&](const DbRow& row) {
+      Rec rec;
+      fill(row, rec);
+      found.push_back(std::move(rec));
+    });
+    if (n < 0) return 0;
+    out = std::move(found);
+    return n;
   }
 
   IDbAccess* db_ = nullptr;

@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "AstroDbMgr.h"
-#include "DbAccessMgr.h"
-#include "DbTestSupport.h"
-#include "ResultDbKey.h"
+#include "ResultDbFixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const char* const kMatchDb =
     "CREATE TABLE constellation(sConstellation,sNumen,sProperty,sSign,sDeputy,sSweetie,sPersonality,sLegend,"
@@ -20,17 +15,12 @@ const char* const kMatchDb =
     "constellation_match(sConstellationOne,sConstellationTwo,sScore,sProportion,sExplain,sAttention);"
     "INSERT INTO constellation_match VALUES('白羊','金牛','80','3:2','互补','耐心');";
 
-class ConsDbAccessTest : public ::testing::Test {
+class ConsDbAccessTest : public ResultDbFixture {
 protected:
   void SetUp() override {
-    fs::create_directories(dir_.path() / "data");
-    MakeDb((dir_.path() / "data/MatchResult.db").string(), kMatchDb, ResultDbKey());
-    ASSERT_TRUE(astro_.Init(&mgr_));
+    MakeResultDb("MatchResult.db", kMatchDb);
     ASSERT_TRUE(astro_.GetConsDbAccess(&cons_));
   }
-  ScratchDir dir_;
-  CDbAccessMgr mgr_{dir_.path().string(), "", ResultDbKey()};
-  CAstroDbMgr astro_;
   IConsDbAccess* cons_ = nullptr;
 };
 

@@ -25,6 +25,18 @@ TEST_F(DbAccessMgrTest, ResultKeyIsTheBuildSetting) {
   EXPECT_EQ(ResultDbKey().size(), 32u);
 }
 
+TEST_F(DbAccessMgrTest, InstalledLayoutKeepsUserDataOutOfTheProgramFolder) {
+  setenv("QTV_APP_DIR", app_.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir_.path() / "xdg").c_str(), 1);
+  CDbAccessMgr installed;
+  ASSERT_TRUE(installed.SetUserName("guest"));
+  EXPECT_EQ(installed.GetDbFilePath(kDbNameResult), app_.string() + "/data/NameResult.db");
+  EXPECT_EQ(installed.GetDbFilePath(kDbPeopleStore),
+            (dir_.path() / "xdg/QarnTovin/users/guest/mybook.db").string());
+  unsetenv("QTV_APP_DIR");
+  unsetenv("XDG_DATA_HOME");
+}
+
 TEST_F(DbAccessMgrTest, FilePathsByType) {
   ASSERT_TRUE(mgr_.SetUserName("alice"));
   const std::string app = app_.string();

@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "AstroDbMgr.h"
-#include "DbAccessMgr.h"
-#include "DbTestSupport.h"
-#include "ResultDbKey.h"
+#include "ResultDbFixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const char* const kNameDb =
     "CREATE TABLE "
@@ -24,17 +19,12 @@ const char* const kNameDb =
     "CREATE TABLE ResultTotal(fScoreBegin,fScoreEnd,sResult);"
     "INSERT INTO ResultTotal VALUES(0,60,'欠佳'),(60,80,'良好'),(80,100.5,'优秀');";
 
-class NameDbAccessTest : public ::testing::Test {
+class NameDbAccessTest : public ResultDbFixture {
 protected:
   void SetUp() override {
-    fs::create_directories(dir_.path() / "data");
-    MakeDb((dir_.path() / "data/NameResult.db").string(), kNameDb, ResultDbKey());
-    ASSERT_TRUE(astro_.Init(&mgr_));
+    MakeResultDb("NameResult.db", kNameDb);
     ASSERT_TRUE(astro_.GetNameDbAccess(&name_));
   }
-  ScratchDir dir_;
-  CDbAccessMgr mgr_{dir_.path().string(), (dir_.path() / "users").string(), ResultDbKey()};
-  CAstroDbMgr astro_;
   INameDbAccess* name_ = nullptr;
 };
 

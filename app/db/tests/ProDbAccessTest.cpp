@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "AstroDbMgr.h"
-#include "DbAccessMgr.h"
-#include "DbTestSupport.h"
-#include "ResultDbKey.h"
+#include "ResultDbFixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const char* const kProDb =
     "CREATE TABLE GuaInfo(Code,sGuaName,sGuaDesc,sYjOrder,sYjDesc);"
@@ -54,17 +49,12 @@ StructFriendMlInfo Keys(int uid, int sameXz, int goodXz, int goodSx1) {
   return keys;
 }
 
-class ProDbAccessTest : public ::testing::Test {
+class ProDbAccessTest : public ResultDbFixture {
 protected:
   void SetUp() override {
-    fs::create_directories(dir_.path() / "data");
-    MakeDb((dir_.path() / "data/ProResult.db").string(), kProDb, ResultDbKey());
-    ASSERT_TRUE(astro_.Init(&mgr_));
+    MakeResultDb("ProResult.db", kProDb);
     ASSERT_TRUE(astro_.GetProDbAccess(&pro_));
   }
-  ScratchDir dir_;
-  CDbAccessMgr mgr_{dir_.path().string(), "", ResultDbKey()};
-  CAstroDbMgr astro_;
   ICProDbAccess* pro_ = nullptr;
 };
 
