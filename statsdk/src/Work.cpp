@@ -135,6 +135,10 @@ void CWork::Init() {
 }
 
 CWork::~CWork() {
+  StopWorker();
+}
+
+void CWork::StopWorker() {
   disabled_ = true;
   if (worker_ && worker_->IsStarted()) {
     worker_->Stop();
@@ -183,7 +187,11 @@ void CWork::Release() {
     std::lock_guard lock(refMutex_);
     destroy = --refCount_ <= 0;
   }
-  if (destroy) delete this;
+  if (!destroy) return;
+  // The worker calls this object through its interface until it ends; stop it while the object
+  // is still whole, not from the destructor, where the derived parts are already gone.
+  StopWorker();
+  delete this;
 }
 
 // ---- recording ----

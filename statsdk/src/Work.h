@@ -83,6 +83,8 @@ protected:
   virtual ~CWork();
 
   bool Blocked() const { return doNothing_ || disabled_; }
+  // Final flush and end of the upload thread; aborts posts in flight until it has ended.
+  void StopWorker();
   int64_t Tick() const { return env_.tickMs(); }
   // A user block of this object with the given version, no account and no address.
   UserInfo AnonymousUser(const char* appVersion) const;
