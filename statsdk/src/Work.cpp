@@ -208,6 +208,15 @@ void CWork::QueueRecord(RecordPtr record) {
   queue_.push_back(std::move(record));
 }
 
+RecordPtr CWork::SessionRecord(int kind, const UtcTime& time) const {
+  auto record = std::make_unique<Record>();
+  record->kind = kind;
+  record->time = time;
+  record->user = user_;
+  record->sessionId = sessionId_;
+  return record;
+}
+
 bool CWork::SetAccountInfo(const char* accountId, int64_t userId, const char* appVersion,
                            const char* ipAddress) {
   if (Blocked() || !accountId || !appVersion) return false;
@@ -314,12 +323,8 @@ void CWork::NewSession(int kind) {
     } else if (debug_) {
       LogError("%s", "CreateGuid Fail");
     }
-    auto record = std::make_unique<Record>();
-    record->kind = kind;
     hourRef_ = Tick();
-    record->time = UtcNow();
-    record->user = user_;
-    record->sessionId = sessionId_;
+    RecordPtr record = SessionRecord(kind, UtcNow());
     if (kind == kKindLogin) {
       QueueRecord(std::move(record));
       return;
@@ -335,11 +340,7 @@ void CWork::QueueLoginRecord(int kind) {
     std::lock_guard lock(settingsMutex_);
     if (Blocked()) return;
     hourRef_ = 0;
-    auto record = std::make_unique<Record>();
-    record->kind = kind;
-    record->time = UtcNow();
-    record->user = user_;
-    record->sessionId = sessionId_;
+    RecordPtr record = SessionRecord(kind, UtcNow());
     if (kind == kKindLogout) {
       QueueRecord(std::move(record));
       return;
@@ -536,14 +537,7 @@ void CWork::CheckSessionHour() {
   hourRef_ += kHourMs;
   if (!userFlag_ || Blocked()) return;
   const UtcTime time = UtcNow();
-  for (int kind : {kKindLogout, kKindLogin}) {
-    auto record = std::make_unique<Record>();
-    record->kind = kind;
-    record->time = time;
-    record->user = user_;
-    record->sessionId = sessionId_;
-    QueueRecord(std::move(record));
-  }
+  for (int kind : {kKindLogout, kKindLogin}) QueueRecord(SessionRecord(kind, time));
 }
 
 void CWork::BuildBatch() {

@@ -93,6 +93,8 @@ protected:
   void QueueLoginRecord(int kind);
   bool QueueEvent(const char* tag, const char* label, IVHDataMAP* properties, int32_t value, int form);
   void QueueRecord(RecordPtr record);  // settings lock held
+  // A login, logout, start or exit record of the current user and session (settings lock held).
+  RecordPtr SessionRecord(int kind, const UtcTime& time) const;
   void CheckDeviceInfo(bool force);
   bool SendNow(const std::string& text);
   bool SendEventNow(const Record& record);
