@@ -10,7 +10,8 @@ PACKAGES=(
   # GUI, HTML views
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev
   libgl-dev xvfb xauth
-  # data, network, crypto
+  # data, network, crypto (libbz2-dev: the database builder reads the compressed Unihan files)
+  libbz2-dev
   libjsoncpp-dev libsqlcipher-dev sqlcipher libcurl4-openssl-dev
   libcrypto++-dev libssl-dev zlib1g-dev libxml2-dev libzip-dev
   # speech, fonts, character data

@@ -1,0 +1,17 @@
+#include "AlmanacKeys.h"
+
+#include "LunarCalendar.h"
+#include "Pillars.h"
+#include "StringHelpers.h"
+
+std::string MonthBranchOf(const DateInfo& solar) {
+  std::wstring pillar;
+  Utf8ToWide(calendar::GetMonthGanZhi(calendar::SolarToLunar(solar)), pillar);
+  std::string branch;
+  if (pillar.size() >= 2) WideToUtf8(pillar.substr(1), branch);
+  return branch;
+}
+
+std::string LunarMonthNameOf(const DateInfo& solar) {
+  return calendar::GetLunarDateTexts(calendar::SolarToLunar(solar)).sMonthName;
+}

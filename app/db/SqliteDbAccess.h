@@ -1,0 +1,44 @@
+#pragma once
+// IDbAccess over the project's SQLite class. One connection may be shared by several threads:
+// every call holds the accessor's mutex and uses its own statement object.
+#include <mutex>
+
+#include "db/IDbAccess.h"
+#include "sqlite/SqliteDb.h"
+
+class SqliteDbAccess : public IDbAccess {
+public:
+  using OpenMode = platform::SqliteDb::OpenMode;
+
+  // The mode decides whether Open may create the file (result databases are never created).
+  explicit SqliteDbAccess(OpenMode mode = OpenMode::Create) : mode_(mode) {}
+  ~SqliteDbAccess() override;
+
+  void Close() override;
+  bool Open(const std::string& path, const std::string& reserved, const std::string& key) override;
+  bool ExistRecord(const std::string& sql) override;
+  bool TableExists(const std::string& name) override;
+  bool RunSql(const std::string& sql) override;
+  int LastRowId() override;
+  bool Query(const std::string& sql, DbRowList& rows) override;
+  void FreeList(DbRowList& rows) override;
+  int BeginTransaction() override;
+  int Commit() override;
+
+  bool ExistRecord(const std::string& sql, const DbParams& params) override;
+  bool RunSql(const std::string& sql, const DbParams& params) override;
+  bool Query(const std::string& sql, const DbParams& params, DbRowList& rows) override;
+  int Rollback() override;
+
+  bool IsOpen() const;
+
+private:
+  int Transaction(void (platform::SqliteDb::*step)());
+
+  const OpenMode mode_;
+  mutable std::mutex mutex_;
+  platform::SqliteDb db_;
+};
+
+// The statement text after the printf pass that the unparameterised forms apply: "%%" becomes "%".
+std::string CollapsePercent(const std::string& sql);

@@ -1,0 +1,23 @@
+#pragma once
+// A user's people store in a scratch folder, reached through a real database manager.
+#include <string>
+
+#include "CityDataProvide.h"
+#include "DbAccessMgr.h"
+#include "DbTestSupport.h"
+#include "PeopleList.h"
+
+class PeopleStoreFixture {
+public:
+  PeopleStoreFixture();
+  std::string StorePath() const { return mgr.GetDbFilePath(kDbPeopleStore); }
+  IDbAccess& Store();
+  // A list over the store, initialised to the current schema.
+  void InitList(CPeopleList& list);
+
+  ScratchDir dir;
+  CDbAccessMgr mgr;
+};
+
+// A person with the given name and birth year and a fresh GUID.
+PeopleInfo MakePerson(const std::string& name, int year = 1990, bool host = false);

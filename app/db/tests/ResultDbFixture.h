@@ -1,0 +1,22 @@
+#pragma once
+// A program folder with one result database made from SQL text, and the managers over it.
+#include <gtest/gtest.h>
+
+#include "AstroDbMgr.h"
+#include "DbAccessMgr.h"
+#include "DbTestSupport.h"
+#include "ResultDbKey.h"
+
+class ResultDbFixture : public ::testing::Test {
+protected:
+  // Writes data/<file>, keyed with the result key, and starts the accessor manager.
+  void MakeResultDb(const std::string& file, const std::string& sql) {
+    std::filesystem::create_directories(dir_.path() / "data");
+    MakeDb((dir_.path() / "data" / file).string(), sql, ResultDbKey());
+    ASSERT_TRUE(astro_.Init(&mgr_));
+  }
+
+  ScratchDir dir_;
+  CDbAccessMgr mgr_{dir_.path().string(), (dir_.path() / "users").string(), ResultDbKey()};
+  CAstroDbMgr astro_;
+};

@@ -1,0 +1,338 @@
+#include "Dictionary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include "Pinyin.h"
+#include "Text.h"
+#include "Tsv.h"
+
+namespace databuild {
+namespace {
+
+// First radical number of each stroke count among the 214 Kangxi radicals.
+constexpr int kRadicalStrokeStart[] = {1,   7,   30,  61,  95,  118, 147, 167, 176,
+                                       185, 195, 201, 205, 209, 211, 212, 214};
+
+// 一 to 十 count by their value in the naming tradition.
+int NumeralValue(char32_t cp) {
+  static const std::u32string kNumerals = U"一二三四五六七八九十";
+  const size_t i = kNumerals.find(cp);
+  return i == std::u32string::npos ? 0 : static_cast<int>(i) + 1;
+}
+
+// "85.3" -> {85, 3, false}; "120'.4" -> {120, 4, true}. Takes the first of several values.
+struct RadicalStroke {
+  int radical = 0;
+  int residual = 0;
+  bool simplified = false;
+};
+
+RadicalStroke ParseRs(const std::string& value) {
+  RadicalStroke rs;
+  const std::string first = Split(value, ' ')[0];
+  const auto parts = Split(first, '.');
+  if (parts.size() != 2) return rs;
+  std::string rad = parts[0];
+  while (!rad.empty() && rad.back() == '\'') {
+    rs.simplified = true;
+    rad.pop_back();
+  }
+  rs.radical = std::atoi(rad.c_str());
+  rs.residual = std::atoi(parts[1].c_str());
+  return rs;
+}
+
+std::vector<char32_t> CodepointList(const std::string& value) {
+  std::vector<char32_t> out;
+  for (const auto& t : Split(value, ' ')) {
+    if (const char32_t cp = ParseCodepoint(t)) out.push_back(cp);
+  }
+  return out;
+}
+
+char32_t SingleChar(const std::string& text, const std::string& where) {
+  const auto cps = Codepoints(text);
+  if (cps.size() != 1) throw std::runtime_error(where + ": expected one character, got '" + text + "'");
+  return cps[0];
+}
+
+// Readings "jiāng" from kTGHZ2013 ("166.130:jiāng 404.190:xié"), kHanyuPinyin ("10568.020:xié,yè").
+void AppendIndexedReadings(const std::string& value, std::vector<std::string>& out) {
+  for (const auto& item : Split(value, ' ')) {
+    const size_t colon = item.find(':');
+    if (colon == std::string::npos) continue;
+    for (const auto& r : Split(item.substr(colon + 1), ',')) {
+      if (!r.empty()) out.push_back(r);
+    }
+  }
+}
+
+}  // namespace
+
+int KangxiRadicalStrokes(int radical) {
+  if (radical < 1 || radical > 214) return 0;
+  int strokes = 0;
+  for (int start : kRadicalStrokeStart) {
+    if (radical >= start) ++strokes;
+  }
+  return strokes == 17 ? 17 : strokes;
+}
+
+DictionaryBuilder::DictionaryBuilder(const UnihanMap& unihan, const std::string& unicodeDir,
+                                     const std::string& tablesDir)
+    : unihan_(unihan), tablesDir_(tablesDir) {
+  const auto trad = TsvTable::Load(tablesDir + "/traditional_forms.tsv");
+  for (size_t r = 0; r < trad.Size(); ++r) {
+    const char32_t s = SingleChar(trad.Cell(r, "simplified"), trad.Path());
+    const std::string& t = trad.Cell(r, "traditional");
+    tradOverride_[s] = t == "=" ? s : SingleChar(t, trad.Path());
+  }
+  const auto elems = TsvTable::Load(tablesDir + "/radical_elements.tsv");
+  for (size_t r = 0; r < elems.Size(); ++r) {
+    radicalElement_[std::atoi(elems.Cell(r, "radical").c_str())] = elems.Cell(r, "element");
+  }
+  const auto forms = TsvTable::Load(tablesDir + "/radical_forms.tsv");
+  for (size_t r = 0; r < forms.Size(); ++r) {
+    formRules_[forms.Cell(r, "radical")].push_back({forms.Cell(r, "when"), forms.Cell(r, "bushou")});
+  }
+  const auto sounds = TsvTable::Load(tablesDir + "/sound_elements.tsv");
+  for (size_t r = 0; r < sounds.Size(); ++r) {
+    std::string initial = sounds.Cell(r, "initial");
+    if (initial == "-") initial.clear();
+    soundElement_[initial] = {sounds.Cell(r, "element"), sounds.Cell(r, "group")};
+  }
+  // CJKRadicals.txt: "120'; 2F8C?; 7E9F" -> the unified ideograph of each radical form.
+  std::ifstream in(unicodeDir + "/CJKRadicals.txt");
+  if (!in) throw std::runtime_error("cannot read " + unicodeDir + "/CJKRadicals.txt");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const auto cells = Split(line, ';');
+    if (cells.size() < 3) continue;
+    const std::string hex = Trim(cells[2]);
+    radicalChar_[Trim(cells[0])] = static_cast<char32_t>(std::strtoul(hex.c_str(), nullptr, 16));
+  }
+}
+
+char32_t DictionaryBuilder::TraditionalFor(char32_t cp) const {
+  if (const auto it = tradOverride_.find(cp); it != tradOverride_.end()) return it->second;
+  const auto it = unihan_.find(cp);
+  if (it == unihan_.end()) return cp;
+  // One-to-many: take the first form that differs from the character itself; the curated table
+  // above keeps the characters that names write as they are (surnames such as 范 于 余 向).
+  for (char32_t t : CodepointList(it->second.traditional)) {
+    if (t != cp) return t;
+  }
+  return cp;
+}
+
+int DictionaryBuilder::KangxiStrokes(char32_t cp) const {
+  if (const int n = NumeralValue(cp)) return n;
+  const char32_t t = TraditionalFor(cp);
+  const auto it = unihan_.find(t);
+  if (it == unihan_.end()) return 0;
+  RadicalStroke rs = ParseRs(it->second.rsKangXi);
+  if (rs.radical == 0) rs = ParseRs(it->second.rsUnicode);
+  if (rs.radical == 0) return std::atoi(it->second.totalStrokes.c_str());
+  return KangxiRadicalStrokes(rs.radical) + rs.residual;
+}
+
+DictRow DictionaryBuilder::MakeRow(char32_t cp) const {
+  const UnihanEntry& u = unihan_.at(cp);
+  DictRow row;
+  row.cp = cp;
+  row.jt = Utf8(cp);
+  row.ft = Utf8(TraditionalFor(cp));
+  row.bhNum = KangxiStrokes(cp);
+  row.jtBhNum = std::atoi(u.totalStrokes.c_str());
+  if (!u.tgh.empty()) {
+    const int index = std::atoi(u.tgh.substr(u.tgh.find(':') + 1).c_str());
+    row.level = index <= 3500 ? 1 : index <= 6500 ? 2 : 3;
+  }
+
+  // Readings: the customary one first, then the general-standard dictionary's, then the rest.
+  std::vector<std::string> marked;
+  if (!u.mandarin.empty()) marked.push_back(Split(u.mandarin, ' ')[0]);
+  AppendIndexedReadings(u.tghz2013, marked);
+  if (u.tghz2013.empty()) AppendIndexedReadings(u.hanyuPinyin, marked);
+  std::vector<std::string> plain, tones, pron;
+  std::vector<std::string> seen;
+  for (const auto& m : marked) {
+    if (std::find(seen.begin(), seen.end(), m) != seen.end()) continue;
+    seen.push_back(m);
+    const Reading r = ParseReading(m);
+    plain.push_back(r.plain);
+    tones.push_back(std::to_string(r.tone));
+    pron.push_back(r.marked);
+  }
+  row.pinyin = Join(plain, "|");
+  row.tone = Join(tones, "|");
+  row.pronunciation = Join(pron, "|");
+  return row;
+}
+
+void DictionaryBuilder::ApplyRadical(DictRow& row) const {
+  const UnihanEntry& u = unihan_.at(row.cp);
+  const RadicalStroke rs = ParseRs(u.rsUnicode);
+  const std::string key = std::to_string(rs.radical) + (rs.simplified ? "'" : "");
+  std::string buShou;
+  if (const auto it = formRules_.find(key); it != formRules_.end()) {
+    for (const FormRule& rule : it->second) {
+      bool match = false;
+      if (rule.when == "any") {
+        match = true;
+      } else if (rule.when.rfind("cangjie^", 0) == 0) {
+        match = u.cangjie.rfind(rule.when.substr(8), 0) == 0 &&
+                row.jt != Utf8(radicalChar_.count(key) ? radicalChar_.at(key) : 0);
+      } else if (rule.when.rfind("cangjie$", 0) == 0) {
+        const std::string suffix = rule.when.substr(8);
+        match = u.cangjie.size() > suffix.size() &&
+                u.cangjie.compare(u.cangjie.size() - suffix.size(), suffix.size(), suffix) == 0;
+      } else if (rule.when.rfind("chars:", 0) == 0) {
+        match = rule.when.find(row.jt) != std::string::npos;
+      }
+      if (match) {
+        buShou = rule.buShou;
+        break;
+      }
+    }
+  }
+  if (buShou.empty()) {
+    const auto it = radicalChar_.find(key);
+    buShou = it != radicalChar_.end() ? Utf8(it->second) : row.jt;
+  }
+  row.buShou = buShou;
+  row.buShouForm = Split(buShou, '|')[0];
+}
+
+void DictionaryBuilder::ApplyElement(DictRow& row) const {
+  const char32_t t = TraditionalFor(row.cp);
+  const auto it = unihan_.find(t);
+  RadicalStroke rs = ParseRs(it != unihan_.end() ? it->second.rsKangXi : std::string());
+  if (rs.radical == 0) rs = ParseRs(unihan_.at(row.cp).rsUnicode);
+  if (const auto e = radicalElement_.find(rs.radical); e != radicalElement_.end()) {
+    row.wuxing = e->second;
+    row.wuxingRule =
+        "部首" +
+        Utf8(radicalChar_.count(std::to_string(rs.radical)) ? radicalChar_.at(std::to_string(rs.radical))
+                                                            : U'?') +
+        "属" + e->second;
+    return;
+  }
+  const std::string reading = Split(row.pinyin, '|')[0];
+  const std::string initial = InitialOf(reading);
+  const auto s = soundElement_.find(initial);
+  if (s == soundElement_.end()) throw std::runtime_error("no element for the initial '" + initial + "'");
+  row.wuxing = s->second.first;
+  row.wuxingRule = "字音" + (initial.empty() ? std::string("零声母") : "声母" + initial) + "属" +
+                   s->second.second + "，" + s->second.first;
+}
+
+}  // namespace databuild
+
+namespace databuild {
+
+std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surnameChars,
+                                              const std::set<std::string>& wishCodes) {
+  std::set<char32_t> chars;
+  for (const auto& [cp, u] : unihan_) {
+    if (!u.tgh.empty()) chars.insert(cp);
+  }
+  for (const auto& s : surnameChars) {
+    const char32_t cp = SingleChar(s, "surname character");
+    if (!unihan_.count(cp)) throw std::runtime_error("surname character not in Unihan: " + s);
+    chars.insert(cp);
+  }
+
+  struct PoolEntry {
+    int sexFlag = 0;
+    int tier = 3;
+    std::string wish, element, meaning;
+  };
+  std::map<char32_t, PoolEntry> pool;
+  const auto poolTable = TsvTable::Load(tablesDir_ + "/name_pool.tsv");
+  for (size_t r = 0; r < poolTable.Size(); ++r) {
+    const char32_t cp = SingleChar(poolTable.Cell(r, "char"), poolTable.Path());
+    if (!chars.count(cp)) throw std::runtime_error("name pool character outside the list: " + Utf8(cp));
+    if (pool.count(cp)) throw std::runtime_error("name pool character twice: " + Utf8(cp));
+    PoolEntry e;
+    const std::string& sex = poolTable.Cell(r, "sex");
+    e.sexFlag = sex == "男" ? 1 : sex == "女" ? 2 : 0;
+    e.tier = std::max(1, std::min(3, std::atoi(poolTable.Cell(r, "tier").c_str())));
+    e.wish = poolTable.Cell(r, "wish");
+    if (!e.wish.empty() && !wishCodes.count(e.wish))
+      throw std::runtime_error("unknown wish code " + e.wish + " for " + Utf8(cp));
+    e.element = poolTable.Cell(r, "element");
+    e.meaning = poolTable.Cell(r, "meaning");
+    if (e.meaning.empty()) throw std::runtime_error("name pool character without meaning: " + Utf8(cp));
+    pool[cp] = e;
+  }
+  std::set<char32_t> unfit;
+  const auto unfitTable = TsvTable::Load(tablesDir_ + "/unfit_chars.tsv");
+  for (size_t r = 0; r < unfitTable.Size(); ++r) {
+    for (char32_t cp : Codepoints(unfitTable.Cell(r, "chars"))) unfit.insert(cp);
+  }
+
+  std::map<char32_t, std::pair<std::string, std::string>> fixedElements;
+  const auto fixedTable = TsvTable::Load(tablesDir_ + "/element_overrides.tsv");
+  for (size_t r = 0; r < fixedTable.Size(); ++r)
+    fixedElements[SingleChar(fixedTable.Cell(r, "char"), fixedTable.Path())] = {fixedTable.Cell(r, "element"),
+                                                                                fixedTable.Cell(r, "rule")};
+
+  std::vector<DictRow> rows;
+  rows.reserve(chars.size());
+  for (char32_t cp : chars) {
+    DictRow row = MakeRow(cp);
+    ApplyRadical(row);
+    ApplyElement(row);
+    if (const auto it = fixedElements.find(cp); it != fixedElements.end()) {
+      row.wuxing = it->second.first;
+      row.wuxingRule = it->second.second;
+    }
+    const UnihanEntry& u = unihan_.at(cp);
+    const int index = u.tgh.empty() ? 9999 : std::atoi(u.tgh.substr(u.tgh.find(':') + 1).c_str());
+    row.wordKind = (row.level == 1 || row.level == 2) ? 1 : 0;
+    // Frequent characters of the first level may be proposed too, after every pool character.
+    row.useFrequency = row.level == 1 ? 1 : 0;
+    row.jixion = "平";
+    row.tovinUseful = 50000 + index;
+    if (const auto it = pool.find(cp); it != pool.end() && !unfit.count(cp)) {
+      const PoolEntry& e = it->second;
+      row.inPool = true;
+      row.useFrequency = 1;
+      row.wordKind = 1;
+      row.jixion = "吉";
+      row.sexFlag = e.sexFlag;
+      row.wishCode = e.wish;
+      row.tovinUseful = e.tier * 10000 + index;
+      if (!e.element.empty() && e.element != row.wuxing) {
+        row.wuxing = e.element;
+        row.wuxingRule = "人工校订属" + e.element;
+      }
+      row.simpleWordMean = e.meaning;
+    }
+    if (unfit.count(cp)) {
+      row.wordKind = 0;
+      row.useFrequency = 0;
+      row.jixion = "凶";
+      row.tovinUseful = 90000 + index;
+    }
+    // The shown explanation: facts first, then the meaning where the pool has one.
+    std::string head = row.jt;
+    if (row.ft != row.jt) head += "（繁体" + row.ft + "）";
+    head += "，读音" + row.pronunciation + "，部首" + row.buShouForm + "，康熙笔画" +
+            std::to_string(row.bhNum) + "，五行属" + row.wuxing + "。";
+    if (row.simpleWordMean.empty()) {
+      row.simpleWordMean = "读音" + Split(row.pronunciation, '|')[0] + "，部首" + row.buShouForm;
+      row.wordMean = head;
+    } else {
+      row.wordMean = head + "字义：" + row.simpleWordMean + "。";
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+}  // namespace databuild

@@ -1,0 +1,67 @@
+#pragma once
+// Builds the DICTINFO rows: one per character of the general-standard list plus every surname
+// character, with Kangxi strokes, readings, radical, element (and the rule that gave it), rank,
+// sex flag, wish code and meanings.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Unihan.h"
+
+namespace databuild {
+
+struct DictRow {
+  char32_t cp = 0;
+  std::string jt, ft;         // simplified and traditional forms
+  std::string pinyin, tone;   // "jiang|..." and "1|..."
+  std::string pronunciation;  // readings with tone marks, "jiāng|..."
+  std::string wuxing, wuxingRule;
+  std::string jixion;
+  int bhNum = 0, jtBhNum = 0;
+  int useFrequency = 0, wordKind = 0;
+  int level = 0;  // general-standard list level 1-3, 0 outside it
+  std::string wordMean, simpleWordMean;
+  std::string buShou;      // radical in the filter forms ("氵", "王|玉")
+  std::string buShouForm;  // the single form shown (first of buShou)
+  int tovinUseful = 0;
+  int sexFlag = 0;       // 1 not for girls, 2 not for boys, 0 both
+  std::string wishCode;  // empty: NULL
+  bool inPool = false;
+};
+
+// Kangxi stroke count of a radical by its number among the 214 (0 when out of range).
+int KangxiRadicalStrokes(int radical);
+
+class DictionaryBuilder {
+public:
+  DictionaryBuilder(const UnihanMap& unihan, const std::string& unicodeDir, const std::string& tablesDir);
+
+  // Builds every row; surnames are extra characters to include. Throws std::runtime_error on
+  // inconsistent tables (a pool character that is not in Unihan, an unknown wish code...).
+  std::vector<DictRow> Build(const std::set<std::string>& surnameChars,
+                             const std::set<std::string>& wishCodes);
+
+  // The traditional form used for a simplified character in names.
+  char32_t TraditionalFor(char32_t cp) const;
+  int KangxiStrokes(char32_t cp) const;
+
+private:
+  DictRow MakeRow(char32_t cp) const;
+  void ApplyRadical(DictRow& row) const;
+  void ApplyElement(DictRow& row) const;
+
+  const UnihanMap& unihan_;
+  std::string tablesDir_;
+  std::map<char32_t, char32_t> tradOverride_;
+  std::map<int, std::string> radicalElement_;
+  struct FormRule {
+    std::string when;
+    std::string buShou;
+  };
+  std::map<std::string, std::vector<FormRule>> formRules_;                   // by "85" or "120'"
+  std::map<std::string, std::pair<std::string, std::string>> soundElement_;  // initial -> element, group
+  std::map<std::string, char32_t> radicalChar_;                              // CJKRadicals: "120'" -> 纟
+};
+
+}  // namespace databuild

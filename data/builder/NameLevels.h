@@ -1,0 +1,23 @@
+#pragma once
+// Surnames, curated two-character given names and English names of the name result database.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Dictionary.h"
+#include "Tables.h"
+
+namespace databuild {
+
+std::set<std::string> LoadWishCodes(const std::string& tablesDir);
+// Every character of every surname of surnames.tsv.
+std::set<std::string> LoadSurnameChars(const std::string& tablesDir);
+
+void WriteSurnames(platform::SqliteDb& db, const std::string& tablesDir, const std::vector<DictRow>& dict,
+                   Summary& summary);
+void WriteNameLevels(platform::SqliteDb& db, const std::string& tablesDir, const std::vector<DictRow>& dict,
+                     Summary& summary);
+void WriteEnglishNames(platform::SqliteDb& db, const std::string& tablesDir, const std::vector<DictRow>& dict,
+                       Summary& summary);
+
+}  // namespace databuild

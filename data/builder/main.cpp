@@ -1,0 +1,120 @@
+// qtv_databuild: builds the shipped databases from Unihan and the tables under data/tables.
+//   qtv_databuild --unicode /usr/share/unicode --tables data/tables --out build/bin/data --summary file.md
+// The result-database key is read from the environment variable QTV_RESULT_DB_KEY, so it never
+// appears on a command line.
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+#include "Dictionary.h"
+#include "NameLevels.h"
+#include "Output.h"
+#include "Tables.h"
+#include "Unihan.h"
+
+#ifdef QTV_WITH_PEOPLE_STORE
+#include <filesystem>
+
+#include "PeopleStoreSchema.h"
+#include "SqliteDbAccess.h"
+#endif
+
+using namespace databuild;
+
+namespace {
+
+std::string PoolSizes(const std::vector<DictRow>& dict) {
+  // Characters the engine may propose (iUseFrequency 1, kind 1), per stroke count, sex and column.
+  std::map<int, int> kxBoy, kxGirl, jtBoy, jtGirl;
+  for (const DictRow& r : dict) {
+    if (r.useFrequency != 1 || r.wordKind != 1) continue;
+    if (r.sexFlag != 2) ++kxBoy[r.bhNum], ++jtBoy[r.jtBhNum];
+    if (r.sexFlag != 1) ++kxGirl[r.bhNum], ++jtGirl[r.jtBhNum];
+  }
+  std::string out =
+      "| strokes | Kangxi, boys | Kangxi, girls | simplified, boys | simplified, girls "
+      "|\n|---|---|---|---|---|\n";
+  for (int s = 1; s <= 30; ++s) {
+    if (!kxBoy[s] && !kxGirl[s] && !jtBoy[s] && !jtGirl[s]) continue;
+    out += "| " + std::to_string(s) + " | " + std::to_string(kxBoy[s]) + " | " + std::to_string(kxGirl[s]) +
+           " | " + std::to_string(jtBoy[s]) + " | " + std::to_string(jtGirl[s]) + " |\n";
+  }
+  return out;
+}
+
+// mb.db: the people store's tables as its own schema code creates them, without the configuration
+// row, which the program writes when it copies the template for a new user.
+void WritePeopleTemplate(const std::string& path) {
+#ifdef QTV_WITH_PEOPLE_STORE
+  const std::string temp = path + ".tmp";
+  std::filesystem::remove(temp);
+  {
+    SqliteDbAccess db;
+    if (!db.Open(temp, "", "")) throw std::runtime_error("cannot create " + temp);
+    if (!people_store::CreateDb(db) || !db.RunSql("DELETE FROM CLIENT_CONFIG"))
+      throw std::runtime_error("the people store schema failed on " + temp);
+    db.Close();
+  }
+  std::filesystem::rename(temp, path);
+#else
+  throw std::runtime_error("built without the people store: cannot write " + path);
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::map<std::string, std::string> args;
+  for (int i = 1; i + 1 < argc; i += 2) args[argv[i]] = argv[i + 1];
+  for (const char* need : {"--unicode", "--tables", "--out"}) {
+    if (!args.count(need)) {
+      std::cerr << "usage: qtv_databuild --unicode DIR --tables DIR --out DIR [--summary FILE] "
+                   "[--people-schema FILE]\n";
+      return 2;
+    }
+  }
+  const char* key = std::getenv("QTV_RESULT_DB_KEY");
+  if (!key || !*key) {
+    std::cerr << "qtv_databuild: QTV_RESULT_DB_KEY is not set\n";
+    return 2;
+  }
+  try {
+    const std::string tables = args["--tables"], out = args["--out"];
+    const UnihanMap unihan = LoadUnihan(args["--unicode"]);
+    DictionaryBuilder builder(unihan, args["--unicode"], tables);
+    const auto dict = builder.Build(LoadSurnameChars(tables), LoadWishCodes(tables));
+    Summary summary;
+    {
+      OutputDb name(out + "/NameResult.db", key);
+      WriteDictInfo(name.Db(), dict);
+      summary.rows.emplace_back("NameResult.db DICTINFO", dict.size());
+      WriteNameTables(name.Db(), tables, dict, summary);
+      name.Finish();
+    }
+    {
+      OutputDb main(out + "/MainResult.db", key);
+      WriteMainTables(main.Db(), tables, summary);
+      main.Finish();
+    }
+    if (args.count("--people-template")) {
+      WritePeopleTemplate(args["--people-template"]);
+      summary.rows.emplace_back("mb.db CLIENT_CONFIG (empty; the program adds its row)", 0);
+    }
+    std::string md = "| database and table | rows |\n|---|---|\n";
+    for (const auto& [name, n] : summary.rows) md += "| " + name + " | " + std::to_string(n) + " |\n";
+    long pool = 0;
+    for (const auto& r : dict) pool += r.inPool;
+    md += "\nName pool: " + std::to_string(pool) + " characters with a meaning written for names.\n\n";
+    md += summary.extra + "\nCharacters the engine may propose, per stroke count:\n\n" + PoolSizes(dict);
+    if (args.count("--summary")) {
+      std::ofstream s(args["--summary"]);
+      s << md;
+    }
+    std::cout << "qtv_databuild: " << summary.rows.size() << " tables written\n";
+  } catch (const std::exception& e) {
+    std::cerr << "qtv_databuild: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

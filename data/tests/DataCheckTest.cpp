@@ -1,0 +1,272 @@
+// Checks the shipped databases the build produced: completeness of the dictionary, Kangxi counts of
+// well-known name characters, pool sizes per stroke count, consistency of the curated names and
+// the verdict tables the name test and the naming engine read.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+
+#include "sqlite/SqliteDb.h"
+
+namespace {
+
+const std::string kDataDir = std::string(QTV_RUNTIME_DIR) + "/data";
+
+class DataCheck : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    name_ = new platform::SqliteDb;
+    name_->Open(kDataDir + "/NameResult.db", QTV_RESULT_DB_KEY, platform::SqliteDb::OpenMode::ReadOnly);
+    main_ = new platform::SqliteDb;
+    main_->Open(kDataDir + "/MainResult.db", QTV_RESULT_DB_KEY, platform::SqliteDb::OpenMode::ReadOnly);
+  }
+  static void TearDownTestSuite() {
+    delete name_;
+    delete main_;
+  }
+  static long Scalar(platform::SqliteDb& db, const std::string& sql, const platform::SqlParams& p = {}) {
+    auto q = db.Query(sql, p);
+    EXPECT_TRUE(q.Step()) << sql;
+    return static_cast<long>(q.GetInt64(0));
+  }
+  static platform::SqliteDb* name_;
+  static platform::SqliteDb* main_;
+};
+platform::SqliteDb* DataCheck::name_ = nullptr;
+platform::SqliteDb* DataCheck::main_ = nullptr;
+
+TEST_F(DataCheck, ResultDatabasesNeedTheKey) {
+  platform::SqliteDb db;
+  EXPECT_THROW(db.Open(kDataDir + "/NameResult.db", "", platform::SqliteDb::OpenMode::ReadOnly),
+               platform::SqliteError);
+}
+
+TEST_F(DataCheck, EveryCharacterHasStrokesReadingElementRankAndSex) {
+  EXPECT_GE(Scalar(*name_, "select count(*) from DICTINFO"), 8105);
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from DICTINFO where iBhNum is null or iBhNum < 1 or iJtBhNum < 1 "
+                      "or sPinYin = '' or sTone = '' or sPronunciation = '' or sBuShou = '' "
+                      "or sWuXing not in ('木','火','土','金','水') or sWuXingRule = '' "
+                      "or iTovinUseful is null or iSexFlag is null or iSexFlag not in (0,1,2) "
+                      "or sSimpleWordMean = '' or sWordMean = '' or sJiXion = ''"));
+  // Readings and tones pair up one to one.
+  auto q = name_->Query("select sJtWord, sPinYin, sTone from DICTINFO");
+  while (q.Step()) {
+    const std::string p = q.GetText(1), t = q.GetText(2);
+    EXPECT_EQ(std::count(p.begin(), p.end(), '|'), std::count(t.begin(), t.end(), '|')) << q.GetText(0);
+    EXPECT_EQ(p.find_first_not_of("abcdefghijklmnopqrstuvwxyz|"), std::string::npos) << q.GetText(0) << p;
+  }
+}
+
+TEST_F(DataCheck, KangxiStrokesOfWellKnownNameCharacters) {
+  std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + "/tests/kangxi_reference.tsv");
+  ASSERT_TRUE(in);
+  std::string line;
+  int checked = 0;
+  bool header = true;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    if (header) {
+      header = false;
+      continue;
+    }
+    const auto tab = line.find('\t');
+    const std::string ch = line.substr(0, tab);
+    const int strokes = std::stoi(line.substr(tab + 1));
+    auto stmt = name_->Query("select iBhNum from DICTINFO where sJtWord = ?", {ch});
+    ASSERT_TRUE(stmt.Step()) << ch;
+    EXPECT_EQ(strokes, stmt.GetInt64(0)) << ch;
+    ++checked;
+  }
+  EXPECT_GE(checked, 150);
+}
+
+TEST_F(DataCheck, RadicalsUseTheFilterForms) {
+  const std::map<std::string, std::string> expected = {
+      {"江", "氵"},    {"扬", "扌"}, {"情", "忄|心"}, {"思", "心"},    {"芳", "艹"},
+      {"远", "辶"},    {"阳", "阝"}, {"郑", "阝"},    {"珍", "王|玉"}, {"红", "纟|糸"},
+      {"钱", "钅|金"}, {"伟", "亻"}, {"福", "礻"},    {"泉", "水"}};
+  for (const auto& [ch, bushou] : expected) {
+    auto q = name_->Query("select sBuShou from DICTINFO where sJtWord = ?", {ch});
+    ASSERT_TRUE(q.Step()) << ch;
+    EXPECT_EQ(bushou, q.GetText(0)) << ch;
+  }
+}
+
+TEST_F(DataCheck, ElementsFollowTheRadicalSoundAndCalendarRules) {
+  const std::map<std::string, std::string> expected = {
+      {"江", "水"}, {"林", "木"}, {"炎", "火"}, {"坤", "土"}, {"钱", "金"}, {"珍", "金"},  // radical
+      {"德", "火"}, {"博", "水"}, {"宇", "土"}, {"诗", "金"}, {"杰", "木"},                // initial sound
+      {"子", "水"}, {"辰", "土"}, {"甲", "木"}, {"午", "火"}};                             // stems, branches
+  for (const auto& [ch, element] : expected) {
+    auto q = name_->Query("select sWuXing from DICTINFO where sJtWord = ?", {ch});
+    ASSERT_TRUE(q.Step()) << ch;
+    EXPECT_EQ(element, q.GetText(0)) << ch;
+  }
+}
+
+TEST_F(DataCheck, EnoughProposableCharactersPerStrokeCount) {
+  // What the pool query of the engine can find: frequent (iUseFrequency 1), ordinary kind, allowed
+  // for the sex. The general-standard list holds too few characters of 23 Kangxi strokes and of more
+  // than 17 simplified strokes for 27 to be reachable there; README.md lists those counts.
+  for (const char* column : {"iBhNum", "iJtBhNum"}) {
+    for (int excluded : {2, 1}) {
+      for (int s = 3; s <= (std::string(column) == "iBhNum" ? 22 : 17); ++s) {
+        const long n = Scalar(*name_,
+                              std::string("select count(*) from DICTINFO where ") + column +
+                                  " = ? and iwordkind = 1 and iUseFrequency = 1 and iSexFlag <> ?",
+                              {s, excluded});
+        EXPECT_GE(n, 27) << column << " strokes " << s << " excluded sex flag " << excluded;
+      }
+    }
+  }
+}
+
+TEST_F(DataCheck, PoolHoldsNoUnfitCharacter) {
+  EXPECT_EQ(0, Scalar(*name_, "select count(*) from DICTINFO where iUseFrequency = 1 and sJiXion = '凶'"));
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from DICTINFO where iTovinUseful < 50000 and "
+                      "(sSimpleWordMean like '读音%' or iUseFrequency <> 1)"));
+}
+
+TEST_F(DataCheck, CuratedNamesMatchTheirCounts) {
+  for (const char* t : {"NameLevel", "NameLevelJt"}) {
+    const std::string code = std::string(t) == "NameLevel" ? "iCode" : "iCodeJt";
+    EXPECT_EQ(0, Scalar(*name_, "select count(*) from " + std::string(t) +
+                                    " as l where iNameNumber <> "
+                                    "(select count(*) from NameLevels as n where n." +
+                                    code + " = l." + code + ")"));
+  }
+  for (const char* sex : {"男", "女"}) {
+    const long n = Scalar(*name_, "select sum(iNameNumber) from NameLevel where sSex = ?", {sex});
+    EXPECT_GE(n, 5000) << sex;
+    EXPECT_LE(n, 20000) << sex;
+  }
+  // A code belongs to one sex only.
+  EXPECT_EQ(0,
+            Scalar(*name_,
+                   "select count(*) from (select iCode from NameLevel group by iCode having count(*) > 1)"));
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from NameLevels as n join DEROGATORYWORD as d "
+                      "on d.sBadWord = n.sFirstName || n.sSecName"));
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from NameLevels as n join DICTINFO as d on d.sJtWord in "
+                      "(n.sFirstName, n.sSecName) where d.iUseFrequency <> 1"));
+}
+
+TEST_F(DataCheck, VerdictTablesAreComplete) {
+  EXPECT_EQ(81, Scalar(*name_, "select count(*) from RESULTNUM"));
+  EXPECT_EQ(81, Scalar(*name_, "select count(*) from ResultAnShi where sResult <> ''"));
+  {  // Stored in number order: the company engine reads the rows without an ordering clause.
+    auto q = name_->Query("select iNum, sJiXion from RESULTNUM");
+    for (int n = 1; n <= 81; ++n) {
+      ASSERT_TRUE(q.Step());
+      EXPECT_EQ(n, q.GetInt64(0));
+    }
+  }
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from RESULTNUM where sJiXion not in ('吉','半凶半吉','凶') "
+                      "or sResult = '' or sResultCompany = '' or sJiXiongCompany = ''"));
+  const int digits[] = {1, 3, 5, 7, 9};
+  for (int h : digits)
+    for (int m : digits)
+      for (int e : digits)
+        EXPECT_EQ(1, Scalar(*name_, "select count(*) from RESULTSANCAI where iType = 0 and sCode = ?",
+                            {std::to_string(h) + std::to_string(m) + std::to_string(e)}));
+  for (int type = 1; type <= 3; ++type) {
+    for (int a = 0; a <= 9; ++a)
+      for (int b = 0; b <= 9; ++b) {
+        if (type < 3 && (a % 2 == 0 || b % 2 == 0)) continue;
+        EXPECT_EQ(1, Scalar(*name_, "select count(*) from RESULTSANCAI where iType = ? and sCode = ?",
+                            {type, std::to_string(a) + std::to_string(b)}));
+      }
+  }
+  EXPECT_EQ(0, Scalar(*name_, "select count(*) from RESULTSANCAI where sResult = ''"));
+  EXPECT_EQ(25, Scalar(*name_, "select count(*) from ResultJgWuXing where sName <> '' and sResult <> ''"));
+  for (const char* code : {"201", "102", "223", "312", "325"})
+    EXPECT_EQ(1, Scalar(*name_, "select count(*) from ResultJgWuXing where sCode = ?", {code}));
+}
+
+TEST_F(DataCheck, EveryReachableScoreHasExactlyOneComment) {
+  for (int half = 0; half <= 200; ++half) {
+    const double score = half / 2.0;
+    EXPECT_EQ(1, Scalar(*name_, "select count(*) from ResultTotal where fScoreBegin < ? and fScoreEnd > ?",
+                        {score, score}))
+        << score;
+  }
+}
+
+TEST_F(DataCheck, PickerTablesAreFilled) {
+  EXPECT_GE(Scalar(*name_, "select count(*) from ChinaFamilyName"), 300);
+  EXPECT_EQ(0, Scalar(*name_, "select count(*) from ChinaFamilyName where length(sBeginLetter) <> 1"));
+  EXPECT_EQ(12, Scalar(*name_,
+                       "select count(*) from resultShengXiao where sBuShouGood <> '' and sDetailExp <> ''"));
+  EXPECT_GE(Scalar(*name_, "select count(*) from NameWishes"), 10);
+  EXPECT_LE(Scalar(*name_, "select count(*) from NameWishes"), 15);  // the picker has 15 boxes
+  // Each element group of the radical picker fits its 40 boxes.
+  for (const char* e : {"木", "火", "土", "金", "水"})
+    EXPECT_LE(Scalar(*name_, "select count(*) from BuShouInfo where sWuXing like '%' || ? || '%'", {e}), 40);
+  EXPECT_GT(Scalar(*name_,
+                   "select count(*) from CompanyTypes as a inner join CompanyType as b "
+                   "on a.iParentCode = b.iCode where b.sType = '科技'"),
+            0);
+  EXPECT_GE(Scalar(*name_, "select count(*) from FamilyName"), 300);
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from FamilyName where sHistory = '' or sFamousPerson = '' "
+                      "or sLivingArea = ''"));
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from NameLevels where sFirstNameBs = '' or sSecNameBs = '' "
+                      "or sFirstNameWx = '' or sSecNameWx = ''"));
+  // Every wish code in the dictionary is one of NameWishes.
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from DICTINFO where sWishCode is not null and "
+                      "cast(sWishCode as integer) not in (select iCode from NameWishes)"));
+}
+
+TEST_F(DataCheck, EnglishNamesCarryEveryColumn) {
+  EXPECT_GE(Scalar(*name_, "select count(*) from EngLishName where sSex = '女'"), 600);
+  EXPECT_GE(Scalar(*name_, "select count(*) from EngLishName where sSex = '男'"), 600);
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from EngLishName where sChineseName = '' or sExplain = '' "
+                      "or sFrmCountry = '' or sStarName = '' or sEnglishExplain = '' "
+                      "or sPollux not like '%座' or iGrade not between 1 and 5 "
+                      "or sSpell = '' or sSpell glob '*[^a-z]*'"));
+}
+
+TEST_F(DataCheck, PlacesAndDayCorrections) {
+  EXPECT_GE(Scalar(*main_, "select count(*) from PRO_INFO"), 30);
+  EXPECT_EQ(1, Scalar(*main_,
+                      "select count(*) from CITY_INFO as a inner join PRO_INFO as b on a.iCode = b.iCode "
+                      "where b.sProName = '湖北省' and a.sCityName = '襄阳市'"));
+  EXPECT_EQ(0,
+            Scalar(*main_, "select count(*) from CITY_INFO where sCityName in ('襄樊市','崇文区','宣武区')"));
+  EXPECT_EQ(366, Scalar(*main_, "select count(*) from SHICHA"));
+  // Apparent minus mean solar time: about -14 minutes in mid February, +16 in early November.
+  auto q = main_->Query("select info from SHICHA where iMonth = ? and iDay = ?", {2, 11});
+  ASSERT_TRUE(q.Step());
+  EXPECT_EQ(0u, q.GetText(0).find("2Y11R-14M"));
+  q = main_->Query("select info from SHICHA where iMonth = ? and iDay = ?", {11, 3});
+  ASSERT_TRUE(q.Step());
+  EXPECT_EQ(0u, q.GetText(0).find("11Y3R16M"));
+  q = main_->Query("select info from SHICHA where iMonth = ? and iDay = ?", {2, 29});
+  EXPECT_TRUE(q.Step());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PeopleTemplate, HoldsTheStoreTablesUnkeyedAndNoConfigurationRow) {
+  platform::SqliteDb db;
+  db.Open(std::string(QTV_RUNTIME_DIR) + "/mb.db", "", platform::SqliteDb::OpenMode::ReadOnly);
+  EXPECT_TRUE(db.TableExists("PEOPLE_LIST"));
+  ASSERT_TRUE(db.TableExists("CLIENT_CONFIG"));
+  auto q = db.Query("select count(*) from CLIENT_CONFIG");
+  ASSERT_TRUE(q.Step());
+  EXPECT_EQ(0, q.GetInt64(0));
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// The name result database (type 4): the character dictionary and the name-test verdicts.
+// Every query is false, with its outputs untouched, when no row matches or the database fails.
+#include <string>
+
+#include "db/IResultAccessor.h"
+#include "records/NameRecords.h"
+
+class INameDbAccess : public IResultAccessor {
+public:
+  // Fills the dictionary fields of a simplified character; the record's other fields stay.
+  virtual bool GetDictInfo(const std::string& word, CHARACTER& out) = 0;
+  virtual bool GetResultNum(int number, std::string& luck, std::string& verdict) = 0;
+  virtual bool GetResultJgWuXing(const std::string& code, TITLE_EXP& out) = 0;
+  virtual bool GetResultAnShi(int number, std::string& hint) = 0;
+  virtual bool GetResultSanCai(int kind, const std::string& code, std::string& luck,
+                               std::string& verdict) = 0;
+  // The verdict of the range that holds the score strictly inside its bounds.
+  virtual bool GetResultTotal(double score, std::string& verdict) = 0;
+  virtual bool GetDictStrokes(const std::string& word, SIMPLE_CHARACTER& out) = 0;
+  virtual bool GetResultNumJiXiong(int number, std::string& luck) = 0;
+};
