@@ -152,7 +152,9 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
                   levels);
   db.Exec(
       "CREATE INDEX NameLevels_Code ON NameLevels(iCode, iUseLevel);"
-      "CREATE INDEX NameLevels_CodeJt ON NameLevels(iCodeJt, iUseLevel)");
+      "CREATE INDEX NameLevels_CodeJt ON NameLevels(iCodeJt, iUseLevel);"
+      // The naming engine asks the level of one pair when it rates a name's popularity.
+      "CREATE INDEX NameLevels_Pair ON NameLevels(sFirstName, sSecName)");
   const std::string ddl =
       " INTEGER PRIMARY KEY, iNameNumber INTEGER NOT NULL, iFirstNameNum INTEGER NOT NULL, "
       "iSecNameNum INTEGER NOT NULL, sSex TEXT NOT NULL";

@@ -1,0 +1,194 @@
+#pragma once
+// The Chinese-name engine: luck tables and group scoring, the naming request and its stroke-code
+// groups, the result filter, the candidate names of a group or a page, and the analysis of one name.
+// All data come from the name result database; the engine takes no locks (one call at a time).
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "EngineDb.h"
+#include "engine/TovinRecords.h"
+
+struct IDbAccess;
+class CTqModule;
+
+namespace tovin {
+// Element digit of a number's last digit: 1 wood, 3 fire, 5 earth, 7 metal, 9 water.
+int ElementDigit(int n);
+// Sort order of groups: higher low score first.
+bool GroupScoreGreater(const TOVIN_GROUP& a, const TOVIN_GROUP& b);
+}  // namespace tovin
+
+class CNameEngine {
+public:
+  CNameEngine();
+
+  bool SetModule(CTqModule* module);
+  bool SetDbAccess(IDbAccess* db);
+
+  // Luck tables and group scoring.
+  bool LoadLuckyCodes();
+  int NumberLuck(int n) const;
+  int ThreeTalentLuck(int heaven, int man, int earth) const;
+  int BaseLuck(int man, int earth) const;
+  std::string BaseLuckText(int man, int earth) const;
+  int SuccessLuck(int man, int heaven) const;
+  std::string SuccessLuckText(int man, int heaven) const;
+  int PairLuck(int man, int outer) const;
+  std::string PairCodeText(int man, int outer) const;
+  static std::string NumberElementName(int n);
+  static std::string ElementDigitName(int digit);
+  static std::string ElementListText(int value);
+  void FillGroupLuck(TOVIN_GROUP& group) const;
+  static double LuckDeduction(const TOVIN_GROUP& group);
+  static int ElementLuckKey(const std::string& element, const std::string& luck, int frequency, int kind);
+  bool PairAllowed(const std::string& first, const std::string& second) const;
+  // "column not in (?,?)" with one bound value per disliked character appended to params.
+  std::string NotInClause(const std::string& column, tovin::Params& params) const;
+  static bool ContainsAnyChar(const std::string& text, const std::string& list);
+
+  // The naming request.
+  std::vector<TOVIN_GROUP> SetUserTQInfo(const TOVIN_USER_INFO& request);
+
+  // The result filter.
+  void SetFilterInfo(std::vector<TOVIN_GROUP>& out, const TOVIN_FILTER_INFO& filter);
+
+  // Candidate names.
+  void GetAllNameByGroup(TOVIN_GROUP& group);
+  void GetShowNameByPage(std::vector<TOVIN_GROUP>& page);
+
+  // Name analysis.
+  PEP_NAME_INFO_DETAIL GetNameInfoSimple(const PEP_NAME& name);
+  PEP_NAME_INFO_DETAIL GetNameInfoDetail(const PEP_NAME& name, const std::string& zodiac,
+                                         const TOVIN_USER_DETAIL& child, bool explain);
+  PEP_NAME_INFO_DETAIL GetNameInfoDetail(const PEP_NAME& name, const std::string& zodiac, bool explain);
+  bool GetCharacterInfoByText(std::vector<CHARACTER>& chars);
+  void GetCompareDataByName(TOVIN_GROUP& group) const;
+
+  // Name scores.
+  static int GetBaZiBonus(const PEP_KXNAME& name, const TOVIN_USER_DETAIL& child);
+  static int GetToneValue(const PEP_KXNAME& name);
+  static int ToneBonus(int toneValue);
+  int GetPopularValue(const PEP_KXNAME& name);
+  static int GetUncommonPenalty(const PEP_KXNAME& name);
+  static int LengthClass(const PEP_KXNAME& name);
+
+  // The lucky stroke triples "a-b-c" of the three-character path (after a request set the surname).
+  void BuildLuckyTriples(std::vector<std::string>& out) const;
+
+  // Read access for the tests and the tools.
+  const std::vector<TOVIN_GROUP>& Groups() const { return vecGroups; }
+  const std::vector<TOVIN_GROUP>& GatheredGroups() const { return vecGatheredGroups; }
+  const std::vector<TOVIN_GROUP>& GatheredPassed() const { return vecGatheredPassed; }
+  int NameShape() const { return iNameShape; }
+  const std::map<int, std::vector<CHARACTER>>& StrokeTable() const { return mapStrokeChars; }
+
+private:
+  // Request steps.
+  void ResetState();
+  bool CheckInput() const;
+  bool GetSurnameChars();
+  void SetSurnameNumbers();
+  void SetNameShape();
+  bool IsLuckyTriple(int a, int b, int c, bool firstFixed) const;
+  void BuildWishGroups(std::vector<TOVIN_GROUP>& out);
+  std::string WishCodeList() const;
+  void BuildGroupsByLevel(std::vector<TOVIN_GROUP>& out);
+  void ScoreStrokeGroups(std::vector<TOVIN_GROUP>& groups) const;
+  void SetPatterns(TOVIN_GROUP& group, bool oneGiven) const;
+  void ScoreGroup(TOVIN_GROUP& group) const;
+  std::string SexClause() const;
+  // Looks a character up by simplified, then traditional form; false only when a query failed.
+  // With meanings, sWordMean and sPronunciation are read too.
+  bool LookupChar(const std::string& ch, bool withMeanings, CHARACTER& out);
+  // A pool character from a row of sJtWord,sFtWord,sPinYin,sWuXing,sJiXion,sTone,iUseFrequency,
+  // iWordKind[,sBuShou].
+  static CHARACTER PoolChar(const tovin::Row& row, int strokes);
+  // A default group carrying the surname strokes.
+  TOVIN_GROUP SurnameGroup() const;
+  // Element (and, when asked, disliked-word) conditions of a NameLevels query.
+  std::string LevelConditions(bool withDislikes, tovin::Params& params) const;
+  // The NameLevels rows (sFirstName, sFirstNameBs, sSecName, sSecNameBs) of a code under the filter.
+  std::optional<tovin::Rows> LevelRows(int code, bool withDislikes, const char* tail) const;
+
+  // Character pools of the three-character path.
+  void BuildPoolGroups(const std::vector<std::string>& triples, std::vector<TOVIN_GROUP>& out);
+  void BuildPoolGroupsNoneFixed(const std::vector<std::string>& triples, std::vector<TOVIN_GROUP>& out);
+  void BuildPoolGroupsThirdFixed(const std::vector<std::string>& triples, std::vector<TOVIN_GROUP>& out);
+  void BuildPoolGroupsFirstFixed(const std::vector<std::string>& triples, std::vector<TOVIN_GROUP>& out);
+  void RunPoolGenerator(const std::vector<std::string>& triples, const int caps[3], const bool fixed[3],
+                        size_t groupLimit, std::vector<TOVIN_GROUP>& out);
+
+  // Filter steps.
+  bool GroupPassesFilter(TOVIN_GROUP& group) const;
+  bool PositionFits(int strokes, int elements, const std::string& radicals) const;
+  bool RelationMinimumsMet(const TOVIN_GROUP& group) const;
+  void SearchLevelsByFilter(std::vector<TOVIN_GROUP>& out);
+  // Recomputes a curated group for the surname and tests the filter's numeric conditions.
+  bool MeetsLevelFilter(TOVIN_GROUP& group) const;
+
+  // Candidate-name producers (cap 0 = no cap).
+  void GetAllLevelNames(TOVIN_GROUP& group);
+  void GetAllGatheredNames(TOVIN_GROUP& group);
+  void GetAllPoolNames(TOVIN_GROUP& group);
+  void GetShowLevelNames(TOVIN_GROUP& group);
+  void GetShowGatheredNames(TOVIN_GROUP& group);
+  void GetShowPoolNames(TOVIN_GROUP& group);
+  bool AppendGatheredNames(const std::vector<TOVIN_GROUP>& codes, const char* levels, size_t stopAt,
+                           TOVIN_GROUP& group) const;
+  void LevelNames(TOVIN_GROUP& group, size_t cap);
+  std::string ElementClause(const char* format, int elements) const;
+  bool RowPassesRadicals(const tovin::Row& row) const;
+  bool BuildPoolList(int strokes, int elements, const std::string& radicals, size_t cap,
+                     std::vector<CHARACTER>& list);
+  bool PreparePoolLists(TOVIN_GROUP& group, size_t cap, std::vector<CHARACTER>& list1,
+                        std::vector<CHARACTER>& list2);
+  void RecomputePoolGroup(TOVIN_GROUP& group) const;
+  FIT_NAME_ITEM PoolName(const CHARACTER& c1, const CHARACTER* c2, double score) const;
+  static void SetScoreRange(TOVIN_GROUP& group);
+
+  // Analysis steps.
+  PEP_KXNAME GetKxName(const PEP_NAME& name);
+  std::string GetRadicalSuggest(const std::string& zodiac);
+  void GetExplainInfo(const PEP_NAME& name, PEP_NAME_INFO_DETAIL& detail);
+  void GetFamilyNameExp(const PEP_NAME& name, PEP_NAME_INFO_DETAIL& detail);
+  std::string LastSurnameChar() const;
+
+  std::string sLuckyNums = ",";
+  std::string sHalfLuckyNums = ",";
+  std::string sLuckyCodes0 = ",", sHalfLuckyCodes0 = ",";
+  std::string sLuckyCodes1 = ",", sHalfLuckyCodes1 = ",";
+  std::string sLuckyCodes2 = ",", sHalfLuckyCodes2 = ",";
+  std::string sLuckyCodes3 = ",", sHalfLuckyCodes3 = ",";
+  PEP_NAME pepName;
+  PEP_KXNAME kxName;
+  int iSurnameP0 = 0;
+  int iSurnameP1 = 0;
+  int iNameNum = 0;
+  int iMinStroke = 2;
+  int iMaxStroke = 23;
+  int iPageSize = 27;
+  int iHeaven = 0;
+  int iSurnameLen = 0;
+  int iNameShape = 0;
+  bool bUseNameLevel = true;
+  bool bTackCareNNc = false;
+  bool bBhNum = true;
+  std::string sSexText = "男";
+  bool bDislikeWordsFlag = false;
+  std::string sDislikeWords;
+  std::vector<int> vecWishesCode;
+  std::unordered_set<std::string> sBadWords;  // banned two-character words, compared whole
+  bool bLuckyCodesLoaded = false;
+  CTqModule* pModule = nullptr;
+  IDbAccess* pDbAccess = nullptr;
+  std::map<int, std::vector<CHARACTER>> mapStrokeChars;
+  std::string sSurname;
+  TOVIN_FILTER_INFO filterInfo;
+  std::vector<TOVIN_GROUP> vecGroups;
+  std::vector<TOVIN_GROUP> vecGatheredGroups;
+  std::vector<TOVIN_GROUP> vecGatheredPassed;
+  std::string sStrokeColumn = "iBhNum";
+};

@@ -1,0 +1,380 @@
+// The naming request: input checks, the surname and fixed characters, the name shape and the four
+// roads to the stroke-code groups (three-character pools, curated pairs, every stroke pair, the free
+// positions of a name with a fixed character).
+#include <algorithm>
+
+#include "NameEngine.h"
+#include "TextUtil.h"
+#include "core/Codepage.h"
+
+namespace {
+const char kFreeMark[] = "？";
+const char kMarker[] = "depart";
+
+bool IsCjkChar(const std::string& ch) {
+  const std::wstring wide = platform::ToWide(ch, platform::Codepage::Utf8);
+  return wide.size() == 1 && platform::IsCjkCodePoint(static_cast<char32_t>(wide[0]));
+}
+
+}  // namespace
+
+std::vector<TOVIN_GROUP> CNameEngine::SetUserTQInfo(const TOVIN_USER_INFO& request) {
+  const bool luckLoaded = LoadLuckyCodes();
+  ResetState();
+  pepName.sFamilyName = request.sFamilyName;
+  pepName.sSecondName = request.sSecondName;
+  iNameNum = request.iNameNum;
+  bTackCareNNc = request.bTackCareNNc;
+  bDislikeWordsFlag = request.bDislikeWordsFlag;
+  sDislikeWords = request.sDislikeWords;
+  vecWishesCode = request.vecWishesCode;
+  bUseNameLevel = request.bUseNameLevel;
+  bBhNum = request.bUseBhNum;
+  sSexText = request.bSex ? "男" : "女";
+  sStrokeColumn = bBhNum ? "iBhNum" : "iJtBhNum";
+  // Every request starts from its own surname and stroke table, whichever road it takes.
+  sSurname = request.sFamilyName;
+  mapStrokeChars.clear();
+
+  // Without the luck tables every group would score alike: the run fails, and the next one loads again.
+  if (!luckLoaded || !CheckInput() || !GetSurnameChars()) return {};
+  // A surname the dictionary does not know has no strokes to count with.
+  if (kxName.chrKxFamilyName[0].sCharacter.empty()) return {};
+
+  std::vector<TOVIN_GROUP> groups;
+  if (iNameNum == 3) {
+    SetSurnameNumbers();
+    std::vector<std::string> triples;
+    BuildLuckyTriples(triples);
+    if (triples.empty()) return {};
+    BuildPoolGroups(triples, groups);
+    for (TOVIN_GROUP& g : groups) g.sFamilyName = request.sFamilyName;
+  } else {
+    SetNameShape();
+    BuildWishGroups(groups);
+    if (iNameShape == 0 && request.bUseNameLevel) {
+      BuildGroupsByLevel(groups);
+    } else {
+      ScoreStrokeGroups(groups);
+    }
+  }
+  vecGroups = groups;
+  return groups;
+}
+
+void CNameEngine::ResetState() {
+  iSurnameLen = iNameShape = iHeaven = iSurnameP0 = iSurnameP1 = 0;
+  bTackCareNNc = false;
+  bUseNameLevel = true;
+  bBhNum = true;
+  kxName = PEP_KXNAME();
+  vecGroups.clear();
+  vecGatheredGroups.clear();
+  vecGatheredPassed.clear();
+  filterInfo.Reset();
+}
+
+bool CNameEngine::CheckInput() const {
+  const auto surname = tovin::SplitChars(pepName.sFamilyName);
+  if (surname.empty() || surname.size() > 2) return false;
+  for (const std::string& ch : surname) {
+    if (!IsCjkChar(ch)) return false;
+  }
+  const auto pattern = tovin::SplitChars(pepName.sSecondName);
+  if (pattern.empty() || pattern.size() > 3) return false;
+  for (const std::string& ch : pattern) {
+    if (ch != kFreeMark && !IsCjkChar(ch)) return false;
+  }
+  return true;
+}
+
+bool CNameEngine::LookupChar(const std::string& ch, bool withMeanings, CHARACTER& out) {
+  const std::string select = "select sJtWord,sFtWord,sPinYin,sWuXing,sJiXion," + sStrokeColumn +
+                             ",sTone,iUseFrequency,iWordKind" +
+                             (withMeanings ? ",sWordMean,sPronunciation" : "") + " from DICTINFO where ";
+  const size_t columns = withMeanings ? 11 : 9;
+  for (const char* key : {"sJtWord = ?", "sFtWord = ?"}) {
+    auto rows = tovin::Query(pDbAccess, select + key, columns, {ch});
+    if (!rows) return false;
+    if (rows->empty()) continue;
+    for (const tovin::Row& row : *rows) {
+      using tovin::Cell;
+      out.sCharacter = Cell(row, 0);
+      out.sTraditChar = Cell(row, 1);
+      out.sPhonetic = Cell(row, 2);
+      out.sFiveElement = Cell(row, 3);
+      out.sGoodAndBad = Cell(row, 4);
+      out.iWordCount = tovin::ToInt(Cell(row, 5));
+      out.sTone = Cell(row, 6);
+      out.iUseFrequency = tovin::ToInt(Cell(row, 7));
+      out.iWordKind = tovin::ToInt(Cell(row, 8));
+      if (withMeanings) {
+        out.sWordMean = Cell(row, 9);
+        out.sPronunciation = Cell(row, 10);
+      }
+    }
+    break;
+  }
+  return true;
+}
+
+CHARACTER CNameEngine::PoolChar(const tovin::Row& row, int strokes) {
+  using tovin::Cell;
+  CHARACTER c;
+  c.sCharacter = Cell(row, 0);
+  c.sTraditChar = Cell(row, 1);
+  c.sPhonetic = Cell(row, 2);
+  c.sFiveElement = Cell(row, 3);
+  c.sGoodAndBad = Cell(row, 4);
+  c.sTone = Cell(row, 5);
+  c.iUseFrequency = tovin::ToInt(Cell(row, 6));
+  c.iWordKind = tovin::ToInt(Cell(row, 7));
+  c.sBuShou = Cell(row, 8);
+  c.iWordCount = strokes;
+  return c;
+}
+
+TOVIN_GROUP CNameEngine::SurnameGroup() const {
+  TOVIN_GROUP g;
+  g.iFirstFnameNum = kxName.chrKxFamilyName[0].iWordCount;
+  g.iSecondFnameNum = iSurnameLen == 2 ? kxName.chrKxFamilyName[1].iWordCount : 0;
+  return g;
+}
+
+bool CNameEngine::GetSurnameChars() {
+  kxName = PEP_KXNAME();
+  const auto surname = tovin::SplitChars(pepName.sFamilyName);
+  for (size_t i = 0; i < surname.size() && i < 2; ++i) {
+    if (!LookupChar(surname[i], false, kxName.chrKxFamilyName[i])) return false;
+  }
+  const auto pattern = tovin::SplitChars(pepName.sSecondName);
+  for (size_t i = 0; i < pattern.size() && i < 3; ++i) {
+    if (pattern[i] == kFreeMark) continue;
+    if (!LookupChar(pattern[i], false, kxName.chrKxSecondName[i])) return false;
+  }
+  return true;
+}
+
+void CNameEngine::SetSurnameNumbers() {
+  const int s1 = kxName.chrKxFamilyName[0].iWordCount;
+  if (kxName.chrKxFamilyName[1].sCharacter.empty()) {
+    iSurnameLen = 1;
+    iSurnameP0 = 1;
+    iSurnameP1 = s1;
+    iHeaven = s1 + 1;
+  } else {
+    const int s2 = kxName.chrKxFamilyName[1].iWordCount;
+    iSurnameLen = 2;
+    iSurnameP0 = s1;
+    iSurnameP1 = s2;
+    iHeaven = s1 + s2;
+  }
+}
+
+void CNameEngine::SetNameShape() {
+  SetSurnameNumbers();
+  const bool fixed1 = !kxName.chrKxSecondName[0].sCharacter.empty();
+  const bool fixed2 = !kxName.chrKxSecondName[1].sCharacter.empty();
+  if (iNameNum == 2 && !fixed1 && !fixed2) iNameShape = 0;
+  if (iNameNum == 2 && fixed1 && !fixed2) iNameShape = 1;
+  if (iNameNum == 2 && !fixed1 && fixed2) iNameShape = 2;
+  if (iNameNum == 1 && !fixed1 && !fixed2) iNameShape = 3;
+}
+
+void CNameEngine::BuildLuckyTriples(std::vector<std::string>& out) const {
+  out.clear();
+  const int top = iMaxStroke - 1;
+  const auto& given = kxName.chrKxSecondName;
+  const auto range = [&](int position) {
+    std::vector<int> values;
+    if (!given[position].sCharacter.empty()) {
+      values.push_back(given[position].iWordCount);
+    } else {
+      for (int v = 1; v <= top; ++v) values.push_back(v);
+    }
+    return values;
+  };
+  const bool firstFixed = !given[0].sCharacter.empty();
+  std::vector<int> firsts;
+  if (firstFixed) {
+    firsts.push_back(given[0].iWordCount);
+  } else {
+    for (int a = 1; a <= top; ++a) {
+      if (tovin::InCodeList(sLuckyNums, iSurnameP1 + a)) firsts.push_back(a);
+    }
+  }
+  const std::vector<int> seconds = range(1);
+  const std::vector<int> thirds = range(2);
+  for (int a : firsts) {
+    for (int b : seconds) {
+      for (int c : thirds) {
+        if (IsLuckyTriple(a, b, c, firstFixed)) {
+          out.push_back(std::to_string(a) + "-" + std::to_string(b) + "-" + std::to_string(c));
+        }
+      }
+    }
+  }
+  if (out.size() > 100) {
+    const size_t step = out.size() / 100;
+    std::vector<std::string> kept;
+    for (size_t i = 0; i < out.size(); i += step) kept.push_back(out[i]);
+    out.swap(kept);
+  }
+}
+
+bool CNameEngine::IsLuckyTriple(int a, int b, int c, bool firstFixed) const {
+  using tovin::ElementDigit;
+  const auto inLists = [](const std::string& lucky, const std::string& half, const std::string& code) {
+    return tovin::InCodeList(lucky, code) || tovin::InCodeList(half, code);
+  };
+  const auto inNumbers = [&](int n) {
+    return tovin::InCodeList(sLuckyNums, n) || tovin::InCodeList(sHalfLuckyNums, n);
+  };
+  const int earth = a + b + c;
+  const int man = iSurnameP1 + a;
+  const int heaven = iHeaven;
+  const int outer = iSurnameP0 + b + c;
+  int total = earth + kxName.chrKxFamilyName[0].iWordCount;
+  if (iSurnameLen == 2) total += kxName.chrKxFamilyName[1].iWordCount;
+  const auto digit = [](int n) { return std::to_string(ElementDigit(n % 10)); };
+  if (!firstFixed) {
+    if (!inLists(sLuckyCodes0, sHalfLuckyCodes0, digit(heaven) + digit(man) + digit(earth))) return false;
+    if (!inLists(sLuckyCodes1, sHalfLuckyCodes1, digit(man) + digit(earth))) return false;
+  }
+  if (kxName.chrKxSecondName[0].sCharacter.empty()) {
+    if (!inLists(sLuckyCodes2, sHalfLuckyCodes2, digit(man) + digit(heaven))) return false;
+  }
+  if (!inLists(sLuckyCodes3, sHalfLuckyCodes3, std::to_string(man % 10) + std::to_string(outer % 10)))
+    return false;
+  const auto reduce = [](int n) { return n > 81 ? n - 80 : n; };
+  return inNumbers(reduce(earth)) && inNumbers(reduce(total)) && inNumbers(outer);
+}
+
+std::string CNameEngine::SexClause() const {
+  return std::string(" and iSexFlag<>") + (sSexText == "男" ? "2" : "1") + " order by iTovinUseful asc";
+}
+
+std::string CNameEngine::WishCodeList() const {
+  std::string list = "(";
+  for (size_t i = 0; i < vecWishesCode.size(); ++i) {
+    list += (i == 0 ? "'" : ",'") + std::to_string(vecWishesCode[i]) + "'";
+  }
+  return list + ")";
+}
+
+void CNameEngine::BuildWishGroups(std::vector<TOVIN_GROUP>& out) {
+  const std::string sex = SexClause();
+  tovin::Params baseParams;
+  std::string base =
+      "select sJtWord,sFtWord,sPinYin,sWuXing,sJiXion,sTone,iUseFrequency,iWordKind,sBuShou from DICTINFO "
+      "where iwordkind=1";
+  if (!bTackCareNNc) base += " and iUseFrequency=1";
+  if (bDislikeWordsFlag) base += " and " + NotInClause("sJtWord", baseParams);
+
+  std::vector<int> strokes;
+  for (int s = iMinStroke; s <= iMaxStroke; ++s) {
+    const std::string strokeClause = " and " + sStrokeColumn + "=" + std::to_string(s);
+    std::vector<std::string> sqls;
+    if (vecWishesCode.empty()) {
+      sqls.push_back(base + strokeClause + sex);
+    } else {
+      const std::string wishes = WishCodeList();
+      sqls.push_back(base + strokeClause + " and sWishCode in " + wishes + " " + sex + " ");
+      sqls.push_back(base + strokeClause + " and (sWishCode not in " + wishes + " or swishcode is null) " +
+                     sex);
+    }
+    std::vector<CHARACTER> chars;
+    for (const std::string& sql : sqls) {
+      auto rows = tovin::Query(pDbAccess, sql, 9, baseParams);
+      if (!rows) return;
+      for (const tovin::Row& row : *rows) chars.push_back(PoolChar(row, s));
+    }
+    if (!chars.empty()) {
+      strokes.push_back(s);
+      mapStrokeChars[s] = std::move(chars);
+    }
+  }
+
+  const TOVIN_GROUP templ = SurnameGroup();
+  const auto add = [&](int first, int second) {
+    TOVIN_GROUP g = templ;
+    g.iFirstSnameNum = first;
+    g.iSecondSnameNum = second;
+    out.push_back(g);
+  };
+  switch (iNameShape) {
+    case 0:
+      if (!bUseNameLevel) {
+        for (int x : strokes) {
+          for (int y : strokes) add(x, y);
+        }
+      }
+      break;
+    case 1:
+      for (int y : strokes) add(kxName.chrKxSecondName[0].iWordCount, y);
+      break;
+    case 2:
+      for (int x : strokes) add(x, kxName.chrKxSecondName[1].iWordCount);
+      break;
+    default:
+      for (int x : strokes) add(x, 0);
+      break;
+  }
+}
+
+void CNameEngine::SetPatterns(TOVIN_GROUP& g, bool oneGiven) const {
+  const int g1 = g.iFirstSnameNum;
+  const int rest = g.iSecondSnameNum + g.iThirdSnameNum;
+  g.iTianGe = iHeaven;
+  g.iRenGe = iSurnameP1 + g1;
+  g.iDiGe = oneGiven ? g1 + 1 : g1 + rest;
+  g.iWaiGe = oneGiven ? iSurnameP0 + 1 : iSurnameP0 + rest;
+  const int surnameStrokes = iSurnameLen == 1 ? iSurnameP1 : iSurnameP0 + iSurnameP1;
+  g.iZongGe = surnameStrokes + g1 + (oneGiven ? 0 : rest);
+}
+
+void CNameEngine::ScoreGroup(TOVIN_GROUP& g) const {
+  FillGroupLuck(g);
+  const double deduction = LuckDeduction(g);
+  g.dNameScoreLow = g.dNameScoreHigh = deduction > 100 ? 0.0 : 100.0 - deduction;
+}
+
+void CNameEngine::ScoreStrokeGroups(std::vector<TOVIN_GROUP>& groups) const {
+  for (TOVIN_GROUP& g : groups) {
+    SetPatterns(g, iNameShape == 3);
+    g.sFamilyName = sSurname;
+    ScoreGroup(g);
+  }
+  std::sort(groups.begin(), groups.end(), tovin::GroupScoreGreater);
+}
+
+void CNameEngine::BuildGroupsByLevel(std::vector<TOVIN_GROUP>& out) {
+  vecGatheredGroups.clear();
+  const TOVIN_GROUP templ = SurnameGroup();
+  const std::string select = bBhNum
+                                 ? "select iCode, iNameNumber, iFirstNameNum, iSecNameNum from NameLevel"
+                                 : "select iCodeJt, iNameNumber, iFirstNameNum, iSecNameNum from NameLevelJt";
+  const auto toGroup = [&](const tovin::Row& row) {
+    TOVIN_GROUP g = templ;
+    g.iGridCode = tovin::ToInt(tovin::Cell(row, 0));
+    g.iNameNumber = tovin::ToInt(tovin::Cell(row, 1));
+    g.iFirstSnameNum = tovin::ToInt(tovin::Cell(row, 2));
+    g.iSecondSnameNum = tovin::ToInt(tovin::Cell(row, 3));
+    SetPatterns(g, false);
+    g.sFamilyName = sSurname;
+    ScoreGroup(g);
+    return g;
+  };
+  auto main = tovin::Query(pDbAccess, select + " where sSex=? and iNameNumber>19", 4, {sSexText});
+  if (!main) return;
+  const size_t first = out.size();
+  for (const tovin::Row& row : *main) out.push_back(toGroup(row));
+  std::sort(out.begin() + static_cast<long>(first), out.end(), tovin::GroupScoreGreater);
+  TOVIN_GROUP marker;
+  marker.sFamilyName = kMarker;
+  out.push_back(marker);
+
+  auto gathered = tovin::Query(pDbAccess, select + " where sSex=? and iNameNumber<20", 4, {sSexText});
+  if (!gathered) return;
+  for (const tovin::Row& row : *gathered) vecGatheredGroups.push_back(toGroup(row));
+}

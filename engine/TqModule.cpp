@@ -1,0 +1,43 @@
+#include "TqModule.h"
+
+#include "shell/IAstroContext.h"
+
+namespace {
+constexpr int kNameResultDb = 4;
+constexpr char kCacheSetting[] = "PRAGMA cache_size = -32768";  // KiB
+IAstroContext* g_context = nullptr;
+}  // namespace
+
+namespace tovin {
+CTqModule& Module() {
+  static CTqModule module;
+  return module;
+}
+IAstroContext* BoundContext() {
+  return g_context;
+}
+}  // namespace tovin
+
+CTqModule::~CTqModule() {
+  db = nullptr;
+}
+
+bool CTqModule::SetAstroContext(IAstroContext* context) {
+  g_context = context;
+  if (context == nullptr) return false;
+  IDbAccessMgr* manager = nullptr;
+  if (!context->GetDbAccessMgr(&manager) || manager == nullptr) return false;
+  IDbAccess* access = nullptr;
+  if (!manager->GetDbAccess(kNameResultDb, &access) || access == nullptr) return false;
+  db = access;
+  // The engine reads the whole name database again and again; a page cache that holds all of it
+  // spares decrypting the same pages for every statement. A refusal only costs speed.
+  db->RunSql(kCacheSetting);
+  nameEngine.SetDbAccess(db);
+  companyEngine.SetDbAccess(db);
+  engEngine.SetDbAccess(db);
+  nameEngine.SetModule(this);
+  companyEngine.SetModule(this);
+  engEngine.SetModule(this);
+  return true;
+}

@@ -1,0 +1,94 @@
+// The module object and the exported entry points: binding, and failure values when a body throws.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "EngineFixture.h"
+#include "TqModule.h"
+#include "engine/SeException.h"
+#include "engine/TovinFuns.h"
+
+namespace {
+
+// An accessor whose every query throws, as a broken layer below might.
+class ThrowingDb : public SqliteDbAccess {
+public:
+  bool Query(const std::string&, const DbParams&, DbRowList&) override { throw std::runtime_error("broken"); }
+};
+
+TEST(ModuleTest, BindingNeedsAContextWithTheNameDatabase) {
+  EXPECT_FALSE(TqModule_SetAstroContext(nullptr));
+  auto db = MakeNameDb();
+  FakeContext good(db.get());
+  ASSERT_TRUE(TqModule_SetAstroContext(&good));
+  FakeContext noDatabase(nullptr);
+  EXPECT_FALSE(TqModule_SetAstroContext(&noDatabase));
+  EXPECT_EQ(tovin::Module().DbAccess(), db.get());  // the earlier accessor stays
+  TqModule_SetAstroContext(nullptr);
+}
+
+TEST(ModuleTest, ChineseRunThroughTheExports) {
+  auto db = MakeNameDb();
+  FakeContext context(db.get());
+  ASSERT_TRUE(TqModule_SetAstroContext(&context));
+  TOVIN_USER_INFO request;
+  request.sFamilyName = "王";
+  request.sSecondName = "？？";
+  request.iNameNum = 2;
+  std::vector<TOVIN_GROUP> groups = TqModule_SetUserTQInfo(request);
+  ASSERT_EQ(groups.size(), 4u);
+  std::vector<TOVIN_GROUP> page(groups.begin(), groups.end());
+  TqModule_GetShowNameByPage(page);
+  for (const TOVIN_GROUP& g : page) EXPECT_FALSE(g.fit_name_vcr.empty());
+  std::vector<TOVIN_GROUP> filtered;
+  TOVIN_FILTER_INFO filter;
+  filter.iGjScore = 90;
+  TqModule_SetUserFilterInfo(filtered, filter);
+  EXPECT_EQ(filtered.back().sFamilyName, "depart");
+  PEP_NAME name;
+  name.sFamilyName = "王";
+  name.sSecondName = "明";
+  EXPECT_EQ(TqModule_GetNameInfoDetail(name, "龙", 2).sFivePatternExp[0].sTitle, "格0");  // non-zero: explain
+  EXPECT_EQ(TqModule_GetNameInfoDetail(name, "龙", 0).sFivePatternExp[0].sTitle, "");
+  TqModule_SetAstroContext(nullptr);
+}
+
+TEST(ModuleTest, ExportsReturnTheirFailureValuesWhenABodyThrows) {
+  ThrowingDb db;
+  ASSERT_TRUE(db.Open(":memory:", "", ""));
+  FakeContext context(&db);
+  // Loading the number verdicts throws: the binding reports failure, the accessor stays bound.
+  EXPECT_FALSE(TqModule_SetAstroContext(&context));
+  EXPECT_EQ(tovin::Module().DbAccess(), &db);
+  TOVIN_USER_INFO request;
+  request.sFamilyName = "王";
+  request.sSecondName = "？？";
+  request.iNameNum = 2;
+  EXPECT_TRUE(TqModule_SetUserTQInfo(request).empty());
+  PEP_NAME name;
+  name.sFamilyName = "王";
+  name.sSecondName = "明";
+  const PEP_NAME_INFO_DETAIL detail = TqModule_GetNameInfoSimple(name);
+  EXPECT_EQ(detail.iToneValue, 3);
+  EXPECT_EQ(detail.KXName.chrKxFamilyName[0].sCharacter, "");
+  std::vector<CHARACTER> chars(1);
+  EXPECT_FALSE(TqModule_GetCharacterInfoByText(chars));
+  EXPECT_EQ(TqModule_GetAllCharacterData(), 0);
+  std::vector<EngNameInfo> out;
+  TqModule_GetEgNameInfoDetail(0, EngNameInfo(), out, 0);
+  EXPECT_TRUE(out.empty());
+  TqModule_SetAstroContext(nullptr);
+}
+
+TEST(ModuleTest, BroadenIgnoresItsArgument) {
+  TqModule_SetBroaden(false);
+  EXPECT_TRUE(tovin::Module().CompanyEngine().Broaden());
+}
+
+TEST(ModuleTest, StructuredExceptionMessages) {
+  EXPECT_STREQ(MakeSeException(0xC0000005u).message, "非法访问错误.");
+  EXPECT_STREQ(MakeSeException(0xC0000094u).message, "整数除零异常. ");
+  EXPECT_STREQ(MakeSeException(0x12345678u).message, "未知的结构化异常.");
+}
+
+}  // namespace

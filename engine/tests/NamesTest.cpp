@@ -1,0 +1,218 @@
+// Candidate names of a group and of the shown page: curated pairs, the marker group, the pools and
+// the diagonal walk of the page.
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "NameEngine.h"
+#include "TextUtil.h"
+#include "core/Codepage.h"
+
+namespace {
+
+class NamesTest : public NameDbTest {
+protected:
+  void Request(const char* pattern, int length, bool levels, const std::string& dislikes = "") {
+    TOVIN_USER_INFO r;
+    r.sFamilyName = "王";
+    r.sSecondName = pattern;
+    r.iNameNum = length;
+    r.bUseNameLevel = levels;
+    r.bDislikeWordsFlag = !dislikes.empty();
+    r.sDislikeWords = dislikes;
+    engine.SetUserTQInfo(r);
+  }
+  TOVIN_GROUP Group(int code) const {
+    for (const TOVIN_GROUP& g : engine.Groups()) {
+      if (g.iGridCode == code) return g;
+    }
+    return {};
+  }
+  TOVIN_GROUP Marker() const { return engine.Groups().back(); }
+  TOVIN_GROUP Strokes(int first, int second) const {
+    TOVIN_GROUP g;
+    g.iFirstSnameNum = first;
+    g.iSecondSnameNum = second;
+    return g;
+  }
+  static std::vector<std::string> Names(const TOVIN_GROUP& g) {
+    std::vector<std::string> names;
+    for (const FIT_NAME_ITEM& n : g.fit_name_vcr) names.push_back(n.sNameStr);
+    return names;
+  }
+};
+
+TEST_F(NamesTest, CuratedPairsFollowTheirLevels) {
+  Request("？？", 2, true);
+  TOVIN_GROUP g = Group(101);
+  engine.GetAllNameByGroup(g);
+  EXPECT_EQ(Names(g), (std::vector<std::string>{"明宁", "明华"}));  // level 1 first
+  for (const FIT_NAME_ITEM& n : g.fit_name_vcr) {
+    EXPECT_EQ(n.iFirstNameDetail, -1);
+    EXPECT_EQ(n.iThirdNameDetail, -1);
+    EXPECT_EQ(n.dNameScore, g.dNameScoreLow);
+  }
+  TOVIN_GROUP forty = Group(105);
+  engine.GetAllNameByGroup(forty);
+  EXPECT_EQ(forty.fit_name_vcr.size(), 40u);
+  std::vector<TOVIN_GROUP> page = {Group(105), Group(102)};
+  engine.GetShowNameByPage(page);
+  EXPECT_EQ(page[0].fit_name_vcr.size(), 27u);
+  EXPECT_EQ(page[0].fit_name_vcr[0].sNameStr, forty.fit_name_vcr[0].sNameStr);
+  EXPECT_EQ(Names(page[1]), (std::vector<std::string>{"文安"}));
+}
+
+TEST_F(NamesTest, MarkerGroupCollectsTheGatheredCodes) {
+  Request("？？", 2, true);
+  TOVIN_GROUP all = Marker();
+  engine.GetAllNameByGroup(all);
+  EXPECT_EQ(all.fit_name_vcr.size(), 32u);  // 53, 54 and the thirty of 120
+
+  // The page reads the codes above 88 first and stops after the first code that reaches 27 names.
+  std::vector<TOVIN_GROUP> page = {Marker()};
+  engine.GetShowNameByPage(page);
+  ASSERT_EQ(page[0].fit_name_vcr.size(), 30u);
+  for (const FIT_NAME_ITEM& n : page[0].fit_name_vcr) EXPECT_EQ(n.iThirdNameDetail, 120);
+
+  // With a filter, only the codes that passed it; each name carries its own code and score.
+  std::vector<TOVIN_GROUP> out;
+  TOVIN_FILTER_INFO filter;
+  filter.iFirstNameWx = 3;
+  engine.SetFilterInfo(out, filter);
+  TOVIN_GROUP filtered = out.back();
+  engine.GetAllNameByGroup(filtered);
+  ASSERT_EQ(Names(filtered), (std::vector<std::string>{"明安"}));
+  EXPECT_EQ(filtered.fit_name_vcr[0].iThirdNameDetail, 53);
+  EXPECT_EQ(filtered.fit_name_vcr[0].dNameScore, engine.GatheredPassed()[0].dNameScoreLow);
+
+  // The numbers of a gathered name's code.
+  engine.GetCompareDataByName(filtered);
+  EXPECT_EQ(filtered.iGridCode, 53);
+  EXPECT_EQ(filtered.sFamilyName, "depart");
+  EXPECT_EQ(filtered.fit_name_vcr.size(), 1u);
+  TOVIN_GROUP unknown;
+  unknown.fit_name_vcr.push_back(FIT_NAME_ITEM());
+  engine.GetCompareDataByName(unknown);
+  EXPECT_EQ(unknown.iGridCode, 0);
+}
+
+TEST_F(NamesTest, DislikedCharactersNeverComeFromAQuery) {
+  Request("？？", 2, true, "宁安");
+  TOVIN_GROUP g = Group(101);
+  engine.GetAllNameByGroup(g);
+  EXPECT_EQ(Names(g), (std::vector<std::string>{"明华"}));
+  TOVIN_GROUP marker = Marker();
+  engine.GetAllNameByGroup(marker);
+  for (const std::string& name : Names(marker)) EXPECT_EQ(name.find("安"), std::string::npos) << name;
+
+  Request("？？", 2, false, "明");
+  TOVIN_GROUP pool = Strokes(8, 6);
+  engine.GetAllNameByGroup(pool);
+  EXPECT_TRUE(pool.fit_name_vcr.empty());
+  // A fixed character is used as it is.
+  Request("明？", 2, false, "明");
+  TOVIN_GROUP fixed = Strokes(8, 6);
+  engine.GetAllNameByGroup(fixed);
+  EXPECT_EQ(Names(fixed), (std::vector<std::string>{"明安"}));
+}
+
+TEST_F(NamesTest, PoolNamesByShape) {
+  Request("？", 1, false);
+  TOVIN_GROUP single = Strokes(14, 0);
+  engine.GetAllNameByGroup(single);
+  EXPECT_EQ(Names(single), (std::vector<std::string>{"华", "宁"}));
+  EXPECT_EQ(single.fit_name_vcr[0].iSecondNameDetail, -1);
+  EXPECT_EQ(single.iDiGe, 15);
+  EXPECT_EQ(single.iWaiGe, 2);
+  EXPECT_EQ(single.sFamilyName, "王");
+
+  Request("？安", 2, false);
+  TOVIN_GROUP second = Strokes(14, 6);
+  engine.GetAllNameByGroup(second);
+  EXPECT_EQ(Names(second), (std::vector<std::string>{"华安"}));  // 宁安 is a banned word
+
+  Request("？？", 2, false);
+  TOVIN_GROUP pair = Strokes(6, 6);
+  engine.GetAllNameByGroup(pair);
+  EXPECT_EQ(Names(pair), (std::vector<std::string>{"安安"}));  // a character paired with itself
+  EXPECT_EQ(pair.dNameScoreLow, pair.dNameScoreHigh);
+  EXPECT_EQ(pair.fit_name_vcr[0].dNameScore, pair.dNameScoreLow);
+  EXPECT_EQ(pair.fit_name_vcr[0].iFirstNameDetail, 5211);  // earth, lucky, frequent, ordinary
+}
+
+TEST_F(NamesTest, RadicalFilterThatLeavesNothing) {
+  Request("？？", 2, false);
+  std::vector<TOVIN_GROUP> out;
+  TOVIN_FILTER_INFO filter;
+  filter.sFirstNameBs = "宀|";
+  engine.SetFilterInfo(out, filter);
+  TOVIN_GROUP g = Strokes(8, 6);  // 明 has the radical 日
+  engine.GetAllNameByGroup(g);
+  EXPECT_TRUE(g.fit_name_vcr.empty());
+  EXPECT_EQ(g.iRenGe, 12);  // recomputed
+  EXPECT_EQ(g.dNameScoreLow, 100.0);
+  EXPECT_EQ(g.dNameScoreHigh, 0.0);
+}
+
+TEST_F(NamesTest, PageWalksDiagonally) {
+  Request("？？", 2, false);
+  const auto indexPairs = [](const TOVIN_GROUP& g, int secondBase) {
+    std::vector<std::pair<int, int>> pairs;
+    for (const FIT_NAME_ITEM& n : g.fit_name_vcr) {
+      const auto chars = tovin::SplitChars(n.sNameStr);
+      const auto index = [](const std::string& ch) {
+        return static_cast<int>(platform::ToWide(ch, platform::Codepage::Utf8)[0]) - 0x5000;
+      };
+      pairs.emplace_back(index(chars[0]), index(chars[1]) - secondBase);
+    }
+    return pairs;
+  };
+  std::vector<TOVIN_GROUP> page = {Strokes(9, 9), Strokes(9, 10)};
+  engine.GetShowNameByPage(page);
+  const auto same = indexPairs(page[0], 0);
+  ASSERT_EQ(same.size(), 27u);
+  EXPECT_EQ(same[0], std::make_pair(0, 1));
+  EXPECT_EQ(same[25], std::make_pair(25, 26));
+  EXPECT_EQ(same[26], std::make_pair(26, 1));
+  const auto different = indexPairs(page[1], 100);
+  ASSERT_EQ(different.size(), 27u);
+  for (int i = 0; i < 27; ++i) EXPECT_EQ(different[i], std::make_pair(i, i));
+
+  Request("？", 1, false);
+  std::vector<TOVIN_GROUP> singles = {Strokes(9, 0)};
+  engine.GetShowNameByPage(singles);
+  EXPECT_EQ(singles[0].fit_name_vcr.size(), 27u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NamesTest, ManyGatheredCodesKeepTheirOrder) {
+  // Forty more small codes (60..99) with one name each: the page reads the codes above 88 first,
+  // the full list every code in order.
+  for (int code = 60; code < 100; ++code) {
+    ASSERT_TRUE(db->RunSql("insert into NameLevel values (?,1,9,10,'男')", {code}));
+    ASSERT_TRUE(db->RunSql("insert into NameLevels values (?,?,?,'口',?,'土','木','金',2)",
+                           {code, code + 1000, SyntheticChar(code - 60), SyntheticChar(100 + code - 60)}));
+  }
+  ASSERT_TRUE(db->RunSql("delete from NameLevels where iCode = 120"));
+  Request("？？", 2, true);
+  TOVIN_GROUP all = Marker();
+  engine.GetAllNameByGroup(all);
+  ASSERT_EQ(all.fit_name_vcr.size(), 42u);
+  std::vector<int> codes;
+  for (const FIT_NAME_ITEM& n : all.fit_name_vcr) codes.push_back(n.iThirdNameDetail);
+  std::vector<int> expected = {53, 54};
+  for (int code = 60; code < 100; ++code) expected.push_back(code);
+  EXPECT_EQ(codes, expected);
+
+  std::vector<TOVIN_GROUP> page = {Marker()};
+  engine.GetShowNameByPage(page);
+  ASSERT_EQ(page[0].fit_name_vcr.size(), 27u);
+  EXPECT_EQ(page[0].fit_name_vcr[0].iThirdNameDetail, 89);  // level 2 names of the high codes first
+  EXPECT_EQ(page[0].fit_name_vcr[10].iThirdNameDetail, 99);
+  EXPECT_EQ(page[0].fit_name_vcr[11].iThirdNameDetail, 53);
+  EXPECT_EQ(page[0].fit_name_vcr[13].iThirdNameDetail, 60);
+}
+
+}  // namespace
