@@ -170,11 +170,23 @@ TEST_F(DataCheck, CuratedNamesAvoidRejectedAndCrossSexNames) {
     const auto tab = line.find('\t');
     const std::string sex = line.substr(0, tab);
     std::istringstream names(line.substr(tab + 1));
-    for (std::string name; names >> name; ++checked)
-      EXPECT_EQ(
-          0, Scalar(*name_, "select count(*) from NameLevels where sSex = ? and sFirstName || sSecName = ?",
-                    {sex, name}))
+    for (std::string name; names >> name; ++checked) {
+      EXPECT_EQ(0, Scalar(*name_,
+                          "select count(*) from NameLevels where sSex = ? and (sFirstName || sSecName = ? "
+                          "or sFirstName = ? or sSecName = ?)",
+                          {sex, name, name, name}))
           << sex << " " << name;
+      // A single character is kept from every proposal for the sex: flagged for the other sex only,
+      // or unfit for names.
+      if (name.size() == 3) {
+        EXPECT_EQ(1,
+                  Scalar(*name_,
+                         "select count(*) from DICTINFO where sJtWord = ? and (iWordKind = 0 or iSexFlag = "
+                         "(case ? when '男' then 2 else 1 end))",
+                         {name, sex}))
+            << sex << " " << name;
+      }
+    }
   }
   EXPECT_GT(checked, 50);
   EXPECT_EQ(
