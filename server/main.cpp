@@ -7,9 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "AccountConfig.h"
+#include "AccountPlatform.h"
+#include "ServiceApi.h"
 #include "StatsCollector.h"
 #include "TlsCertificate.h"
 #include "TovinServer.h"
@@ -45,6 +50,25 @@ bool MakeCertificate(const std::string& dir) {
     return false;
   }
   return true;
+}
+
+// The identifiers and shared secrets, from config.ini beside the program (section "Account"), the
+// same settings the clients read; missing entries keep the defaults.
+server::AccountOptions LoadAccountOptions() {
+  server::AccountOptions options;
+  std::ifstream file(platform::ProgramDir() + "/config.ini");
+  std::stringstream text;
+  text << file.rdbuf();
+  auto set = [&](const char* key, std::string& target) {
+    auto value = account::IniValue(text.str(), "Account", key);
+    if (value && !value->empty()) target = *value;
+  };
+  set("appid", options.appId);
+  set("clientid", options.clientId);
+  set("locationkey", options.locationKey);
+  set("packetsecret", options.packetSecret);
+  set("signingkey", options.signingKey);
+  return options;
 }
 
 void Usage() {
@@ -115,6 +139,16 @@ int main(int argc, char** argv) {
   }
   tovin.AddService(std::make_unique<server::StatsCollector>(
       std::make_shared<server::StatsRowStore>(dataDir + "/stats-rows.jsonl")));
+
+  try {
+    auto accounts = std::make_shared<server::AccountStore>(dataDir + "/accounts.db");
+    server::AccountOptions options = LoadAccountOptions();
+    tovin.AddService(std::make_unique<server::AccountPlatform>(accounts, options));
+    tovin.AddService(std::make_unique<server::ServiceApi>(accounts, options));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "cannot open the account data in %s: %s\n", dataDir.c_str(), e.what());
+    return 1;
+  }
 
   g_server = &tovin;
   std::signal(SIGINT, OnSignal);

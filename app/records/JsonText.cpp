@@ -21,7 +21,13 @@ bool JsonFromText(std::string_view text, Json::Value& out, std::string* error) {
   const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   std::string message;
   Json::Value parsed;
-  if (!reader->parse(text.data(), text.data() + text.size(), &parsed, &message)) {
+  bool parsedOk = false;
+  try {
+    parsedOk = reader->parse(text.data(), text.data() + text.size(), &parsed, &message);
+  } catch (const Json::Exception& e) {  // nesting beyond the reader's stack limit
+    message = e.what();
+  }
+  if (!parsedOk) {
     if (error != nullptr) *error = message;
     return false;
   }

@@ -1,7 +1,6 @@
 #include "NameLevels.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <stdexcept>
 
@@ -227,54 +226,6 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
   summary.rows.emplace_back("NameResult.db NameLevel", level.size());
   summary.rows.emplace_back("NameResult.db NameLevelJt", levelJt.size());
   summary.extra += extra;
-}
-
-// English names: our own descriptions (english_names.tsv) joined with the birth counts of the public
-// name statistics (english_given_names.tsv). The matching spelling is the pinyin of the Chinese
-// rendering from the dictionary; the grade (5 most given .. 1) comes from the rank within the sex;
-// the star sign each name is suggested for is spread over the twelve signs in rank order, so every
-// sign offers names of every popularity.
-void WriteEnglishNames(platform::SqliteDb& db, const std::string& dir, const std::vector<DictRow>& dict,
-                       Summary& summary) {
-  static const char* const kSigns[] = {"白羊座", "金牛座", "双子座", "巨蟹座", "狮子座", "处女座",
-                                       "天秤座", "天蝎座", "射手座", "摩羯座", "水瓶座", "双鱼座"};
-  std::map<std::string, std::string> pinyin;
-  for (const DictRow& r : dict) pinyin[r.jt] = Split(r.pinyin, '|')[0];
-  std::map<std::pair<std::string, std::string>, int> ranks;  // (name, F/M) -> rank
-  const auto counts = TsvTable::Load(dir + "/english_given_names.tsv");
-  for (size_t r = 0; r < counts.Size(); ++r)
-    ranks[{counts.Cell(r, "name"), counts.Cell(r, "sex")}] = std::atoi(counts.Cell(r, "rank").c_str());
-  Rows rows;
-  const auto t = TsvTable::Load(dir + "/english_names.tsv");
-  for (size_t r = 0; r < t.Size(); ++r) {
-    const std::string& name = t.Cell(r, "name");
-    const std::string& sex = t.Cell(r, "sex");
-    const auto rank = ranks.find({name, sex == "女" ? "F" : "M"});
-    if (rank == ranks.end())
-      throw std::runtime_error("english_names.tsv: " + name + " is not in the name counts");
-    std::string spell;
-    for (char32_t cp : Codepoints(t.Cell(r, "chinese"))) {
-      const auto it = pinyin.find(Utf8(cp));
-      if (it == pinyin.end()) throw std::runtime_error("english_names.tsv: no reading for " + Utf8(cp));
-      spell += it->second;
-    }
-    const int n = rank->second;
-    const int grade = n <= 50 ? 5 : n <= 150 ? 4 : n <= 400 ? 3 : n <= 800 ? 2 : 1;
-    std::string famous = t.Cell(r, "famous");
-    for (size_t pos; (pos = famous.find("、")) != std::string::npos;) famous.replace(pos, 3, "|");
-    rows.push_back({name, t.Cell(r, "chinese"), spell, sex, t.Cell(r, "meaning"), t.Cell(r, "origin"),
-                    kSigns[(n - 1) % 12], famous, grade, t.Cell(r, "english")});
-  }
-  CreateAndInsert(
-      db, "EngLishName",
-      "sEngLishName TEXT NOT NULL, sChineseName TEXT NOT NULL, sSpell TEXT NOT NULL, sSex TEXT NOT NULL, "
-      "sExplain TEXT NOT NULL, sFrmCountry TEXT NOT NULL, sPollux TEXT NOT NULL, sStarName TEXT NOT NULL, "
-      "iGrade INTEGER NOT NULL, sEnglishExplain TEXT NOT NULL",
-      {"sEngLishName", "sChineseName", "sSpell", "sSex", "sExplain", "sFrmCountry", "sPollux", "sStarName",
-       "iGrade", "sEnglishExplain"},
-      rows);
-  db.Exec("CREATE INDEX EngLishName_Sex ON EngLishName(sSex, iGrade)");
-  summary.rows.emplace_back("NameResult.db EngLishName", rows.size());
 }
 
 }  // namespace databuild

@@ -127,4 +127,8 @@ TEST(JsonText, WritesCompactUtf8AndRejectsBrokenText) {
   std::string error;
   EXPECT_FALSE(records::JsonFromText("{\"a\":", out, &error));
   EXPECT_FALSE(error.empty());
+  // Nesting past the reader's limit is refused, not thrown.
+  error.clear();
+  EXPECT_FALSE(records::JsonFromText(std::string(5000, '[') + std::string(5000, ']'), out, &error));
+  EXPECT_FALSE(error.empty());
 }

@@ -1,0 +1,48 @@
+#pragma once
+// Where the account and service clients connect and the identifiers they present. Every value is
+// a setting in config.ini beside the program: section "ZukClient" holds the service address
+// ("server", "port", "url"), section "Account" the other origins, identifiers and shared secrets.
+// A missing entry takes its default: the stand-in server's origin for hosts, the system's own
+// values for identifiers.
+#include <optional>
+#include <string>
+
+namespace account {
+
+// The stand-in server's origin on this machine (the default endpoint of a fresh install).
+inline constexpr char kDefaultOrigin[] = "https://127.0.0.1:18443";
+
+struct AccountConfig {
+  std::string serviceBase;       // "https://" + server + ":" + port + url
+  std::string platformOrigin;    // account-platform login and web pages
+  std::string packetUrl;         // registration packet service
+  std::string versionOrigin;     // version service
+  std::string locationOrigin;    // IP location service
+  std::string invitationOrigin;  // invitation page
+  std::string caFile;            // trust anchor of the servers' certificates
+  std::string appId = "b8a40c62d7";
+  std::string clientId = "7310668";
+  std::string locationKey = "4c9e1a7b02d85f36a1b7e940c3d25f81";
+  std::string packetSecret = "Qv7#Lp2x";                       // shared with the packet service
+  std::string signingKey = "Zq4Rt8Wm2Kx7Pn3Vb6Hs9Jd5Gf1Ly0C";  // shared with the service API
+  int clientCode = 367;
+  int packetTimeoutMs = 3000;  // each packet exchange
+
+  // Reads `<appPath>/config.ini`. Empty when "server", "port" or "url" of "ZukClient" is missing
+  // or empty (the clients then refuse to log in).
+  static std::optional<AccountConfig> Load(const std::string& appPath);
+  // The same from an ini text (tests).
+  static std::optional<AccountConfig> FromIni(const std::string& iniText, const std::string& appPath);
+
+  // The web authorisation page with its query, redirecting to the service's "/smaccess".
+  std::string AuthorizeUrl() const;
+  // The access address the authorisation page redirects to.
+  std::string AccessUrl() const;
+};
+
+// Reads one value of an ini text (sections and keys compared exactly; whitespace around keys and
+// values trimmed; ';' and '#' lines are comments). Empty optional when absent.
+std::optional<std::string> IniValue(const std::string& iniText, const std::string& section,
+                                    const std::string& key);
+
+}  // namespace account

@@ -1,0 +1,26 @@
+#pragma once
+// Type-checked reads of service replies: a member of another type than expected reads as absent.
+#include <json/value.h>
+
+#include <string>
+#include <string_view>
+
+namespace account::json {
+
+// Parses any JSON text; false (never an exception) for text that is not JSON or nests too deep.
+bool Parse(std::string_view text, Json::Value& out);
+// Compact UTF-8 text.
+std::string Write(const Json::Value& value);
+
+// The element's member, or null when the element is no object.
+const Json::Value& Member(const Json::Value& object, const char* key);
+std::string Text(const Json::Value& object, const char* key);
+int Int(const Json::Value& object, const char* key);
+// A number given as text or as a number: the leading decimal digits of the text, 0 when none.
+int IntFromText(const Json::Value& object, const char* key);
+// A flag given as a number or as true/false.
+bool Flag(const Json::Value& object, const char* key);
+// Element i of an array, or null when the value is no array or too short.
+const Json::Value& Element(const Json::Value& array, Json::ArrayIndex i);
+
+}  // namespace account::json

@@ -1,0 +1,21 @@
+#pragma once
+// Settings of the stand-in account platform and service API. The identifiers and shared secrets
+// must equal the clients' settings (config.ini, section "Account"); the defaults are the same.
+#include <string>
+
+namespace server {
+
+struct AccountOptions {
+  std::string appId = "b8a40c62d7";
+  std::string clientId = "7310668";
+  std::string locationKey = "4c9e1a7b02d85f36a1b7e940c3d25f81";
+  std::string packetSecret = "Qv7#Lp2x";
+  std::string signingKey = "Zq4Rt8Wm2Kx7Pn3Vb6Hs9Jd5Gf1Ly0C";
+  int serverVersion = 30001;  // what the version query answers
+  int minVersion = 0;         // clients below it must update
+  int failuresBeforeCaptcha = 3;
+  bool captchaAlways = false;  // test switch: every packet initialisation asks for a captcha
+  int packetClockSkewSeconds = 300;
+};
+
+}  // namespace server

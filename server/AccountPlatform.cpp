@@ -1,0 +1,441 @@
+#include "AccountPlatform.h"
+
+#include <httplib.h>
+#include <json/value.h>
+#include <openssl/rand.h>
+
+#include <ctime>
+
+#include "Digest.h"
+#include "JsonRead.h"
+#include "Packet.h"
+#include "core/Codepage.h"
+
+namespace server {
+
+namespace pk = zukclient::packet;
+
+namespace {
+
+constexpr int64_t kPacketSessionSeconds = 600;
+constexpr size_t kMaxPacketSessions = 20000;
+
+int64_t Now() {
+  return static_cast<int64_t>(std::time(nullptr));
+}
+
+std::string RandomAlnum(size_t n) {
+  static const char kChars[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789";
+  std::string out;
+  unsigned char bytes[64];
+  while (out.size() < n) {
+    RAND_bytes(bytes, sizeof bytes);
+    for (unsigned char b : bytes)
+      if (out.size() < n && b < 224) out += kChars[b % 56];  // 224 = 4 * 56: no bias
+  }
+  return out;
+}
+
+std::string RandomDigits(size_t n) {
+  std::string out;
+  unsigned char b = 0;
+  while (out.size() < n) {
+    RAND_bytes(&b, 1);
+    if (b < 250) out += static_cast<char>('0' + b % 10);
+  }
+  return out;
+}
+
+std::string Page(const std::string& title, const std::string& body) {
+  return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + HtmlEscape(title) +
+         "</title></head><body>" + body + "</body></html>";
+}
+
+httplib::Params FormFields(const httplib::Request& req) {
+  httplib::Params fields;
+  httplib::detail::parse_query_text(req.body, fields);
+  return fields;
+}
+
+std::string Field(const httplib::Params& fields, const char* key) {
+  auto it = fields.find(key);
+  return it == fields.end() ? std::string() : it->second;
+}
+
+bool ValidUserName(const std::string& name) {
+  if (name.empty() || platform::GbkWidth(name) > 70) return false;
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7F) return false;
+  return name.find_first_not_of(' ') != std::string::npos && name.front() != ' ';
+}
+
+}  // namespace
+
+void SendJson(httplib::Response& res, int status, const std::string& json) {
+  res.status = status;
+  res.set_content(json, "application/json; charset=utf-8");
+}
+
+void SendError(httplib::Response& res, int status, const std::string& message) {
+  Json::Value body(Json::objectValue);
+  body["msg"] = message;
+  SendJson(res, status, WriteJson(body));
+}
+
+std::string HtmlEscape(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+bool ParseJson(const std::string& text, Json::Value& out) {
+  return account::json::Parse(text, out);
+}
+
+std::string WriteJson(const Json::Value& value) {
+  return account::json::Write(value);
+}
+
+std::string Str(const Json::Value& o, const char* key) {
+  return o.isObject() && o[key].isString() ? o[key].asString() : std::string();
+}
+
+std::string CaptchaPicture(const std::string& code) {
+  // 3x5 digit glyphs, one bit per cell, rows top to bottom.
+  static const unsigned short kGlyphs[10] = {0x7B6F, 0x2492, 0x73E7, 0x73CF, 0x5BC9,
+                                             0x79CF, 0x79EF, 0x7249, 0x7BEF, 0x7BCF};
+  const int scale = 6, cell = 4 * scale, width = static_cast<int>(code.size()) * cell + scale,
+            height = 7 * scale;
+  std::string pixels(static_cast<size_t>(width * height), static_cast<char>(235));
+  for (size_t k = 0; k < code.size(); ++k) {
+    int digit = code[k] >= '0' && code[k] <= '9' ? code[k] - '0' : 0;
+    for (int row = 0; row < 5; ++row)
+      for (int col = 0; col < 3; ++col)
+        if (kGlyphs[digit] & (1 << (14 - row * 3 - col)))
+          for (int y = 0; y < scale; ++y)
+            for (int x = 0; x < scale; ++x)
+              pixels[static_cast<size_t>((scale + row * scale + y) * width + scale +
+                                         static_cast<int>(k) * cell + col * scale + x)] = 30;
+  }
+  return "P5\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n" + pixels;
+}
+
+AccountPlatform::AccountPlatform(std::shared_ptr<AccountStore> store, AccountOptions options)
+    : store_(std::move(store)), options_(std::move(options)) {}
+
+std::string AccountPlatform::LastCaptchaCode() {
+  std::lock_guard lock(mutex_);
+  return lastCaptcha_;
+}
+
+void AccountPlatform::Register(httplib::Server& http) {
+  http.Post("/Packet/Default.ashx", [this](const auto& req, auto& res) { HandlePacket(req, res); });
+  http.Post("/login/cookie", [this](const auto& req, auto& res) { HandleCookieLogin(req, res); });
+  http.Post("/login", [this](const auto& req, auto& res) { HandlePasswordLogin(req, res); });
+  http.Post("/loginByZukSid", [this](const auto& req, auto& res) { HandleLoginByZukSid(req, res); });
+  http.Post("/loginByTicket", [this](const auto& req, auto& res) { HandleLoginByTicket(req, res); });
+  http.Get("/Oauth2/Authorize", [this](const auto& req, auto& res) { HandleAuthorize(req, res); });
+  http.Post("/Oauth2/Authorize", [this](const auto& req, auto& res) { HandleAuthorize(req, res); });
+  http.Get("/smaccess", [](const auto&, auto& res) {
+    res.set_content(Page("登录成功", "<p id=\"result\">登录成功，请稍候……</p>"), "text/html; charset=utf-8");
+  });
+  for (const char* path : {"/zuklogin/regemail", "/VhUser_Register.aspx"}) {
+    http.Get(path, [this](const auto& req, auto& res) { HandleRegister(req, res); });
+    http.Post(path, [this](const auto& req, auto& res) { HandleRegister(req, res); });
+  }
+  http.Get("/Invitation.aspx", [this](const auto& req, auto& res) { HandleInvitation(req, res); });
+}
+
+// ---- packet service
+
+void AccountPlatform::HandlePacket(const httplib::Request& req, httplib::Response& res) {
+  const std::string& body = req.body;
+  std::string reply;
+  if (body.size() == pk::kInitRequestSize && static_cast<unsigned char>(body[0]) == (pk::kCmdInit & 255) &&
+      static_cast<unsigned char>(body[1]) == (pk::kCmdInit >> 8))
+    reply = PacketInit(body, req.remote_addr);
+  else
+    reply = PacketLogin(body, req.remote_addr);
+  if (reply.empty()) {
+    res.status = 400;
+    return;
+  }
+  res.set_content(reply, "application/octet-stream");
+}
+
+bool AccountPlatform::NeedsCaptcha(const std::string& peer) {
+  if (options_.captchaAlways) return true;
+  auto it = failures_.find(peer);
+  if (it == failures_.end()) return false;
+  if (Now() - it->second.second > 900) {
+    failures_.erase(it);
+    return false;
+  }
+  return it->second.first >= options_.failuresBeforeCaptcha;
+}
+
+void AccountPlatform::CountFailure(const std::string& peer) {
+  if (failures_.size() >= kMaxPacketSessions) {  // bound the table: forget what has gone stale
+    for (auto it = failures_.begin(); it != failures_.end();)
+      it = Now() - it->second.second > 900 ? failures_.erase(it) : std::next(it);
+  }
+  auto& entry = failures_[peer];
+  entry.first += 1;
+  entry.second = Now();
+}
+
+std::string AccountPlatform::PacketInit(const std::string& body, const std::string& peer) {
+  auto request = pk::ParseInit(body);
+  if (!request) return {};
+  pk::Reply reply;
+  int64_t skew = static_cast<int64_t>(request->time) - static_cast<int64_t>(pk::PacketTime());
+  if (request->signature != pk::InitSignature(request->time, request->clientCode, options_.packetSecret)) {
+    reply.code = pk::kBadSignature;
+    return pk::BuildReply(reply, true);
+  }
+  if (skew > options_.packetClockSkewSeconds || skew < -options_.packetClockSkewSeconds) {
+    reply.code = pk::kBadTime;
+    return pk::BuildReply(reply, true);
+  }
+  PacketSession session;
+  session.desKey = RandomAlnum(8);
+  session.created = Now();
+  std::string token = RandomAlnum(8);
+  {
+    std::lock_guard lock(mutex_);
+    for (auto it = sessions_.begin(); it != sessions_.end();)
+      it = Now() - it->second.created > kPacketSessionSeconds ? sessions_.erase(it) : std::next(it);
+    if (sessions_.size() >= kMaxPacketSessions) {
+      reply.code = pk::kInitFailed;
+      return pk::BuildReply(reply, true);
+    }
+    if (NeedsCaptcha(peer)) {
+      session.captcha = RandomDigits(4);
+      lastCaptcha_ = session.captcha;
+      reply.picture = CaptchaPicture(session.captcha);
+    }
+    sessions_[token] = session;
+  }
+  reply.code = pk::kInitOk;
+  reply.token = token;
+  reply.payloadHex = zukclient::BytesToHex(zukclient::DesEncrypt(session.desKey, options_.packetSecret));
+  return pk::BuildReply(reply, true);
+}
+
+std::string AccountPlatform::PacketLogin(const std::string& body, const std::string& peer) {
+  auto request = pk::ParseLogin(body);
+  if (!request) return {};
+  pk::Reply reply;
+  PacketSession session;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = sessions_.find(request->token);
+    if (it == sessions_.end() || Now() - it->second.created > kPacketSessionSeconds) {
+      reply.code = pk::kInitFailed;
+      return pk::BuildReply(reply, false);
+    }
+    session = it->second;
+    if (request->signature != pk::LoginSignature(*request, session.desKey)) {
+      reply.code = pk::kBadSignature;
+      return pk::BuildReply(reply, false);
+    }
+    sessions_.erase(it);  // one login per initialisation
+  }
+  int64_t skew = static_cast<int64_t>(request->time) - static_cast<int64_t>(pk::PacketTime());
+  if (skew > options_.packetClockSkewSeconds || skew < -options_.packetClockSkewSeconds) {
+    reply.code = pk::kBadTime;
+    return pk::BuildReply(reply, false);
+  }
+  auto decrypt = [&](const std::string& hex) {
+    return zukclient::DesDecrypt(zukclient::HexToBytes(hex), session.desKey);
+  };
+  std::string user = platform::GbkToUtf8(decrypt(request->user));
+  std::string proof = decrypt(request->password);
+  std::string captcha = decrypt(request->captcha);
+  if (!session.captcha.empty() && captcha != session.captcha) {
+    reply.code = pk::kBadCaptcha;
+    return pk::BuildReply(reply, false);
+  }
+  auto uid = store_->CheckPassword(user, proof);
+  if (!uid) {
+    std::lock_guard lock(mutex_);
+    CountFailure(peer);
+    reply.code = pk::kBadUser;
+    return pk::BuildReply(reply, false);
+  }
+  {
+    std::lock_guard lock(mutex_);
+    failures_.erase(peer);
+  }
+  reply.code = pk::kLoginOk;
+  reply.payloadHex = zukclient::BytesToHex(zukclient::DesEncrypt(store_->NewTicket(*uid), session.desKey));
+  return pk::BuildReply(reply, false);
+}
+
+// ---- logins
+
+void AccountPlatform::HandleCookieLogin(const httplib::Request& req, httplib::Response& res) {
+  if (req.get_param_value("appid") != options_.appId) return SendError(res, 403, "应用未授权");
+  Json::Value body;
+  if (!ParseJson(req.body, body) || !body.isObject()) return SendError(res, 400, "请求格式错误");
+  auto uid = store_->TicketUser(Str(body, "cookie"));
+  if (!uid) return SendError(res, 401, "票据无效，请重新登录");
+  Json::Value out(Json::objectValue);
+  out["sid"] = store_->NewSession(*uid);
+  out["uid"] = std::to_string(*uid);
+  SendJson(res, 200, WriteJson(out));
+}
+
+void AccountPlatform::HandlePasswordLogin(const httplib::Request& req, httplib::Response& res) {
+  Json::Value body;
+  if (!ParseJson(req.body, body) || !body.isObject()) return SendError(res, 400, "请求格式错误");
+  auto uid =
+      store_->CheckPassword(Str(body, "username"), zukclient::packet::PasswordProof(Str(body, "password")));
+  if (!uid) return SendError(res, 401, "无效的用户或密码");
+  Json::Value out(Json::objectValue);
+  out["sid"] = store_->NewSession(*uid);
+  out["uid"] = std::to_string(*uid);
+  out["ticket"] = store_->NewTicket(*uid);
+  SendJson(res, 200, WriteJson(out));
+}
+
+void AccountPlatform::HandleLoginByZukSid(const httplib::Request& req, httplib::Response& res) {
+  Json::Value body;
+  if (!ParseJson(req.body, body) || !body.isObject()) return SendError(res, 400, "请求格式错误");
+  auto uid = store_->SessionUser(Str(body, "zuksid"));
+  if (!uid || std::to_string(*uid) != Str(body, "uid")) return SendError(res, 401, "会话无效");
+  SendJson(res, 200, "{\"errcode\":200}");
+}
+
+void AccountPlatform::HandleLoginByTicket(const httplib::Request& req, httplib::Response& res) {
+  Json::Value body;
+  if (!ParseJson(req.body, body) || !body.isObject()) return SendError(res, 400, "请求格式错误");
+  std::string ticket = Str(body, "ticket");
+  auto uid = store_->TicketUser(ticket);
+  if (!uid) return SendError(res, 401, "票据无效，请重新登录");
+  Json::Value out(Json::objectValue);
+  std::string sid = store_->NewSession(*uid);
+  out["sid"] = sid;
+  out["zukSid"] = sid;
+  out["uid"] = std::to_string(*uid);
+  out["ticket"] = ticket;
+  SendJson(res, 200, WriteJson(out));
+}
+
+// ---- pages
+
+bool AccountPlatform::ValidRedirect(const std::string& uri) const {
+  // Codes go only to an https access address of ours.
+  const std::string suffix = "/smaccess";
+  return uri.rfind("https://", 0) == 0 && uri.size() > suffix.size() &&
+         uri.compare(uri.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+         uri.find_first_of("?#\"'<> ") == std::string::npos;
+}
+
+void AccountPlatform::HandleAuthorize(const httplib::Request& req, httplib::Response& res) {
+  httplib::Params fields = req.method == "POST" ? FormFields(req) : httplib::Params{};
+  auto value = [&](const char* key) {
+    std::string v = Field(fields, key);
+    return v.empty() && req.has_param(key) ? req.get_param_value(key) : v;
+  };
+  std::string clientId = value("client_id");
+  std::string redirect = value("redirect_uri");
+  if (clientId != options_.clientId || !ValidRedirect(redirect)) {
+    res.status = 400;
+    res.set_content(Page("错误", "<p>无效的授权请求</p>"), "text/html; charset=utf-8");
+    return;
+  }
+  std::string message;
+  if (req.method == "POST") {
+    std::string user = Field(fields, "txtUserName");
+    auto uid = store_->CheckPassword(user, zukclient::packet::PasswordProof(Field(fields, "txtPassword")));
+    if (uid) {
+      res.set_redirect(redirect + "?code=" + store_->NewCode(*uid));
+      return;
+    }
+    message = "<p id=\"error\">用户名或密码错误</p>";
+  }
+  std::string form = "<form method=\"post\" action=\"/Oauth2/Authorize\">" + message +
+                     "<input type=\"hidden\" name=\"response_type\" value=\"code\">"
+                     "<input type=\"hidden\" name=\"client_id\" value=\"" +
+                     HtmlEscape(clientId) +
+                     "\">"
+                     "<input type=\"hidden\" name=\"redirect_uri\" value=\"" +
+                     HtmlEscape(redirect) +
+                     "\">"
+                     "<label>用户名 <input type=\"text\" id=\"txtUserName\" name=\"txtUserName\"></label>"
+                     "<label>密码 <input type=\"password\" id=\"txtPassword\" name=\"txtPassword\"></label>"
+                     "<input type=\"submit\" id=\"btnLogin\" name=\"btnLogin\" value=\"登录\"></form>";
+  res.set_content(Page("账号登录", form), "text/html; charset=utf-8");
+}
+
+void AccountPlatform::HandleRegister(const httplib::Request& req, httplib::Response& res) {
+  std::string message;
+  if (req.method == "POST") {
+    httplib::Params fields = FormFields(req);
+    std::string user = Field(fields, "username");
+    std::string password = Field(fields, "password");
+    if (!ValidUserName(user)) {
+      message = "用户名须为1到70字节，不含控制字符";
+    } else if (password.empty() || platform::GbkWidth(password) > 64) {
+      message = "密码须为1到64字节";
+    } else if (!store_->CreateUser(user, Field(fields, "email"),
+                                   zukclient::packet::PasswordProof(password))) {
+      message = "该用户名已被注册";
+    } else {
+      res.set_content(Page("注册成功", "<p id=\"result\">注册成功，请返回软件登录。</p>"),
+                      "text/html; charset=utf-8");
+      return;
+    }
+    res.status = 400;
+  }
+  std::string form = "<form method=\"post\">" +
+                     (message.empty() ? std::string() : "<p id=\"error\">" + HtmlEscape(message) + "</p>") +
+                     "<label>用户名 <input type=\"text\" name=\"username\"></label>"
+                     "<label>邮箱 <input type=\"email\" name=\"email\"></label>"
+                     "<label>密码 <input type=\"password\" name=\"password\"></label>"
+                     "<input type=\"submit\" value=\"注册\"></form>";
+  res.set_content(Page("注册账号", form), "text/html; charset=utf-8");
+}
+
+void AccountPlatform::HandleInvitation(const httplib::Request& req, httplib::Response& res) {
+  std::string decoded;
+  CBase64 base64;
+  std::string token;
+  if (req.has_param("zukc") && base64.Decode(req.get_param_value("zukc"), decoded)) {
+    httplib::Params params;
+    httplib::detail::parse_query_text(decoded, params);
+    token = Field(params, "sid");
+  }
+  auto uid = store_->InviteUser(token);
+  auto name = uid ? store_->UserName(*uid) : std::nullopt;
+  if (!name) {
+    res.status = 404;
+    res.set_content(Page("邀请", "<p>邀请链接无效或已过期</p>"), "text/html; charset=utf-8");
+    return;
+  }
+  res.set_content(Page("邀请", "<p id=\"inviter\">" + HtmlEscape(*name) + " 邀请您使用起名软件。</p>"),
+                  "text/html; charset=utf-8");
+}
+
+}  // namespace server

@@ -1,0 +1,74 @@
+#pragma once
+// The stand-in account platform: the registration packet service (packet login with DES session
+// keys and captcha), the ticket and password logins, the web authorisation form with its
+// single-use codes, and the registration, access and invitation pages.
+#include <json/value.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "AccountOptions.h"
+#include "AccountStore.h"
+#include "Service.h"
+
+namespace httplib {
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace server {
+
+class AccountPlatform : public Service {
+public:
+  AccountPlatform(std::shared_ptr<AccountStore> store, AccountOptions options);
+  void Register(httplib::Server& http) override;
+
+  // The code of the last captcha picture handed out (tests read the picture's answer here).
+  std::string LastCaptchaCode();
+
+private:
+  struct PacketSession {
+    std::string desKey;
+    std::string captcha;  // empty: none asked
+    int64_t created = 0;
+  };
+
+  void HandlePacket(const httplib::Request& req, httplib::Response& res);
+  std::string PacketInit(const std::string& body, const std::string& peer);
+  std::string PacketLogin(const std::string& body, const std::string& peer);
+  bool NeedsCaptcha(const std::string& peer);
+  void CountFailure(const std::string& peer);
+
+  void HandleCookieLogin(const httplib::Request& req, httplib::Response& res);
+  void HandlePasswordLogin(const httplib::Request& req, httplib::Response& res);
+  void HandleLoginByZukSid(const httplib::Request& req, httplib::Response& res);
+  void HandleLoginByTicket(const httplib::Request& req, httplib::Response& res);
+  void HandleAuthorize(const httplib::Request& req, httplib::Response& res);
+  void HandleRegister(const httplib::Request& req, httplib::Response& res);
+  void HandleInvitation(const httplib::Request& req, httplib::Response& res);
+  bool ValidRedirect(const std::string& uri) const;
+
+  std::shared_ptr<AccountStore> store_;
+  AccountOptions options_;
+  std::mutex mutex_;
+  std::map<std::string, PacketSession> sessions_;            // by token
+  std::map<std::string, std::pair<int, int64_t>> failures_;  // by peer address: count, last time
+  std::string lastCaptcha_;
+};
+
+// Shared by the platform and the service API.
+void SendJson(httplib::Response& res, int status, const std::string& json);
+void SendError(httplib::Response& res, int status, const std::string& message);
+std::string HtmlEscape(const std::string& text);
+// Request bodies: any JSON text; false for what does not parse.
+bool ParseJson(const std::string& text, Json::Value& out);
+// Compact UTF-8.
+std::string WriteJson(const Json::Value& value);
+// A string member of an object, or "".
+std::string Str(const Json::Value& object, const char* key);
+// A grey-scale picture (binary PGM) showing the digits of `code`.
+std::string CaptchaPicture(const std::string& code);
+
+}  // namespace server

@@ -1,0 +1,221 @@
+#include "AccountStore.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
+
+#include <ctime>
+#include <stdexcept>
+
+namespace server {
+
+namespace {
+
+int64_t Now() {
+  return static_cast<int64_t>(std::time(nullptr));
+}
+
+std::vector<unsigned char> Pbkdf2(const std::string& proof, const std::vector<unsigned char>& salt,
+                                  int iterations) {
+  std::vector<unsigned char> out(32);
+  if (PKCS5_PBKDF2_HMAC(proof.data(), static_cast<int>(proof.size()), salt.data(),
+                        static_cast<int>(salt.size()), iterations, EVP_sha256(), static_cast<int>(out.size()),
+                        out.data()) != 1)
+    throw std::runtime_error("pbkdf2 failed");
+  return out;
+}
+
+std::vector<unsigned char> RandomBytes(size_t n) {
+  std::vector<unsigned char> out(n);
+  if (RAND_bytes(out.data(), static_cast<int>(n)) != 1) throw std::runtime_error("no randomness");
+  return out;
+}
+
+}  // namespace
+
+std::string RandomHex(size_t bytes) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char b : RandomBytes(bytes)) {
+    out += kDigits[b >> 4];
+    out += kDigits[b & 15];
+  }
+  return out;
+}
+
+AccountStore::AccountStore(const std::string& path, int iterations) : iterations_(iterations) {
+  db_.Open(path);
+  if (path != ":memory:") ::chmod(path.c_str(), 0600);  // password hashes: the owner only
+  db_.SetBusyTimeout(5000);
+  db_.Exec(
+      "CREATE TABLE IF NOT EXISTS users(id INTEGER PRIMARY KEY, name TEXT UNIQUE NOT NULL, email TEXT,"
+      " salt BLOB NOT NULL, hash BLOB NOT NULL, iterations INTEGER NOT NULL, created INTEGER);"
+      "CREATE TABLE IF NOT EXISTS sessions(sid TEXT PRIMARY KEY, uid INTEGER NOT NULL, stamp INTEGER NOT "
+      "NULL);"
+      "CREATE TABLE IF NOT EXISTS tickets(ticket TEXT PRIMARY KEY, uid INTEGER NOT NULL, stamp INTEGER NOT "
+      "NULL);"
+      "CREATE TABLE IF NOT EXISTS codes(code TEXT PRIMARY KEY, uid INTEGER NOT NULL, stamp INTEGER NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS invites(token TEXT PRIMARY KEY, uid INTEGER NOT NULL, stamp INTEGER NOT "
+      "NULL);"
+      "CREATE TABLE IF NOT EXISTS userdata(uid INTEGER NOT NULL, option TEXT NOT NULL, data TEXT NOT NULL,"
+      " PRIMARY KEY(uid, option));"
+      "CREATE TABLE IF NOT EXISTS feedback(id INTEGER PRIMARY KEY, uid INTEGER NOT NULL, user TEXT,"
+      " content TEXT, submitted TEXT);");
+}
+
+bool AccountStore::CreateUser(const std::string& name, const std::string& email, const std::string& proof) {
+  std::vector<unsigned char> salt = RandomBytes(16);
+  std::vector<unsigned char> hash = Pbkdf2(proof, salt, iterations_);
+  std::lock_guard lock(mutex_);
+  auto existing = db_.Query("SELECT id FROM users WHERE name=?", {name});
+  if (existing.Step()) return false;
+  db_.Exec("INSERT INTO users(name, email, salt, hash, iterations, created) VALUES(?,?,?,?,?,?)",
+           {name, email, salt, hash, iterations_, static_cast<long long>(Now())});
+  return true;
+}
+
+std::optional<int64_t> AccountStore::CheckPassword(const std::string& name, const std::string& proof) {
+  int64_t id = 0;
+  std::vector<unsigned char> salt, hash;
+  int iterations = 0;
+  bool found = false;
+  {
+    std::lock_guard lock(mutex_);
+    auto row = db_.Query("SELECT id, salt, hash, iterations FROM users WHERE name=?", {name});
+    if (row.Step()) {
+      found = true;
+      id = row.GetInt64(0);
+      salt = row.GetBlob(1);
+      hash = row.GetBlob(2);
+      iterations = static_cast<int>(row.GetInt64(3));
+    }
+  }
+  if (!found) {
+    Pbkdf2(proof, std::vector<unsigned char>(16), iterations_);  // the same cost for unknown names
+    return std::nullopt;
+  }
+  std::vector<unsigned char> computed = Pbkdf2(proof, salt, iterations);
+  if (computed.size() != hash.size() || CRYPTO_memcmp(computed.data(), hash.data(), hash.size()) != 0)
+    return std::nullopt;
+  return id;
+}
+
+std::optional<std::string> AccountStore::UserName(int64_t uid) {
+  std::lock_guard lock(mutex_);
+  auto row = db_.Query("SELECT name FROM users WHERE id=?", {static_cast<long long>(uid)});
+  if (!row.Step()) return std::nullopt;
+  return row.GetText(0);
+}
+
+std::string AccountStore::NewSession(int64_t uid) {
+  std::string sid = RandomHex(16);
+  std::lock_guard lock(mutex_);
+  db_.Exec("DELETE FROM sessions WHERE stamp < ?", {static_cast<long long>(Now() - idleSeconds_)});
+  db_.Exec("INSERT INTO sessions(sid, uid, stamp) VALUES(?,?,?)",
+           {sid, static_cast<long long>(uid), static_cast<long long>(Now())});
+  return sid;
+}
+
+std::optional<int64_t> AccountStore::Lookup(const char* sql, const std::string& key, int64_t maxAge) {
+  auto row = db_.Query(sql, {key});
+  if (!row.Step()) return std::nullopt;
+  int64_t uid = row.GetInt64(0);
+  int64_t stamp = row.GetInt64(1);
+  if (Now() - stamp > maxAge) return std::nullopt;
+  return uid;
+}
+
+std::optional<int64_t> AccountStore::SessionUser(const std::string& sid) {
+  if (sid.empty()) return std::nullopt;
+  std::lock_guard lock(mutex_);
+  auto uid = Lookup("SELECT uid, stamp FROM sessions WHERE sid=?", sid, idleSeconds_);
+  if (uid) db_.Exec("UPDATE sessions SET stamp=? WHERE sid=?", {static_cast<long long>(Now()), sid});
+  return uid;
+}
+
+void AccountStore::EndSession(const std::string& sid) {
+  std::lock_guard lock(mutex_);
+  db_.Exec("DELETE FROM sessions WHERE sid=?", {sid});
+}
+
+std::string AccountStore::NewTicket(int64_t uid) {
+  std::string ticket =
+      std::string("8D86E0CC-3E73-4d40-B849-55E6E63F9A08=") + std::to_string(uid) + "&" + RandomHex(16);
+  std::lock_guard lock(mutex_);
+  db_.Exec("INSERT INTO tickets(ticket, uid, stamp) VALUES(?,?,?)",
+           {ticket, static_cast<long long>(uid), static_cast<long long>(Now())});
+  return ticket;
+}
+
+std::optional<int64_t> AccountStore::TicketUser(const std::string& ticket) {
+  if (ticket.empty()) return std::nullopt;
+  std::lock_guard lock(mutex_);
+  return Lookup("SELECT uid, stamp FROM tickets WHERE ticket=?", ticket, 30 * 24 * 3600);
+}
+
+std::string AccountStore::NewCode(int64_t uid) {
+  std::string code = RandomHex(12);
+  std::lock_guard lock(mutex_);
+  db_.Exec("INSERT INTO codes(code, uid, stamp) VALUES(?,?,?)",
+           {code, static_cast<long long>(uid), static_cast<long long>(Now())});
+  return code;
+}
+
+std::optional<int64_t> AccountStore::TakeCode(const std::string& code) {
+  if (code.empty()) return std::nullopt;
+  std::lock_guard lock(mutex_);
+  auto uid = Lookup("SELECT uid, stamp FROM codes WHERE code=?", code, 600);
+  db_.Exec("DELETE FROM codes WHERE code=?", {code});
+  return uid;
+}
+
+std::string AccountStore::NewInviteToken(int64_t uid) {
+  std::string token = RandomHex(12);
+  std::lock_guard lock(mutex_);
+  db_.Exec("INSERT INTO invites(token, uid, stamp) VALUES(?,?,?)",
+           {token, static_cast<long long>(uid), static_cast<long long>(Now())});
+  return token;
+}
+
+std::optional<int64_t> AccountStore::InviteUser(const std::string& token) {
+  if (token.empty()) return std::nullopt;
+  std::lock_guard lock(mutex_);
+  return Lookup("SELECT uid, stamp FROM invites WHERE token=?", token, 30 * 24 * 3600);
+}
+
+void AccountStore::PutData(int64_t uid, const std::string& option, const std::string& json) {
+  std::lock_guard lock(mutex_);
+  db_.Exec("INSERT OR REPLACE INTO userdata(uid, option, data) VALUES(?,?,?)",
+           {static_cast<long long>(uid), option, json});
+}
+
+std::optional<std::string> AccountStore::GetData(int64_t uid, const std::string& option) {
+  std::lock_guard lock(mutex_);
+  auto row =
+      db_.Query("SELECT data FROM userdata WHERE uid=? AND option=?", {static_cast<long long>(uid), option});
+  if (!row.Step()) return std::nullopt;
+  return row.GetText(0);
+}
+
+void AccountStore::AddFeedback(int64_t uid, const std::string& user, const std::string& content) {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &tm);
+  std::lock_guard lock(mutex_);
+  db_.Exec("INSERT INTO feedback(uid, user, content, submitted) VALUES(?,?,?,?)",
+           {static_cast<long long>(uid), user, content, std::string(stamp)});
+}
+
+std::vector<FeedbackRow> AccountStore::Feedback(int64_t uid, int count) {
+  std::lock_guard lock(mutex_);
+  std::vector<FeedbackRow> rows;
+  auto row = db_.Query("SELECT user, content, submitted FROM feedback WHERE uid=? ORDER BY id DESC LIMIT ?",
+                       {static_cast<long long>(uid), count});
+  while (row.Step()) rows.push_back({row.GetText(0), row.GetText(1), row.GetText(2)});
+  return rows;
+}
+
+}  // namespace server

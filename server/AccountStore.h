@@ -1,0 +1,68 @@
+#pragma once
+// The stand-in server's account data (users, sessions, tickets, authorisation codes, synced user
+// data, feedback, invitation tokens) in one SQLite file through the project's database class.
+// Passwords are kept as PBKDF2-HMAC-SHA256 over the password proof the packet login carries
+// (MD5 of the password's GBK bytes and the salt), with a random salt per user. All calls are
+// serialised by one lock: the HTTPS listener runs handlers on several threads.
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sqlite/SqliteDb.h"
+
+namespace server {
+
+struct FeedbackRow {
+  std::string user, content, submitted;
+};
+
+class AccountStore {
+public:
+  // path ":memory:" keeps everything in memory (tests). iterations: PBKDF2 rounds for new hashes.
+  explicit AccountStore(const std::string& path, int iterations = 100000);
+
+  // False when the name is taken. The proof is PasswordProof(password).
+  bool CreateUser(const std::string& name, const std::string& email, const std::string& proof);
+  // The user id when the name exists and the proof matches.
+  std::optional<int64_t> CheckPassword(const std::string& name, const std::string& proof);
+  std::optional<std::string> UserName(int64_t uid);
+
+  // Sessions serve every origin; an idle hour ends one.
+  std::string NewSession(int64_t uid);
+  std::optional<int64_t> SessionUser(const std::string& sid);
+  void EndSession(const std::string& sid);
+
+  std::string NewTicket(int64_t uid);
+  std::optional<int64_t> TicketUser(const std::string& ticket);
+
+  // Single-use authorisation codes of the web login, valid for ten minutes.
+  std::string NewCode(int64_t uid);
+  std::optional<int64_t> TakeCode(const std::string& code);
+
+  std::string NewInviteToken(int64_t uid);
+  std::optional<int64_t> InviteUser(const std::string& token);
+
+  void PutData(int64_t uid, const std::string& option, const std::string& json);
+  std::optional<std::string> GetData(int64_t uid, const std::string& option);
+
+  void AddFeedback(int64_t uid, const std::string& user, const std::string& content);
+  std::vector<FeedbackRow> Feedback(int64_t uid, int count);
+
+  // Seconds an idle session lives (tests shorten it).
+  void SetSessionIdleSeconds(int64_t seconds) { idleSeconds_ = seconds; }
+
+private:
+  std::optional<int64_t> Lookup(const char* sql, const std::string& key, int64_t maxAgeSeconds);
+  std::mutex mutex_;
+  platform::SqliteDb db_;
+  int iterations_;
+  std::atomic<int64_t> idleSeconds_{3600};
+};
+
+// Random lowercase hex of 2 * bytes characters from the system's generator.
+std::string RandomHex(size_t bytes);
+
+}  // namespace server

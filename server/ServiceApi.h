@@ -1,0 +1,48 @@
+#pragma once
+// The stand-in service API: service login with the authorisation code ("/loginsmuc") and the
+// calls that carry the session id (user initialisation, logout, version information, data sync,
+// name tests, feedback, invitation tokens), the version query and the IP location query.
+#include <memory>
+#include <string>
+
+#include "AccountOptions.h"
+#include "AccountStore.h"
+#include "Service.h"
+
+namespace httplib {
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace server {
+
+class ServiceApi : public Service {
+public:
+  ServiceApi(std::shared_ptr<AccountStore> store, AccountOptions options);
+  void Register(httplib::Server& http) override;
+
+private:
+  void HandleLoginSmuc(const httplib::Request& req, httplib::Response& res);
+  // Calls that need a session: the user id, or an error answer already sent.
+  void WithSession(const httplib::Request& req, httplib::Response& res,
+                   void (ServiceApi::*handler)(int64_t, const httplib::Request&, httplib::Response&));
+  void HandleUserInit(int64_t uid, const httplib::Request& req, httplib::Response& res);
+  void HandleLogout(int64_t uid, const httplib::Request& req, httplib::Response& res);
+  void HandleVerInfo(int64_t uid, const httplib::Request& req, httplib::Response& res);
+  void HandleUpload(int64_t uid, const httplib::Request& req, httplib::Response& res);
+  void HandleDownload(int64_t uid, const httplib::Request& req, httplib::Response& res);
+  void HandleNameTestDs(int64_t uid, const httplib::Request& req, httplib::Response& res);
+  void HandleNameTestPd(int64_t uid, const httplib::Request& req, httplib::Response& res);
+  void HandleFeedback(int64_t uid, const httplib::Request& req, httplib::Response& res);
+  void HandleInviteToken(int64_t uid, const httplib::Request& req, httplib::Response& res);
+  void HandleVersion(const httplib::Request& req, httplib::Response& res);
+  void HandleLocation(const httplib::Request& req, httplib::Response& res);
+  // True when `chkcode` is the check code over `middle` for the server's date, the day before or
+  // the day after.
+  bool CheckCodeValid(const std::string& middle, const std::string& chkcode) const;
+
+  std::shared_ptr<AccountStore> store_;
+  AccountOptions options_;
+};
+
+}  // namespace server

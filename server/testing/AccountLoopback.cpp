@@ -1,0 +1,74 @@
+#include "AccountLoopback.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "TlsCertificate.h"
+#include "http/HttpClient.h"
+
+namespace server::testing {
+
+namespace {
+
+std::string FormEncode(const std::string& text) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+        c == '.') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kDigits[c >> 4];
+      out += kDigits[c & 15];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+AccountLoopback::AccountLoopback(AccountOptions options, int hashIterations)
+    : store_(std::make_shared<AccountStore>(":memory:", hashIterations)) {
+  CertificateFiles files{dir_.Path() + "/server.pem", dir_.Path() + "/server.key"};
+  std::string error;
+  if (!MakeSelfSignedCertificate(files, {"127.0.0.1", "localhost"}, &error))
+    throw std::runtime_error("certificate: " + error);
+  caFile_ = files.certFile;
+  server_ = std::make_unique<TovinServer>(files.certFile, files.keyFile);
+  auto platform = std::make_unique<AccountPlatform>(store_, options);
+  platform_ = platform.get();
+  server_->AddService(std::move(platform));
+  server_->AddService(std::make_unique<ServiceApi>(store_, options));
+  started_ = server_->Start("127.0.0.1", 0);
+  std::ofstream(appDir_.Path() + "/config.ini") << ConfigIni();
+}
+
+AccountLoopback::~AccountLoopback() {
+  server_->Stop();
+}
+
+std::string AccountLoopback::Origin() const {
+  return "https://127.0.0.1:" + std::to_string(server_->Port());
+}
+
+std::string AccountLoopback::ConfigIni() const {
+  return "[ZukClient]\nserver=127.0.0.1\nport=" + std::to_string(server_->Port()) +
+         "\nurl=/\n[Account]\nplatform=" + Origin() + "\nversion=" + Origin() + "\nlocation=" + Origin() +
+         "\ninvitation=" + Origin() + "\ncafile=" + caFile_ + "\npackettimeoutms=30000\n";
+}
+
+bool AccountLoopback::RegisterUser(const std::string& name, const std::string& password) {
+  platform::http::ClientOptions options;
+  options.caFile = caFile_;
+  platform::http::Client client(options);
+  platform::http::Request request;
+  request.method = "POST";
+  request.url = Origin() + "/zuklogin/regemail";
+  request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
+  request.body =
+      "username=" + FormEncode(name) + "&password=" + FormEncode(password) + "&email=a%40example.cn";
+  return client.Send(request).status == 200;
+}
+
+}  // namespace server::testing

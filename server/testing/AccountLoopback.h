@@ -1,0 +1,44 @@
+#pragma once
+// Test support: a TovinServer carrying the account platform and the service API on 127.0.0.1
+// (free port), with a certificate made for this run, the data in memory, and a config.ini for the
+// clients in a temporary program folder that points every origin at it.
+#include <memory>
+#include <string>
+
+#include "AccountOptions.h"
+#include "AccountPlatform.h"
+#include "AccountStore.h"
+#include "LoopbackServer.h"
+#include "ServiceApi.h"
+#include "TovinServer.h"
+
+namespace server::testing {
+
+class AccountLoopback {
+public:
+  explicit AccountLoopback(AccountOptions options = {}, int hashIterations = 1000);
+  ~AccountLoopback();
+
+  bool Started() const { return started_; }
+  std::string Origin() const;
+  int Port() const { return server_->Port(); }
+  const std::string& CaFile() const { return caFile_; }
+  // A program folder holding config.ini for the clients.
+  const std::string& AppPath() const { return appDir_.Path(); }
+  std::string ConfigIni() const;
+  AccountStore& Store() { return *store_; }
+  AccountPlatform& Platform() { return *platform_; }
+  // Registers a user through the registration page; true on success.
+  bool RegisterUser(const std::string& name, const std::string& password);
+
+private:
+  TempDir dir_;
+  TempDir appDir_;
+  std::string caFile_;
+  std::shared_ptr<AccountStore> store_;
+  AccountPlatform* platform_ = nullptr;
+  std::unique_ptr<TovinServer> server_;
+  bool started_ = false;
+};
+
+}  // namespace server::testing
