@@ -85,7 +85,7 @@ static std::map<std::string, char> LoadPositions(const std::string& dir) {
 // character stays under a use limit, so the list stays varied. Level 1 joins two first-tier
 // characters of which at least one is meant for the sex; a pair of two characters that suit both
 // sexes reads bland and drops a level. Within a stroke code the rows are stored level by level with
-// the first characters taking turns, so the first page of a code is not one character repeated.
+// the characters taking turns, so the first page of a code is not one character repeated.
 void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::vector<DictRow>& dict,
                      Summary& summary) {
   std::set<std::string> banned;
@@ -176,13 +176,14 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
       ++counts[codes[key]];
       ++countsJt[codesJt[keyJt]];
     }
-    // Storage order: by Kangxi code and level, then the turn of the first character within the code
-    // (its 1st, 2nd, ... pair there), then the rating.
-    std::map<std::pair<int, const PoolChar*>, int> turnsSeen;
+    // Storage order: by Kangxi code and level, then the turn of the pair's characters within the code
+    // (the later of its first character's and its second character's 1st, 2nd, ... pair there), then
+    // the rating.
+    std::map<std::pair<int, const PoolChar*>, int> firstTurns, secondTurns;
     std::vector<std::pair<long, const Pair*>> order;
     for (const Pair& p : pairs) {
       const int code = codes[{p.a->row->bhNum, p.b->row->bhNum}];
-      const int turn = turnsSeen[{code, p.a}]++;
+      const int turn = std::max(firstTurns[{code, p.a}]++, secondTurns[{code, p.b}]++);
       order.push_back({(static_cast<long>(code) * 4 + p.level) * 100000L + turn * 1000L, &p});
     }
     std::stable_sort(order.begin(), order.end(),
