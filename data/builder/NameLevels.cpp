@@ -64,10 +64,28 @@ std::string FinalOf(const std::string& plain, const std::string& initial) {
 
 }  // namespace
 
-// Curated pairs: for each sex, two first- or second-tier characters of the pool allowed for that sex,
-// different in sound (no repeated reading, no shared initial or final, not both third tone), no
-// banned word, each character used a bounded number of times so the list stays varied. Level 1
-// joins two first-tier characters, level 2 a first- and a second-tier one, level 3 two second-tier.
+// Where a character may stand in a curated name (name_positions.tsv): 'F' first only, 'S' second only.
+static std::map<std::string, char> LoadPositions(const std::string& dir) {
+  std::map<std::string, char> out;
+  const auto t = TsvTable::Load(dir + "/name_positions.tsv");
+  for (size_t r = 0; r < t.Size(); ++r) {
+    const std::string& pos = t.Cell(r, "position");
+    if (pos != "首" && pos != "末") throw std::runtime_error(t.Path() + ": position must be 首 or 末");
+    for (char32_t cp : Codepoints(t.Cell(r, "chars")))
+      if (!out.emplace(Utf8(cp), pos == "首" ? 'F' : 'S').second)
+        throw std::runtime_error(t.Path() + ": character twice: " + Utf8(cp));
+  }
+  return out;
+}
+
+// Curated pairs: for each sex, two first- or second-tier characters of the pool allowed for that sex
+// and for their position, different in sound (no repeated reading, no shared initial or final, not
+// both third tone), no banned word and not the reverse of a pair already taken. Every possible pair
+// is rated (tier first, then how common both characters are) and the best are taken while each
+// character stays under a use limit, so the list stays varied. Level 1 joins two first-tier
+// characters of which at least one is meant for the sex; a pair of two characters that suit both
+// sexes reads bland and drops a level. Within a stroke code the rows are stored level by level with
+// the characters taking turns, so the first page of a code is not one character repeated.
 void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::vector<DictRow>& dict,
                      Summary& summary) {
   std::set<std::string> banned;
@@ -77,6 +95,7 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
       for (const auto& w : Split(t.Cell(r, "words"), ' '))
         if (!w.empty()) banned.insert(w);
   }
+  const auto positions = LoadPositions(dir);
   std::vector<PoolChar> pool;
   for (const DictRow& row : dict) {
     if (!row.inPool) continue;
@@ -84,6 +103,11 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
     c.initial = InitialOf(c.reading.plain);
     c.final = FinalOf(c.reading.plain, c.initial);
     pool.push_back(c);
+  }
+  for (const auto& [ch, pos] : positions) {
+    const bool known =
+        std::any_of(pool.begin(), pool.end(), [&](const PoolChar& c) { return c.row->jt == ch; });
+    if (!known) throw std::runtime_error("name_positions.tsv: not a name pool character: " + ch);
   }
   std::sort(pool.begin(), pool.end(),
             [](const PoolChar& a, const PoolChar& b) { return a.row->tovinUseful < b.row->tovinUseful; });
@@ -95,33 +119,52 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
   int nextCode = 1, nextCodeJt = 1;
   for (const std::string sex : {"男", "女"}) {
     const int excluded = sex == "男" ? 2 : 1;
+    const int own = sex == "男" ? 1 : 2;
     std::vector<const PoolChar*> allowed;
     // Characters with a wish and of the first two tiers only: the curated list is what a family
     // reads first.
     for (const auto& c : pool)
       if (c.row->sexFlag != excluded && c.tier <= 2 && !c.row->wishCode.empty()) allowed.push_back(&c);
+    auto position = [&](const PoolChar* c) {
+      const auto it = positions.find(c->row->jt);
+      return it == positions.end() ? ' ' : it->second;
+    };
     struct Pair {
       const PoolChar *a, *b;
       int level;
+      long rating;  // lower is better
     };
+    std::vector<Pair> candidates;
+    for (size_t i = 0; i < allowed.size(); ++i) {
+      const PoolChar* a = allowed[i];
+      if (position(a) == 'S') continue;
+      for (size_t j = 0; j < allowed.size(); ++j) {
+        const PoolChar* b = allowed[j];
+        if (a == b || position(b) == 'F') continue;
+        if (a->reading.plain == b->reading.plain) continue;
+        if (!a->initial.empty() && a->initial == b->initial) continue;
+        if (a->final == b->final) continue;
+        if (a->reading.tone == 3 && b->reading.tone == 3) continue;
+        if (banned.count(a->row->jt + b->row->jt)) continue;
+        int lvl = a->tier + b->tier - 1;
+        if (a->row->sexFlag != own && b->row->sexFlag != own) ++lvl;
+        if (lvl > 3) continue;
+        candidates.push_back({a, b, lvl, lvl * 100000L + static_cast<long>(i + j)});
+      }
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Pair& x, const Pair& y) { return x.rating < y.rating; });
     std::vector<Pair> pairs;
     std::map<const PoolChar*, int> firstUses, secondUses;
-    for (int pass = 2; pass <= 4 && pairs.size() < kTargetPerSex; ++pass) {
-      for (const PoolChar* a : allowed) {
-        if (pairs.size() >= kTargetPerSex) break;
-        for (const PoolChar* b : allowed) {
-          if (pairs.size() >= kTargetPerSex || firstUses[a] >= kUsesPerPosition) break;
-          if (a == b || a->tier + b->tier != pass || secondUses[b] >= kUsesPerPosition) continue;
-          if (a->reading.plain == b->reading.plain) continue;
-          if (!a->initial.empty() && a->initial == b->initial) continue;
-          if (a->final == b->final) continue;
-          if (a->reading.tone == 3 && b->reading.tone == 3) continue;
-          if (banned.count(a->row->jt + b->row->jt)) continue;
-          ++firstUses[a];
-          ++secondUses[b];
-          pairs.push_back({a, b, pass - 1});
-        }
-      }
+    std::set<std::pair<const PoolChar*, const PoolChar*>> taken;
+    for (const Pair& p : candidates) {
+      if (pairs.size() >= kTargetPerSex) break;
+      if (firstUses[p.a] >= kUsesPerPosition || secondUses[p.b] >= kUsesPerPosition) continue;
+      if (taken.count({p.b, p.a})) continue;  // 展跃 and 跃展 are one choice, not two
+      ++firstUses[p.a];
+      ++secondUses[p.b];
+      taken.insert({p.a, p.b});
+      pairs.push_back(p);
     }
     std::map<std::pair<int, int>, int> codes, codesJt;
     std::map<int, long> counts, countsJt;
@@ -132,8 +175,24 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
       if (!codesJt.count(keyJt)) codesJt[keyJt] = nextCodeJt++;
       ++counts[codes[key]];
       ++countsJt[codesJt[keyJt]];
-      levels.push_back({codes[key], codesJt[keyJt], p.a->row->jt, p.a->row->buShou, p.b->row->jt,
-                        p.b->row->buShou, p.a->row->wuxing, p.b->row->wuxing, p.level, sex});
+    }
+    // Storage order: by Kangxi code and level, then the turn of the pair's characters within the code
+    // (the later of its first character's and its second character's 1st, 2nd, ... pair there), then
+    // the rating.
+    std::map<std::pair<int, const PoolChar*>, int> firstTurns, secondTurns;
+    std::vector<std::pair<long, const Pair*>> order;
+    for (const Pair& p : pairs) {
+      const int code = codes[{p.a->row->bhNum, p.b->row->bhNum}];
+      const int turn = std::max(firstTurns[{code, p.a}]++, secondTurns[{code, p.b}]++);
+      order.push_back({(static_cast<long>(code) * 4 + p.level) * 100000L + turn * 1000L, &p});
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& [unused, pp] : order) {
+      const Pair& p = *pp;
+      levels.push_back({codes[{p.a->row->bhNum, p.b->row->bhNum}],
+                        codesJt[{p.a->row->jtBhNum, p.b->row->jtBhNum}], p.a->row->jt, p.a->row->buShou,
+                        p.b->row->jt, p.b->row->buShou, p.a->row->wuxing, p.b->row->wuxing, p.level, sex});
     }
     for (const auto& [key, code] : codes) level.push_back({code, counts[code], key.first, key.second, sex});
     for (const auto& [key, code] : codesJt)
