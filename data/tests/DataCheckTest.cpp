@@ -13,6 +13,8 @@
 
 #include "sqlite/SqliteDb.h"
 
+#include "TestPaths.h"
+
 namespace {
 
 const std::string kDataDir = std::string(QTV_RUNTIME_DIR) + "/data";

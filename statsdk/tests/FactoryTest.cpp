@@ -9,6 +9,8 @@
 #include "SdkTestSupport.h"
 #include "statsdk/VHDataSdk.h"
 
+#include "TestPaths.h"
+
 using namespace VHDataSDK;
 using sdktest::CountStored;
 using sdktest::WaitFor;
