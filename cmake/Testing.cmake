@@ -10,9 +10,16 @@ function(qtv_add_gtest)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QTV_TEST_OUTPUT_DIR}
                                              BUILD_RPATH "${QTV_RUNTIME_DIR}")
-  target_compile_definitions(${T_NAME} PRIVATE
-    QTV_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-    QTV_RUNTIME_DIR="${QTV_RUNTIME_DIR}")
+  # The folders a test reads from come in a generated header that only the tests needing them
+  # include: absolute paths on every compile line would keep ccache from sharing results between
+  # checkouts in different folders.
+  set(paths_dir ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_paths)
+  file(CONFIGURE OUTPUT ${paths_dir}/TestPaths.h CONTENT
+"#pragma once
+#define QTV_TEST_SOURCE_DIR \"${CMAKE_CURRENT_SOURCE_DIR}\"
+#define QTV_RUNTIME_DIR \"${QTV_RUNTIME_DIR}\"
+")
+  target_include_directories(${T_NAME} PRIVATE ${paths_dir})
   set(env "QT_QPA_PLATFORM=offscreen")
   include(GoogleTest)
   gtest_discover_tests(${T_NAME}

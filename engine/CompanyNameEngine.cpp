@@ -76,6 +76,7 @@ bool CCompanyNameEngine::LoadResultNum() {
     companyVerdict[n] = tovin::Cell(row, 2);
     generalVerdict[n] = tovin::Cell(row, 3);
   }
+  resultNumLoaded = true;
   return true;
 }
 
@@ -317,6 +318,8 @@ std::string CCompanyNameEngine::PersonRelationText(int grid, const char* gridNam
 }
 
 bool CCompanyNameEngine::GetCompanyNameDetail(COMPANY_TOVIN_INFO& info) {
+  // Without the verdicts every number would read as unlucky: no analysis rather than a wrong one.
+  if (!EnsureResultNum()) return false;
   brandStrokes = 0;
   score = 100;
   info.bossBaZi = bossBaZi;

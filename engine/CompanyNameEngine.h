@@ -52,6 +52,8 @@ public:
 
 private:
   bool LoadResultNum();
+  // The number verdicts, loaded again when an earlier load failed; false while they cannot be.
+  bool EnsureResultNum() { return resultNumLoaded || LoadResultNum(); }
   void SetStep(int value) { step = value > 0 ? value : 1; }
   // One pass; false when the queue refused a candidate (the run ends).
   bool SearchBestGroup(ISynchQuery* queue);
@@ -70,6 +72,7 @@ private:
   int tradeStrokes = 0;
   int strokeEnd[30] = {};
   int luckClass[82] = {};
+  bool resultNumLoaded = false;
   int brandStrokes = 0;
   int score = 100;
   int step = 1;

@@ -96,6 +96,7 @@ bool CCompanyNameEngine::AcceptCandidate(int brand, int main, const std::string&
 }
 
 bool CCompanyNameEngine::SearchBestGroup(ISynchQuery* queue) {
+  if (!EnsureResultNum()) return false;  // no verdicts: no candidate can be judged
   const int length = param.iNameLength;
   int fixedCount = 0;
   for (int i = 0; i < length && i < 10; ++i) {

@@ -15,6 +15,9 @@ struct IDbAccess;
 class CTqModule;
 
 namespace tovin {
+// The family-name text of the marker group that ends the curated groups; the codes gathered after
+// it are shown as one group.
+inline constexpr char kMarkerGroup[] = "depart";
 // Element digit of a number's last digit: 1 wood, 3 fire, 5 earth, 7 metal, 9 water.
 int ElementDigit(int n);
 // Sort order of groups: higher low score first.

@@ -7,10 +7,6 @@
 #include "NameEngine.h"
 #include "TextUtil.h"
 
-namespace {
-const char kMarker[] = "depart";
-}
-
 void CNameEngine::SetFilterInfo(std::vector<TOVIN_GROUP>& out, const TOVIN_FILTER_INFO& filter) {
   filterInfo = filter;
   if (bUseNameLevel && iNameShape == 0) {
@@ -118,7 +114,7 @@ bool CNameEngine::MeetsLevelFilter(TOVIN_GROUP& g) const {
 }
 
 void CNameEngine::SearchLevelsByFilter(std::vector<TOVIN_GROUP>& out) {
-  if (vecGroups.empty() || vecGroups.back().sFamilyName != kMarker) return;
+  if (vecGroups.empty() || vecGroups.back().sFamilyName != tovin::kMarkerGroup) return;
   out.clear();
   // The groups that meet the numeric conditions, main groups first, then the gathered ones.
   std::vector<TOVIN_GROUP> candidates;

@@ -9,7 +9,6 @@
 #include "TextUtil.h"
 
 namespace {
-const char kMarker[] = "depart";
 constexpr size_t kPageNames = 27;
 constexpr int kGatheredThreshold = 88;
 
@@ -45,12 +44,12 @@ void CNameEngine::GetShowNameByPage(std::vector<TOVIN_GROUP>& page) {
 }
 
 void CNameEngine::GetAllLevelNames(TOVIN_GROUP& group) {
-  if (group.sFamilyName == kMarker) return GetAllGatheredNames(group);
+  if (group.sFamilyName == tovin::kMarkerGroup) return GetAllGatheredNames(group);
   LevelNames(group, 0);
 }
 
 void CNameEngine::GetShowLevelNames(TOVIN_GROUP& group) {
-  if (group.sFamilyName == kMarker) return GetShowGatheredNames(group);
+  if (group.sFamilyName == tovin::kMarkerGroup) return GetShowGatheredNames(group);
   LevelNames(group, kPageNames);
 }
 

@@ -9,7 +9,6 @@
 
 namespace {
 const char kFreeMark[] = "？";
-const char kMarker[] = "depart";
 
 bool IsCjkChar(const std::string& ch) {
   const std::wstring wide = platform::ToWide(ch, platform::Codepage::Utf8);
@@ -371,7 +370,7 @@ void CNameEngine::BuildGroupsByLevel(std::vector<TOVIN_GROUP>& out) {
   for (const tovin::Row& row : *main) out.push_back(toGroup(row));
   std::sort(out.begin() + static_cast<long>(first), out.end(), tovin::GroupScoreGreater);
   TOVIN_GROUP marker;
-  marker.sFamilyName = kMarker;
+  marker.sFamilyName = tovin::kMarkerGroup;
   out.push_back(marker);
 
   auto gathered = tovin::Query(pDbAccess, select + " where sSex=? and iNameNumber<20", 4, {sSexText});

@@ -4,7 +4,6 @@
 
 namespace {
 constexpr int kNameResultDb = 4;
-constexpr char kCacheSetting[] = "PRAGMA cache_size = -32768";  // KiB
 IAstroContext* g_context = nullptr;
 }  // namespace
 
@@ -30,9 +29,6 @@ bool CTqModule::SetAstroContext(IAstroContext* context) {
   IDbAccess* access = nullptr;
   if (!manager->GetDbAccess(kNameResultDb, &access) || access == nullptr) return false;
   db = access;
-  // The engine reads the whole name database again and again; a page cache that holds all of it
-  // spares decrypting the same pages for every statement. A refusal only costs speed.
-  db->RunSql(kCacheSetting);
   nameEngine.SetDbAccess(db);
   companyEngine.SetDbAccess(db);
   engEngine.SetDbAccess(db);

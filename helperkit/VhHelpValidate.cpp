@@ -31,8 +31,25 @@ bool AllChinese(const std::string& text) {
   return true;
 }
 
-bool Search(const std::string& text, const char* pattern) {
-  return std::regex_search(text, std::regex(pattern));
+// The regex engine recurses once per character it matches, so a long pasted text would overflow
+// the stack. Each pattern below can only match texts up to `maxLength` bytes; longer ones fail
+// without being searched.
+bool Search(const std::string& text, const char* pattern, size_t maxLength) {
+  return text.size() <= maxLength && std::regex_search(text, std::regex(pattern));
+}
+
+// The longest address that can be delivered (RFC 5321: a 254-byte forward path).
+constexpr size_t kMaxEmailLength = 254;
+
+// One or more decimal digits, optionally a decimal point and one or two digits. Written out by
+// hand because a number may be as long as the user cares to paste.
+bool IsPlainDecimal(const std::string& text) {
+  const size_t point = text.find('.');
+  const std::string whole = text.substr(0, point);
+  if (whole.empty() || !AllDigits(whole)) return false;
+  if (point == std::string::npos) return true;
+  const std::string fraction = text.substr(point + 1);
+  return !fraction.empty() && fraction.size() <= 2 && AllDigits(fraction);
 }
 
 bool Fail(std::string& message, const char* text) {
@@ -135,14 +152,15 @@ bool VhHelpValidate::IsMatchLegality(std::string text, const std::string& patter
 bool VhHelpValidate::IsEmailLegality(std::string text, std::string& message) {
   message.clear();
   text = Trim(text);
-  if (text.empty() || Search(text, R"(^\w+([-+.]\w+)*@\w+([-.]\w+)*\.\w+([-.]\w+)*$)")) return true;
+  if (text.empty() || Search(text, R"(^\w+([-+.]\w+)*@\w+([-.]\w+)*\.\w+([-.]\w+)*$)", kMaxEmailLength))
+    return true;
   return Fail(message, "email地址格式不对");
 }
 
 bool VhHelpValidate::IsQQNumberLegality(std::string text, std::string& message) {
   message.clear();
   // The number itself is searched untrimmed: blanks around it fail, a blank field passes.
-  if (Trim(text).empty() || Search(text, R"(^[1-9]\d{3,9}$)")) return true;
+  if (Trim(text).empty() || Search(text, R"(^[1-9]\d{3,9}$)", 10)) return true;
   return Fail(message, "请输入大于4位且小于11位QQ号码");
 }
 
@@ -150,7 +168,7 @@ bool VhHelpValidate::IsNumLegality(std::string text, std::string& message) {
   message.clear();
   text = Trim(text);
   if (text.empty()) return true;
-  if (!Search(text, R"(^\d+(\.\d{1,2})?$)")) return Fail(message, "请输入两位小数的正实数");
+  if (!IsPlainDecimal(text)) return Fail(message, "请输入两位小数的正实数");
   if (std::strtof(text.c_str(), nullptr) > 1000000000.0f) return Fail(message, "请输入小于999999999的数字");
   return true;
 }
@@ -158,6 +176,6 @@ bool VhHelpValidate::IsNumLegality(std::string text, std::string& message) {
 bool VhHelpValidate::IsTelephoneNumberLegality(std::string text, std::string& message) {
   message.clear();
   text = Trim(text);
-  if (text.empty() || Search(text, R"(^1[1-9]\d{9}$)")) return true;
+  if (text.empty() || Search(text, R"(^1[1-9]\d{9}$)", 11)) return true;
   return Fail(message, "请输入11位数字合法手机号码");
 }

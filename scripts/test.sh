@@ -8,6 +8,9 @@ bash scripts/deps.sh
 
 jobs=$(nproc)
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+# Paths relative to the checkout, so a clone in another folder reuses the cached objects.
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=true
 export QT_QPA_PLATFORM=offscreen
 export CTEST_OUTPUT_ON_FAILURE=1
 

@@ -36,6 +36,11 @@ const char* ResultFile(int type) {
   }
 }
 
+// Result databases are read again and again (the naming engine walks the whole name database per
+// request); a page cache that can hold one spares decrypting the same pages for every statement.
+// Memory is taken only as pages are read, so small databases stay small.
+const char* const kResultCacheSetting = "PRAGMA cache_size = -32768";  // KiB
+
 const char* const kStoreFile = "mybook.db";
 const char* const kStoreTemplate = "mb.db";
 
@@ -104,6 +109,7 @@ bool CDbAccessMgr::GetDbAccess(int type, IDbAccess** out) {
   auto access = std::make_unique<SqliteDbAccess>(mode);
   const std::string& key = type == kDbPeopleStore ? std::string() : resultKey_;
   if (!access->Open(path, "", key)) return false;
+  if (type != kDbPeopleStore) access->RunSql(kResultCacheSetting);  // a refusal only costs speed
   *out = access.get();
   cache_.emplace_back(type, std::move(access));
   return true;

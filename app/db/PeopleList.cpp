@@ -71,7 +71,8 @@ bool CPeopleList::LoadPeopleList(IDbAccess* db, std::vector<PeopleInfoOpt>& list
                  rows))
     return false;
   int host = -1;
-  db->BeginTransaction();
+  // The host fixes below are written together; a caller's open transaction is never committed here.
+  const bool ownTransaction = db->BeginTransaction() == 1;
   for (const DbRow& r : rows) {
     PeopleInfoOpt p;
     p.dGuid = platform::TextToGuid(r[0]);
@@ -119,7 +120,7 @@ bool CPeopleList::LoadPeopleList(IDbAccess* db, std::vector<PeopleInfoOpt>& list
     }
     list.push_back(std::move(p));
   }
-  db->Commit();
+  if (ownTransaction) db->Commit();
   if (&list == &people_) current_ = host;
   return true;
 }

@@ -140,7 +140,21 @@ int SqliteDbAccess::BeginTransaction() {
   return Transaction(&platform::SqliteDb::BeginTransaction);
 }
 int SqliteDbAccess::Commit() {
-  return Transaction(&platform::SqliteDb::Commit);
+  std::lock_guard lock(mutex_);
+  try {
+    db_.Commit();
+    return 1;
+  } catch (const platform::SqliteError&) {
+    // A refused COMMIT (a deferred constraint, a busy file) leaves the transaction open on the
+    // shared connection; it is rolled back so that no later statement joins it.
+    if (db_.InTransaction()) {
+      try {
+        db_.Rollback();
+      } catch (const platform::SqliteError&) {
+      }
+    }
+    return 0;
+  }
 }
 int SqliteDbAccess::Rollback() {
   return Transaction(&platform::SqliteDb::Rollback);

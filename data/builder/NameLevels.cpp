@@ -1,7 +1,6 @@
 #include "NameLevels.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <stdexcept>
 
@@ -65,10 +64,28 @@ std::string FinalOf(const std::string& plain, const std::string& initial) {
 
 }  // namespace
 
-// Curated pairs: for each sex, two first- or second-tier characters of the pool allowed for that sex,
-// different in sound (no repeated reading, no shared initial or final, not both third tone), no
-// banned word, each character used a bounded number of times so the list stays varied. Level 1
-// joins two first-tier characters, level 2 a first- and a second-tier one, level 3 two second-tier.
+// Where a character may stand in a curated name (name_positions.tsv): 'F' first only, 'S' second only.
+static std::map<std::string, char> LoadPositions(const std::string& dir) {
+  std::map<std::string, char> out;
+  const auto t = TsvTable::Load(dir + "/name_positions.tsv");
+  for (size_t r = 0; r < t.Size(); ++r) {
+    const std::string& pos = t.Cell(r, "position");
+    if (pos != "首" && pos != "末") throw std::runtime_error(t.Path() + ": position must be 首 or 末");
+    for (char32_t cp : Codepoints(t.Cell(r, "chars")))
+      if (!out.emplace(Utf8(cp), pos == "首" ? 'F' : 'S').second)
+        throw std::runtime_error(t.Path() + ": character twice: " + Utf8(cp));
+  }
+  return out;
+}
+
+// Curated pairs: for each sex, two first- or second-tier characters of the pool allowed for that sex
+// and for their position, different in sound (no repeated reading, no shared initial or final, not
+// both third tone), no banned word and not the reverse of a pair already taken. Every possible pair
+// is rated (tier first, then how common both characters are) and the best are taken while each
+// character stays under a use limit, so the list stays varied. Level 1 joins two first-tier
+// characters of which at least one is meant for the sex; a pair of two characters that suit both
+// sexes reads bland and drops a level. Within a stroke code the rows are stored level by level with
+// the characters taking turns, so the first page of a code is not one character repeated.
 void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::vector<DictRow>& dict,
                      Summary& summary) {
   std::set<std::string> banned;
@@ -78,6 +95,7 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
       for (const auto& w : Split(t.Cell(r, "words"), ' '))
         if (!w.empty()) banned.insert(w);
   }
+  const auto positions = LoadPositions(dir);
   std::vector<PoolChar> pool;
   for (const DictRow& row : dict) {
     if (!row.inPool) continue;
@@ -85,6 +103,11 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
     c.initial = InitialOf(c.reading.plain);
     c.final = FinalOf(c.reading.plain, c.initial);
     pool.push_back(c);
+  }
+  for (const auto& [ch, pos] : positions) {
+    const bool known =
+        std::any_of(pool.begin(), pool.end(), [&](const PoolChar& c) { return c.row->jt == ch; });
+    if (!known) throw std::runtime_error("name_positions.tsv: not a name pool character: " + ch);
   }
   std::sort(pool.begin(), pool.end(),
             [](const PoolChar& a, const PoolChar& b) { return a.row->tovinUseful < b.row->tovinUseful; });
@@ -96,33 +119,52 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
   int nextCode = 1, nextCodeJt = 1;
   for (const std::string sex : {"男", "女"}) {
     const int excluded = sex == "男" ? 2 : 1;
+    const int own = sex == "男" ? 1 : 2;
     std::vector<const PoolChar*> allowed;
     // Characters with a wish and of the first two tiers only: the curated list is what a family
     // reads first.
     for (const auto& c : pool)
       if (c.row->sexFlag != excluded && c.tier <= 2 && !c.row->wishCode.empty()) allowed.push_back(&c);
+    auto position = [&](const PoolChar* c) {
+      const auto it = positions.find(c->row->jt);
+      return it == positions.end() ? ' ' : it->second;
+    };
     struct Pair {
       const PoolChar *a, *b;
       int level;
+      long rating;  // lower is better
     };
+    std::vector<Pair> candidates;
+    for (size_t i = 0; i < allowed.size(); ++i) {
+      const PoolChar* a = allowed[i];
+      if (position(a) == 'S') continue;
+      for (size_t j = 0; j < allowed.size(); ++j) {
+        const PoolChar* b = allowed[j];
+        if (a == b || position(b) == 'F') continue;
+        if (a->reading.plain == b->reading.plain) continue;
+        if (!a->initial.empty() && a->initial == b->initial) continue;
+        if (a->final == b->final) continue;
+        if (a->reading.tone == 3 && b->reading.tone == 3) continue;
+        if (banned.count(a->row->jt + b->row->jt)) continue;
+        int lvl = a->tier + b->tier - 1;
+        if (a->row->sexFlag != own && b->row->sexFlag != own) ++lvl;
+        if (lvl > 3) continue;
+        candidates.push_back({a, b, lvl, lvl * 100000L + static_cast<long>(i + j)});
+      }
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Pair& x, const Pair& y) { return x.rating < y.rating; });
     std::vector<Pair> pairs;
     std::map<const PoolChar*, int> firstUses, secondUses;
-    for (int pass = 2; pass <= 4 && pairs.size() < kTargetPerSex; ++pass) {
-      for (const PoolChar* a : allowed) {
-        if (pairs.size() >= kTargetPerSex) break;
-        for (const PoolChar* b : allowed) {
-          if (pairs.size() >= kTargetPerSex || firstUses[a] >= kUsesPerPosition) break;
-          if (a == b || a->tier + b->tier != pass || secondUses[b] >= kUsesPerPosition) continue;
-          if (a->reading.plain == b->reading.plain) continue;
-          if (!a->initial.empty() && a->initial == b->initial) continue;
-          if (a->final == b->final) continue;
-          if (a->reading.tone == 3 && b->reading.tone == 3) continue;
-          if (banned.count(a->row->jt + b->row->jt)) continue;
-          ++firstUses[a];
-          ++secondUses[b];
-          pairs.push_back({a, b, pass - 1});
-        }
-      }
+    std::set<std::pair<const PoolChar*, const PoolChar*>> taken;
+    for (const Pair& p : candidates) {
+      if (pairs.size() >= kTargetPerSex) break;
+      if (firstUses[p.a] >= kUsesPerPosition || secondUses[p.b] >= kUsesPerPosition) continue;
+      if (taken.count({p.b, p.a})) continue;  // 展跃 and 跃展 are one choice, not two
+      ++firstUses[p.a];
+      ++secondUses[p.b];
+      taken.insert({p.a, p.b});
+      pairs.push_back(p);
     }
     std::map<std::pair<int, int>, int> codes, codesJt;
     std::map<int, long> counts, countsJt;
@@ -133,8 +175,24 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
       if (!codesJt.count(keyJt)) codesJt[keyJt] = nextCodeJt++;
       ++counts[codes[key]];
       ++countsJt[codesJt[keyJt]];
-      levels.push_back({codes[key], codesJt[keyJt], p.a->row->jt, p.a->row->buShou, p.b->row->jt,
-                        p.b->row->buShou, p.a->row->wuxing, p.b->row->wuxing, p.level, sex});
+    }
+    // Storage order: by Kangxi code and level, then the turn of the pair's characters within the code
+    // (the later of its first character's and its second character's 1st, 2nd, ... pair there), then
+    // the rating.
+    std::map<std::pair<int, const PoolChar*>, int> firstTurns, secondTurns;
+    std::vector<std::pair<long, const Pair*>> order;
+    for (const Pair& p : pairs) {
+      const int code = codes[{p.a->row->bhNum, p.b->row->bhNum}];
+      const int turn = std::max(firstTurns[{code, p.a}]++, secondTurns[{code, p.b}]++);
+      order.push_back({(static_cast<long>(code) * 4 + p.level) * 100000L + turn * 1000L, &p});
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& [unused, pp] : order) {
+      const Pair& p = *pp;
+      levels.push_back({codes[{p.a->row->bhNum, p.b->row->bhNum}],
+                        codesJt[{p.a->row->jtBhNum, p.b->row->jtBhNum}], p.a->row->jt, p.a->row->buShou,
+                        p.b->row->jt, p.b->row->buShou, p.a->row->wuxing, p.b->row->wuxing, p.level, sex});
     }
     for (const auto& [key, code] : codes) level.push_back({code, counts[code], key.first, key.second, sex});
     for (const auto& [key, code] : codesJt)
@@ -169,54 +227,6 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
   summary.rows.emplace_back("NameResult.db NameLevel", level.size());
   summary.rows.emplace_back("NameResult.db NameLevelJt", levelJt.size());
   summary.extra += extra;
-}
-
-// English names: our own descriptions (english_names.tsv) joined with the birth counts of the public
-// name statistics (english_given_names.tsv). The matching spelling is the pinyin of the Chinese
-// rendering from the dictionary; the grade (5 most given .. 1) comes from the rank within the sex;
-// the star sign each name is suggested for is spread over the twelve signs in rank order, so every
-// sign offers names of every popularity.
-void WriteEnglishNames(platform::SqliteDb& db, const std::string& dir, const std::vector<DictRow>& dict,
-                       Summary& summary) {
-  static const char* const kSigns[] = {"白羊座", "金牛座", "双子座", "巨蟹座", "狮子座", "处女座",
-                                       "天秤座", "天蝎座", "射手座", "摩羯座", "水瓶座", "双鱼座"};
-  std::map<std::string, std::string> pinyin;
-  for (const DictRow& r : dict) pinyin[r.jt] = Split(r.pinyin, '|')[0];
-  std::map<std::pair<std::string, std::string>, int> ranks;  // (name, F/M) -> rank
-  const auto counts = TsvTable::Load(dir + "/english_given_names.tsv");
-  for (size_t r = 0; r < counts.Size(); ++r)
-    ranks[{counts.Cell(r, "name"), counts.Cell(r, "sex")}] = std::atoi(counts.Cell(r, "rank").c_str());
-  Rows rows;
-  const auto t = TsvTable::Load(dir + "/english_names.tsv");
-  for (size_t r = 0; r < t.Size(); ++r) {
-    const std::string& name = t.Cell(r, "name");
-    const std::string& sex = t.Cell(r, "sex");
-    const auto rank = ranks.find({name, sex == "女" ? "F" : "M"});
-    if (rank == ranks.end())
-      throw std::runtime_error("english_names.tsv: " + name + " is not in the name counts");
-    std::string spell;
-    for (char32_t cp : Codepoints(t.Cell(r, "chinese"))) {
-      const auto it = pinyin.find(Utf8(cp));
-      if (it == pinyin.end()) throw std::runtime_error("english_names.tsv: no reading for " + Utf8(cp));
-      spell += it->second;
-    }
-    const int n = rank->second;
-    const int grade = n <= 50 ? 5 : n <= 150 ? 4 : n <= 400 ? 3 : n <= 800 ? 2 : 1;
-    std::string famous = t.Cell(r, "famous");
-    for (size_t pos; (pos = famous.find("、")) != std::string::npos;) famous.replace(pos, 3, "|");
-    rows.push_back({name, t.Cell(r, "chinese"), spell, sex, t.Cell(r, "meaning"), t.Cell(r, "origin"),
-                    kSigns[(n - 1) % 12], famous, grade, t.Cell(r, "english")});
-  }
-  CreateAndInsert(
-      db, "EngLishName",
-      "sEngLishName TEXT NOT NULL, sChineseName TEXT NOT NULL, sSpell TEXT NOT NULL, sSex TEXT NOT NULL, "
-      "sExplain TEXT NOT NULL, sFrmCountry TEXT NOT NULL, sPollux TEXT NOT NULL, sStarName TEXT NOT NULL, "
-      "iGrade INTEGER NOT NULL, sEnglishExplain TEXT NOT NULL",
-      {"sEngLishName", "sChineseName", "sSpell", "sSex", "sExplain", "sFrmCountry", "sPollux", "sStarName",
-       "iGrade", "sEnglishExplain"},
-      rows);
-  db.Exec("CREATE INDEX EngLishName_Sex ON EngLishName(sSex, iGrade)");
-  summary.rows.emplace_back("NameResult.db EngLishName", rows.size());
 }
 
 }  // namespace databuild

@@ -7,11 +7,14 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "sqlite/SqliteDb.h"
+
+#include "TestPaths.h"
 
 namespace {
 
@@ -180,6 +183,46 @@ TEST_F(DataCheck, CuratedNamesMatchTheirCounts) {
                       "(n.sFirstName, n.sSecName) where d.iUseFrequency <> 1"));
 }
 
+// Names a family rejected in review stay out of the curated list of that sex, and the list neither
+// crosses the sexes nor offers one pair in both orders.
+TEST_F(DataCheck, CuratedNamesAvoidRejectedAndCrossSexNames) {
+  std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + "/tests/rejected_names.tsv");
+  ASSERT_TRUE(in);
+  std::string line;
+  int checked = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#' || line.rfind("sex\t", 0) == 0) continue;
+    const auto tab = line.find('\t');
+    const std::string sex = line.substr(0, tab);
+    std::istringstream names(line.substr(tab + 1));
+    for (std::string name; names >> name; ++checked) {
+      EXPECT_EQ(0, Scalar(*name_,
+                          "select count(*) from NameLevels where sSex = ? and (sFirstName || sSecName = ? "
+                          "or sFirstName = ? or sSecName = ?)",
+                          {sex, name, name, name}))
+          << sex << " " << name;
+      // A single character is kept from every proposal for the sex: flagged for the other sex only,
+      // or unfit for names.
+      if (name.size() == 3) {
+        EXPECT_EQ(1,
+                  Scalar(*name_,
+                         "select count(*) from DICTINFO where sJtWord = ? and (iWordKind = 0 or iSexFlag = "
+                         "(case ? when '男' then 2 else 1 end))",
+                         {name, sex}))
+            << sex << " " << name;
+      }
+    }
+  }
+  EXPECT_GT(checked, 50);
+  EXPECT_EQ(
+      0, Scalar(*name_,
+                "select count(*) from NameLevels as n join DICTINFO as d on d.sJtWord in "
+                "(n.sFirstName, n.sSecName) where d.iSexFlag = (case n.sSex when '男' then 2 else 1 end)"));
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from NameLevels as a join NameLevels as b on a.sSex = b.sSex and "
+                      "a.sFirstName = b.sSecName and a.sSecName = b.sFirstName"));
+}
+
 TEST_F(DataCheck, VerdictTablesAreComplete) {
   EXPECT_EQ(81, Scalar(*name_, "select count(*) from RESULTNUM"));
   EXPECT_EQ(81, Scalar(*name_, "select count(*) from ResultAnShi where sResult <> ''"));
@@ -252,11 +295,75 @@ TEST_F(DataCheck, PickerTablesAreFilled) {
 TEST_F(DataCheck, EnglishNamesCarryEveryColumn) {
   EXPECT_GE(Scalar(*name_, "select count(*) from EngLishName where sSex = '女'"), 600);
   EXPECT_GE(Scalar(*name_, "select count(*) from EngLishName where sSex = '男'"), 600);
+  EXPECT_EQ(0, Scalar(*name_, "select count(*) from EngLishName where sSex not in ('女','男')"));
   EXPECT_EQ(0, Scalar(*name_,
-                      "select count(*) from EngLishName where sChineseName = '' or sExplain = '' "
-                      "or sFrmCountry = '' or sStarName = '' or sEnglishExplain = '' "
-                      "or sPollux not like '%座' or iGrade not between 1 and 5 "
-                      "or sSpell = '' or sSpell glob '*[^a-z]*'"));
+                      "select count(*) from EngLishName where sEngLishName = '' or sChineseName = '' "
+                      "or sExplain = '' or sFrmCountry = '' or sStarName = '' or sEnglishExplain = '' "
+                      "or iGrade not between 1 and 5 or sSpell = '' or sSpell glob '*[^a-z]*'"));
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from (select sEngLishName, sSex from EngLishName "
+                      "group by sEngLishName, sSex having count(*) > 1)"));
+}
+
+// Every value the English search page offers finds names: star signs match sPollux exactly, origins
+// as a part of sFrmCountry, and the homophone search finds names for common given-name initials.
+TEST_F(DataCheck, EnglishSearchKeysFindNames) {
+  for (const char* sign : {"白羊座", "金牛座", "双子座", "巨蟹座", "狮子座", "处女座", "天秤座", "天蝎座",
+                           "射手座", "摩羯座", "水瓶座", "双鱼座"})
+    EXPECT_GE(Scalar(*name_, "select count(*) from EngLishName where sPollux = ?", {std::string(sign)}), 20)
+        << sign;
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from EngLishName where sPollux not in ('白羊座','金牛座','双子座',"
+                      "'巨蟹座','狮子座','处女座','天秤座','天蝎座','射手座','摩羯座','水瓶座','双鱼座')"));
+  for (const char* origin : {"阿拉伯", "阿拉姆", "爱尔兰", "波斯",         "丹麦",   "德国",   "俄国",
+                             "法国",   "盖尔",   "拉丁",   "罗马",         "挪威",   "诺曼底", "欧洲",
+                             "日耳曼", "瑞典",   "塞尔特", "斯堪的纳维亚", "斯拉夫", "苏格兰", "条顿",
+                             "威尔斯", "西班牙", "希伯来", "希腊",         "意大利", "印度",   "英国"})
+    EXPECT_GE(Scalar(*name_, "select count(*) from EngLishName where instr(sFrmCountry, ?) > 0",
+                     {std::string(origin)}),
+              1)
+        << origin;
+  // The first two letters of the pinyin of 丽 (li), 安 (an), 杰 (ji), 玛 (ma), 凯 (ka), 丹 (da).
+  for (const char* prefix : {"li", "an", "ji", "ma", "ka", "da"})
+    EXPECT_GE(Scalar(*name_, "select count(*) from EngLishName where substr(sSpell, 1, 2) = ?",
+                     {std::string(prefix)}),
+              5)
+        << prefix;
+}
+
+// The grade follows the name's rank within its sex in the name counts, in the bands of the page's
+// top10 / top50 / top100 / top500 lists.
+TEST_F(DataCheck, EnglishGradesFollowTheRanks) {
+  std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + "/tables/english_given_names.tsv");
+  ASSERT_TRUE(in) << "english_given_names.tsv";
+  std::map<std::pair<std::string, std::string>, int> rank;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::vector<std::string> cells;
+    for (size_t start = 0, tab;; start = tab + 1) {
+      tab = line.find('\t', start);
+      cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+      if (tab == std::string::npos) break;
+    }
+    if (cells.size() == 4 && cells[0] != "name")
+      rank[{cells[0], cells[1] == "F" ? "女" : "男"}] = std::stoi(cells[3]);
+  }
+  auto q = name_->Query("select sEngLishName, sSex, iGrade from EngLishName");
+  int checked = 0;
+  while (q.Step()) {
+    const auto it = rank.find({q.GetText(0), q.GetText(1)});
+    ASSERT_NE(it, rank.end()) << q.GetText(0) << " is not among the counted names";
+    const int n = it->second;
+    const int grade = n <= 10 ? 5 : n <= 50 ? 4 : n <= 100 ? 3 : n <= 500 ? 2 : 1;
+    EXPECT_EQ(grade, q.GetInt64(2)) << q.GetText(0) << " " << q.GetText(1);
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+  // The most given names of each sex lead the ranking.
+  EXPECT_EQ(5,
+            Scalar(*name_, "select iGrade from EngLishName where sEngLishName = 'Jennifer' and sSex = '女'"));
+  EXPECT_EQ(5,
+            Scalar(*name_, "select iGrade from EngLishName where sEngLishName = 'Michael' and sSex = '男'"));
 }
 
 TEST_F(DataCheck, PlacesAndDayCorrections) {

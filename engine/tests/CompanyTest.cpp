@@ -69,6 +69,26 @@ TEST_F(CompanyTest, WorkedExampleOfTheFourGrids) {
   EXPECT_EQ(info.vecRelationTexts.size(), 8u);
 }
 
+TEST_F(CompanyTest, MissingNumberVerdictsFailTheAnalysisUntilTheyLoad) {
+  ASSERT_TRUE(db->RunSql("alter table RESULTNUM rename to Hidden"));
+  CCompanyNameEngine fresh;
+  fresh.SetDbAccess(db.get());
+  fresh.SetModule(&module);
+  ASSERT_GT(fresh.LoadAllCharacters(), 0);
+  COMPANY_PEOPLE_INFO p;
+  p.sName = "李-明";
+  COMPANY_TOVIN_PARAM request;
+  request.sPlaceName = "明";
+  request.sTradeName = "芳";
+  fresh.SetIniData(p, request);
+  COMPANY_TOVIN_INFO info;
+  info.vecBrandChars = {Char("华"), Char("芳")};
+  EXPECT_FALSE(fresh.GetCompanyNameDetail(info)) << "every number would read as unlucky";
+  ASSERT_TRUE(db->RunSql("alter table Hidden rename to RESULTNUM"));
+  ASSERT_TRUE(fresh.GetCompanyNameDetail(info));
+  EXPECT_EQ(info.sXingYunLuck, "吉");
+}
+
 TEST_F(CompanyTest, UnknownBrandCharacterCountsNothing) {
   Set("李-明", "", "");
   COMPANY_TOVIN_INFO info;

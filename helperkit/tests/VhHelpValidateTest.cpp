@@ -149,6 +149,9 @@ TEST(Validators, PatternValidators) {
       {VhHelp::IsNumLegality, "2000000000", "请输入小于999999999的数字"},
       {VhHelp::IsNumLegality, "1000000000", ""},
       {VhHelp::IsNumLegality, "", ""},
+      {VhHelp::IsNumLegality, "12.", num},
+      {VhHelp::IsNumLegality, ".5", num},
+      {VhHelp::IsNumLegality, "1.2.3", num},
       {VhHelp::IsTelephoneNumberLegality, "13812345678", ""},
       {VhHelp::IsTelephoneNumberLegality, "10812345678", phone},
       {VhHelp::IsTelephoneNumberLegality, "1381234567", phone},
@@ -163,6 +166,23 @@ TEST(Validators, PatternValidators) {
     EXPECT_EQ(c.check(c.text, message), std::string(c.message).empty()) << c.text;
     EXPECT_EQ(message, c.message) << c.text;
   }
+}
+
+// A pasted text of any length gets its message; the regex engine would overflow the stack on it.
+TEST(Validators, VeryLongTextsAreAnsweredNotSearched) {
+  const std::string longAddress = std::string(200000, 'a') + "@example.com";
+  const std::string longNumber(200000, '7');
+  std::string message;
+  EXPECT_FALSE(VhHelp::IsEmailLegality(longAddress, message));
+  EXPECT_EQ(message, "email地址格式不对");
+  EXPECT_FALSE(VhHelp::IsNumLegality(longNumber, message));
+  EXPECT_EQ(message, "请输入小于999999999的数字");
+  EXPECT_FALSE(VhHelp::IsNumLegality(longNumber + "x", message));
+  EXPECT_EQ(message, "请输入两位小数的正实数");
+  EXPECT_FALSE(VhHelp::IsQQNumberLegality(longNumber, message));
+  EXPECT_FALSE(VhHelp::IsTelephoneNumberLegality(longNumber, message));
+  const std::string longest = std::string(242, 'a') + "@example.com";  // 254 bytes
+  EXPECT_TRUE(VhHelp::IsEmailLegality(longest, message));
 }
 
 TEST(Validators, MatchLegality) {

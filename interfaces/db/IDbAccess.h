@@ -31,7 +31,7 @@ public:
   virtual bool Query(const std::string& sql, DbRowList& rows) = 0;
   virtual void FreeList(DbRowList& rows) = 0;
   virtual int BeginTransaction() = 0;  // 1 or 0
-  virtual int Commit() = 0;            // 1 or 0
+  virtual int Commit() = 0;            // 1 or 0; a refused commit rolls the transaction back
 
   // Parameter-binding forms: every outside value goes through these as a '?' parameter.
   // The text is taken literally (no printf pass) and holds exactly one statement.

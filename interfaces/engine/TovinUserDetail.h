@@ -1,7 +1,8 @@
 #pragma once
 // The eight-characters chart of a person as 29 texts, all empty at construction. The chart
 // computation of the calendar library fills it; the naming module shows it and hands it to the
-// naming engine, which reads the 24th text, the strength sentence `sBaZiAdvice`.
+// naming engine, which reads nearly every text; the name-test topics read the strength sentence
+// `sBaZiAdvice`.
 // A plain structure: no virtual table, no type code, no JSON form. Field order matters (the engine
 // and the naming module compile against the same declaration).
 #include <string>

@@ -11,6 +11,8 @@
 #include "skinctl/Packread.h"
 #include "skinctl/SkinPack.h"
 
+#include "TestPaths.h"
+
 namespace {
 
 QByteArray Png(QColor c, int w = 4, int h = 3) {

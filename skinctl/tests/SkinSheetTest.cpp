@@ -22,6 +22,8 @@
 #include "skinctl/TabCtrl.h"
 #include "skinctl/ToolTipSlider.h"
 
+#include "TestPaths.h"
+
 namespace {
 
 void Hover(QWidget* w) {

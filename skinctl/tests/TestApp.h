@@ -11,19 +11,7 @@
 #include "gui/Message.h"
 #include "skinctl/SkinPack.h"
 
-inline QApplication& SkinApp() {
-  static int argc = 1;
-  static char name[] = "skinctl_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    setenv("QTV_APP_DIR", QTV_RUNTIME_DIR, 1);  // the program folder is where the build lays out the skin
-    platform::InstallFontAliases(QTV_RUNTIME_DIR);
-    auto* a = new QApplication(argc, argv);
-    skinctl::StartLibrary(QTV_RUNTIME_DIR, "QarnTovin");
-    return a;
-  }();
-  return *app;
-}
+QApplication& SkinApp();
 
 // A parent window that records the messages its children send.
 class MessageSink : public QWidget {

@@ -68,11 +68,6 @@ void SetLogFolder(const std::string& folder) {
   Folder() = folder;
 }
 
-std::string LogFolder() {
-  std::lock_guard lock(LogLock());
-  return Folder();
-}
-
 void LogDebug(const char* format, ...) {
   va_list args;
   va_start(args, format);

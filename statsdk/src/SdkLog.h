@@ -8,7 +8,6 @@ namespace VHDataSDK {
 
 // Every SDK object of a process logs to the same folder (the per-user SDK folder + "Log").
 void SetLogFolder(const std::string& folder);
-std::string LogFolder();
 
 void LogDebug(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void LogError(const char* format, ...) __attribute__((format(printf, 1, 2)));

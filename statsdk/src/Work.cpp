@@ -135,6 +135,10 @@ void CWork::Init() {
 }
 
 CWork::~CWork() {
+  StopWorker();
+}
+
+void CWork::StopWorker() {
   disabled_ = true;
   if (worker_ && worker_->IsStarted()) {
     worker_->Stop();
@@ -183,7 +187,11 @@ void CWork::Release() {
     std::lock_guard lock(refMutex_);
     destroy = --refCount_ <= 0;
   }
-  if (destroy) delete this;
+  if (!destroy) return;
+  // The worker calls this object through its interface until it ends; stop it while the object
+  // is still whole, not from the destructor, where the derived parts are already gone.
+  StopWorker();
+  delete this;
 }
 
 // ---- recording ----
@@ -198,6 +206,15 @@ UserInfo CWork::AnonymousUser(const char* appVersion) const {
 
 void CWork::QueueRecord(RecordPtr record) {
   queue_.push_back(std::move(record));
+}
+
+RecordPtr CWork::SessionRecord(int kind, const UtcTime& time) const {
+  auto record = std::make_unique<Record>();
+  record->kind = kind;
+  record->time = time;
+  record->user = user_;
+  record->sessionId = sessionId_;
+  return record;
 }
 
 bool CWork::SetAccountInfo(const char* accountId, int64_t userId, const char* appVersion,
@@ -306,12 +323,8 @@ void CWork::NewSession(int kind) {
     } else if (debug_) {
       LogError("%s", "CreateGuid Fail");
     }
-    auto record = std::make_unique<Record>();
-    record->kind = kind;
     hourRef_ = Tick();
-    record->time = UtcNow();
-    record->user = user_;
-    record->sessionId = sessionId_;
+    RecordPtr record = SessionRecord(kind, UtcNow());
     if (kind == kKindLogin) {
       QueueRecord(std::move(record));
       return;
@@ -327,11 +340,7 @@ void CWork::QueueLoginRecord(int kind) {
     std::lock_guard lock(settingsMutex_);
     if (Blocked()) return;
     hourRef_ = 0;
-    auto record = std::make_unique<Record>();
-    record->kind = kind;
-    record->time = UtcNow();
-    record->user = user_;
-    record->sessionId = sessionId_;
+    RecordPtr record = SessionRecord(kind, UtcNow());
     if (kind == kKindLogout) {
       QueueRecord(std::move(record));
       return;
@@ -528,14 +537,7 @@ void CWork::CheckSessionHour() {
   hourRef_ += kHourMs;
   if (!userFlag_ || Blocked()) return;
   const UtcTime time = UtcNow();
-  for (int kind : {kKindLogout, kKindLogin}) {
-    auto record = std::make_unique<Record>();
-    record->kind = kind;
-    record->time = time;
-    record->user = user_;
-    record->sessionId = sessionId_;
-    QueueRecord(std::move(record));
-  }
+  for (int kind : {kKindLogout, kKindLogin}) QueueRecord(SessionRecord(kind, time));
 }
 
 void CWork::BuildBatch() {

@@ -83,6 +83,8 @@ protected:
   virtual ~CWork();
 
   bool Blocked() const { return doNothing_ || disabled_; }
+  // Final flush and end of the upload thread; aborts posts in flight until it has ended.
+  void StopWorker();
   int64_t Tick() const { return env_.tickMs(); }
   // A user block of this object with the given version, no account and no address.
   UserInfo AnonymousUser(const char* appVersion) const;
@@ -91,6 +93,8 @@ protected:
   void QueueLoginRecord(int kind);
   bool QueueEvent(const char* tag, const char* label, IVHDataMAP* properties, int32_t value, int form);
   void QueueRecord(RecordPtr record);  // settings lock held
+  // A login, logout, start or exit record of the current user and session (settings lock held).
+  RecordPtr SessionRecord(int kind, const UtcTime& time) const;
   void CheckDeviceInfo(bool force);
   bool SendNow(const std::string& text);
   bool SendEventNow(const Record& record);

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <atomic>
 #include <cstdlib>
 
 #include "SdkTestSupport.h"
 #include "statsdk/VHDataSdk.h"
+
+#include "TestPaths.h"
 
 using namespace VHDataSDK;
 using sdktest::CountStored;
@@ -20,6 +23,17 @@ size_t CountRows(const std::vector<CachedRow>& rows, const std::string& fragment
     if (row.second.find(fragment) != std::string::npos) ++n;
   return n;
 }
+
+// Notes whether the upload thread's final flush reached the object as it was made.
+class StopProbe : public CNewSdkWork {
+public:
+  using CNewSdkWork::CNewSdkWork;
+  std::atomic<bool>* flushedWhole = nullptr;
+  void OnStop(unsigned long threadId) override {
+    *flushedWhole = true;
+    CWork::OnStop(threadId);
+  }
+};
 
 }  // namespace
 
@@ -154,6 +168,18 @@ TEST(SdkObject, ChannelLabelAndDeviceRecords) {
   EXPECT_EQ(CountRows(rows, "\"event_tag\":\"ChannelId\",\"event_label\":\"123\""), 1u);
   EXPECT_EQ(CountRows(rows, "\"function_id\":21"), 2u);
   EXPECT_NE(before.find("KNEW=Zell"), std::string::npos);
+}
+
+// The last Release ends the upload thread before the object is taken apart: a destructor that
+// stops it would let the thread call into an object whose derived parts are already gone.
+TEST(SdkObject, UploadThreadEndsWhileTheObjectIsWhole) {
+  sdktest::SdkFolders folders;
+  std::atomic<bool> flushedWhole{false};
+  auto* sdk = new StopProbe("KSTOP", 0, folders.Environment());
+  sdk->flushedWhole = &flushedWhole;
+  sdk->Init();
+  sdk->Release();
+  EXPECT_TRUE(flushedWhole);
 }
 
 TEST(SdkObject, SendAtOnceOperationsPostOnTheCallersThread) {

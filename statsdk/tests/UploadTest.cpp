@@ -15,7 +15,8 @@ using sdktest::WaitFor;
 
 namespace {
 
-// Watches the uploads reaching the server and can answer in place of the collector.
+// Watches the uploads reaching the server and can answer in place of the collector. The server's
+// threads call it until the server is gone, so a test declares its Gate before its server.
 struct Gate {
   std::atomic<int> forcedStatus{0};  // 0: let the collector answer
   std::atomic<bool> hang{false};
@@ -51,9 +52,9 @@ struct Gate {
 }  // namespace
 
 TEST(Upload, EventsFromSeveralThreadsArriveGzipped) {
+  Gate gate;
   server::testing::LoopbackServer srv;
   ASSERT_TRUE(srv.Started());
-  Gate gate;
   gate.Install(srv);
   sdktest::SdkFolders folders;
   folders.PointAt(srv);
@@ -92,9 +93,9 @@ TEST(Upload, EventsFromSeveralThreadsArriveGzipped) {
 }
 
 TEST(Upload, UnavailableServiceKeepsTheBatchUntilItIsAccepted) {
+  Gate gate;
   server::testing::LoopbackServer srv;
   ASSERT_TRUE(srv.Started());
-  Gate gate;
   gate.forcedStatus = 503;
   gate.Install(srv);
   sdktest::SdkFolders folders;
@@ -150,9 +151,9 @@ TEST(Upload, BadRowIsIsolatedAndOnlyItIsDropped) {
 }
 
 TEST(Upload, OverlongRowsNeverBlockLaterUploads) {
+  Gate gate;
   server::testing::LoopbackServer srv;
   ASSERT_TRUE(srv.Started());
-  Gate gate;
   gate.Install(srv);
   sdktest::SdkFolders folders;
   folders.PointAt(srv, "nogzip=1");
@@ -181,9 +182,9 @@ TEST(Upload, OverlongRowsNeverBlockLaterUploads) {
 }
 
 TEST(Upload, ReleaseDuringAHangingPostReturnsPromptlyAndLosesNothing) {
+  Gate gate;
   server::testing::LoopbackServer srv;
   ASSERT_TRUE(srv.Started());
-  Gate gate;
   gate.hang = true;
   gate.Install(srv);
   sdktest::SdkFolders folders;

@@ -54,6 +54,8 @@ TEST_F(DbAccessMgrTest, OneAccessorPerTypeAndAFreshOneForType9) {
   ASSERT_TRUE(mgr_.GetDbAccess(kDbNameResult, &second));
   EXPECT_EQ(first, second);
   EXPECT_TRUE(first->TableExists("ResultNum"));
+  // Result databases are opened with a page cache that holds a whole name database.
+  EXPECT_EQ(Dump(*first, "PRAGMA cache_size", 1), "-32768");
 
   IDbAccess* fresh1 = nullptr;
   IDbAccess* fresh2 = nullptr;

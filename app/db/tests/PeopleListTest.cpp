@@ -64,6 +64,18 @@ TEST_F(PeopleListTest, AddedPersonsBecomeCurrentAndKeepTheirIds) {
   EXPECT_EQ(fresh.GetPeopleCount(), 3);
 }
 
+TEST_F(PeopleListTest, LoadingNeverCommitsAnotherCallersTransaction) {
+  PeopleInfo host = MakePerson("张-伟", 1980, true);
+  ASSERT_EQ(list_.AddPeople(host), 1);
+  IDbAccess& db = store_.Store();
+  ASSERT_EQ(db.BeginTransaction(), 1);
+  ASSERT_TRUE(db.RunSql("delete from PEOPLE_LIST"));
+  CPeopleList fresh;
+  Reload(fresh);  // loads through the same shared connection
+  ASSERT_EQ(db.Rollback(), 1) << "the load committed the open transaction";
+  EXPECT_EQ(Dump(db, "select count(*) from PEOPLE_LIST", 1), "1");
+}
+
 TEST_F(PeopleListTest, HostileTextsAreStoredAsTheyAre) {
   for (const std::string name : {"O'Brien", "100%", "%s%s%n%d", "'); DROP TABLE PEOPLE_LIST; --", "张-三"}) {
     PeopleInfo person = MakePerson(name);

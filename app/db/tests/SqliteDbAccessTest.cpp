@@ -107,6 +107,20 @@ TEST_F(SqliteDbAccessTest, RollbackDiscardsAndCommitKeeps) {
   EXPECT_EQ(Dump(db_, "select count(*) from t", 1), "2");
 }
 
+TEST_F(SqliteDbAccessTest, FailedCommitEndsTheTransaction) {
+  // A deferred foreign key is checked at COMMIT, which then fails and would leave the transaction
+  // open: every later statement of every caller would join it and be lost with it.
+  ASSERT_TRUE(
+      db_.RunSql("PRAGMA foreign_keys = ON; create table parent(id INTEGER PRIMARY KEY);"
+                 "create table child(p INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED)"));
+  ASSERT_EQ(db_.BeginTransaction(), 1);
+  ASSERT_TRUE(db_.RunSql("insert into child values(?)", {7}));
+  EXPECT_EQ(db_.Commit(), 0);
+  EXPECT_EQ(db_.BeginTransaction(), 1) << "the failed transaction is still open";
+  ASSERT_EQ(db_.Commit(), 1);
+  EXPECT_EQ(Dump(db_, "select count(*) from child", 1), "0");
+}
+
 TEST_F(SqliteDbAccessTest, SharedByThreads) {
   ASSERT_TRUE(db_.RunSql("create table c(v INTEGER)"));
   std::vector<std::thread> threads;

@@ -6,6 +6,8 @@
 
 #include "JsonText.h"
 
+#include "TestPaths.h"
+
 namespace records::testing {
 
 Json::Value LoadFixture(const std::string& family) {
