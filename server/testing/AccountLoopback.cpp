@@ -30,12 +30,7 @@ std::string FormEncode(const std::string& text) {
 
 AccountLoopback::AccountLoopback(AccountOptions options, int hashIterations)
     : store_(std::make_shared<AccountStore>(":memory:", hashIterations)) {
-  CertificateFiles files{dir_.Path() + "/server.pem", dir_.Path() + "/server.key"};
-  std::string error;
-  if (!MakeSelfSignedCertificate(files, {"127.0.0.1", "localhost"}, &error))
-    throw std::runtime_error("certificate: " + error);
-  caFile_ = files.certFile;
-  server_ = std::make_unique<TovinServer>(files.certFile, files.keyFile);
+  server_ = MakeTestServer(dir_, caFile_);
   auto platform = std::make_unique<AccountPlatform>(store_, options);
   platform_ = platform.get();
   server_->AddService(std::move(platform));

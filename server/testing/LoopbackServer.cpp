@@ -20,13 +20,17 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-LoopbackServer::LoopbackServer() : store_(std::make_shared<StatsRowStore>()) {
-  CertificateFiles files{dir_.Path() + "/server.pem", dir_.Path() + "/server.key"};
+std::unique_ptr<TovinServer> MakeTestServer(const TempDir& dir, std::string& caFile) {
+  CertificateFiles files{dir.Path() + "/server.pem", dir.Path() + "/server.key"};
   std::string error;
   if (!MakeSelfSignedCertificate(files, {"127.0.0.1", "localhost"}, &error))
     throw std::runtime_error("certificate: " + error);
-  caFile_ = files.certFile;
-  server_ = std::make_unique<TovinServer>(files.certFile, files.keyFile);
+  caFile = files.certFile;
+  return std::make_unique<TovinServer>(files.certFile, files.keyFile);
+}
+
+LoopbackServer::LoopbackServer() : store_(std::make_shared<StatsRowStore>()) {
+  server_ = MakeTestServer(dir_, caFile_);
   server_->AddService(std::make_unique<StatsCollector>(store_));
   started_ = server_->Start("127.0.0.1", 0);
 }

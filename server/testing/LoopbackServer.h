@@ -22,6 +22,10 @@ private:
   std::string path_;
 };
 
+// A TovinServer with no services yet, serving a certificate for 127.0.0.1 made in `dir`; the
+// certificate file, which clients trust, goes to `caFile`.
+std::unique_ptr<TovinServer> MakeTestServer(const TempDir& dir, std::string& caFile);
+
 class LoopbackServer {
 public:
   LoopbackServer();
