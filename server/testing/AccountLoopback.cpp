@@ -1,9 +1,7 @@
 #include "AccountLoopback.h"
 
 #include <fstream>
-#include <stdexcept>
 
-#include "TlsCertificate.h"
 #include "http/HttpClient.h"
 
 namespace server::testing {
