@@ -89,6 +89,14 @@ DictionaryBuilder::DictionaryBuilder(const UnihanMap& unihan, const std::string&
     const std::string& t = trad.Cell(r, "traditional");
     tradOverride_[s] = t == "=" ? s : SingleChar(t, trad.Path());
   }
+  const auto readings = TsvTable::Load(tablesDir + "/name_readings.tsv");
+  for (size_t r = 0; r < readings.Size(); ++r)
+    nameReading_[SingleChar(readings.Cell(r, "char"), readings.Path())] = readings.Cell(r, "reading");
+  const auto surnames = TsvTable::Load(tablesDir + "/surnames.tsv");
+  for (size_t r = 0; r < surnames.Size(); ++r) {
+    const auto cps = Codepoints(surnames.Cell(r, "surname"));
+    if (cps.size() == 1) surnameReading_[cps[0]] = surnames.Cell(r, "pinyin");
+  }
   const auto elems = TsvTable::Load(tablesDir + "/radical_elements.tsv");
   for (size_t r = 0; r < elems.Size(); ++r) {
     radicalElement_[std::atoi(elems.Cell(r, "radical").c_str())] = elems.Cell(r, "element");
@@ -157,6 +165,16 @@ DictRow DictionaryBuilder::MakeRow(char32_t cp) const {
   if (!u.mandarin.empty()) marked.push_back(Split(u.mandarin, ' ')[0]);
   AppendIndexedReadings(u.tghz2013, marked);
   if (u.tghz2013.empty()) AppendIndexedReadings(u.hanyuPinyin, marked);
+  // The reading a name takes comes first: the one names use where the table gives it (朝 zhāo,
+  // 焯 zhuō), else a surname's own reading (曾 zēng, 仇 qiú), since the character is read so
+  // wherever the program shows it in a full name.
+  if (const auto it = nameReading_.find(cp); it != nameReading_.end()) {
+    marked.insert(marked.begin(), it->second);
+  } else if (const auto s = surnameReading_.find(cp); s != surnameReading_.end()) {
+    const auto m = std::find_if(marked.begin(), marked.end(),
+                                [&](const std::string& r) { return ParseReading(r).plain == s->second; });
+    if (m != marked.end()) std::rotate(marked.begin(), m, m + 1);
+  }
   std::vector<std::string> plain, tones, pron;
   std::vector<std::string> seen;
   for (const auto& m : marked) {
@@ -294,8 +312,11 @@ std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surna
     const UnihanEntry& u = unihan_.at(cp);
     const int index = u.tgh.empty() ? 9999 : std::atoi(u.tgh.substr(u.tgh.find(':') + 1).c_str());
     row.wordKind = (row.level == 1 || row.level == 2) ? 1 : 0;
-    // Frequent characters of the first level may be proposed too, after every pool character.
-    row.useFrequency = row.level == 1 ? 1 : 0;
+    // Only pool characters count as frequent in names: the first-level characters left out of the
+    // pool were reviewed and are verbs, body parts, surnames and the like that no family would give
+    // a child, so they must not fill a stroke count where the pool is thin. They stay of the
+    // ordinary kind, after every pool character, for the option that asks for rarer characters too.
+    row.useFrequency = 0;
     row.jixion = "平";
     row.tovinUseful = 50000 + index;
     if (const auto it = pool.find(cp); it != pool.end() && !unfit.count(cp)) {

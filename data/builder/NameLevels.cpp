@@ -81,11 +81,12 @@ static std::map<std::string, char> LoadPositions(const std::string& dir) {
 // Curated pairs: for each sex, two first- or second-tier characters of the pool allowed for that sex
 // and for their position, different in sound (no repeated reading, no shared initial or final, not
 // both third tone), no banned word and not the reverse of a pair already taken. Every possible pair
-// is rated (tier first, then how common both characters are) and the best are taken while each
-// character stays under a use limit, so the list stays varied. Level 1 joins two first-tier
-// characters of which at least one is meant for the sex; a pair of two characters that suit both
-// sexes reads bland and drops a level. Within a stroke code the rows are stored level by level with
-// the characters taking turns, so the first page of a code is not one character repeated.
+// is rated (tier first; then differing tones, a shared wish and how common both characters are) and
+// the best are taken while each character stays under a use limit, so the list stays varied. Level 1
+// joins two first-tier characters of which at least one is meant for the sex; a pair of two
+// characters that suit both sexes reads bland and drops a level. Within a stroke code the rows are
+// stored level by level with the characters taking turns, so the first page of a code is not one
+// character repeated.
 void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::vector<DictRow>& dict,
                      Summary& summary) {
   std::set<std::string> banned;
@@ -149,7 +150,12 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
         int lvl = a->tier + b->tier - 1;
         if (a->row->sexFlag != own && b->row->sexFlag != own) ++lvl;
         if (lvl > 3) continue;
-        candidates.push_back({a, b, lvl, lvl * 100000L + static_cast<long>(i + j)});
+        // Within a level: two characters of one tone read flat and come later; two characters
+        // carrying the same wish make one clear meaning (博文, 清雅) and come earlier.
+        long rating = lvl * 100000L + static_cast<long>(i + j);
+        if (a->reading.tone == b->reading.tone) rating += 2000;
+        if (a->row->wishCode == b->row->wishCode) rating -= 300;
+        candidates.push_back({a, b, lvl, rating});
       }
     }
     std::stable_sort(candidates.begin(), candidates.end(),

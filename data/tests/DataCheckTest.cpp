@@ -135,17 +135,33 @@ TEST_F(DataCheck, ElementsOfWellKnownNameCharacters) {
 }
 
 TEST_F(DataCheck, EnoughProposableCharactersPerStrokeCount) {
-  // What the pool query of the engine can find: frequent (iUseFrequency 1), ordinary kind, allowed
-  // for the sex. The general-standard list holds too few characters of 23 Kangxi strokes and of more
-  // than 17 simplified strokes for 27 to be reachable there; README.md lists those counts.
-  for (const char* column : {"iBhNum", "iJtBhNum"}) {
-    for (int excluded : {2, 1}) {
-      for (int s = 3; s <= (std::string(column) == "iBhNum" ? 22 : 17); ++s) {
+  // What the pool query of the engine can find: frequent in names (iUseFrequency 1), ordinary kind,
+  // allowed for the sex. At least 27 per stroke count, except where the whole list holds fewer
+  // characters a family would accept in a given name (few strokes for girls, many strokes): there the
+  // floor is what the reviewed pool holds, so a character lost from it still shows. README.md lists
+  // the counts.
+  struct Floor {
+    int boys, girls;
+  };
+  const std::map<std::pair<std::string, int>, Floor> thin = {
+      {{"iBhNum", 2}, {3, 1}},     {{"iBhNum", 3}, {10, 7}},    {{"iBhNum", 4}, {25, 16}},
+      {{"iBhNum", 5}, {27, 25}},   {{"iBhNum", 6}, {27, 25}},   {{"iBhNum", 19}, {27, 24}},
+      {{"iBhNum", 20}, {27, 17}},  {{"iBhNum", 21}, {18, 11}},  {{"iBhNum", 22}, {26, 17}},
+      {{"iBhNum", 23}, {5, 5}},    {{"iJtBhNum", 2}, {4, 3}},   {{"iJtBhNum", 3}, {20, 10}},
+      {{"iJtBhNum", 4}, {27, 24}}, {{"iJtBhNum", 17}, {24, 16}}, {{"iJtBhNum", 18}, {12, 7}},
+      {{"iJtBhNum", 19}, {10, 7}}, {{"iJtBhNum", 20}, {8, 5}},  {{"iJtBhNum", 21}, {6, 1}},
+      {{"iJtBhNum", 22}, {3, 2}},  {{"iJtBhNum", 23}, {1, 0}},
+  };
+  for (const std::string column : {"iBhNum", "iJtBhNum"}) {
+    for (int s = 2; s <= 23; ++s) {
+      const auto it = thin.find({column, s});
+      for (const bool boys : {true, false}) {
+        const int floor = it == thin.end() ? 27 : (boys ? it->second.boys : it->second.girls);
         const long n = Scalar(*name_,
-                              std::string("select count(*) from DICTINFO where ") + column +
+                              "select count(*) from DICTINFO where " + column +
                                   " = ? and iwordkind = 1 and iUseFrequency = 1 and iSexFlag <> ?",
-                              {s, excluded});
-        EXPECT_GE(n, 27) << column << " strokes " << s << " excluded sex flag " << excluded;
+                              {s, boys ? 2 : 1});
+        EXPECT_GE(n, floor) << column << " strokes " << s << (boys ? " boys" : " girls");
       }
     }
   }
@@ -156,6 +172,8 @@ TEST_F(DataCheck, PoolHoldsNoUnfitCharacter) {
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from DICTINFO where iTovinUseful < 50000 and "
                       "(sSimpleWordMean like '读音%' or iUseFrequency <> 1)"));
+  // Only pool characters are frequent in names: nothing outside the pool is proposed by default.
+  EXPECT_EQ(0, Scalar(*name_, "select count(*) from DICTINFO where iUseFrequency = 1 and iTovinUseful >= 50000"));
 }
 
 TEST_F(DataCheck, CuratedNamesMatchTheirCounts) {
@@ -202,12 +220,12 @@ TEST_F(DataCheck, CuratedNamesAvoidRejectedAndCrossSexNames) {
                           {sex, name, name, name}))
           << sex << " " << name;
       // A single character is kept from every proposal for the sex: flagged for the other sex only,
-      // or unfit for names.
+      // outside the pool or unfit for names.
       if (name.size() == 3) {
         EXPECT_EQ(1,
                   Scalar(*name_,
-                         "select count(*) from DICTINFO where sJtWord = ? and (iWordKind = 0 or iSexFlag = "
-                         "(case ? when '男' then 2 else 1 end))",
+                         "select count(*) from DICTINFO where sJtWord = ? and (iWordKind = 0 or "
+                         "iUseFrequency = 0 or iSexFlag = (case ? when '男' then 2 else 1 end))",
                          {name, sex}))
             << sex << " " << name;
       }
