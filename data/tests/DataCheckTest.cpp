@@ -12,9 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "sqlite/SqliteDb.h"
-
 #include "TestPaths.h"
+#include "sqlite/SqliteDb.h"
 
 namespace {
 
@@ -144,12 +143,12 @@ TEST_F(DataCheck, EnoughProposableCharactersPerStrokeCount) {
     int boys, girls;
   };
   const std::map<std::pair<std::string, int>, Floor> thin = {
-      {{"iBhNum", 2}, {3, 1}},     {{"iBhNum", 3}, {10, 7}},    {{"iBhNum", 4}, {25, 16}},
-      {{"iBhNum", 5}, {27, 25}},   {{"iBhNum", 6}, {27, 25}},   {{"iBhNum", 19}, {27, 24}},
-      {{"iBhNum", 20}, {27, 17}},  {{"iBhNum", 21}, {18, 11}},  {{"iBhNum", 22}, {26, 17}},
-      {{"iBhNum", 23}, {5, 5}},    {{"iJtBhNum", 2}, {4, 3}},   {{"iJtBhNum", 3}, {20, 10}},
+      {{"iBhNum", 2}, {3, 1}},     {{"iBhNum", 3}, {10, 7}},     {{"iBhNum", 4}, {25, 16}},
+      {{"iBhNum", 5}, {27, 25}},   {{"iBhNum", 6}, {27, 25}},    {{"iBhNum", 19}, {27, 24}},
+      {{"iBhNum", 20}, {27, 17}},  {{"iBhNum", 21}, {18, 11}},   {{"iBhNum", 22}, {26, 17}},
+      {{"iBhNum", 23}, {5, 5}},    {{"iJtBhNum", 2}, {4, 3}},    {{"iJtBhNum", 3}, {20, 10}},
       {{"iJtBhNum", 4}, {27, 24}}, {{"iJtBhNum", 17}, {24, 16}}, {{"iJtBhNum", 18}, {12, 7}},
-      {{"iJtBhNum", 19}, {10, 7}}, {{"iJtBhNum", 20}, {8, 5}},  {{"iJtBhNum", 21}, {6, 1}},
+      {{"iJtBhNum", 19}, {10, 7}}, {{"iJtBhNum", 20}, {8, 5}},   {{"iJtBhNum", 21}, {6, 1}},
       {{"iJtBhNum", 22}, {3, 2}},  {{"iJtBhNum", 23}, {1, 0}},
   };
   for (const std::string column : {"iBhNum", "iJtBhNum"}) {
@@ -173,7 +172,8 @@ TEST_F(DataCheck, PoolHoldsNoUnfitCharacter) {
                       "select count(*) from DICTINFO where iTovinUseful < 50000 and "
                       "(sSimpleWordMean like '读音%' or iUseFrequency <> 1)"));
   // Only pool characters are frequent in names: nothing outside the pool is proposed by default.
-  EXPECT_EQ(0, Scalar(*name_, "select count(*) from DICTINFO where iUseFrequency = 1 and iTovinUseful >= 50000"));
+  EXPECT_EQ(
+      0, Scalar(*name_, "select count(*) from DICTINFO where iUseFrequency = 1 and iTovinUseful >= 50000"));
 }
 
 TEST_F(DataCheck, CuratedNamesMatchTheirCounts) {
@@ -222,11 +222,10 @@ TEST_F(DataCheck, CuratedNamesAvoidRejectedAndCrossSexNames) {
       // A single character is kept from every proposal for the sex: flagged for the other sex only,
       // outside the pool or unfit for names.
       if (name.size() == 3) {
-        EXPECT_EQ(1,
-                  Scalar(*name_,
-                         "select count(*) from DICTINFO where sJtWord = ? and (iWordKind = 0 or "
-                         "iUseFrequency = 0 or iSexFlag = (case ? when '男' then 2 else 1 end))",
-                         {name, sex}))
+        EXPECT_EQ(1, Scalar(*name_,
+                            "select count(*) from DICTINFO where sJtWord = ? and (iWordKind = 0 or "
+                            "iUseFrequency = 0 or iSexFlag = (case ? when '男' then 2 else 1 end))",
+                            {name, sex}))
             << sex << " " << name;
       }
     }
