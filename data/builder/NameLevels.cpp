@@ -78,6 +78,23 @@ static std::map<std::string, char> LoadPositions(const std::string& dir) {
   return out;
 }
 
+// Names rejected in review for one sex (rejected_pairs.tsv): the pair reads oddly or suits the other
+// sex, though neither character is wrong alone.
+static std::set<std::pair<std::string, std::string>> LoadRejectedPairs(const std::string& dir) {
+  std::set<std::pair<std::string, std::string>> out;
+  const auto t = TsvTable::Load(dir + "/rejected_pairs.tsv");
+  for (size_t r = 0; r < t.Size(); ++r) {
+    const std::string& sex = t.Cell(r, "sex");
+    if (sex != "男" && sex != "女") throw std::runtime_error(t.Path() + ": sex must be 男 or 女");
+    for (const auto& name : Split(t.Cell(r, "names"), ' ')) {
+      if (name.empty()) continue;
+      if (CharCount(name) != 2) throw std::runtime_error(t.Path() + ": not a two-character name: " + name);
+      out.emplace(sex, name);
+    }
+  }
+  return out;
+}
+
 // Curated pairs: for each sex, two first- or second-tier characters of the pool allowed for that sex
 // and for their position, different in sound (no repeated reading, no shared initial or final, not
 // both third tone), no banned word and not the reverse of a pair already taken. Every possible pair
@@ -97,6 +114,7 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
         if (!w.empty()) banned.insert(w);
   }
   const auto positions = LoadPositions(dir);
+  const auto rejected = LoadRejectedPairs(dir);
   std::vector<PoolChar> pool;
   for (const DictRow& row : dict) {
     if (!row.inPool) continue;
@@ -146,7 +164,7 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
         if (!a->initial.empty() && a->initial == b->initial) continue;
         if (a->final == b->final) continue;
         if (a->reading.tone == 3 && b->reading.tone == 3) continue;
-        if (banned.count(a->row->jt + b->row->jt)) continue;
+        if (banned.count(a->row->jt + b->row->jt) || rejected.count({sex, a->row->jt + b->row->jt})) continue;
         int lvl = a->tier + b->tier - 1;
         if (a->row->sexFlag != own && b->row->sexFlag != own) ++lvl;
         if (lvl > 3) continue;

@@ -201,32 +201,35 @@ TEST_F(DataCheck, CuratedNamesMatchTheirCounts) {
                       "(n.sFirstName, n.sSecName) where d.iUseFrequency <> 1"));
 }
 
-// Names a family rejected in review stay out of the curated list of that sex, and the list neither
-// crosses the sexes nor offers one pair in both orders.
+// Names a family rejected in review stay out of the curated list of that sex (those the rules keep
+// out, and those the builder's table of rejected pairs names), and the list neither crosses the
+// sexes nor offers one pair in both orders.
 TEST_F(DataCheck, CuratedNamesAvoidRejectedAndCrossSexNames) {
-  std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + "/tests/rejected_names.tsv");
-  ASSERT_TRUE(in);
-  std::string line;
   int checked = 0;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#' || line.rfind("sex\t", 0) == 0) continue;
-    const auto tab = line.find('\t');
-    const std::string sex = line.substr(0, tab);
-    std::istringstream names(line.substr(tab + 1));
-    for (std::string name; names >> name; ++checked) {
-      EXPECT_EQ(0, Scalar(*name_,
-                          "select count(*) from NameLevels where sSex = ? and (sFirstName || sSecName = ? "
-                          "or sFirstName = ? or sSecName = ?)",
-                          {sex, name, name, name}))
-          << sex << " " << name;
-      // A single character is kept from every proposal for the sex: flagged for the other sex only,
-      // outside the pool or unfit for names.
-      if (name.size() == 3) {
-        EXPECT_EQ(1, Scalar(*name_,
-                            "select count(*) from DICTINFO where sJtWord = ? and (iWordKind = 0 or "
-                            "iUseFrequency = 0 or iSexFlag = (case ? when '男' then 2 else 1 end))",
-                            {name, sex}))
+  for (const char* file : {"/tests/rejected_names.tsv", "/tables/rejected_pairs.tsv"}) {
+    std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + file);
+    ASSERT_TRUE(in) << file;
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == '#' || line.rfind("sex\t", 0) == 0) continue;
+      const auto tab = line.find('\t');
+      const std::string sex = line.substr(0, tab);
+      std::istringstream names(line.substr(tab + 1));
+      for (std::string name; names >> name; ++checked) {
+        EXPECT_EQ(0, Scalar(*name_,
+                            "select count(*) from NameLevels where sSex = ? and (sFirstName || sSecName = ? "
+                            "or sFirstName = ? or sSecName = ?)",
+                            {sex, name, name, name}))
             << sex << " " << name;
+        // A single character is kept from every proposal for the sex: flagged for the other sex only,
+        // outside the pool or unfit for names.
+        if (name.size() == 3) {
+          EXPECT_EQ(1, Scalar(*name_,
+                              "select count(*) from DICTINFO where sJtWord = ? and (iWordKind = 0 or "
+                              "iUseFrequency = 0 or iSexFlag = (case ? when '男' then 2 else 1 end))",
+                              {name, sex}))
+              << sex << " " << name;
+        }
       }
     }
   }
