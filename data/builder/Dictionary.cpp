@@ -11,9 +11,10 @@
 namespace databuild {
 namespace {
 
-// First radical number of each stroke count among the 214 Kangxi radicals.
+// First radical number of each stroke count among the 214 Kangxi radicals: 一 1, 二 7, 口 30, 心 61,
+// 玄 95, 竹 118, 見 147, 金 167, 面 176, 馬 187, 魚 195, 黃 201, 黽 205, 鼻 209, 齒 211, 龍 212, 龠 214.
 constexpr int kRadicalStrokeStart[] = {1,   7,   30,  61,  95,  118, 147, 167, 176,
-                                       185, 195, 201, 205, 209, 211, 212, 214};
+                                       187, 195, 201, 205, 209, 211, 212, 214};
 
 // 一 to 十 count by their value in the naming tradition.
 int NumeralValue(char32_t cp) {
@@ -89,6 +90,13 @@ DictionaryBuilder::DictionaryBuilder(const UnihanMap& unihan, const std::string&
     const std::string& t = trad.Cell(r, "traditional");
     tradOverride_[s] = t == "=" ? s : SingleChar(t, trad.Path());
   }
+  const auto strokes = TsvTable::Load(tablesDir + "/kangxi_strokes.tsv");
+  for (size_t r = 0; r < strokes.Size(); ++r) {
+    const int n = std::atoi(strokes.Cell(r, "strokes").c_str());
+    if (n < 1 || n > 64)
+      throw std::runtime_error(strokes.Path() + ": bad stroke count " + strokes.Cell(r, "strokes"));
+    kangxiStrokes_[SingleChar(strokes.Cell(r, "char"), strokes.Path())] = n;
+  }
   const auto readings = TsvTable::Load(tablesDir + "/name_readings.tsv");
   for (size_t r = 0; r < readings.Size(); ++r)
     nameReading_[SingleChar(readings.Cell(r, "char"), readings.Path())] = readings.Cell(r, "reading");
@@ -138,6 +146,7 @@ char32_t DictionaryBuilder::TraditionalFor(char32_t cp) const {
 
 int DictionaryBuilder::KangxiStrokes(char32_t cp) const {
   if (const int n = NumeralValue(cp)) return n;
+  if (const auto it = kangxiStrokes_.find(cp); it != kangxiStrokes_.end()) return it->second;
   const char32_t t = TraditionalFor(cp);
   const auto it = unihan_.find(t);
   if (it == unihan_.end()) return 0;

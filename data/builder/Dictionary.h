@@ -54,6 +54,7 @@ private:
   const UnihanMap& unihan_;
   std::string tablesDir_;
   std::map<char32_t, char32_t> tradOverride_;
+  std::map<char32_t, int> kangxiStrokes_;           // counts the residual rule gets wrong
   std::map<char32_t, std::string> nameReading_;     // marked reading names use, name_readings.tsv
   std::map<char32_t, std::string> surnameReading_;  // plain reading of a one-character surname
   std::map<int, std::string> radicalElement_;

@@ -145,8 +145,8 @@ TEST_F(DataCheck, EnoughProposableCharactersPerStrokeCount) {
   const std::map<std::pair<std::string, int>, Floor> thin = {
       {{"iBhNum", 2}, {3, 1}},     {{"iBhNum", 3}, {10, 7}},     {{"iBhNum", 4}, {25, 16}},
       {{"iBhNum", 5}, {27, 25}},   {{"iBhNum", 6}, {27, 25}},    {{"iBhNum", 19}, {27, 24}},
-      {{"iBhNum", 20}, {27, 17}},  {{"iBhNum", 21}, {18, 11}},   {{"iBhNum", 22}, {26, 17}},
-      {{"iBhNum", 23}, {5, 5}},    {{"iJtBhNum", 2}, {4, 3}},    {{"iJtBhNum", 3}, {20, 10}},
+      {{"iBhNum", 20}, {26, 16}},  {{"iBhNum", 21}, {18, 11}},   {{"iBhNum", 22}, {27, 17}},
+      {{"iBhNum", 23}, {5, 4}},    {{"iJtBhNum", 2}, {4, 3}},    {{"iJtBhNum", 3}, {20, 10}},
       {{"iJtBhNum", 4}, {27, 24}}, {{"iJtBhNum", 17}, {24, 16}}, {{"iJtBhNum", 18}, {12, 7}},
       {{"iJtBhNum", 19}, {10, 7}}, {{"iJtBhNum", 20}, {8, 5}},   {{"iJtBhNum", 21}, {6, 1}},
       {{"iJtBhNum", 22}, {3, 2}},  {{"iJtBhNum", 23}, {1, 0}},
