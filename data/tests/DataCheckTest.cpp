@@ -166,6 +166,21 @@ TEST_F(DataCheck, EnoughProposableCharactersPerStrokeCount) {
   }
 }
 
+// The first reading is the one a name is read with: the given-name reading where names differ from
+// the character alone, a surname's own reading for its character.
+TEST_F(DataCheck, FirstReadingIsTheOneNamesUse) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"子", "zǐ"},   {"朝", "zhāo"}, {"兴", "xīng"}, {"为", "wéi"}, {"长", "cháng"},
+      {"曾", "zēng"}, {"仇", "qiú"},  {"单", "shàn"}, {"卜", "bǔ"},  {"安", "ān"},
+  };
+  for (const auto& [ch, reading] : cases) {
+    auto q = name_->Query("select sPronunciation from DICTINFO where sJtWord = ?", {std::string(ch)});
+    ASSERT_TRUE(q.Step()) << ch;
+    const std::string readings = q.GetText(0);
+    EXPECT_EQ(reading, readings.substr(0, readings.find('|'))) << ch << " " << readings;
+  }
+}
+
 TEST_F(DataCheck, PoolHoldsNoUnfitCharacter) {
   EXPECT_EQ(0, Scalar(*name_, "select count(*) from DICTINFO where iUseFrequency = 1 and sJiXion = '凶'"));
   EXPECT_EQ(0, Scalar(*name_,
