@@ -78,7 +78,7 @@ int KangxiRadicalStrokes(int radical) {
   for (int start : kRadicalStrokeStart) {
     if (radical >= start) ++strokes;
   }
-  return strokes == 17 ? 17 : strokes;
+  return strokes;
 }
 
 DictionaryBuilder::DictionaryBuilder(const UnihanMap& unihan, const std::string& unicodeDir,
