@@ -1,4 +1,4 @@
-#include "ZukClient.h"
+#include "acctclient/ZukClient.h"
 
 #include <json/value.h>
 
@@ -6,11 +6,11 @@
 #include <cstring>
 #include <memory>
 
-#include "AccountConfig.h"
-#include "JsonRead.h"
-#include "Transport.h"
-#include "core/AppPaths.h"
-#include "core/SettingsStore.h"
+#include "app/account/AccountConfig.h"
+#include "app/account/JsonRead.h"
+#include "app/account/Transport.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/SettingsStore.h"
 
 namespace zukclient {
 

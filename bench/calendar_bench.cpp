@@ -1,11 +1,11 @@
 // Conversions, pillars and the full chart of one birth. Target: the chart under 2 us on one core.
 #include <benchmark/benchmark.h>
 
-#include "BaziChart.h"
-#include "Gregorian.h"
-#include "LunarCalendar.h"
-#include "Pillars.h"
-#include "SolarTerms.h"
+#include "app/calendar/BaziChart.h"
+#include "app/calendar/Gregorian.h"
+#include "app/calendar/LunarCalendar.h"
+#include "app/calendar/Pillars.h"
+#include "app/calendar/SolarTerms.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "DbAccessMgr.h"
-#include "ResultDbKey.h"
-#include "core/AppPaths.h"
-#include "engine/TovinFuns.h"
-#include "shell/IAstroContext.h"
+#include "app/db/DbAccessMgr.h"
+#include "app/db/ResultDbKey.h"
+#include "engine/provisional/shell/IAstroContext.h"
+#include "interfaces/engine/TovinFuns.h"
+#include "platform/core/AppPaths.h"
 
 namespace {
 

@@ -10,11 +10,12 @@ function(qtv_add_gtest)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QTV_TEST_OUTPUT_DIR}
                                              BUILD_RPATH "${QTV_RUNTIME_DIR}")
-  # The folders a test reads from come in a generated header that only the tests needing them
-  # include: absolute paths on every compile line would keep ccache from sharing results between
-  # checkouts in different folders.
+  # The folders a test reads from come in a generated header, "cmake/TestPaths.h" (named after
+  # this file, which writes it), that only the tests needing them include: absolute paths on
+  # every compile line would keep ccache from sharing results between checkouts in different
+  # folders.
   set(paths_dir ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_paths)
-  file(CONFIGURE OUTPUT ${paths_dir}/TestPaths.h CONTENT
+  file(CONFIGURE OUTPUT ${paths_dir}/cmake/TestPaths.h CONTENT
 "#pragma once
 #define QTV_TEST_SOURCE_DIR \"${CMAKE_CURRENT_SOURCE_DIR}\"
 #define QTV_RUNTIME_DIR \"${QTV_RUNTIME_DIR}\"

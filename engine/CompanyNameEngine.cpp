@@ -1,11 +1,11 @@
 // The company-name analysis: number verdicts, the character table by strokes, the person's patterns
 // and eight characters, and the score and verdicts of one company name.
-#include "CompanyNameEngine.h"
+#include "engine/CompanyNameEngine.h"
 
-#include "AstroLunar.h"
-#include "BaziChart.h"
-#include "EngineDb.h"
-#include "TextUtil.h"
+#include "app/calendar/AstroLunar.h"
+#include "app/calendar/BaziChart.h"
+#include "engine/EngineDb.h"
+#include "engine/TextUtil.h"
 
 namespace {
 const char* const kElementNames[6] = {"", "木", "火", "土", "金", "水"};

@@ -2,8 +2,8 @@
 // scores a name, and handed to the naming module's queue one at a time.
 #include <ctime>
 
-#include "CompanyNameEngine.h"
-#include "TextUtil.h"
+#include "engine/CompanyNameEngine.h"
+#include "engine/TextUtil.h"
 
 namespace {
 constexpr std::uint32_t kPushTimeoutMs = 200;

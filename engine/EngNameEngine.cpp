@@ -1,9 +1,9 @@
-#include "EngNameEngine.h"
+#include "engine/EngNameEngine.h"
 
 #include <algorithm>
 
-#include "EngineDb.h"
-#include "TextUtil.h"
+#include "engine/EngineDb.h"
+#include "engine/TextUtil.h"
 
 namespace {
 const char kAnySex[] = "不限";

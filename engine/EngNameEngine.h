@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TovinRecords.h"
+#include "interfaces/engine/TovinRecords.h"
 
 struct IDbAccess;
 class CTqModule;

@@ -1,4 +1,4 @@
-#include "EngineDb.h"
+#include "engine/EngineDb.h"
 
 namespace tovin {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "db/IDbAccess.h"
+#include "interfaces/db/IDbAccess.h"
 
 namespace tovin {
 

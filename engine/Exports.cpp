@@ -1,7 +1,7 @@
 // The TqModule_* entry points: each forwards to the module object and catches every exception, so
 // that none crosses the library boundary; the failure values are those of the contract.
-#include "TqModule.h"
-#include "engine/TovinFuns.h"
+#include "engine/TqModule.h"
+#include "interfaces/engine/TovinFuns.h"
 
 namespace {
 template <typename Result, typename Body>

@@ -8,8 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "EngineDb.h"
-#include "engine/TovinRecords.h"
+#include "engine/EngineDb.h"
+#include "interfaces/engine/TovinRecords.h"
 
 struct IDbAccess;
 class CTqModule;

@@ -3,10 +3,10 @@
 // small scores (element bonus, tone value and bonus, popularity, uncommon-character penalty).
 #include <optional>
 
-#include "NameEngine.h"
-#include "TextUtil.h"
-#include "TqModule.h"
-#include "shell/IAstroContext.h"
+#include "engine/NameEngine.h"
+#include "engine/TextUtil.h"
+#include "engine/TqModule.h"
+#include "engine/provisional/shell/IAstroContext.h"
 
 namespace {
 constexpr int kExplainApi = 2002;

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <set>
 
-#include "NameEngine.h"
-#include "TextUtil.h"
+#include "engine/NameEngine.h"
+#include "engine/TextUtil.h"
 
 void CNameEngine::SetFilterInfo(std::vector<TOVIN_GROUP>& out, const TOVIN_FILTER_INFO& filter) {
   filterInfo = filter;

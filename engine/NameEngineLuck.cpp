@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "NameEngine.h"
-#include "TextUtil.h"
+#include "engine/NameEngine.h"
+#include "engine/TextUtil.h"
 
 using tovin::InCodeList;
 

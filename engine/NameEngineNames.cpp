@@ -5,8 +5,8 @@
 #include <map>
 #include <optional>
 
-#include "NameEngine.h"
-#include "TextUtil.h"
+#include "engine/NameEngine.h"
+#include "engine/TextUtil.h"
 
 namespace {
 constexpr size_t kPageNames = 27;

@@ -1,7 +1,7 @@
 // Character-pool groups of the three-character path: for every lucky stroke triple, candidate
 // characters per position from the dictionary, combined into names.
-#include "NameEngine.h"
-#include "TextUtil.h"
+#include "engine/NameEngine.h"
+#include "engine/TextUtil.h"
 
 namespace {
 bool ParseTriple(const std::string& text, int values[3]) {

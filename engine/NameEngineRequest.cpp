@@ -3,9 +3,9 @@
 // positions of a name with a fixed character).
 #include <algorithm>
 
-#include "NameEngine.h"
-#include "TextUtil.h"
-#include "core/Codepage.h"
+#include "engine/NameEngine.h"
+#include "engine/TextUtil.h"
+#include "platform/core/Codepage.h"
 
 namespace {
 const char kFreeMark[] = "？";

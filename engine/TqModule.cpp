@@ -1,6 +1,6 @@
-#include "TqModule.h"
+#include "engine/TqModule.h"
 
-#include "shell/IAstroContext.h"
+#include "engine/provisional/shell/IAstroContext.h"
 
 namespace {
 constexpr int kNameResultDb = 4;

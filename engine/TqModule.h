@@ -1,9 +1,9 @@
 #pragma once
 // The module object behind the TqModule_* entry points: the three engines and the database
 // accessor of the bound host context.
-#include "CompanyNameEngine.h"
-#include "EngNameEngine.h"
-#include "NameEngine.h"
+#include "engine/CompanyNameEngine.h"
+#include "engine/EngNameEngine.h"
+#include "engine/NameEngine.h"
 
 struct IAstroContext;
 struct IDbAccess;

@@ -1,12 +1,12 @@
-#include "IniFileHelper.h"
+#include "helperkit/IniFileHelper.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "PrivateProfile.h"
-#include "VhHelp.h"
-#include "core/Codepage.h"
+#include "helperkit/PrivateProfile.h"
+#include "helperkit/VhHelp.h"
+#include "platform/core/Codepage.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "PrivateProfile.h"
+#include "helperkit/PrivateProfile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

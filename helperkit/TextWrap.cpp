@@ -1,4 +1,4 @@
-#include "TextWrap.h"
+#include "helperkit/TextWrap.h"
 
 namespace helperkit {
 namespace {

@@ -1,8 +1,8 @@
-#include "TimeZone.h"
+#include "helperkit/TimeZone.h"
 
 #include <cstdlib>
 
-#include "db/IDbAccess.h"
+#include "interfaces/db/IDbAccess.h"
 
 int TimeZone::LongitudeCorrection(bool east, int degrees, int minutes) {
   const int arcMinutes = degrees * 60 + minutes;

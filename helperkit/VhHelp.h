@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "VhHelpValidate.h"
-#include "core/Guid.h"
+#include "helperkit/VhHelpValidate.h"
+#include "platform/core/Guid.h"
 
 class QImage;
 class QPainter;

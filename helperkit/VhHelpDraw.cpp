@@ -6,10 +6,10 @@
 #include <QTextLayout>
 #include <QWidget>
 
-#include "StringHelpers.h"
-#include "TextWrap.h"
-#include "VhHelp.h"
-#include "WindowShape.h"
+#include "app/records/StringHelpers.h"
+#include "helperkit/TextWrap.h"
+#include "helperkit/VhHelp.h"
+#include "helperkit/WindowShape.h"
 
 namespace {
 

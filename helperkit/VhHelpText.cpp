@@ -1,10 +1,10 @@
 // VhHelp: code-page conversions, paths against the program folder, GUID text, splitting.
 #include <cstring>
 
-#include "StringHelpers.h"
-#include "VhHelp.h"
-#include "core/AppPaths.h"
-#include "core/Codepage.h"
+#include "app/records/StringHelpers.h"
+#include "helperkit/VhHelp.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/Codepage.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "VhHelpValidate.h"
+#include "helperkit/VhHelpValidate.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <string_view>
 
-#include "LunarCalendar.h"
-#include "core/Codepage.h"
+#include "app/calendar/LunarCalendar.h"
+#include "platform/core/Codepage.h"
 
 namespace {
 

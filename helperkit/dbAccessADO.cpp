@@ -1,4 +1,4 @@
-#include "dbAccessADO.h"
+#include "helperkit/dbAccessADO.h"
 
 #include <sql.h>
 #include <sqlext.h>

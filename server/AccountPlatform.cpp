@@ -1,4 +1,4 @@
-#include "AccountPlatform.h"
+#include "server/AccountPlatform.h"
 
 #include <httplib.h>
 #include <json/value.h>
@@ -6,10 +6,10 @@
 
 #include <ctime>
 
-#include "Digest.h"
-#include "JsonRead.h"
-#include "Packet.h"
-#include "core/Codepage.h"
+#include "app/account/Digest.h"
+#include "app/account/JsonRead.h"
+#include "app/account/Packet.h"
+#include "platform/core/Codepage.h"
 
 namespace server {
 

@@ -1,4 +1,4 @@
-#include "AccountStore.h"
+#include "server/AccountStore.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>

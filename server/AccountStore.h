@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "sqlite/SqliteDb.h"
+#include "platform/sqlite/SqliteDb.h"
 
 namespace server {
 

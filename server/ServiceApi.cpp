@@ -1,4 +1,4 @@
-#include "ServiceApi.h"
+#include "server/ServiceApi.h"
 
 #include <httplib.h>
 #include <json/reader.h>
@@ -8,9 +8,9 @@
 #include <ctime>
 #include <map>
 
-#include "AccountPlatform.h"
-#include "Digest.h"
-#include "core/Codepage.h"
+#include "app/account/Digest.h"
+#include "platform/core/Codepage.h"
+#include "server/AccountPlatform.h"
 
 namespace server {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "AccountOptions.h"
-#include "AccountStore.h"
-#include "Service.h"
+#include "server/AccountOptions.h"
+#include "server/AccountStore.h"
+#include "server/Service.h"
 
 namespace httplib {
 struct Request;

@@ -1,11 +1,11 @@
-#include "StatsCollector.h"
+#include "server/StatsCollector.h"
 
 #include <fcntl.h>
 #include <httplib.h>
 #include <json/json.h>
 #include <unistd.h>
 
-#include "http/Gzip.h"
+#include "platform/http/Gzip.h"
 
 namespace server {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Service.h"
+#include "server/Service.h"
 
 namespace server {
 

@@ -1,4 +1,4 @@
-#include "TlsCertificate.h"
+#include "server/TlsCertificate.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "TovinServer.h"
+#include "server/TovinServer.h"
 
 #include <httplib.h>
 

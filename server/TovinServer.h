@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "Service.h"
+#include "server/Service.h"
 
 namespace httplib {
 class SSLServer;

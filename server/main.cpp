@@ -12,13 +12,13 @@
 #include <sstream>
 #include <string>
 
-#include "AccountConfig.h"
-#include "AccountPlatform.h"
-#include "ServiceApi.h"
-#include "StatsCollector.h"
-#include "TlsCertificate.h"
-#include "TovinServer.h"
-#include "core/AppPaths.h"
+#include "app/account/AccountConfig.h"
+#include "platform/core/AppPaths.h"
+#include "server/AccountPlatform.h"
+#include "server/ServiceApi.h"
+#include "server/StatsCollector.h"
+#include "server/TlsCertificate.h"
+#include "server/TovinServer.h"
 
 namespace {
 

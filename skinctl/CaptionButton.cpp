@@ -3,7 +3,7 @@
 #include <QEnterEvent>
 #include <QPainter>
 
-#include "gui/Message.h"
+#include "platform/gui/Message.h"
 
 namespace skinctl {
 

@@ -4,7 +4,7 @@
 #include <QAbstractButton>
 #include <QPointer>
 
-#include "gui/Gdi.h"
+#include "platform/gui/Gdi.h"
 
 enum SkinButtonPosition {
   SBP_TOP = 0,

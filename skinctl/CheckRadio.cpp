@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "gui/Message.h"
+#include "platform/gui/Message.h"
 
 using skinctl::Drawable;
 

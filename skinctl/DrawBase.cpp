@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "gui/Gdi.h"
+#include "platform/gui/Gdi.h"
 
 namespace skinctl {
 

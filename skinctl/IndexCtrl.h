@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <array>
 
-#include "gui/Gdi.h"
+#include "platform/gui/Gdi.h"
 #include "skinctl/SkinPack.h"
 
 class CZirIreIndexCtrl : public QWidget {

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "gui/Message.h"
+#include "platform/gui/Message.h"
 
 using skinctl::Drawable;
 

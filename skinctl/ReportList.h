@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "gui/Gdi.h"
+#include "platform/gui/Gdi.h"
 #include "skinctl/SkinPack.h"
 
 // Receives clicks on command pictures: the list's control id and the command's text.

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "gui/Message.h"
+#include "platform/gui/Message.h"
 #include "skinctl/DrawBase.h"
 
 class CSkinListCtrl;

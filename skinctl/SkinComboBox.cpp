@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "gui/Message.h"
+#include "platform/gui/Message.h"
 
 // ======== CRButton
 

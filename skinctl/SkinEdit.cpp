@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "gui/Message.h"
+#include "platform/gui/Message.h"
 
 // ======== CSkinEdit
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
-#include "gui/Gdi.h"
+#include "platform/gui/Gdi.h"
 
 class CSkinEdit : public QLineEdit {
 public:

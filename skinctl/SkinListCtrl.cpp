@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "gui/Message.h"
+#include "platform/gui/Message.h"
 #include "skinctl/DrawBase.h"
 
 using skinctl::Drawable;

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "gui/Gdi.h"
+#include "platform/gui/Gdi.h"
 #include "skinctl/ScrollBars.h"
 #include "skinctl/SkinPack.h"
 

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include "IniFileHelper.h"
-#include "core/AppPaths.h"
+#include "helperkit/IniFileHelper.h"
+#include "platform/core/AppPaths.h"
 
 namespace skinctl {
 

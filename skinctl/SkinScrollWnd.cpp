@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QVariant>
 
-#include "gui/Message.h"
+#include "platform/gui/Message.h"
 
 namespace {
 const char kFrameProperty[] = "qtv_skin_scroll_frame";

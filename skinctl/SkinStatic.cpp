@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "gui/Message.h"
+#include "platform/gui/Message.h"
 #include "skinctl/DrawBase.h"
 
 using skinctl::Drawable;

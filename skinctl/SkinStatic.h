@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <vector>
 
-#include "gui/Gdi.h"
+#include "platform/gui/Gdi.h"
 #include "skinctl/SkinPack.h"
 
 // A static text of its own colour and font on a transparent background.

@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QStyleOptionSlider>
 
-#include "VhHelp.h"
-#include "gui/Gdi.h"
+#include "helperkit/VhHelp.h"
+#include "platform/gui/Gdi.h"
 #include "skinctl/DrawBase.h"
 
 using skinctl::Drawable;

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "BaziChart.h"
-#include "Gregorian.h"
-#include "LunarCalendar.h"
-#include "Pillars.h"
+#include "app/calendar/BaziChart.h"
+#include "app/calendar/Gregorian.h"
+#include "app/calendar/LunarCalendar.h"
+#include "app/calendar/Pillars.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "BaziChart.h"
-#include "DbAccessMgr.h"
-#include "ResultDbKey.h"
-#include "core/AppPaths.h"
-#include "core/Codepage.h"
-#include "engine/TovinFuns.h"
-#include "shell/IAstroContext.h"
+#include "app/calendar/BaziChart.h"
+#include "app/db/DbAccessMgr.h"
+#include "app/db/ResultDbKey.h"
+#include "engine/provisional/shell/IAstroContext.h"
+#include "interfaces/engine/TovinFuns.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/Codepage.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // logged-out gate, logout, and replies it must refuse.
 #include <gtest/gtest.h>
 
-#include "AccountLoopback.h"
-#include "ZukClient.h"
+#include "acctclient/ZukClient.h"
+#include "server/testing/AccountLoopback.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "AccountConfig.h"
+#include "app/account/AccountConfig.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "Transport.h"
+#include "app/account/Transport.h"
 
 namespace account {
 

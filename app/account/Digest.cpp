@@ -1,4 +1,4 @@
-#include "Digest.h"
+#include "app/account/Digest.h"
 
 #include <cryptopp/des.h>
 #include <cryptopp/filters.h>

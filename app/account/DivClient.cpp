@@ -1,4 +1,4 @@
-#include "DivClient.h"
+#include "app/account/DivClient.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "JsonRead.h"
-#include "Transport.h"
+#include "app/account/JsonRead.h"
+#include "app/account/Transport.h"
 
 namespace {
 

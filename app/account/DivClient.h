@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "AccountConfig.h"
-#include "Digest.h"
-#include "ZukClient.h"
-#include "account/IAccountHost.h"
-#include "account/IPlayer.h"
-#include "account/IServer.h"
+#include "app/account/AccountConfig.h"
+#include "app/account/Digest.h"
+#include "app/account/ZukClient.h"
+#include "interfaces/account/IAccountHost.h"
+#include "interfaces/account/IPlayer.h"
+#include "interfaces/account/IServer.h"
 
 class DivClient : public IPlayer, public IServer {
 public:

@@ -2,9 +2,9 @@
 #include <array>
 #include <cstdlib>
 
-#include "DivClient.h"
-#include "JsonRead.h"
-#include "Transport.h"
+#include "app/account/DivClient.h"
+#include "app/account/JsonRead.h"
+#include "app/account/Transport.h"
 
 namespace {
 

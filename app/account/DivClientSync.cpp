@@ -1,10 +1,10 @@
 // Data sync: the two generic requests and the typed operations over them.
 #include <map>
 
-#include "DivClient.h"
-#include "JsonRead.h"
-#include "core/Guid.h"
-#include "records/ConstellationRecords.h"
+#include "app/account/DivClient.h"
+#include "app/account/JsonRead.h"
+#include "interfaces/records/ConstellationRecords.h"
+#include "platform/core/Guid.h"
 
 namespace {
 

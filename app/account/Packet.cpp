@@ -1,9 +1,9 @@
-#include "Packet.h"
+#include "app/account/Packet.h"
 
 #include <ctime>
 
-#include "Digest.h"
-#include "core/Codepage.h"
+#include "app/account/Digest.h"
+#include "platform/core/Codepage.h"
 
 namespace zukclient::packet {
 

@@ -1,4 +1,4 @@
-#include "RememberedAccounts.h"
+#include "app/account/RememberedAccounts.h"
 
 #include <cryptopp/filters.h>
 #include <cryptopp/hex.h>
@@ -13,8 +13,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/AppPaths.h"
-#include "core/Codepage.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/Codepage.h"
 
 namespace account {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SettingsStore.h"
+#include "platform/core/SettingsStore.h"
 
 namespace account {
 

@@ -1,11 +1,11 @@
-#include "Transport.h"
+#include "app/account/Transport.h"
 
 #include <cstdio>
 
-#include "Digest.h"
-#include "JsonRead.h"
-#include "core/Codepage.h"
-#include "http/HttpClient.h"
+#include "app/account/Digest.h"
+#include "app/account/JsonRead.h"
+#include "platform/core/Codepage.h"
+#include "platform/http/HttpClient.h"
 
 namespace zukclient {
 

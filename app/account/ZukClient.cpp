@@ -1,14 +1,14 @@
-#include "ZukClient.h"
+#include "app/account/ZukClient.h"
 
 #include <json/value.h>
 
 #include <algorithm>
 
-#include "Digest.h"
-#include "JsonRead.h"
-#include "Packet.h"
-#include "Transport.h"
-#include "core/Codepage.h"
+#include "app/account/Digest.h"
+#include "app/account/JsonRead.h"
+#include "app/account/Packet.h"
+#include "app/account/Transport.h"
+#include "platform/core/Codepage.h"
 
 namespace zukclient {
 

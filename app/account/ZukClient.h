@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "AccountConfig.h"
+#include "app/account/AccountConfig.h"
 
 namespace zukclient {
 

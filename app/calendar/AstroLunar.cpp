@@ -1,11 +1,11 @@
-#include "AstroLunar.h"
+#include "app/calendar/AstroLunar.h"
 
 #include <array>
 #include <cmath>
 
-#include "Gregorian.h"
-#include "LunarCalendar.h"
-#include "LunarData.h"
+#include "app/calendar/Gregorian.h"
+#include "app/calendar/LunarCalendar.h"
+#include "app/calendar/LunarData.h"
 
 namespace calendar {
 namespace {

@@ -1,14 +1,14 @@
-#include "BaziChart.h"
+#include "app/calendar/BaziChart.h"
 
 #include <array>
 #include <string>
 
-#include "AstroLunar.h"
-#include "BaziVocabulary.h"
-#include "DayMaster.h"
-#include "Gregorian.h"
-#include "LunarCalendar.h"
-#include "Pillars.h"
+#include "app/calendar/AstroLunar.h"
+#include "app/calendar/BaziVocabulary.h"
+#include "app/calendar/DayMaster.h"
+#include "app/calendar/Gregorian.h"
+#include "app/calendar/LunarCalendar.h"
+#include "app/calendar/Pillars.h"
 
 namespace calendar {
 namespace {

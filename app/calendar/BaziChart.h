@@ -1,7 +1,7 @@
 #pragma once
 // The eight-characters (BaZi) chart of a birth: solar and lunar date, four pillars, eight luck
 // pillars, elements and na-yin of the pillars, zodiac animal and sign, and the day-master verdict.
-#include "engine/TovinUserDetail.h"
+#include "interfaces/engine/TovinUserDetail.h"
 
 namespace calendar {
 

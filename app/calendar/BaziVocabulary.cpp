@@ -1,5 +1,5 @@
 // Table contents, index 0 first; see the header for what each table holds.
-#include "BaziVocabulary.h"
+#include "app/calendar/BaziVocabulary.h"
 
 namespace calendar {
 

@@ -1,12 +1,12 @@
 #pragma once
 // The calendar library in one include: civil and lunar calendars, solar terms, the four pillars,
 // the eight-characters chart and the vocabulary tables.
-#include "AstroLunar.h"
-#include "BaziChart.h"
-#include "BaziVocabulary.h"
-#include "DayMaster.h"
-#include "Gregorian.h"
-#include "LunarCalendar.h"
-#include "Pillars.h"
-#include "SolarTerms.h"
-#include "ZiweiVocabulary.h"
+#include "app/calendar/AstroLunar.h"
+#include "app/calendar/BaziChart.h"
+#include "app/calendar/BaziVocabulary.h"
+#include "app/calendar/DayMaster.h"
+#include "app/calendar/Gregorian.h"
+#include "app/calendar/LunarCalendar.h"
+#include "app/calendar/Pillars.h"
+#include "app/calendar/SolarTerms.h"
+#include "app/calendar/ZiweiVocabulary.h"

@@ -1,9 +1,9 @@
-#include "DayMaster.h"
+#include "app/calendar/DayMaster.h"
 
 #include <array>
 #include <string_view>
 
-#include "BaziVocabulary.h"
+#include "app/calendar/BaziVocabulary.h"
 
 namespace calendar {
 namespace {

@@ -1,8 +1,8 @@
-#include "Gregorian.h"
+#include "app/calendar/Gregorian.h"
 
 #include <array>
 
-#include "BaziVocabulary.h"
+#include "app/calendar/BaziVocabulary.h"
 
 namespace calendar {
 namespace {

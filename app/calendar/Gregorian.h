@@ -4,7 +4,7 @@
 // toward zero throughout, so negative years follow the formulas as written.
 #include <string>
 
-#include "records/DateInfo.h"
+#include "interfaces/records/DateInfo.h"
 
 namespace calendar {
 

@@ -1,13 +1,13 @@
-#include "LunarCalendar.h"
+#include "app/calendar/LunarCalendar.h"
 
 #include <algorithm>
 #include <array>
 
-#include "AstroLunar.h"
-#include "BaziVocabulary.h"
-#include "Gregorian.h"
-#include "LunarData.h"
-#include "Pillars.h"
+#include "app/calendar/AstroLunar.h"
+#include "app/calendar/BaziVocabulary.h"
+#include "app/calendar/Gregorian.h"
+#include "app/calendar/LunarData.h"
+#include "app/calendar/Pillars.h"
 
 namespace calendar {
 namespace {

@@ -5,7 +5,7 @@
 // lunar month number and whose isRunYue marks the leap month of that number.
 #include <string>
 
-#include "records/DateInfo.h"
+#include "interfaces/records/DateInfo.h"
 
 namespace calendar {
 

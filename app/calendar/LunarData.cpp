@@ -9,7 +9,7 @@
 //
 // kLeapMonthDigits: one character per year -849..2199 (year 0 included): "0" no leap month,
 // "1"-"9", "a"-"c" the month the leap month follows. For 1900-2199 it agrees with the words.
-#include "LunarData.h"
+#include "app/calendar/LunarData.h"
 
 namespace calendar {
 

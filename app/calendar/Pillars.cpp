@@ -1,10 +1,10 @@
-#include "Pillars.h"
+#include "app/calendar/Pillars.h"
 
 #include <cmath>
 
-#include "Gregorian.h"
-#include "LunarCalendar.h"
-#include "SolarTerms.h"
+#include "app/calendar/Gregorian.h"
+#include "app/calendar/LunarCalendar.h"
+#include "app/calendar/SolarTerms.h"
 
 namespace calendar {
 namespace {

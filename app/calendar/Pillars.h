@@ -5,7 +5,7 @@
 // hour (and optionally a minute) compare that moment with the exact moment of the term.
 #include <string>
 
-#include "records/DateInfo.h"
+#include "interfaces/records/DateInfo.h"
 
 namespace calendar {
 

@@ -1,10 +1,10 @@
-#include "SolarTerms.h"
+#include "app/calendar/SolarTerms.h"
 
 #include <array>
 #include <cmath>
 
-#include "Gregorian.h"
-#include "SunPosition.h"
+#include "app/calendar/Gregorian.h"
+#include "app/calendar/SunPosition.h"
 
 namespace calendar {
 namespace {

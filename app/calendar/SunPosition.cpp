@@ -1,4 +1,4 @@
-#include "SunPosition.h"
+#include "app/calendar/SunPosition.h"
 
 #include <cmath>
 #include <cstddef>

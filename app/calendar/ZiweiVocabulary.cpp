@@ -1,5 +1,5 @@
 // Table contents, index 0 first; see the header for what each table holds.
-#include "ZiweiVocabulary.h"
+#include "app/calendar/ZiweiVocabulary.h"
 
 namespace calendar {
 

@@ -1,8 +1,8 @@
-#include "AlmanacKeys.h"
+#include "app/db/AlmanacKeys.h"
 
-#include "LunarCalendar.h"
-#include "Pillars.h"
-#include "StringHelpers.h"
+#include "app/calendar/LunarCalendar.h"
+#include "app/calendar/Pillars.h"
+#include "app/records/StringHelpers.h"
 
 std::string MonthBranchOf(const DateInfo& solar) {
   std::wstring pillar;

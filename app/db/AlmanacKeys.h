@@ -2,7 +2,7 @@
 // The keys under which the almanac tables file a day.
 #include <string>
 
-#include "records/DateInfo.h"
+#include "interfaces/records/DateInfo.h"
 
 // The branch of the month pillar of a solar date's lunar month (the pillar's second character).
 std::string MonthBranchOf(const DateInfo& solar);

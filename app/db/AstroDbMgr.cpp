@@ -1,13 +1,13 @@
-#include "AstroDbMgr.h"
+#include "app/db/AstroDbMgr.h"
 
-#include "BaziDbAccess.h"
-#include "ConsDbAccess.h"
-#include "CustomDbAccess.h"
-#include "MvDbAccess.h"
-#include "NameDbAccess.h"
-#include "ProDbAccess.h"
-#include "XzDsDbAccess.h"
-#include "ZiweiDbAccess.h"
+#include "app/db/BaziDbAccess.h"
+#include "app/db/ConsDbAccess.h"
+#include "app/db/CustomDbAccess.h"
+#include "app/db/MvDbAccess.h"
+#include "app/db/NameDbAccess.h"
+#include "app/db/ProDbAccess.h"
+#include "app/db/XzDsDbAccess.h"
+#include "app/db/ZiweiDbAccess.h"
 
 CAstroDbMgr::~CAstroDbMgr() {
   Uninit();

@@ -2,8 +2,8 @@
 // The typed result accessors of the result databases, made on first request.
 #include <memory>
 
-#include "db/IAstroDbMgr.h"
-#include "db/IDbAccessMgr.h"
+#include "interfaces/db/IAstroDbMgr.h"
+#include "interfaces/db/IDbAccessMgr.h"
 
 class CAstroDbMgr : public IAstroDbMgr {
 public:

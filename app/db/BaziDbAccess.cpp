@@ -1,8 +1,8 @@
-#include "BaziDbAccess.h"
+#include "app/db/BaziDbAccess.h"
 
 #include <cstdlib>
 
-#include "DbText.h"
+#include "app/db/DbText.h"
 
 void CBaziDbAccess::SplitText(const std::string& text, std::vector<std::string>& out) {
   if (text.empty()) return;

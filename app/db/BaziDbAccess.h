@@ -1,6 +1,6 @@
 #pragma once
-#include "ResultAccessor.h"
-#include "db/IBaziDbAccess.h"
+#include "app/db/ResultAccessor.h"
+#include "interfaces/db/IBaziDbAccess.h"
 
 class CBaziDbAccess : public CResultAccessor<IBaziDbAccess> {
 public:

@@ -1,8 +1,8 @@
-#include "CityDataProvide.h"
+#include "app/db/CityDataProvide.h"
 
-#include "DbText.h"
-#include "db/IDbAccess.h"
-#include "db/IDbAccessMgr.h"
+#include "app/db/DbText.h"
+#include "interfaces/db/IDbAccess.h"
+#include "interfaces/db/IDbAccessMgr.h"
 
 IDbAccess* CCityDataProvide::Database() const {
   IDbAccess* db = nullptr;

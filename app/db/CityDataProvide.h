@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "db/IDataProvide.h"
+#include "interfaces/db/IDataProvide.h"
 
 class IDbAccessMgr;
 class IDbAccess;

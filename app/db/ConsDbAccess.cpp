@@ -1,4 +1,4 @@
-#include "ConsDbAccess.h"
+#include "app/db/ConsDbAccess.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "ResultAccessor.h"
-#include "db/IConsDbAccess.h"
+#include "app/db/ResultAccessor.h"
+#include "interfaces/db/IConsDbAccess.h"
 
 class CConsDbAccess : public CResultAccessor<IConsDbAccess> {
 public:

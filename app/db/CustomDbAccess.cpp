@@ -1,10 +1,10 @@
-#include "CustomDbAccess.h"
+#include "app/db/CustomDbAccess.h"
 
 #include <ctime>
 
-#include "AlmanacKeys.h"
-#include "DbText.h"
-#include "Pillars.h"
+#include "app/calendar/Pillars.h"
+#include "app/db/AlmanacKeys.h"
+#include "app/db/DbText.h"
 
 int CCustomDbAccess::ScoreToLevel(int score) {
   if (score < 0 || score >= 90) return 5;

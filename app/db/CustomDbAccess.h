@@ -1,6 +1,6 @@
 #pragma once
-#include "ResultAccessor.h"
-#include "db/ICustomDbAccess.h"
+#include "app/db/ResultAccessor.h"
+#include "interfaces/db/ICustomDbAccess.h"
 
 class CCustomDbAccess : public CResultAccessor<ICustomDbAccess> {
 public:

@@ -1,11 +1,11 @@
-#include "DbAccessMgr.h"
+#include "app/db/DbAccessMgr.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "ResultDbKey.h"
-#include "SqliteDbAccess.h"
-#include "core/AppPaths.h"
+#include "app/db/ResultDbKey.h"
+#include "app/db/SqliteDbAccess.h"
+#include "platform/core/AppPaths.h"
 
 namespace {
 

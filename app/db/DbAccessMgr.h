@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "db/IDbAccessMgr.h"
+#include "interfaces/db/IDbAccessMgr.h"
 
 class IDbAccess;
 

@@ -1,4 +1,4 @@
-#include "DbText.h"
+#include "app/db/DbText.h"
 
 #include <cctype>
 #include <climits>

@@ -1,8 +1,8 @@
-#include "MvDbAccess.h"
+#include "app/db/MvDbAccess.h"
 
-#include "AlmanacKeys.h"
-#include "DbText.h"
-#include "Pillars.h"
+#include "app/calendar/Pillars.h"
+#include "app/db/AlmanacKeys.h"
+#include "app/db/DbText.h"
 
 bool CMvDbAccess::LastText(const std::string& sql, const DbParams& params, std::string& out) {
   return EachRow(sql, params, [&](const DbRow& r) { out = r[0]; }) >= 0;

@@ -1,6 +1,6 @@
 #pragma once
-#include "ResultAccessor.h"
-#include "db/ICMvDbAccess.h"
+#include "app/db/ResultAccessor.h"
+#include "interfaces/db/ICMvDbAccess.h"
 
 class CMvDbAccess : public CResultAccessor<ICMvDbAccess> {
 public:

@@ -1,7 +1,7 @@
-#include "NameDbAccess.h"
+#include "app/db/NameDbAccess.h"
 
-#include "DbText.h"
-#include "StringHelpers.h"
+#include "app/db/DbText.h"
+#include "app/records/StringHelpers.h"
 
 bool CNameDbAccess::GetDictInfo(const std::string& word, CHARACTER& out) {
   return FirstRow(

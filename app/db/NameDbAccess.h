@@ -1,6 +1,6 @@
 #pragma once
-#include "ResultAccessor.h"
-#include "db/INameDbAccess.h"
+#include "app/db/ResultAccessor.h"
+#include "interfaces/db/INameDbAccess.h"
 
 class CNameDbAccess : public CResultAccessor<INameDbAccess> {
 public:

@@ -1,10 +1,10 @@
-#include "PeopleList.h"
+#include "app/db/PeopleList.h"
 
-#include "CityDataProvide.h"
-#include "DbText.h"
-#include "PeopleStoreSchema.h"
-#include "db/IDbAccess.h"
-#include "db/IDbAccessMgr.h"
+#include "app/db/CityDataProvide.h"
+#include "app/db/DbText.h"
+#include "app/db/PeopleStoreSchema.h"
+#include "interfaces/db/IDbAccess.h"
+#include "interfaces/db/IDbAccessMgr.h"
 
 namespace {
 

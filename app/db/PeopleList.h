@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "db/IPeopleList.h"
-#include "sqlite/SqlParam.h"
+#include "interfaces/db/IPeopleList.h"
+#include "platform/sqlite/SqlParam.h"
 
 class IDbAccess;
 class IDbAccessMgr;

@@ -3,9 +3,9 @@
 #include <locale>
 #include <sstream>
 
-#include "PeopleList.h"
-#include "core/Codepage.h"
-#include "db/IDbAccess.h"
+#include "app/db/PeopleList.h"
+#include "interfaces/db/IDbAccess.h"
+#include "platform/core/Codepage.h"
 
 namespace {
 

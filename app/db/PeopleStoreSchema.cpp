@@ -1,12 +1,12 @@
-#include "PeopleStoreSchema.h"
+#include "app/db/PeopleStoreSchema.h"
 
 #include <climits>
 #include <utility>
 #include <vector>
 
-#include "DbText.h"
-#include "core/Guid.h"
-#include "db/IDbAccess.h"
+#include "app/db/DbText.h"
+#include "interfaces/db/IDbAccess.h"
+#include "platform/core/Guid.h"
 
 namespace people_store {
 namespace {

@@ -1,9 +1,9 @@
-#include "ProDbAccess.h"
+#include "app/db/ProDbAccess.h"
 
 #include <cstdint>
 #include <ctime>
 
-#include "DbText.h"
+#include "app/db/DbText.h"
 
 namespace {
 

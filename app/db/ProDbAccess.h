@@ -1,6 +1,6 @@
 #pragma once
-#include "ResultAccessor.h"
-#include "db/ICProDbAccess.h"
+#include "app/db/ResultAccessor.h"
+#include "interfaces/db/ICProDbAccess.h"
 
 class CProDbAccess : public CResultAccessor<ICProDbAccess> {
 public:

@@ -1,4 +1,4 @@
-#include "ResultAccessor.h"
+#include "app/db/ResultAccessor.h"
 
 std::string ContainsPattern(const std::string& value) {
   std::string pattern = "%";

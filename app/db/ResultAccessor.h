@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "db/IDbAccess.h"
+#include "interfaces/db/IDbAccess.h"
 
 // The LIKE pattern "%value%" for a bound parameter; '%', '_' and '\' in the value match
 // themselves (the statement says escape '\').

@@ -1,4 +1,4 @@
-#include "ResultDbKey.h"
+#include "app/db/ResultDbKey.h"
 
 #ifndef QTV_RESULT_DB_KEY
 #error "QTV_RESULT_DB_KEY must be set by the build"

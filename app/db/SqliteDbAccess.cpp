@@ -1,4 +1,4 @@
-#include "SqliteDbAccess.h"
+#include "app/db/SqliteDbAccess.h"
 
 SqliteDbAccess::~SqliteDbAccess() {
   Close();

@@ -3,8 +3,8 @@
 // every call holds the accessor's mutex and uses its own statement object.
 #include <mutex>
 
-#include "db/IDbAccess.h"
-#include "sqlite/SqliteDb.h"
+#include "interfaces/db/IDbAccess.h"
+#include "platform/sqlite/SqliteDb.h"
 
 class SqliteDbAccess : public IDbAccess {
 public:

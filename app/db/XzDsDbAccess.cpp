@@ -1,11 +1,11 @@
-#include "XzDsDbAccess.h"
+#include "app/db/XzDsDbAccess.h"
 
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
-#include "DbText.h"
+#include "app/db/DbText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "ResultAccessor.h"
-#include "db/IXzDsDbAccess.h"
+#include "app/db/ResultAccessor.h"
+#include "interfaces/db/IXzDsDbAccess.h"
 
 class CXzDsDbAccess : public CResultAccessor<IXzDsDbAccess> {
 public:

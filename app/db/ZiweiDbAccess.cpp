@@ -1,9 +1,9 @@
-#include "ZiweiDbAccess.h"
+#include "app/db/ZiweiDbAccess.h"
 
-#include "DbText.h"
-#include "StringHelpers.h"
-#include "ZiweiStarConditions.h"
-#include "ZiweiVocabulary.h"
+#include "app/calendar/ZiweiVocabulary.h"
+#include "app/db/DbText.h"
+#include "app/db/ZiweiStarConditions.h"
+#include "app/records/StringHelpers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "ResultAccessor.h"
-#include "db/IZiweiDbAccess.h"
+#include "app/db/ResultAccessor.h"
+#include "interfaces/db/IZiweiDbAccess.h"
 
 class CZiweiDbAccess : public CResultAccessor<IZiweiDbAccess> {
 public:

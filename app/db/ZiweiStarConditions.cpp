@@ -1,9 +1,9 @@
-#include "ZiweiStarConditions.h"
+#include "app/db/ZiweiStarConditions.h"
 
 #include <algorithm>
 
-#include "StringHelpers.h"
-#include "ZiweiVocabulary.h"
+#include "app/calendar/ZiweiVocabulary.h"
+#include "app/records/StringHelpers.h"
 
 void ExpandConditionItem(const std::string& item, StarList& required, StarList& excluded) {
   const bool exclude = item.rfind("~", 0) == 0;

@@ -1,8 +1,8 @@
-#include "records/AlmanacRecords.h"
+#include "interfaces/records/AlmanacRecords.h"
 
 #include <tuple>
 
-#include "JsonFields.h"
+#include "app/records/JsonFields.h"
 
 using records::json::F;
 using records::json::Shared;

@@ -1,8 +1,8 @@
-#include "records/AnalysisRecords.h"
+#include "interfaces/records/AnalysisRecords.h"
 
 #include <tuple>
 
-#include "JsonFields.h"
+#include "app/records/JsonFields.h"
 
 using records::json::F;
 using records::json::Shared;

@@ -1,5 +1,5 @@
 // The vocabulary of Western astrology and of the main ziwei stars, as the almanac tradition gives it.
-#include "records/AstroVocabulary.h"
+#include "interfaces/records/AstroVocabulary.h"
 
 namespace astro_vocab {
 

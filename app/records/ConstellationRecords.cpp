@@ -1,8 +1,8 @@
-#include "records/ConstellationRecords.h"
+#include "interfaces/records/ConstellationRecords.h"
 
 #include <tuple>
 
-#include "JsonFields.h"
+#include "app/records/JsonFields.h"
 
 using records::json::Each;
 using records::json::F;

@@ -1,9 +1,9 @@
 // The JSON forms of the date record and the pillar record.
 #include <tuple>
 
-#include "JsonFields.h"
-#include "records/DateInfo.h"
-#include "records/PillarInfo.h"
+#include "app/records/JsonFields.h"
+#include "interfaces/records/DateInfo.h"
+#include "interfaces/records/PillarInfo.h"
 
 using records::json::F;
 

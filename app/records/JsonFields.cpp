@@ -1,4 +1,4 @@
-#include "JsonFields.h"
+#include "app/records/JsonFields.h"
 
 #include <algorithm>
 #include <cctype>

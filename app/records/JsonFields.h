@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Guid.h"
+#include "platform/core/Guid.h"
 
 namespace records::json {
 

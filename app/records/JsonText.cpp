@@ -1,4 +1,4 @@
-#include "JsonText.h"
+#include "app/records/JsonText.h"
 
 #include <json/reader.h>
 #include <json/writer.h>

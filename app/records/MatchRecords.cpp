@@ -1,8 +1,8 @@
-#include "records/MatchRecords.h"
+#include "interfaces/records/MatchRecords.h"
 
 #include <tuple>
 
-#include "JsonFields.h"
+#include "app/records/JsonFields.h"
 
 using records::json::F;
 using records::json::Shared;

@@ -1,8 +1,8 @@
-#include "records/NameRecords.h"
+#include "interfaces/records/NameRecords.h"
 
 #include <tuple>
 
-#include "JsonFields.h"
+#include "app/records/JsonFields.h"
 
 using records::json::F;
 using records::json::ReadReporting;

@@ -1,8 +1,8 @@
-#include "records/PairingRecords.h"
+#include "interfaces/records/PairingRecords.h"
 
 #include <tuple>
 
-#include "JsonFields.h"
+#include "app/records/JsonFields.h"
 
 using records::json::F;
 using records::json::Shared;

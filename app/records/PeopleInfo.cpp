@@ -1,8 +1,8 @@
-#include "records/PeopleInfo.h"
+#include "interfaces/records/PeopleInfo.h"
 
 #include <tuple>
 
-#include "JsonFields.h"
+#include "app/records/JsonFields.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "StringHelpers.h"
+#include "app/records/StringHelpers.h"
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <string_view>
 
-#include "core/Codepage.h"
+#include "platform/core/Codepage.h"
 
 namespace {
 

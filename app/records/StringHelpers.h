@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Guid.h"
+#include "platform/core/Guid.h"
 
 // Formats into `out`, replacing its content. Any length is possible.
 void FormatString(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -1,8 +1,8 @@
-#include "records/ZiweiRecords.h"
+#include "interfaces/records/ZiweiRecords.h"
 
 #include <tuple>
 
-#include "JsonFields.h"
+#include "app/records/JsonFields.h"
 
 using records::json::Each;
 using records::json::F;

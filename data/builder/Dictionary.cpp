@@ -1,12 +1,12 @@
-#include "Dictionary.h"
+#include "data/builder/Dictionary.h"
 
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
-#include "Pinyin.h"
-#include "Text.h"
-#include "Tsv.h"
+#include "data/builder/Pinyin.h"
+#include "data/builder/Text.h"
+#include "data/builder/Tsv.h"
 
 namespace databuild {
 namespace {

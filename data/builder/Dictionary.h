@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Unihan.h"
+#include "data/builder/Unihan.h"
 
 namespace databuild {
 

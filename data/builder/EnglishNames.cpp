@@ -5,9 +5,9 @@
 #include <set>
 #include <stdexcept>
 
-#include "NameLevels.h"
-#include "Text.h"
-#include "Tsv.h"
+#include "data/builder/NameLevels.h"
+#include "data/builder/Text.h"
+#include "data/builder/Tsv.h"
 
 namespace databuild {
 

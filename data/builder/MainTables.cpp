@@ -5,9 +5,9 @@
 #include <map>
 #include <stdexcept>
 
-#include "Tables.h"
-#include "Text.h"
-#include "Tsv.h"
+#include "data/builder/Tables.h"
+#include "data/builder/Text.h"
+#include "data/builder/Tsv.h"
 
 namespace databuild {
 

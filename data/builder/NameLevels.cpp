@@ -1,12 +1,12 @@
-#include "NameLevels.h"
+#include "data/builder/NameLevels.h"
 
 #include <algorithm>
 #include <map>
 #include <stdexcept>
 
-#include "Pinyin.h"
-#include "Text.h"
-#include "Tsv.h"
+#include "data/builder/Pinyin.h"
+#include "data/builder/Text.h"
+#include "data/builder/Tsv.h"
 
 namespace databuild {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Dictionary.h"
-#include "Tables.h"
+#include "data/builder/Dictionary.h"
+#include "data/builder/Tables.h"
 
 namespace databuild {
 

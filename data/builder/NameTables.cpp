@@ -3,10 +3,10 @@
 #include <map>
 #include <stdexcept>
 
-#include "NameLevels.h"
-#include "Tables.h"
-#include "Text.h"
-#include "Tsv.h"
+#include "data/builder/NameLevels.h"
+#include "data/builder/Tables.h"
+#include "data/builder/Text.h"
+#include "data/builder/Tsv.h"
 
 namespace databuild {
 

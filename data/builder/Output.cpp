@@ -1,4 +1,4 @@
-#include "Output.h"
+#include "data/builder/Output.h"
 
 #include <filesystem>
 

@@ -3,7 +3,7 @@
 // so a failed build never leaves a half-written database behind.
 #include <string>
 
-#include "sqlite/SqliteDb.h"
+#include "platform/sqlite/SqliteDb.h"
 
 namespace databuild {
 

@@ -1,6 +1,6 @@
-#include "Pinyin.h"
+#include "data/builder/Pinyin.h"
 
-#include "Text.h"
+#include "data/builder/Text.h"
 
 namespace databuild {
 namespace {

@@ -1,12 +1,12 @@
-#include "Tables.h"
+#include "data/builder/Tables.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
-#include "Text.h"
-#include "Tsv.h"
+#include "data/builder/Text.h"
+#include "data/builder/Tsv.h"
 
 namespace databuild {
 

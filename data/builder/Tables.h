@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Dictionary.h"
-#include "sqlite/SqliteDb.h"
+#include "data/builder/Dictionary.h"
+#include "platform/sqlite/SqliteDb.h"
 
 namespace databuild {
 

@@ -1,4 +1,4 @@
-#include "Text.h"
+#include "data/builder/Text.h"
 
 #include <cstdlib>
 

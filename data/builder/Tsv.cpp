@@ -1,9 +1,9 @@
-#include "Tsv.h"
+#include "data/builder/Tsv.h"
 
 #include <fstream>
 #include <stdexcept>
 
-#include "Text.h"
+#include "data/builder/Text.h"
 
 namespace databuild {
 

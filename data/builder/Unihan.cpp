@@ -1,4 +1,4 @@
-#include "Unihan.h"
+#include "data/builder/Unihan.h"
 
 #include <bzlib.h>
 
@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "Text.h"
+#include "data/builder/Text.h"
 
 namespace databuild {
 namespace {

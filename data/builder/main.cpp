@@ -7,17 +7,17 @@
 #include <iostream>
 #include <map>
 
-#include "Dictionary.h"
-#include "NameLevels.h"
-#include "Output.h"
-#include "Tables.h"
-#include "Unihan.h"
+#include "data/builder/Dictionary.h"
+#include "data/builder/NameLevels.h"
+#include "data/builder/Output.h"
+#include "data/builder/Tables.h"
+#include "data/builder/Unihan.h"
 
 #ifdef QTV_WITH_PEOPLE_STORE
 #include <filesystem>
 
-#include "PeopleStoreSchema.h"
-#include "SqliteDbAccess.h"
+#include "app/db/PeopleStoreSchema.h"
+#include "app/db/SqliteDbAccess.h"
 #endif
 
 using namespace databuild;

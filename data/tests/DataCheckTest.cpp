@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "TestPaths.h"
-#include "sqlite/SqliteDb.h"
+#include "cmake/TestPaths.h"
+#include "platform/sqlite/SqliteDb.h"
 
 namespace {
 

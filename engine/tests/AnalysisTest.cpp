@@ -1,9 +1,9 @@
 // The analysis of one name and its five scores.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
-#include "NameEngine.h"
-#include "TqModule.h"
+#include "engine/NameEngine.h"
+#include "engine/TqModule.h"
+#include "engine/tests/EngineFixture.h"
 
 namespace {
 

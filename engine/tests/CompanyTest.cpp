@@ -1,9 +1,9 @@
 // Company-name analysis and search.
 #include <gtest/gtest.h>
 
-#include "CompanyNameEngine.h"
-#include "EngineFixture.h"
-#include "TqModule.h"
+#include "engine/CompanyNameEngine.h"
+#include "engine/TqModule.h"
+#include "engine/tests/EngineFixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "EngineFixture.h"
+#include "engine/tests/EngineFixture.h"
 
 #include <stdexcept>
 
-#include "core/Codepage.h"
-#include "records/NameRecords.h"
+#include "interfaces/records/NameRecords.h"
+#include "platform/core/Codepage.h"
 
 namespace {
 

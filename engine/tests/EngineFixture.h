@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "NameEngine.h"
-#include "SqliteDbAccess.h"
-#include "db/IDbAccessMgr.h"
-#include "engine/ISynchQuery.h"
-#include "shell/IAstroContext.h"
+#include "app/db/SqliteDbAccess.h"
+#include "engine/NameEngine.h"
+#include "engine/provisional/shell/IAstroContext.h"
+#include "interfaces/db/IDbAccessMgr.h"
+#include "interfaces/engine/ISynchQuery.h"
 
 // The fixture database: the schema of the shipped file and a few rows per table (see the .cpp).
 std::unique_ptr<SqliteDbAccess> MakeNameDb();

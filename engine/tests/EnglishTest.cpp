@@ -1,8 +1,8 @@
 // The English-name engine's modes.
 #include <gtest/gtest.h>
 
-#include "EngNameEngine.h"
-#include "EngineFixture.h"
+#include "engine/EngNameEngine.h"
+#include "engine/tests/EngineFixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "EngineFixture.h"
-#include "NameEngine.h"
+#include "engine/NameEngine.h"
+#include "engine/tests/EngineFixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Luck tables and group scoring on the fixture database.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
-#include "NameEngine.h"
+#include "engine/NameEngine.h"
+#include "engine/tests/EngineFixture.h"
 
 namespace {
 

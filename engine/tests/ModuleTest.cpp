@@ -3,10 +3,10 @@
 
 #include <stdexcept>
 
-#include "EngineFixture.h"
-#include "TqModule.h"
-#include "engine/SeException.h"
-#include "engine/TovinFuns.h"
+#include "engine/TqModule.h"
+#include "engine/tests/EngineFixture.h"
+#include "interfaces/engine/SeException.h"
+#include "interfaces/engine/TovinFuns.h"
 
 namespace {
 

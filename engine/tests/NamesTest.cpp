@@ -2,10 +2,10 @@
 // the diagonal walk of the page.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
-#include "NameEngine.h"
-#include "TextUtil.h"
-#include "core/Codepage.h"
+#include "engine/NameEngine.h"
+#include "engine/TextUtil.h"
+#include "engine/tests/EngineFixture.h"
+#include "platform/core/Codepage.h"
 
 namespace {
 

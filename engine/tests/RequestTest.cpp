@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <set>
 
-#include "EngineFixture.h"
-#include "NameEngine.h"
-#include "TextUtil.h"
+#include "engine/NameEngine.h"
+#include "engine/TextUtil.h"
+#include "engine/tests/EngineFixture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "IniFileHelper.h"
-#include "ScopedAppDir.h"
+#include "helperkit/IniFileHelper.h"
+#include "helperkit/tests/ScopedAppDir.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 // other (a Chinese character).
 #include <gtest/gtest.h>
 
-#include "TextWrap.h"
+#include "helperkit/TextWrap.h"
 
 namespace {
 

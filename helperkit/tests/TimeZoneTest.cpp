@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TimeZone.h"
-#include "db/IDbAccess.h"
+#include "helperkit/TimeZone.h"
+#include "interfaces/db/IDbAccess.h"
 
 namespace {
 

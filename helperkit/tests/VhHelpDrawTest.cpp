@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "VhHelp.h"
-#include "WindowShape.h"
+#include "helperkit/VhHelp.h"
+#include "helperkit/WindowShape.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ScopedAppDir.h"
-#include "VhHelp.h"
+#include "helperkit/VhHelp.h"
+#include "helperkit/tests/ScopedAppDir.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "VhHelp.h"
+#include "helperkit/VhHelp.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "dbAccessADO.h"
+#include "helperkit/dbAccessADO.h"
 
 namespace fs = std::filesystem;
 

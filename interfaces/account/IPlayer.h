@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "account/ServiceRecords.h"
-#include "records/PeopleInfo.h"
+#include "interfaces/account/ServiceRecords.h"
+#include "interfaces/records/PeopleInfo.h"
 
 class IPlayer {
 public:

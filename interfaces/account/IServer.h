@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "account/ServiceRecords.h"
-#include "records/DateInfo.h"
-#include "records/IAstroData.h"
+#include "interfaces/account/ServiceRecords.h"
+#include "interfaces/records/DateInfo.h"
+#include "interfaces/records/IAstroData.h"
 
 class IServer {
 public:

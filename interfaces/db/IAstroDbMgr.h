@@ -2,14 +2,14 @@
 // Owner of the typed result accessors: each is made on first request over its database and kept
 // until Uninit. The getters are false when the manager has no database manager or the database
 // cannot be had.
-#include "db/IBaziDbAccess.h"
-#include "db/ICMvDbAccess.h"
-#include "db/ICProDbAccess.h"
-#include "db/IConsDbAccess.h"
-#include "db/ICustomDbAccess.h"
-#include "db/INameDbAccess.h"
-#include "db/IXzDsDbAccess.h"
-#include "db/IZiweiDbAccess.h"
+#include "interfaces/db/IBaziDbAccess.h"
+#include "interfaces/db/ICMvDbAccess.h"
+#include "interfaces/db/ICProDbAccess.h"
+#include "interfaces/db/IConsDbAccess.h"
+#include "interfaces/db/ICustomDbAccess.h"
+#include "interfaces/db/INameDbAccess.h"
+#include "interfaces/db/IXzDsDbAccess.h"
+#include "interfaces/db/IZiweiDbAccess.h"
 
 class IDbAccessMgr;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "db/IResultAccessor.h"
+#include "interfaces/db/IResultAccessor.h"
 
 struct DayTgResultRec {
   int Code = 0;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "db/IResultAccessor.h"
-#include "records/AlmanacRecords.h"
-#include "records/AnalysisRecords.h"
-#include "records/DateInfo.h"
+#include "interfaces/db/IResultAccessor.h"
+#include "interfaces/records/AlmanacRecords.h"
+#include "interfaces/records/AnalysisRecords.h"
+#include "interfaces/records/DateInfo.h"
 
 struct TgDzZuHeQuery {
   int iReserved1 = 0;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "db/IResultAccessor.h"
-#include "records/MatchRecords.h"
+#include "interfaces/db/IResultAccessor.h"
+#include "interfaces/records/MatchRecords.h"
 
 struct GuaInfoRec {
   std::string sGuaName;

@@ -2,8 +2,8 @@
 // The match result database (type 5): the twelve zodiac signs, by index.
 #include <string>
 
-#include "db/IResultAccessor.h"
-#include "records/MatchRecords.h"
+#include "interfaces/db/IResultAccessor.h"
+#include "interfaces/records/MatchRecords.h"
 
 // The names the database uses; "" for an index outside 0-11 or 0-3.
 std::string GetSignName(int index);

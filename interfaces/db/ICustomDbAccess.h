@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "db/IResultAccessor.h"
-#include "records/AlmanacRecords.h"
-#include "records/DateInfo.h"
+#include "interfaces/db/IResultAccessor.h"
+#include "interfaces/records/AlmanacRecords.h"
+#include "interfaces/records/DateInfo.h"
 
 class ICustomDbAccess : public IResultAccessor {
 public:

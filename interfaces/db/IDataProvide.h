@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "db/CityInfo.h"
+#include "interfaces/db/CityInfo.h"
 
 class IDataProvide {
 public:

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "sqlite/SqlParam.h"
+#include "platform/sqlite/SqlParam.h"
 
 // One result row: one text per result column, in select-list order (NULL reads as "").
 using DbRow = std::unique_ptr<std::string[]>;

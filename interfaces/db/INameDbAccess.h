@@ -3,8 +3,8 @@
 // Every query is false, with its outputs untouched, when no row matches or the database fails.
 #include <string>
 
-#include "db/IResultAccessor.h"
-#include "records/NameRecords.h"
+#include "interfaces/db/IResultAccessor.h"
+#include "interfaces/records/NameRecords.h"
 
 class INameDbAccess : public IResultAccessor {
 public:

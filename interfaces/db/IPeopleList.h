@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Guid.h"
-#include "records/NameRecords.h"
-#include "records/PeopleInfo.h"
+#include "interfaces/records/NameRecords.h"
+#include "interfaces/records/PeopleInfo.h"
+#include "platform/core/Guid.h"
 
 class IPeopleList {
 public:

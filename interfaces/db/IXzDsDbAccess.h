@@ -1,8 +1,8 @@
 #pragma once
 // The constellation-and-planets database (type 13): the sun table of a western chart and the
 // texts of planets in signs and houses, houses in signs and aspects.
-#include "db/IResultAccessor.h"
-#include "records/ConstellationRecords.h"
+#include "interfaces/db/IResultAccessor.h"
+#include "interfaces/records/ConstellationRecords.h"
 
 class IXzDsDbAccess : public IResultAccessor {
 public:

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "db/IResultAccessor.h"
-#include "records/ZiweiRecords.h"
+#include "interfaces/db/IResultAccessor.h"
+#include "interfaces/records/ZiweiRecords.h"
 
 // One star in one palace of a chart, as the readings are asked for.
 struct ZwPalaceQuery {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ISynchQuery.h"
-#include "engine/TovinRecords.h"
+#include "interfaces/engine/ISynchQuery.h"
+#include "interfaces/engine/TovinRecords.h"
 
 struct IAstroContext;
 

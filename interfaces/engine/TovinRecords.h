@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/TovinUserDetail.h"
-#include "records/NameRecords.h"
+#include "interfaces/engine/TovinUserDetail.h"
+#include "interfaces/records/NameRecords.h"
 
 // The naming request of TqModule_SetUserTQInfo.
 struct TOVIN_USER_INFO {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "records/IAstroData.h"
+#include "interfaces/records/IAstroData.h"
 
 // An activity's traditional name and its modern wording.
 struct ZMT_COMUSENAME {

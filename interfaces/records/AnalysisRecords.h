@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "records/AnyAstroData.h"
-#include "records/DateInfo.h"
-#include "records/IAstroData.h"
-#include "records/PeopleInfo.h"
-#include "records/PillarInfo.h"
+#include "interfaces/records/AnyAstroData.h"
+#include "interfaces/records/DateInfo.h"
+#include "interfaces/records/IAstroData.h"
+#include "interfaces/records/PeopleInfo.h"
+#include "interfaces/records/PillarInfo.h"
 
 // The cooperation and money-seeking advice of a wealth analysis.
 struct CAIFU_COOPERATE : IAstroData {

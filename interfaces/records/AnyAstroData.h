@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "records/IAstroData.h"
+#include "interfaces/records/IAstroData.h"
 
 class AnyAstroData {
 public:

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "records/DateInfo.h"
-#include "records/IAstroData.h"
+#include "interfaces/records/DateInfo.h"
+#include "interfaces/records/IAstroData.h"
 
 // A sign's fortune for one day, as the service delivers it.
 struct ASTRO_DAY : IAstroData {

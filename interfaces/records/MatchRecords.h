@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "records/DateInfo.h"
-#include "records/IAstroData.h"
+#include "interfaces/records/DateInfo.h"
+#include "interfaces/records/IAstroData.h"
 
 // The reading of a sign together with a blood type.
 struct CsABloodResult : IAstroData {

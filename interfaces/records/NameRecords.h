@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/Guid.h"
-#include "records/IAstroData.h"
+#include "interfaces/records/IAstroData.h"
+#include "platform/core/Guid.h"
 
 // One character's dictionary data (the naming engine's record; no type code).
 struct CHARACTER {

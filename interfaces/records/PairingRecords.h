@@ -3,9 +3,9 @@
 // pairing: scores, star ratings of each aspect, the profile and match keys of each partner.
 #include <string>
 
-#include "records/DateInfo.h"
-#include "records/IAstroData.h"
-#include "records/MatchRecords.h"
+#include "interfaces/records/DateInfo.h"
+#include "interfaces/records/IAstroData.h"
+#include "interfaces/records/MatchRecords.h"
 
 struct CsConsParam : IAstroData {
   int iConsIdx = 0;  // sign index 0-11

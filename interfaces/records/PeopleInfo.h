@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Guid.h"
-#include "records/IAstroData.h"
+#include "interfaces/records/IAstroData.h"
+#include "platform/core/Guid.h"
 
 struct PeopleInfo : IAstroData {
   int ipeopleId = -1;       // row number in the people store; -1 until stored

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "records/IAstroData.h"
+#include "interfaces/records/IAstroData.h"
 
 struct PillarInfo {
   std::string sGan;                        // the pillar's stem

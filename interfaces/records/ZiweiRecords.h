@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "records/DateInfo.h"
-#include "records/IAstroData.h"
-#include "records/NameRecords.h"
+#include "interfaces/records/DateInfo.h"
+#include "interfaces/records/IAstroData.h"
+#include "interfaces/records/NameRecords.h"
 
 // One star of a palace with its state and transformations.
 struct ZwPlateStar {

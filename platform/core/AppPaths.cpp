@@ -1,4 +1,4 @@
-#include "core/AppPaths.h"
+#include "platform/core/AppPaths.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

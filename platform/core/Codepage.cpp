@@ -1,4 +1,4 @@
-#include "core/Codepage.h"
+#include "platform/core/Codepage.h"
 
 #include <iconv.h>
 

@@ -1,4 +1,4 @@
-#include "core/Guid.h"
+#include "platform/core/Guid.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "core/SettingsStore.h"
+#include "platform/core/SettingsStore.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "core/AppPaths.h"
+#include "platform/core/AppPaths.h"
 
 namespace platform {
 namespace {

@@ -1,10 +1,10 @@
-#include "gui/Fonts.h"
+#include "platform/gui/Fonts.h"
 
 #include <sys/stat.h>
 
 #include <cstdlib>
 
-#include "core/AppPaths.h"
+#include "platform/core/AppPaths.h"
 
 namespace platform {
 

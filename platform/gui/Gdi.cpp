@@ -1,4 +1,4 @@
-#include "gui/Gdi.h"
+#include "platform/gui/Gdi.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "gui/Message.h"
+#include "platform/gui/Message.h"
 
 #include <QCoreApplication>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "http/Gzip.h"
+#include "platform/http/Gzip.h"
 
 #include <zlib.h>
 

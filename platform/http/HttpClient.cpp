@@ -1,4 +1,4 @@
-#include "http/HttpClient.h"
+#include "platform/http/HttpClient.h"
 
 #include <curl/curl.h>
 

@@ -1,4 +1,4 @@
-#include "SqliteDb.h"
+#include "platform/sqlite/SqliteDb.h"
 
 #include <sqlcipher/sqlite3.h>
 

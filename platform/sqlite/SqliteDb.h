@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "sqlite/SqlParam.h"
+#include "platform/sqlite/SqlParam.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -1,8 +1,8 @@
-#include "AccountLoopback.h"
+#include "server/testing/AccountLoopback.h"
 
 #include <fstream>
 
-#include "http/HttpClient.h"
+#include "platform/http/HttpClient.h"
 
 namespace server::testing {
 

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "AccountOptions.h"
-#include "AccountPlatform.h"
-#include "AccountStore.h"
-#include "LoopbackServer.h"
-#include "ServiceApi.h"
-#include "TovinServer.h"
+#include "server/AccountOptions.h"
+#include "server/AccountPlatform.h"
+#include "server/AccountStore.h"
+#include "server/ServiceApi.h"
+#include "server/TovinServer.h"
+#include "server/testing/LoopbackServer.h"
 
 namespace server::testing {
 

@@ -1,10 +1,10 @@
-#include "LoopbackServer.h"
+#include "server/testing/LoopbackServer.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
-#include "TlsCertificate.h"
+#include "server/TlsCertificate.h"
 
 namespace server::testing {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "StatsCollector.h"
-#include "TovinServer.h"
+#include "server/StatsCollector.h"
+#include "server/TovinServer.h"
 
 namespace server::testing {
 

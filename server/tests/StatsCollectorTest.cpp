@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "LoopbackServer.h"
-#include "StatsCollector.h"
-#include "http/Gzip.h"
-#include "http/HttpClient.h"
+#include "platform/http/Gzip.h"
+#include "platform/http/HttpClient.h"
+#include "server/StatsCollector.h"
+#include "server/testing/LoopbackServer.h"
 
 using platform::http::Client;
 using platform::http::GzipCompress;

@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QTest>
 
-#include "TestApp.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/SkinButton.h"
+#include "skinctl/tests/TestApp.h"
 
 using namespace platform;
 

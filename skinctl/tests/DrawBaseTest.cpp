@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "TestApp.h"
 #include "skinctl/DrawBase.h"
+#include "skinctl/tests/TestApp.h"
 
 namespace {
 QImage Solid(int w, int h, QColor c) {

@@ -2,9 +2,9 @@
 
 #include <QTest>
 
-#include "TestApp.h"
 #include "skinctl/SkinComboBox.h"
 #include "skinctl/SkinEdit.h"
+#include "skinctl/tests/TestApp.h"
 
 using namespace platform;
 

@@ -7,11 +7,11 @@
 #include <QFontInfo>
 #include <QTemporaryDir>
 
-#include "TestApp.h"
+#include "skinctl/tests/TestApp.h"
 #include "skinctl/Packread.h"
 #include "skinctl/SkinPack.h"
 
-#include "TestPaths.h"
+#include "cmake/TestPaths.h"
 
 namespace {
 

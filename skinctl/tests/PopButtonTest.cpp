@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TestApp.h"
 #include "skinctl/PopButton.h"
+#include "skinctl/tests/TestApp.h"
 
 using namespace platform;
 

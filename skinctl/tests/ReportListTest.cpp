@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "TestApp.h"
 #include "skinctl/ReportList.h"
+#include "skinctl/tests/TestApp.h"
 
 namespace {
 

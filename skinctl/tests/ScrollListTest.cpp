@@ -2,9 +2,9 @@
 
 #include <QTest>
 
-#include "TestApp.h"
 #include "skinctl/ScrollBars.h"
 #include "skinctl/SkinListCtrl.h"
+#include "skinctl/tests/TestApp.h"
 
 using namespace platform;
 

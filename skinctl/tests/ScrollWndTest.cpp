@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QScrollBar>
 
-#include "TestApp.h"
 #include "skinctl/SkinScrollWnd.h"
+#include "skinctl/tests/TestApp.h"
 
 using namespace platform;
 

@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QPainter>
 
-#include "TestApp.h"
+#include "skinctl/tests/TestApp.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/DrawBase.h"
 #include "skinctl/IndexCtrl.h"
@@ -22,7 +22,7 @@
 #include "skinctl/TabCtrl.h"
 #include "skinctl/ToolTipSlider.h"
 
-#include "TestPaths.h"
+#include "cmake/TestPaths.h"
 
 namespace {
 

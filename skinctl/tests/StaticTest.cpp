@@ -2,8 +2,8 @@
 
 #include <QTest>
 
-#include "TestApp.h"
 #include "skinctl/SkinStatic.h"
+#include "skinctl/tests/TestApp.h"
 
 TEST(SkinProgress, RangeAndPositionRefuseWhatDoesNotFit) {
   SkinApp();

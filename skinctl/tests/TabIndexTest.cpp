@@ -3,9 +3,9 @@
 #include <QPointer>
 #include <QTest>
 
-#include "TestApp.h"
 #include "skinctl/IndexCtrl.h"
 #include "skinctl/TabCtrl.h"
+#include "skinctl/tests/TestApp.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
-#include "TestApp.h"
+#include "skinctl/tests/TestApp.h"
 
-#include "TestPaths.h"
+#include "cmake/TestPaths.h"
 
 QApplication& SkinApp() {
   static int argc = 1;

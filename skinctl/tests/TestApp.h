@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "gui/Fonts.h"
-#include "gui/Message.h"
+#include "platform/gui/Fonts.h"
+#include "platform/gui/Message.h"
 #include "skinctl/SkinPack.h"
 
 QApplication& SkinApp();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TestApp.h"
 #include "skinctl/ToolTipSlider.h"
+#include "skinctl/tests/TestApp.h"
 
 TEST(SkinToolTip, SizedToItsTextBelowTheCursorAndKeptOnScreen) {
   SkinApp();

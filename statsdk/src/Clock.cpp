@@ -1,4 +1,4 @@
-#include "Clock.h"
+#include "statsdk/src/Clock.h"
 
 #include <ctime>
 

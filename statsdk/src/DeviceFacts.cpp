@@ -1,4 +1,4 @@
-#include "DeviceFacts.h"
+#include "statsdk/src/DeviceFacts.h"
 
 #include <ifaddrs.h>
 #include <linux/if_packet.h>
@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "UserProfile.h"
+#include "statsdk/src/UserProfile.h"
 
 namespace VHDataSDK {
 

@@ -1,7 +1,7 @@
 // The four exports of libVhDataSdk (C linkage). Nothing thrown inside ever crosses them.
-#include "Param.h"
-#include "Work.h"
-#include "statsdk/VHDataSdk.h"
+#include "statsdk/include/statsdk/VHDataSdk.h"
+#include "statsdk/src/Param.h"
+#include "statsdk/src/Work.h"
 
 using namespace VHDataSDK;
 

@@ -1,7 +1,7 @@
-#include "HttpPoster.h"
+#include "statsdk/src/HttpPoster.h"
 
-#include "http/Gzip.h"
-#include "http/HttpClient.h"
+#include "platform/http/Gzip.h"
+#include "platform/http/HttpClient.h"
 
 namespace VHDataSDK {
 

@@ -1,4 +1,4 @@
-#include "IniReader.h"
+#include "statsdk/src/IniReader.h"
 
 #include <algorithm>
 #include <climits>

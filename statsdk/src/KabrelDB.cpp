@@ -1,13 +1,13 @@
-#include "KabrelDB.h"
+#include "statsdk/src/KabrelDB.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 
-#include "SdkLog.h"
-#include "SdkSettings.h"
-#include "sqlite/SqliteDb.h"
+#include "platform/sqlite/SqliteDb.h"
+#include "statsdk/src/SdkLog.h"
+#include "statsdk/src/SdkSettings.h"
 
 namespace VHDataSDK {
 

@@ -1,8 +1,8 @@
-#include "Param.h"
+#include "statsdk/src/Param.h"
 
 #include <cstring>
 
-#include "Records.h"
+#include "statsdk/src/Records.h"
 
 namespace VHDataSDK {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "statsdk/VHDataSdk.h"
+#include "statsdk/include/statsdk/VHDataSdk.h"
 
 namespace VHDataSDK {
 

@@ -1,4 +1,4 @@
-#include "Records.h"
+#include "statsdk/src/Records.h"
 
 #include <cinttypes>
 #include <cstdarg>

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "Clock.h"
+#include "statsdk/src/Clock.h"
 
 namespace VHDataSDK {
 

@@ -1,4 +1,4 @@
-#include "SdkLog.h"
+#include "statsdk/src/SdkLog.h"
 
 #include <sys/stat.h>
 
@@ -7,7 +7,7 @@
 #include <ctime>
 #include <mutex>
 
-#include "core/AppPaths.h"
+#include "platform/core/AppPaths.h"
 
 namespace VHDataSDK {
 

@@ -1,12 +1,12 @@
-#include "SdkSettings.h"
+#include "statsdk/src/SdkSettings.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 
-#include "IniReader.h"
-#include "SdkLog.h"
-#include "http/HttpClient.h"
+#include "platform/http/HttpClient.h"
+#include "statsdk/src/IniReader.h"
+#include "statsdk/src/SdkLog.h"
 
 namespace VHDataSDK {
 

@@ -1,4 +1,4 @@
-#include "UserProfile.h"
+#include "statsdk/src/UserProfile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "IniReader.h"
+#include "statsdk/src/IniReader.h"
 
 namespace VHDataSDK {
 

@@ -1,4 +1,4 @@
-#include "Work.h"
+#include "statsdk/src/Work.h"
 
 #include <dlfcn.h>
 
@@ -6,11 +6,11 @@
 #include <cinttypes>
 #include <cstring>
 
-#include "Clock.h"
-#include "DeviceFacts.h"
-#include "SdkLog.h"
-#include "core/AppPaths.h"
-#include "core/Guid.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/Guid.h"
+#include "statsdk/src/Clock.h"
+#include "statsdk/src/DeviceFacts.h"
+#include "statsdk/src/SdkLog.h"
 
 namespace VHDataSDK {
 

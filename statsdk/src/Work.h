@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "HttpPoster.h"
-#include "KabrelDB.h"
-#include "Records.h"
-#include "SdkSettings.h"
-#include "UserProfile.h"
-#include "WorkThread.h"
-#include "statsdk/VHDataSdk.h"
+#include "statsdk/include/statsdk/VHDataSdk.h"
+#include "statsdk/src/HttpPoster.h"
+#include "statsdk/src/KabrelDB.h"
+#include "statsdk/src/Records.h"
+#include "statsdk/src/SdkSettings.h"
+#include "statsdk/src/UserProfile.h"
+#include "statsdk/src/WorkThread.h"
 
 namespace VHDataSDK {
 

@@ -1,4 +1,4 @@
-#include "WorkThread.h"
+#include "statsdk/src/WorkThread.h"
 
 #include <sys/syscall.h>
 #include <unistd.h>

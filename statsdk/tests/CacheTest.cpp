@@ -6,9 +6,9 @@
 
 #include <thread>
 
-#include "KabrelDB.h"
-#include "SdkTestSupport.h"
-#include "sqlite/SqliteDb.h"
+#include "platform/sqlite/SqliteDb.h"
+#include "statsdk/src/KabrelDB.h"
+#include "statsdk/tests/SdkTestSupport.h"
 
 using namespace VHDataSDK;
 

@@ -6,10 +6,10 @@
 #include <atomic>
 #include <cstdlib>
 
-#include "SdkTestSupport.h"
-#include "statsdk/VHDataSdk.h"
+#include "statsdk/tests/SdkTestSupport.h"
+#include "statsdk/include/statsdk/VHDataSdk.h"
 
-#include "TestPaths.h"
+#include "cmake/TestPaths.h"
 
 using namespace VHDataSDK;
 using sdktest::CountStored;

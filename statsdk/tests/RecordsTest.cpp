@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include "Param.h"
-#include "Records.h"
+#include "statsdk/src/Param.h"
+#include "statsdk/src/Records.h"
 
 using namespace VHDataSDK;
 

@@ -1,4 +1,4 @@
-#include "SdkTestSupport.h"
+#include "statsdk/tests/SdkTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <thread>
 
-#include "core/AppPaths.h"
+#include "platform/core/AppPaths.h"
 
 namespace sdktest {
 

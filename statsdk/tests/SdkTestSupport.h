@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "KabrelDB.h"
-#include "LoopbackServer.h"
-#include "Work.h"
+#include "server/testing/LoopbackServer.h"
+#include "statsdk/src/KabrelDB.h"
+#include "statsdk/src/Work.h"
 
 namespace sdktest {
 

@@ -4,12 +4,12 @@
 #include <sstream>
 #include <thread>
 
-#include "DeviceFacts.h"
-#include "IniReader.h"
-#include "SdkLog.h"
-#include "SdkSettings.h"
-#include "SdkTestSupport.h"
-#include "UserProfile.h"
+#include "statsdk/src/DeviceFacts.h"
+#include "statsdk/src/IniReader.h"
+#include "statsdk/src/SdkLog.h"
+#include "statsdk/src/SdkSettings.h"
+#include "statsdk/src/UserProfile.h"
+#include "statsdk/tests/SdkTestSupport.h"
 
 using namespace VHDataSDK;
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <thread>
 
-#include "SdkTestSupport.h"
+#include "statsdk/tests/SdkTestSupport.h"
 
 using namespace VHDataSDK;
 using sdktest::CountStored;

@@ -1,7 +1,7 @@
 // Known-answer tests of MD5, Base64, DES-CBC and the hex helpers.
 #include <gtest/gtest.h>
 
-#include "Digest.h"
+#include "app/account/Digest.h"
 
 namespace {
 

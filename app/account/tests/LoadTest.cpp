@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "AccountLoopback.h"
-#include "ZukClient.h"
+#include "app/account/ZukClient.h"
+#include "server/testing/AccountLoopback.h"
 
 namespace {
 

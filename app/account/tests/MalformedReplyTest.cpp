@@ -7,13 +7,13 @@
 #include <functional>
 #include <thread>
 
-#include "Digest.h"
-#include "DivClient.h"
-#include "LoopbackServer.h"
-#include "Packet.h"
-#include "TlsCertificate.h"
-#include "account/testing/FakeAccountHost.h"
-#include "records/ConstellationRecords.h"
+#include "app/account/Digest.h"
+#include "app/account/DivClient.h"
+#include "app/account/Packet.h"
+#include "interfaces/account/testing/FakeAccountHost.h"
+#include "interfaces/records/ConstellationRecords.h"
+#include "server/TlsCertificate.h"
+#include "server/testing/LoopbackServer.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // one captcha round, and the login state after failures.
 #include <gtest/gtest.h>
 
-#include "AccountLoopback.h"
-#include "DivClient.h"
-#include "Transport.h"
-#include "ZukClient.h"
-#include "account/testing/FakeAccountHost.h"
+#include "app/account/DivClient.h"
+#include "app/account/Transport.h"
+#include "app/account/ZukClient.h"
+#include "interfaces/account/testing/FakeAccountHost.h"
+#include "server/testing/AccountLoopback.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The packet layouts: sizes, field widths, signatures and the length checks of replies.
 #include <gtest/gtest.h>
 
-#include "Digest.h"
-#include "Packet.h"
+#include "app/account/Digest.h"
+#include "app/account/Packet.h"
 
 namespace pk = zukclient::packet;
 

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "LoopbackServer.h"
-#include "RememberedAccounts.h"
-#include "core/SettingsStore.h"
+#include "app/account/RememberedAccounts.h"
+#include "platform/core/SettingsStore.h"
+#include "server/testing/LoopbackServer.h"
 
 namespace {
 

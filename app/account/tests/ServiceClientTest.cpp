@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include "AccountLoopback.h"
-#include "DivClient.h"
-#include "Transport.h"
-#include "account/testing/FakeAccountHost.h"
-#include "http/HttpClient.h"
-#include "records/ConstellationRecords.h"
+#include "app/account/DivClient.h"
+#include "app/account/Transport.h"
+#include "interfaces/account/testing/FakeAccountHost.h"
+#include "interfaces/records/ConstellationRecords.h"
+#include "platform/http/HttpClient.h"
+#include "server/testing/AccountLoopback.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // URL splitting and joining, body and reply escapes, and the certificate check of the transport.
 #include <gtest/gtest.h>
 
-#include "AccountLoopback.h"
-#include "TlsCertificate.h"
-#include "Transport.h"
+#include "app/account/Transport.h"
+#include "server/TlsCertificate.h"
+#include "server/testing/AccountLoopback.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "BaziChart.h"
-#include "DayMaster.h"
-#include "Gregorian.h"
+#include "app/calendar/BaziChart.h"
+#include "app/calendar/DayMaster.h"
+#include "app/calendar/Gregorian.h"
 
 using namespace calendar;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Gregorian.h"
+#include "app/calendar/Gregorian.h"
 
 using namespace calendar;
 

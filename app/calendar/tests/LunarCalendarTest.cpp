@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "AstroLunar.h"
-#include "Gregorian.h"
-#include "LunarCalendar.h"
-#include "LunarData.h"
+#include "app/calendar/AstroLunar.h"
+#include "app/calendar/Gregorian.h"
+#include "app/calendar/LunarCalendar.h"
+#include "app/calendar/LunarData.h"
 
 using namespace calendar;
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Gregorian.h"
-#include "LunarCalendar.h"
-#include "Pillars.h"
+#include "app/calendar/Gregorian.h"
+#include "app/calendar/LunarCalendar.h"
+#include "app/calendar/Pillars.h"
 
 using namespace calendar;
 

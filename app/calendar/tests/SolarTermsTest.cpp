@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Gregorian.h"
-#include "Pillars.h"
-#include "SolarTerms.h"
+#include "app/calendar/Gregorian.h"
+#include "app/calendar/Pillars.h"
+#include "app/calendar/SolarTerms.h"
 
 using namespace calendar;
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "BaziVocabulary.h"
-#include "LunarCalendar.h"
-#include "ZiweiVocabulary.h"
+#include "app/calendar/BaziVocabulary.h"
+#include "app/calendar/LunarCalendar.h"
+#include "app/calendar/ZiweiVocabulary.h"
 
 using namespace calendar;
 

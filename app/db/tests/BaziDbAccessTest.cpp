@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "BaziDbAccess.h"
-#include "ResultDbFixture.h"
+#include "app/db/BaziDbAccess.h"
+#include "app/db/tests/ResultDbFixture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "CityDataProvide.h"
-#include "DbAccessMgr.h"
-#include "DbTestSupport.h"
-#include "ResultDbKey.h"
-#include "db/IDbAccess.h"
+#include "app/db/CityDataProvide.h"
+#include "app/db/DbAccessMgr.h"
+#include "app/db/ResultDbKey.h"
+#include "app/db/tests/DbTestSupport.h"
+#include "interfaces/db/IDbAccess.h"
 
 namespace {
 

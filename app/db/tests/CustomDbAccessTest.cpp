@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "CustomDbAccess.h"
-#include "LunarCalendar.h"
-#include "Pillars.h"
-#include "ResultDbFixture.h"
+#include "app/calendar/LunarCalendar.h"
+#include "app/calendar/Pillars.h"
+#include "app/db/CustomDbAccess.h"
+#include "app/db/tests/ResultDbFixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "DbAccessMgr.h"
-#include "DbTestSupport.h"
-#include "ResultDbKey.h"
-#include "SqliteDbAccess.h"
+#include "app/db/DbAccessMgr.h"
+#include "app/db/ResultDbKey.h"
+#include "app/db/SqliteDbAccess.h"
+#include "app/db/tests/DbTestSupport.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "DbTestSupport.h"
+#include "app/db/tests/DbTestSupport.h"
 
 #include <unistd.h>
 
 #include <atomic>
 
-#include "sqlite/SqliteDb.h"
+#include "platform/sqlite/SqliteDb.h"
 
 ScratchDir::ScratchDir() {
   static std::atomic<int> counter{0};

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "db/IDbAccess.h"
+#include "interfaces/db/IDbAccess.h"
 
 // A fresh folder under the system temp folder, removed when the object goes.
 class ScratchDir {

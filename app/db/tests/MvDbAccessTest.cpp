@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Pillars.h"
-#include "ResultDbFixture.h"
+#include "app/calendar/Pillars.h"
+#include "app/db/tests/ResultDbFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ResultDbFixture.h"
+#include "app/db/tests/ResultDbFixture.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "PeopleStoreSupport.h"
-#include "ResultDbKey.h"
-#include "core/Codepage.h"
-#include "sqlite/SqliteDb.h"
+#include "app/db/ResultDbKey.h"
+#include "app/db/tests/PeopleStoreSupport.h"
+#include "platform/core/Codepage.h"
+#include "platform/sqlite/SqliteDb.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "PeopleStoreSupport.h"
+#include "app/db/tests/PeopleStoreSupport.h"
 
 #include <gtest/gtest.h>
 
-#include "PeopleStoreSchema.h"
-#include "ResultDbKey.h"
-#include "core/AppPaths.h"
+#include "app/db/PeopleStoreSchema.h"
+#include "app/db/ResultDbKey.h"
+#include "platform/core/AppPaths.h"
 
 PeopleStoreFixture::PeopleStoreFixture()
     : mgr((dir.path() / "app").string(), (dir.path() / "users").string(), ResultDbKey()) {

@@ -2,10 +2,10 @@
 // A user's people store in a scratch folder, reached through a real database manager.
 #include <string>
 
-#include "CityDataProvide.h"
-#include "DbAccessMgr.h"
-#include "DbTestSupport.h"
-#include "PeopleList.h"
+#include "app/db/CityDataProvide.h"
+#include "app/db/DbAccessMgr.h"
+#include "app/db/PeopleList.h"
+#include "app/db/tests/DbTestSupport.h"
 
 class PeopleStoreFixture {
 public:

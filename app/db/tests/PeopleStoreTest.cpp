@@ -4,10 +4,10 @@
 #include <map>
 #include <set>
 
-#include "PeopleStoreSchema.h"
-#include "PeopleStoreSupport.h"
-#include "SqliteDbAccess.h"
-#include "sqlite/SqliteDb.h"
+#include "app/db/PeopleStoreSchema.h"
+#include "app/db/SqliteDbAccess.h"
+#include "app/db/tests/PeopleStoreSupport.h"
+#include "platform/sqlite/SqliteDb.h"
 
 namespace {
 

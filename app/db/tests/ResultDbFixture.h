@@ -2,10 +2,10 @@
 // A program folder with one result database made from SQL text, and the managers over it.
 #include <gtest/gtest.h>
 
-#include "AstroDbMgr.h"
-#include "DbAccessMgr.h"
-#include "DbTestSupport.h"
-#include "ResultDbKey.h"
+#include "app/db/AstroDbMgr.h"
+#include "app/db/DbAccessMgr.h"
+#include "app/db/ResultDbKey.h"
+#include "app/db/tests/DbTestSupport.h"
 
 class ResultDbFixture : public ::testing::Test {
 protected:

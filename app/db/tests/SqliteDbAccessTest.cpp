@@ -2,8 +2,8 @@
 
 #include <thread>
 
-#include "DbTestSupport.h"
-#include "SqliteDbAccess.h"
+#include "app/db/SqliteDbAccess.h"
+#include "app/db/tests/DbTestSupport.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ResultDbFixture.h"
+#include "app/db/tests/ResultDbFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ZiweiStarConditions.h"
+#include "app/db/ZiweiStarConditions.h"
 
 namespace {
 

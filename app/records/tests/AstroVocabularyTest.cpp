@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "records/AstroVocabulary.h"
+#include "interfaces/records/AstroVocabulary.h"
 
 using namespace astro_vocab;
 

@@ -1,12 +1,12 @@
-#include "Golden.h"
+#include "app/records/tests/Golden.h"
 
 #include <fstream>
 #include <set>
 #include <sstream>
 
-#include "JsonText.h"
+#include "app/records/JsonText.h"
 
-#include "TestPaths.h"
+#include "cmake/TestPaths.h"
 
 namespace records::testing {
 

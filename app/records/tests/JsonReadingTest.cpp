@@ -4,9 +4,9 @@
 #include <climits>
 #include <optional>
 
-#include "Golden.h"
-#include "JsonFields.h"
-#include "JsonText.h"
+#include "app/records/JsonFields.h"
+#include "app/records/JsonText.h"
+#include "app/records/tests/Golden.h"
 
 using namespace records::json;
 using records::testing::Parse;

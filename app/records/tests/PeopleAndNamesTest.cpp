@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "Golden.h"
-#include "JsonText.h"
-#include "records/DateInfo.h"
-#include "records/NameRecords.h"
-#include "records/PeopleInfo.h"
-#include "records/PillarInfo.h"
+#include "app/records/JsonText.h"
+#include "app/records/tests/Golden.h"
+#include "interfaces/records/DateInfo.h"
+#include "interfaces/records/NameRecords.h"
+#include "interfaces/records/PeopleInfo.h"
+#include "interfaces/records/PillarInfo.h"
 
 using records::testing::ExpectGolden;
 using records::testing::GoldenCase;

@@ -2,14 +2,14 @@
 // then the cases where lists, nesting and keys follow rules of their own), and the period readers.
 #include <gtest/gtest.h>
 
-#include "Golden.h"
-#include "JsonText.h"
-#include "records/AlmanacRecords.h"
-#include "records/AnalysisRecords.h"
-#include "records/ConstellationRecords.h"
-#include "records/MatchRecords.h"
-#include "records/PairingRecords.h"
-#include "records/ZiweiRecords.h"
+#include "app/records/JsonText.h"
+#include "app/records/tests/Golden.h"
+#include "interfaces/records/AlmanacRecords.h"
+#include "interfaces/records/AnalysisRecords.h"
+#include "interfaces/records/ConstellationRecords.h"
+#include "interfaces/records/MatchRecords.h"
+#include "interfaces/records/PairingRecords.h"
+#include "interfaces/records/ZiweiRecords.h"
 
 using records::testing::ExpectGolden;
 using records::testing::GoldenCase;

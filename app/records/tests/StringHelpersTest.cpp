@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "StringHelpers.h"
+#include "app/records/StringHelpers.h"
 
 namespace {
 

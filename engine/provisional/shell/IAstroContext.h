@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in for the host context until the shell lands: only what the naming engine asks of it.
-#include "db/IDbAccessMgr.h"
-#include "records/IAstroData.h"
+#include "interfaces/db/IDbAccessMgr.h"
+#include "interfaces/records/IAstroData.h"
 
 class IAstroApiFacader {
 public:

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "account/IAccountHost.h"
+#include "interfaces/account/IAccountHost.h"
 
 namespace account::testing {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Guid.h"
+#include "platform/core/Guid.h"
 
 using namespace platform;
 

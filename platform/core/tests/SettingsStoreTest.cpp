@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/SettingsStore.h"
+#include "platform/core/SettingsStore.h"
 
 using namespace platform;
 

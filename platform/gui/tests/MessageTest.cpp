@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <vector>
 
-#include "gui/Message.h"
+#include "platform/gui/Message.h"
 
 using namespace platform;
 

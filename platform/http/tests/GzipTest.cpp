@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "http/Gzip.h"
+#include "platform/http/Gzip.h"
 
 using platform::http::GzipCompress;
 using platform::http::GzipDecompress;

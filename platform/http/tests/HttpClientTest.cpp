@@ -6,8 +6,8 @@
 #include <future>
 #include <thread>
 
-#include "LoopbackServer.h"
-#include "http/HttpClient.h"
+#include "platform/http/HttpClient.h"
+#include "server/testing/LoopbackServer.h"
 
 using namespace platform::http;
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "sqlite/SqliteDb.h"
+#include "platform/sqlite/SqliteDb.h"
 
 using platform::SqliteDb;
 using platform::SqliteError;
