@@ -105,20 +105,13 @@ static std::set<std::pair<std::string, std::string>> LoadRejectedPairs(const std
 // stored level by level with the characters taking turns, so the first page of a code is not one
 // character repeated.
 void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::vector<DictRow>& dict,
-                     Summary& summary) {
-  std::set<std::string> banned;
-  {
-    const auto t = TsvTable::Load(dir + "/derogatory_words.tsv");
-    for (size_t r = 0; r < t.Size(); ++r)
-      for (const auto& w : Split(t.Cell(r, "words"), ' '))
-        if (!w.empty()) banned.insert(w);
-  }
+                     const std::set<std::string>& banned, Summary& summary) {
   const auto positions = LoadPositions(dir);
   const auto rejected = LoadRejectedPairs(dir);
   std::vector<PoolChar> pool;
   for (const DictRow& row : dict) {
-    if (!row.inPool) continue;
-    PoolChar c{&row, row.tovinUseful / 10000, ParseReading(Split(row.pronunciation, '|')[0]), {}, {}};
+    if (!row.inPool || row.useFrequency != 1) continue;
+    PoolChar c{&row, row.tier, ParseReading(Split(row.pronunciation, '|')[0]), {}, {}};
     c.initial = InitialOf(c.reading.plain);
     c.final = FinalOf(c.reading.plain, c.initial);
     pool.push_back(c);
