@@ -125,6 +125,10 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
             [](const PoolChar& a, const PoolChar& b) { return a.row->tovinUseful < b.row->tovinUseful; });
 
   constexpr int kUsesPerPosition = 30;
+  // Pairs of two second-tier characters (or a first- and a second-tier one that suit both sexes)
+  // were most of the names a family struck out in review: the curated list holds fewer names
+  // rather than those.
+  constexpr int kLowestLevel = 2;
   constexpr size_t kTargetPerSex = 10000;
   Rows levels, level, levelJt;
   std::string extra;
@@ -160,7 +164,7 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
         if (banned.count(a->row->jt + b->row->jt) || rejected.count({sex, a->row->jt + b->row->jt})) continue;
         int lvl = a->tier + b->tier - 1;
         if (a->row->sexFlag != own && b->row->sexFlag != own) ++lvl;
-        if (lvl > 3) continue;
+        if (lvl > kLowestLevel) continue;
         // Within a level: two characters of one tone read flat and come later; two characters
         // carrying the same wish make one clear meaning (博文, 清雅) and come earlier.
         long rating = lvl * 100000L + static_cast<long>(i + j);
