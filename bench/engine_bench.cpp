@@ -10,6 +10,7 @@
 #include "app/db/ResultDbKey.h"
 #include "engine/provisional/shell/IAstroContext.h"
 #include "interfaces/engine/TovinFuns.h"
+#include "interfaces/engine/testing/PushOnlyQueue.h"
 #include "platform/core/AppPaths.h"
 
 namespace {
@@ -102,7 +103,7 @@ void FilterChange(benchmark::State& state) {
 // curated road, stroke road
 BENCHMARK(FilterChange)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-class CountingQueue : public ISynchQuery {
+class CountingQueue : public engine::testing::PushOnlyQueue {
 public:
   bool Push(const std::string&, std::uint32_t) override {
     ++count;

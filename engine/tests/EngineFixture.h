@@ -10,7 +10,7 @@
 #include "engine/NameEngine.h"
 #include "engine/provisional/shell/IAstroContext.h"
 #include "interfaces/db/IDbAccessMgr.h"
-#include "interfaces/engine/ISynchQuery.h"
+#include "interfaces/engine/testing/PushOnlyQueue.h"
 
 // The fixture database: the schema of the shipped file and a few rows per table (see the .cpp).
 std::unique_ptr<SqliteDbAccess> MakeNameDb();
@@ -61,7 +61,7 @@ private:
 };
 
 // A queue that takes `capacity` items and refuses the rest.
-class TestQueue : public ISynchQuery {
+class TestQueue : public engine::testing::PushOnlyQueue {
 public:
   explicit TestQueue(size_t capacity = SIZE_MAX) : capacity_(capacity) {}
   bool Push(const std::string& item, std::uint32_t timeoutMs) override {
