@@ -6,7 +6,8 @@
 #include "engine/NameEngine.h"
 #include "engine/TextUtil.h"
 #include "engine/TqModule.h"
-#include "engine/provisional/shell/IAstroContext.h"
+#include "interfaces/shell/IAstroApiFacader.h"
+#include "interfaces/shell/IAstroContext.h"
 
 namespace {
 constexpr int kExplainApi = 2002;
