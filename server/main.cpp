@@ -17,7 +17,7 @@
 #include "server/AccountPlatform.h"
 #include "server/ServiceApi.h"
 #include "server/StatsCollector.h"
-#include "server/TlsCertificate.h"
+#include "platform/listener/TlsCertificate.h"
 #include "server/TovinServer.h"
 
 namespace {

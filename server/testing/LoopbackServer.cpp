@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "server/TlsCertificate.h"
+#include "platform/listener/TlsCertificate.h"
 
 namespace server::testing {
 

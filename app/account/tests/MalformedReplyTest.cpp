@@ -12,7 +12,7 @@
 #include "app/account/Packet.h"
 #include "interfaces/account/testing/FakeAccountHost.h"
 #include "interfaces/records/ConstellationRecords.h"
-#include "server/TlsCertificate.h"
+#include "platform/listener/TlsCertificate.h"
 #include "server/testing/LoopbackServer.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/account/Transport.h"
-#include "server/TlsCertificate.h"
+#include "platform/listener/TlsCertificate.h"
 #include "server/testing/AccountLoopback.h"
 
 namespace {

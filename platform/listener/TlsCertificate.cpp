@@ -1,4 +1,4 @@
-#include "server/TlsCertificate.h"
+#include "platform/listener/TlsCertificate.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
