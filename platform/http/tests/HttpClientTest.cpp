@@ -40,10 +40,11 @@ struct CollectingPeer {
   }
   std::string Url() const { return peer.Origin() + "/collect"; }
 
-  qtv::testing::HttpsPeer peer;
   std::mutex mutex;
   std::vector<std::string> bodies;
   std::string contentType;
+  // Last, so it stops (and its handlers finish) before what they write to goes.
+  qtv::testing::HttpsPeer peer;
 };
 
 TEST(HttpClient, PostsOverHttpsTrustingTheGivenCaFile) {
@@ -75,8 +76,8 @@ TEST(HttpClient, UntrustedCertificateOrWrongSchemeGetsNoAnswer) {
 }
 
 TEST(HttpClient, AbortAllEndsAHangingRequestPromptly) {
-  CollectingPeer srv;
   std::atomic<bool> release{false};
+  CollectingPeer srv;
   srv.peer.Http().set_pre_routing_handler([&](const httplib::Request&, httplib::Response&) {
     while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return httplib::Server::HandlerResponse::Unhandled;
