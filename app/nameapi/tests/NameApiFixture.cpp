@@ -55,8 +55,8 @@ std::string NumberRows() {
 
 }  // namespace
 
-void WriteFixtureNameDb(const ScratchDir& dir) {
-  std::filesystem::create_directories(dir.path() / "data");
+void WriteFixtureNameDb(const qtv::testing::TempDir& dir) {
+  std::filesystem::create_directories(dir.File("data"));
   MakeDb(dir.File("data/NameResult.db"), kDictionary + NumberRows(), "fixture-key");
 }
 

@@ -12,7 +12,7 @@
 #include "interfaces/records/PeopleInfo.h"
 
 // Writes data/NameResult.db of the fixture into a program folder.
-void WriteFixtureNameDb(const ScratchDir& dir);
+void WriteFixtureNameDb(const qtv::testing::TempDir& dir);
 
 class NameApiTest : public ::testing::Test {
 protected:
@@ -22,8 +22,8 @@ protected:
   }
   void TearDown() override { api_.UnInit(); }
 
-  ScratchDir dir_;
-  CDbAccessMgr databases_{dir_.path().string(), (dir_.path() / "users").string(), "fixture-key"};
+  qtv::testing::TempDir dir_;
+  CDbAccessMgr databases_{dir_.Path(), dir_.File("users"), "fixture-key"};
   CAstroApiMgr api_{&databases_};
 };
 

@@ -96,8 +96,8 @@ TEST(ApiLifeCycle, NeedsADatabaseManager) {
 // Without a readable name database there is no facade: requests answer false, nothing is kept,
 // and the next request tries again.
 TEST(ApiLifeCycle, AMissingDatabaseIsRetried) {
-  ScratchDir dir;
-  CDbAccessMgr databases(dir.path().string(), (dir.path() / "users").string(), "fixture-key");
+  qtv::testing::TempDir dir;
+  CDbAccessMgr databases(dir.Path(), dir.File("users"), "fixture-key");
   CAstroApiMgr api(&databases);
   ASSERT_TRUE(api.Init());
   PEP_NAME in = Name("张", "明轩");
@@ -106,7 +106,7 @@ TEST(ApiLifeCycle, AMissingDatabaseIsRetried) {
   EXPECT_TRUE(out.vecFivePatternExp.empty());
 
   // A file under another key cannot be read either.
-  std::filesystem::create_directories(dir.path() / "data");
+  std::filesystem::create_directories(dir.File("data"));
   MakeDb(dir.File("data/NameResult.db"), "create table t (a);", "another-key");
   EXPECT_FALSE(api.Call(kApiNameExplain, &in, &out));
   EXPECT_TRUE(out.vecFivePatternExp.empty());

@@ -15,8 +15,8 @@ protected:
   void SetUp() override { ASSERT_TRUE(api_.Init()); }
   void TearDown() override { api_.UnInit(); }
 
-  ScratchDir users_;
-  CDbAccessMgr databases_{QTV_RUNTIME_DIR, users_.path().string(), ResultDbKey()};
+  qtv::testing::TempDir users_;
+  CDbAccessMgr databases_{QTV_RUNTIME_DIR, users_.Path(), ResultDbKey()};
   CAstroApiMgr api_{&databases_};
 };
 
