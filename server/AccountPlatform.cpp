@@ -166,6 +166,15 @@ void AccountPlatform::Register(httplib::Server& http) {
   http.Get("/Invitation.aspx", [this](const auto& req, auto& res) { HandleInvitation(req, res); });
 }
 
+std::vector<BodyLimit> AccountPlatform::BodyLimits() const {
+  constexpr size_t kAccountBody = 16 * 1024;
+  std::vector<BodyLimit> limits;
+  for (const char* prefix : {"/Packet/", "/login", "/Oauth2/", "/smaccess", "/zuklogin/",
+                             "/VhUser_Register.aspx", "/Invitation.aspx"})
+    limits.push_back({prefix, kAccountBody});
+  return limits;
+}
+
 // ---- packet service
 
 void AccountPlatform::HandlePacket(const httplib::Request& req, httplib::Response& res) {

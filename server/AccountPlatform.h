@@ -24,6 +24,8 @@ class AccountPlatform : public Service {
 public:
   AccountPlatform(std::shared_ptr<AccountStore> store, AccountOptions options);
   void Register(httplib::Server& http) override;
+  // A login or a registration never needs more than a few hundred bytes.
+  std::vector<BodyLimit> BodyLimits() const override;
 
   // The code of the last captcha picture handed out (tests read the picture's answer here).
   std::string LastCaptchaCode();

@@ -20,6 +20,7 @@ class ServiceApi : public Service {
 public:
   ServiceApi(std::shared_ptr<AccountStore> store, AccountOptions options);
   void Register(httplib::Server& http) override;
+  std::vector<BodyLimit> BodyLimits() const override;
 
 private:
   void HandleLoginSmuc(const httplib::Request& req, httplib::Response& res);

@@ -1,22 +1,24 @@
 #pragma once
-// The stand-in server: one HTTPS listener (cpp-httplib over OpenSSL) carrying every service.
+// The stand-in server: one HTTPS listener carrying every service. cpp-httplib parses requests and
+// routes them; the connections themselves (TLS, deadlines, caps, body limits) are the hub's.
 // Runs on its own thread; tests make one on loopback with port 0 and read back what it stored.
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "server/ConnectionHub.h"
 #include "server/Service.h"
 
 namespace httplib {
-class SSLServer;
+class Server;
 }
 
 namespace server {
 
 class TovinServer {
 public:
-  TovinServer(const std::string& certFile, const std::string& keyFile);
+  TovinServer(const std::string& certFile, const std::string& keyFile, ConnectionLimits limits = {});
   ~TovinServer();
   TovinServer(const TovinServer&) = delete;
   TovinServer& operator=(const TovinServer&) = delete;
@@ -34,9 +36,12 @@ public:
   httplib::Server& Http();
 
 private:
+  class Router;
   bool Bind(const std::string& host, int port);
 
-  std::unique_ptr<httplib::SSLServer> http_;
+  SSL_CTX* context_ = nullptr;
+  std::unique_ptr<ConnectionHub> hub_;
+  std::unique_ptr<Router> http_;
   std::vector<std::unique_ptr<Service>> services_;
   std::thread thread_;
   int port_ = 0;

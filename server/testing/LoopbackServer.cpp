@@ -20,13 +20,14 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-std::unique_ptr<TovinServer> MakeTestServer(const TempDir& dir, std::string& caFile) {
+std::unique_ptr<TovinServer> MakeTestServer(const TempDir& dir, std::string& caFile,
+                                            ConnectionLimits limits) {
   CertificateFiles files{dir.Path() + "/server.pem", dir.Path() + "/server.key"};
   std::string error;
   if (!MakeSelfSignedCertificate(files, {"127.0.0.1", "localhost"}, &error))
     throw std::runtime_error("certificate: " + error);
   caFile = files.certFile;
-  return std::make_unique<TovinServer>(files.certFile, files.keyFile);
+  return std::make_unique<TovinServer>(files.certFile, files.keyFile, limits);
 }
 
 LoopbackServer::LoopbackServer() : store_(std::make_shared<StatsRowStore>()) {

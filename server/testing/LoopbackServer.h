@@ -24,7 +24,8 @@ private:
 
 // A TovinServer with no services yet, serving a certificate for 127.0.0.1 made in `dir`; the
 // certificate file, which clients trust, goes to `caFile`.
-std::unique_ptr<TovinServer> MakeTestServer(const TempDir& dir, std::string& caFile);
+std::unique_ptr<TovinServer> MakeTestServer(const TempDir& dir, std::string& caFile,
+                                            ConnectionLimits limits = {});
 
 class LoopbackServer {
 public:
