@@ -10,6 +10,7 @@
 #include "app/account/JsonRead.h"
 #include "app/account/Packet.h"
 #include "platform/core/Codepage.h"
+#include "server/ConnectionHub.h"
 
 namespace server {
 
@@ -285,13 +286,20 @@ std::string AccountPlatform::PacketLogin(const std::string& body, const std::str
     reply.code = pk::kBadCaptcha;
     return pk::BuildReply(reply, false);
   }
+  const std::string address = ClientAddressKey(peer);
+  if (!throttle_.Check(user, address).allowed) {
+    reply.code = pk::kTooManyLogins;  // the client says "登录次数太多"
+    return pk::BuildReply(reply, false);
+  }
   auto uid = store_->CheckPassword(user, proof);
   if (!uid) {
+    throttle_.Failed(user, address);
     std::lock_guard lock(mutex_);
     CountFailure(peer);
     reply.code = pk::kBadUser;
     return pk::BuildReply(reply, false);
   }
+  throttle_.Succeeded(user);
   {
     std::lock_guard lock(mutex_);
     failures_.erase(peer);
@@ -318,9 +326,19 @@ void AccountPlatform::HandleCookieLogin(const httplib::Request& req, httplib::Re
 void AccountPlatform::HandlePasswordLogin(const httplib::Request& req, httplib::Response& res) {
   Json::Value body;
   if (!ParseJson(req.body, body) || !body.isObject()) return SendError(res, 400, "请求格式错误");
-  auto uid =
-      store_->CheckPassword(Str(body, "username"), zukclient::packet::PasswordProof(Str(body, "password")));
-  if (!uid) return SendError(res, 401, "无效的用户或密码");
+  const std::string user = Str(body, "username");
+  const std::string address = ClientAddressKey(req.remote_addr);
+  auto verdict = throttle_.Check(user, address);
+  if (!verdict.allowed) {
+    res.set_header("Retry-After", std::to_string(LoginThrottle::RetryAfterSeconds(verdict)));
+    return SendError(res, 429, LoginThrottle::Message(verdict));
+  }
+  auto uid = store_->CheckPassword(user, zukclient::packet::PasswordProof(Str(body, "password")));
+  if (!uid) {
+    throttle_.Failed(user, address);
+    return SendError(res, 401, "无效的用户或密码");
+  }
+  throttle_.Succeeded(user);
   Json::Value out(Json::objectValue);
   out["sid"] = store_->NewSession(*uid);
   out["uid"] = std::to_string(*uid);
@@ -376,13 +394,23 @@ void AccountPlatform::HandleAuthorize(const httplib::Request& req, httplib::Resp
   }
   std::string message;
   if (req.method == "POST") {
-    std::string user = Field(fields, "txtUserName");
-    auto uid = store_->CheckPassword(user, zukclient::packet::PasswordProof(Field(fields, "txtPassword")));
-    if (uid) {
-      res.set_redirect(redirect + "?code=" + store_->NewCode(*uid));
-      return;
+    const std::string user = Field(fields, "txtUserName");
+    const std::string address = ClientAddressKey(req.remote_addr);
+    auto verdict = throttle_.Check(user, address);
+    if (verdict.allowed) {
+      auto uid = store_->CheckPassword(user, zukclient::packet::PasswordProof(Field(fields, "txtPassword")));
+      if (uid) {
+        throttle_.Succeeded(user);
+        res.set_redirect(redirect + "?code=" + store_->NewCode(*uid));
+        return;
+      }
+      throttle_.Failed(user, address);
+      message = "<p id=\"error\">用户名或密码错误</p>";
+    } else {
+      res.status = 429;
+      res.set_header("Retry-After", std::to_string(LoginThrottle::RetryAfterSeconds(verdict)));
+      message = "<p id=\"error\">" + HtmlEscape(LoginThrottle::Message(verdict)) + "</p>";
     }
-    message = "<p id=\"error\">用户名或密码错误</p>";
   }
   std::string form = "<form method=\"post\" action=\"/Oauth2/Authorize\">" + message +
                      "<input type=\"hidden\" name=\"response_type\" value=\"code\">"

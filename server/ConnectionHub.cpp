@@ -25,10 +25,9 @@ namespace server {
 namespace {
 
 constexpr size_t kReadChunk = 16 * 1024;
-// After a refusal the client's remaining bytes are thrown away for a moment, so that closing does
-// not reset the connection before the client has read the answer.
+// After a refusal the client's remaining bytes are thrown away (never kept) for a moment, so that
+// closing does not reset the connection before the client has read the answer.
 constexpr int kDrainMs = 2000;
-constexpr size_t kDrainBytes = 1u << 20;
 constexpr int kSweepMs = 100;
 
 int64_t NowMs() {
@@ -86,20 +85,20 @@ bool PeerOf(int fd, std::string* text, int* port, std::string* key) {
   socklen_t len = sizeof addr;
   if (getpeername(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0 || !AddressText(addr, text, port))
     return false;
-  *key = *text;
-  const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&addr);
-  if (addr.ss_family == AF_INET6 && !IN6_IS_ADDR_V4MAPPED(&v6->sin6_addr)) {
-    // One subscriber usually holds a whole /64.
-    in6_addr network{};
-    std::memcpy(network.s6_addr, v6->sin6_addr.s6_addr, 8);
-    char buffer[INET6_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET6, &network, buffer, sizeof buffer);
-    *key = std::string(buffer) + "/64";
-  }
+  *key = ClientAddressKey(*text);
   return true;
 }
 
 }  // namespace
+
+std::string ClientAddressKey(const std::string& address) {
+  in6_addr v6{};
+  if (inet_pton(AF_INET6, address.c_str(), &v6) != 1) return address;
+  std::memset(v6.s6_addr + 8, 0, 8);
+  char buffer[INET6_ADDRSTRLEN] = {};
+  inet_ntop(AF_INET6, &v6, buffer, sizeof buffer);
+  return std::string(buffer) + "/64";
+}
 
 enum class Phase { Handshake, Head, Body, Draining };
 
@@ -123,7 +122,6 @@ struct Connection {
   size_t reserved = 0;  // share of the body memory budget
   int64_t deadline = 0;
   uint32_t watching = 0;  // events registered with epoll; 0 when not registered
-  size_t drained = 0;
   int requests = 0;
 };
 
@@ -469,7 +467,7 @@ void ConnectionHub::Drain(Connection* conn) {
   for (;;) {
     const ssize_t n = recv(conn->fd, buffer, sizeof buffer, 0);
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
-    if (n <= 0 || (conn->drained += static_cast<size_t>(n)) > kDrainBytes) break;
+    if (n <= 0) break;
   }
   Finish(Forget(conn));
 }

@@ -46,6 +46,10 @@ struct ConnectionLimits {
 
 struct Connection;
 
+// The key a client address is counted under: the address itself, or for IPv6 its /64 network
+// (one subscriber usually holds a whole /64).
+std::string ClientAddressKey(const std::string& address);
+
 class ConnectionHub {
 public:
   // Runs one request read from the stream and writes its answer; `lastRequest` asks the answer to

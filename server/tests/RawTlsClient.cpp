@@ -1,12 +1,14 @@
 #include "server/tests/RawTlsClient.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -64,10 +66,32 @@ bool RawTlsClient::Send(std::string_view bytes) {
   return true;
 }
 
+int RawTlsClient::Fill(int timeoutMs) {
+  const int64_t end = NowMs() + timeoutMs;
+  for (;;) {
+    if (!ssl_ || SSL_pending(ssl_) == 0) {
+      pollfd p{fd_, POLLIN, 0};
+      if (poll(&p, 1, static_cast<int>(std::max<int64_t>(end - NowMs(), 0))) <= 0) return 0;
+    }
+    if (!ssl_) return 1;
+    // Without waiting: what arrives may be only TLS housekeeping (session tickets), no answer.
+    const int flags = fcntl(fd_, F_GETFL);
+    fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
+    char buffer[16384];
+    const int n = SSL_read(ssl_, buffer, sizeof buffer);
+    const int error = SSL_get_error(ssl_, n);
+    fcntl(fd_, F_SETFL, flags);
+    if (n > 0) {
+      pending_.append(buffer, static_cast<size_t>(n));
+      return 1;
+    }
+    if (error != SSL_ERROR_WANT_READ) return -1;
+    if (NowMs() >= end) return 0;
+  }
+}
+
 bool RawTlsClient::Readable(int timeoutMs) {
-  if (!pending_.empty() || (ssl_ && SSL_pending(ssl_) > 0)) return true;
-  pollfd p{fd_, POLLIN, 0};
-  return poll(&p, 1, timeoutMs) > 0;
+  return !pending_.empty() || Fill(timeoutMs) != 0;
 }
 
 std::string RawTlsClient::ReadAnswer(int timeoutMs) {
@@ -87,12 +111,7 @@ std::string RawTlsClient::ReadAnswer(int timeoutMs) {
         return answer;
       }
     }
-    const int64_t left = end - NowMs();
-    if (left <= 0 || !Readable(static_cast<int>(left))) return {};
-    char buffer[16384];
-    const int n = SSL_read(ssl_, buffer, sizeof buffer);
-    if (n <= 0) return {};
-    in.append(buffer, static_cast<size_t>(n));
+    if (Fill(static_cast<int>(std::max<int64_t>(end - NowMs(), 0))) <= 0) return {};
   }
 }
 

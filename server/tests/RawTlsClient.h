@@ -21,7 +21,7 @@ public:
   bool Handshake();
   // Sends all bytes; false when the server closed or stopped reading for two seconds.
   bool Send(std::string_view bytes);
-  // True when the server has sent something that can be read now.
+  // True when the server has sent part of an answer, or closed, within the time.
   bool Readable(int timeoutMs);
   // Reads one answer (head and Content-Length body); empty when none came within the time.
   std::string ReadAnswer(int timeoutMs);
@@ -32,6 +32,10 @@ public:
   bool StillOpen();
 
 private:
+  // Reads what the server sent into pending_: 1 when an answer's bytes came, 0 when nothing did
+  // within the time, -1 when the connection ended.
+  int Fill(int timeoutMs);
+
   int fd_ = -1;
   SSL_CTX* context_ = nullptr;
   SSL* ssl_ = nullptr;
