@@ -72,7 +72,7 @@ std::string Source(int i) {
   return "127.0.1." + std::to_string(1 + i % 200);
 }
 
-size_t PeakMemoryBytes() {
+[[maybe_unused]] size_t PeakMemoryBytes() {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
