@@ -8,20 +8,20 @@
 
 #include "app/db/DbAccessMgr.h"
 #include "app/db/ResultDbKey.h"
-#include "engine/provisional/shell/IAstroContext.h"
 #include "interfaces/engine/TovinFuns.h"
+#include "interfaces/engine/testing/PushOnlyQueue.h"
+#include "interfaces/shell/testing/StubAstroContext.h"
 #include "platform/core/AppPaths.h"
 
 namespace {
 
-class BenchContext : public IAstroContext {
+class BenchContext : public shell::testing::StubAstroContext {
 public:
   BenchContext() : manager_(platform::ProgramDir(), platform::UserDataDir(), ResultDbKey()) {}
   bool GetDbAccessMgr(IDbAccessMgr** out) override {
     *out = &manager_;
     return true;
   }
-  bool GetAstroApi(IAstroApiFacader**) override { return false; }
 
 private:
   CDbAccessMgr manager_;
@@ -102,7 +102,7 @@ void FilterChange(benchmark::State& state) {
 // curated road, stroke road
 BENCHMARK(FilterChange)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-class CountingQueue : public ISynchQuery {
+class CountingQueue : public engine::testing::PushOnlyQueue {
 public:
   bool Push(const std::string&, std::uint32_t) override {
     ++count;

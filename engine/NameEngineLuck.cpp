@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/namerules/NameRules.h"
 #include "engine/NameEngine.h"
 #include "engine/TextUtil.h"
 
@@ -131,22 +132,7 @@ int CNameEngine::PairLuck(int man, int outer) const {
 }
 
 std::string CNameEngine::NumberElementName(int n) {
-  switch (n % 10) {
-    case 1:
-    case 2:
-      return "木";
-    case 3:
-    case 4:
-      return "火";
-    case 5:
-    case 6:
-      return "土";
-    case 7:
-    case 8:
-      return "金";
-    default:
-      return "水";
-  }
+  return namerules::NumberElementText(n);
 }
 
 std::string CNameEngine::ElementDigitName(int digit) {
@@ -228,15 +214,20 @@ std::string CNameEngine::LastSurnameChar() const {
   return iSurnameLen == 1 ? kxName.chrKxFamilyName[0].sCharacter : kxName.chrKxFamilyName[1].sCharacter;
 }
 
+// A free given character is refused after the surname's last character when the two form a banned
+// word, and before or after the other given character likewise; the banned list also pairs each
+// surname with the characters of its own syllable, which read badly anywhere in the given name
+// (陈湛宸 as well as 陈宸), so a free second character is tested against the surname too.
 bool CNameEngine::PairAllowed(const std::string& first, const std::string& second) const {
   const auto banned = [this](const std::string& word) { return sBadWords.count(word) != 0; };
   const std::string last = LastSurnameChar();
   switch (iNameShape) {
     case 0:
+      return !banned(last + first) && !banned(first + second) && !banned(last + second);
+    case 1:
+      return !banned(first + second) && !banned(last + second);
     case 2:
       return !banned(last + first) && !banned(first + second);
-    case 1:
-      return !banned(first + second);
     default:
       return !banned(last + first);
   }

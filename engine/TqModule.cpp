@@ -1,6 +1,7 @@
 #include "engine/TqModule.h"
 
-#include "engine/provisional/shell/IAstroContext.h"
+#include "interfaces/db/IDbAccessMgr.h"
+#include "interfaces/shell/IAstroContext.h"
 
 namespace {
 constexpr int kNameResultDb = 4;

@@ -5,7 +5,7 @@
 #include "engine/EngNameEngine.h"
 #include "engine/NameEngine.h"
 
-struct IAstroContext;
+class IAstroContext;
 struct IDbAccess;
 
 class CTqModule {

@@ -10,7 +10,8 @@
 #include "app/account/JsonRead.h"
 #include "app/account/Packet.h"
 #include "platform/core/Codepage.h"
-#include "server/ConnectionHub.h"
+#include "platform/html/Html.h"
+#include "platform/listener/ConnectionHub.h"
 
 namespace server {
 
@@ -48,7 +49,7 @@ std::string RandomDigits(size_t n) {
 }
 
 std::string Page(const std::string& title, const std::string& body) {
-  return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + HtmlEscape(title) +
+  return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + platform::html::Escape(title) +
          "</title></head><body>" + body + "</body></html>";
 }
 
@@ -81,32 +82,6 @@ void SendError(httplib::Response& res, int status, const std::string& message) {
   Json::Value body(Json::objectValue);
   body["msg"] = message;
   SendJson(res, status, WriteJson(body));
-}
-
-std::string HtmlEscape(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
 }
 
 bool ParseJson(const std::string& text, Json::Value& out) {
@@ -286,7 +261,7 @@ std::string AccountPlatform::PacketLogin(const std::string& body, const std::str
     reply.code = pk::kBadCaptcha;
     return pk::BuildReply(reply, false);
   }
-  const std::string address = ClientAddressKey(peer);
+  const std::string address = platform::listener::ClientAddressKey(peer);
   if (!throttle_.Check(user, address).allowed) {
     reply.code = pk::kTooManyLogins;  // the client says "登录次数太多"
     return pk::BuildReply(reply, false);
@@ -327,7 +302,7 @@ void AccountPlatform::HandlePasswordLogin(const httplib::Request& req, httplib::
   Json::Value body;
   if (!ParseJson(req.body, body) || !body.isObject()) return SendError(res, 400, "请求格式错误");
   const std::string user = Str(body, "username");
-  const std::string address = ClientAddressKey(req.remote_addr);
+  const std::string address = platform::listener::ClientAddressKey(req.remote_addr);
   auto verdict = throttle_.Check(user, address);
   if (!verdict.allowed) {
     res.set_header("Retry-After", std::to_string(LoginThrottle::RetryAfterSeconds(verdict)));
@@ -395,7 +370,7 @@ void AccountPlatform::HandleAuthorize(const httplib::Request& req, httplib::Resp
   std::string message;
   if (req.method == "POST") {
     const std::string user = Field(fields, "txtUserName");
-    const std::string address = ClientAddressKey(req.remote_addr);
+    const std::string address = platform::listener::ClientAddressKey(req.remote_addr);
     auto verdict = throttle_.Check(user, address);
     if (verdict.allowed) {
       auto uid = store_->CheckPassword(user, zukclient::packet::PasswordProof(Field(fields, "txtPassword")));
@@ -409,16 +384,16 @@ void AccountPlatform::HandleAuthorize(const httplib::Request& req, httplib::Resp
     } else {
       res.status = 429;
       res.set_header("Retry-After", std::to_string(LoginThrottle::RetryAfterSeconds(verdict)));
-      message = "<p id=\"error\">" + HtmlEscape(LoginThrottle::Message(verdict)) + "</p>";
+      message = "<p id=\"error\">" + platform::html::Escape(LoginThrottle::Message(verdict)) + "</p>";
     }
   }
   std::string form = "<form method=\"post\" action=\"/Oauth2/Authorize\">" + message +
                      "<input type=\"hidden\" name=\"response_type\" value=\"code\">"
                      "<input type=\"hidden\" name=\"client_id\" value=\"" +
-                     HtmlEscape(clientId) +
+                     platform::html::Escape(clientId) +
                      "\">"
                      "<input type=\"hidden\" name=\"redirect_uri\" value=\"" +
-                     HtmlEscape(redirect) +
+                     platform::html::Escape(redirect) +
                      "\">"
                      "<label>用户名 <input type=\"text\" id=\"txtUserName\" name=\"txtUserName\"></label>"
                      "<label>密码 <input type=\"password\" id=\"txtPassword\" name=\"txtPassword\"></label>"
@@ -446,12 +421,13 @@ void AccountPlatform::HandleRegister(const httplib::Request& req, httplib::Respo
     }
     res.status = 400;
   }
-  std::string form = "<form method=\"post\">" +
-                     (message.empty() ? std::string() : "<p id=\"error\">" + HtmlEscape(message) + "</p>") +
-                     "<label>用户名 <input type=\"text\" name=\"username\"></label>"
-                     "<label>邮箱 <input type=\"email\" name=\"email\"></label>"
-                     "<label>密码 <input type=\"password\" name=\"password\"></label>"
-                     "<input type=\"submit\" value=\"注册\"></form>";
+  std::string form =
+      "<form method=\"post\">" +
+      (message.empty() ? std::string() : "<p id=\"error\">" + platform::html::Escape(message) + "</p>") +
+      "<label>用户名 <input type=\"text\" name=\"username\"></label>"
+      "<label>邮箱 <input type=\"email\" name=\"email\"></label>"
+      "<label>密码 <input type=\"password\" name=\"password\"></label>"
+      "<input type=\"submit\" value=\"注册\"></form>";
   res.set_content(Page("注册账号", form), "text/html; charset=utf-8");
 }
 
@@ -471,8 +447,9 @@ void AccountPlatform::HandleInvitation(const httplib::Request& req, httplib::Res
     res.set_content(Page("邀请", "<p>邀请链接无效或已过期</p>"), "text/html; charset=utf-8");
     return;
   }
-  res.set_content(Page("邀请", "<p id=\"inviter\">" + HtmlEscape(*name) + " 邀请您使用起名软件。</p>"),
-                  "text/html; charset=utf-8");
+  res.set_content(
+      Page("邀请", "<p id=\"inviter\">" + platform::html::Escape(*name) + " 邀请您使用起名软件。</p>"),
+      "text/html; charset=utf-8");
 }
 
 }  // namespace server

@@ -25,13 +25,6 @@ int StateOf(const QString& path) {
   return 1;
 }
 
-QString BaseName(const QString& path) {
-  QString name = path.section(QLatin1Char('/'), -1);
-  name = name.left(name.lastIndexOf(QLatin1Char('.')));
-  static const QRegularExpression suffix(QStringLiteral("-\\d$"));
-  return name.remove(suffix);
-}
-
 QFont SerifFont(int px, bool bold = false) {
   QFont f(QStringLiteral("Noto Serif CJK SC"));
   f.setPixelSize(px);
@@ -375,13 +368,8 @@ QImage Seal(int w, int h, const QString& ch, bool round = false) {
   return img;
 }
 
-QString FirstHan(const QString& s, const QString& fallback) {
-  for (QChar c : s)
-    if (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF) return QString(c);
-  return fallback;
-}
-
-QImage Fallback(int w, int h) {
+// Marks an image that has no picture of its own yet: a paper square with a cinnabar diamond.
+QImage Placeholder(int w, int h) {
   QImage img = Blank(w, h);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
@@ -397,173 +385,211 @@ QImage Fallback(int w, int h) {
   return img;
 }
 
-bool Has(const QString& path, const char* word) {
-  return path.contains(QString::fromUtf8(word), Qt::CaseInsensitive);
+// A row's recipe, split: the painter's size, its state and the words it reads. Each painter takes
+// the words it knows; a word left over is an error, so a typo fails the build instead of drawing
+// something else.
+struct Recipe {
+  int state = 1;
+  int w = 0, h = 0;
+  QString label;
+  QStringList words;
+  std::vector<bool> used;
+  QString error;
+
+  bool Take(const char* word) {
+    for (int i = 0; i < words.size(); ++i)
+      if (!used[i] && words[i] == QLatin1String(word)) return used[i] = true;
+    return false;
+  }
+  // The index in `choices` of the first unused word that is one of them.
+  int Choice(std::initializer_list<const char*> choices) {
+    for (int i = 0; i < words.size(); ++i) {
+      if (used[i]) continue;
+      int k = 0;
+      for (const char* c : choices) {
+        if (words[i] == QLatin1String(c)) {
+          used[i] = true;
+          return k;
+        }
+        ++k;
+      }
+    }
+    QStringList names;
+    for (const char* c : choices) names << QLatin1String(c);
+    Fail(QStringLiteral("expects one of ") + names.join(QLatin1Char('|')));
+    return 0;
+  }
+  // The next unused word, whatever it is.
+  QString Next(const char* what) {
+    for (int i = 0; i < words.size(); ++i)
+      if (!used[i]) {
+        used[i] = true;
+        return words[i];
+      }
+    Fail(QStringLiteral("expects ") + QLatin1String(what));
+    return {};
+  }
+  QColor Colour() {
+    static const QRegularExpression form(QStringLiteral("^([a-z]+)(?:\\.(darker|lighter)\\((\\d+)\\))?$"));
+    static const std::pair<const char*, const QColor*> names[] = {
+        {"paper", &kPaper},
+        {"paperdeep", &kPaperDeep},
+        {"papershade", &kPaperShade},
+        {"ink", &kInk},
+        {"inksoft", &kInkSoft},
+        {"cinnabar", &kCinnabar},
+        {"cinnabarlight", &kCinnabarLight},
+        {"cinnabardark", &kCinnabarDark},
+        {"gold", &kGold},
+        {"goldlight", &kGoldLight},
+        {"disabled", &kDisabled},
+        {"disabledtext", &kDisabledText},
+    };
+    QString word = Next("a colour");
+    auto m = form.match(word);
+    if (m.hasMatch())
+      for (const auto& [name, colour] : names)
+        if (m.captured(1) == QLatin1String(name)) {
+          if (m.captured(2).isEmpty()) return *colour;
+          int factor = m.captured(3).toInt();
+          return m.captured(2) == QLatin1String("darker") ? colour->darker(factor) : colour->lighter(factor);
+        }
+    Fail(QStringLiteral("no colour ") + word + QStringLiteral(" in skin/Palette.h"));
+    return {};
+  }
+  void Fail(const QString& why) {
+    if (error.isEmpty()) error = why;
+  }
+};
+
+std::function<void(QPainter&, QRectF, QColor)> Glyph(Recipe& r) {
+  QString word = r.Next("a glyph");
+  if (word.startsWith(QLatin1String("letter:"))) return Letter(word.mid(7));
+  static const char* const arrows[] = {"up", "down", "left", "right"};
+  for (int dir = 0; dir < 4; ++dir)
+    if (word == QLatin1String(arrows[dir])) return Arrow(dir);
+  if (word == QLatin1String("cross")) return Cross;
+  if (word == QLatin1String("minimise")) return Minimise;
+  if (word == QLatin1String("maximise")) return Maximise;
+  if (word == QLatin1String("restore")) return Restore;
+  if (word != QLatin1String("none")) r.Fail(QStringLiteral("no glyph ") + word);
+  return [](QPainter&, QRectF, QColor) {};
 }
 
-// Nine-part frame families: name, then corner, title row, middle, title band.
-struct FrameFamily {
+Tick TickOf(Recipe& r) {
+  return static_cast<Tick>(r.Choice({"unchecked", "hover", "checked", "disabled"}));
+}
+
+// The painters a row of images.txt can name. `sized`: the row gives WIDTHxHEIGHT after the name.
+struct PainterEntry {
   const char* name;
-  FrameSpec spec;
+  bool sized;
+  QImage (*paint)(Recipe&);
 };
-const FrameFamily kFrames[] = {
-    {"Dialog/子窗底版-", {10, 34, 16, true}}, {"MainFrm/主窗底版-", {10, 40, 16, true}},
-    {"Dialog/主窗底版-", {10, 40, 16, true}}, {"Mirova/主窗底版-", {10, 34, 16, true}},
-    {"Tovin/取名底版-", {10, 30, 16, true}},  {"Tovin/D取名底版-", {10, 30, 16, true}},
-    {"Dialog/menuplate-", {4, 4, 16, false}}, {"Mirova/列表框-", {6, 6, 16, false}},
-    {"Mirova/下拉框-", {4, 4, 16, false}},    {"Match/边框-", {6, 6, 16, false}},
-    {"Mirova/页面底板-", {6, 6, 16, false}},  {"Mirova/左侧窗口-", {6, 6, 16, false}},
+const PainterEntry kPainters[] = {
+    {"button", true,
+     [](Recipe& r) {
+       bool primary = r.Choice({"plain", "primary"}) == 1;
+       return Button(r.w, r.h, r.state, primary, r.label);
+     }},
+    {"glyph", true,
+     [](Recipe& r) {
+       auto glyph = Glyph(r);
+       bool danger = r.Take("danger");
+       return GlyphButton(r.w, r.h, r.state, glyph, danger);
+     }},
+    {"frame", false,
+     [](Recipe& r) {
+       static const QRegularExpression form(QStringLiteral("^(\\d+)/(\\d+)/(\\d+)$"));
+       QString sizes = r.Next("CORNER/TITLE/MIDDLE");
+       auto m = form.match(sizes);
+       if (!m.hasMatch()) r.Fail(QStringLiteral("expects CORNER/TITLE/MIDDLE, not ") + sizes);
+       FrameSpec f{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), r.Take("titled")};
+       if (f.corner < 1 || f.middle < 1) return QImage();
+       return FramePiece(f, r.state >= 1 && r.state <= 9 ? r.state : 5);
+     }},
+    {"check", true, [](Recipe& r) { return CheckBox(r.w, r.h, TickOf(r), false); }},
+    {"radio", true, [](Recipe& r) { return CheckBox(r.w, r.h, TickOf(r), true); }},
+    {"tab", true,
+     [](Recipe& r) {
+       return Tab(r.w, r.h, r.Choice({"inactive", "active"}) == 1);
+     }},
+    {"thumb", true, [](Recipe& r) { return Thumb(r.w, r.h, r.state); }},
+    {"track", true, [](Recipe& r) { return Track(r.w, r.h); }},
+    {"band", true,
+     [](Recipe& r) {
+       QColor top = r.Colour(), bottom = r.Colour();
+       QColor underline = r.words.size() > 2 ? r.Colour() : QColor();
+       return VerticalBand(r.w, r.h, top, bottom, underline);
+     }},
+    {"line", true,
+     [](Recipe& r) {
+       QColor colour = r.Colour();
+       return Line(r.w, r.h, colour, r.Take("dashed"));
+     }},
+    {"triangle", true,
+     [](Recipe& r) {
+       QColor colour = r.Colour();
+       int dir = r.Choice({"up", "down", "left", "right"});
+       QImage img = Blank(r.w, r.h);
+       QPainter p(&img);
+       p.setRenderHint(QPainter::Antialiasing);
+       Triangle(p, QRectF(0, 0, r.w, r.h), colour, dir);
+       return img;
+     }},
+    {"paper", true, [](Recipe& r) { return PaperTile(r.w, r.h, r.Take("deep")); }},
+    {"panel", true, [](Recipe& r) { return Panel(r.w, r.h); }},
+    {"seal", true,
+     [](Recipe& r) {
+       QString ch = r.Next("a character");
+       return Seal(r.w, r.h, ch, r.Take("round"));
+     }},
+    {"placeholder", true, [](Recipe& r) { return Placeholder(r.w, r.h); }},
 };
 
 }  // namespace
 
-QImage PaintImage(const QString& path) {
-  const int st = StateOf(path);
-  const QString base = BaseName(path);
+QImage PaintImage(const QString& path, const QString& recipe, QString* error) {
+  static const QRegularExpression space(QStringLiteral("\\s+"));
+  static const QRegularExpression sizeForm(QStringLiteral("^(\\d+)x(\\d+)$"));
+  QStringList words = recipe.split(space, Qt::SkipEmptyParts);
+  auto fail = [&](const QString& why) {
+    if (error) *error = why;
+    return QImage();
+  };
+  if (words.isEmpty()) return fail(QStringLiteral("no painter named"));
+  const QString name = words.takeFirst();
+  const PainterEntry* painter = nullptr;
+  for (const auto& entry : kPainters)
+    if (name == QLatin1String(entry.name)) painter = &entry;
+  if (!painter) return fail(QStringLiteral("no painter ") + name);
 
-  for (const auto& f : kFrames)
-    if (Has(path, f.name)) return FramePiece(f.spec, st >= 1 && st <= 9 ? st : 5);
-
-  // Scroll bars and their pieces.
-  if (Has(path, "huakuai")) return Thumb(17, 105, st);
-  if (Has(path, "ScrollBarThumb")) return Thumb(14, 40, 1);
-  if (Has(path, "shangfan") || Has(path, "滚动条-上") || Has(path, "ScrollBarUp"))
-    return GlyphButton(Has(path, "ScrollBar") && !Has(path, "SkinScrollbar") ? 14 : 17, 17, st, Arrow(0));
-  if (Has(path, "xiafan") || Has(path, "滚动条-下") || Has(path, "ScrollBarDown"))
-    return GlyphButton(Has(path, "ScrollBar") && !Has(path, "SkinScrollbar") ? 14 : 17, 17, st, Arrow(1));
-  if (Has(path, "tuodngtiaodi") || Has(path, "滚动条-底图")) return Track(17, 40);
-  if (Has(path, "ScrollBarSpan")) return Track(14, 40);
-
-  // Check boxes and radio buttons.
-  if (Has(path, "checkbutton")) {
-    Tick t = Has(path, "unsel")  ? Tick::Unchecked
-             : Has(path, "_sel") ? Tick::Checked
-             : Has(path, "_in")  ? Tick::Hover
-                                 : Tick::Disabled;
-    return CheckBox(16, 16, t, false);
+  Recipe r;
+  r.state = StateOf(path);
+  if (painter->sized) {
+    auto m = words.isEmpty() ? QRegularExpressionMatch() : sizeForm.match(words.first());
+    if (!m.hasMatch() || m.captured(1).toInt() < 1 || m.captured(2).toInt() < 1)
+      return fail(name + QStringLiteral(" expects WIDTHxHEIGHT after its name"));
+    r.w = m.captured(1).toInt();
+    r.h = m.captured(2).toInt();
+    words.removeFirst();
   }
-  if (Has(path, "通用复选框")) {
-    const Tick map[] = {Tick::Unchecked, Tick::Unchecked, Tick::Hover, Tick::Checked, Tick::Disabled};
-    return CheckBox(16, 16, map[qBound(1, st, 4)], false);
+  for (const QString& word : words) {
+    if (word.startsWith(QLatin1String("state="))) {
+      r.state = word.mid(6).toInt();
+      if (r.state < 1 || r.state > 9) return fail(QStringLiteral("state= expects 1 to 9"));
+    } else if (word.startsWith(QLatin1String("label=")))
+      r.label = word.mid(6);
+    else
+      r.words << word;
   }
-  if (Has(path, "勾选框")) {
-    const Tick map[] = {Tick::Unchecked, Tick::Unchecked, Tick::Hover, Tick::Disabled, Tick::Checked};
-    return CheckBox(16, 16, map[qBound(1, st, 4)], false);
-  }
-  if (Has(path, "radiobutton")) {
-    Tick t = Has(path, "_down") ? Tick::Checked
-             : Has(path, "_up") ? Tick::Unchecked
-             : Has(path, "_in") ? Tick::Hover
-                                : Tick::Disabled;
-    return CheckBox(16, 16, t, true);
-  }
-  if (Has(path, "单选框")) {
-    const Tick map[] = {Tick::Unchecked, Tick::Unchecked, Tick::Hover, Tick::Checked, Tick::Disabled};
-    return CheckBox(16, 16, map[qBound(1, st, 4)], true);
-  }
-
-  // Tabs and their close buttons.
-  if (Has(path, "标签页关闭")) return GlyphButton(14, 14, st, Cross, true);
-  if (Has(path, "Kidora/标签页-")) return Tab(96, 28, st == 4);
-  if (Has(path, "取名底版title2") || Has(path, "取名底版title") || Has(path, "取名底版tool"))
-    return VerticalBand(64, 30, kPaperDeep, kPaper, kGold);
-
-  // Window keys.
-  if (Has(path, "关闭")) return GlyphButton(28, 22, st, Cross, true);
-  if (Has(path, "最小化")) return GlyphButton(28, 22, st, Minimise);
-  if (Has(path, "最大化")) return GlyphButton(28, 22, st, Maximise);
-  if (Has(path, "还原")) return GlyphButton(28, 22, st, Restore);
-  if (Has(path, "切换用户按钮")) return Button(96, 24, st == 2 ? 2 : 1, false, QString::fromUtf8("切换用户"));
-  for (const char* section : {"姓名五格", "三才数理", "数理暗示", "五格五行", "总评建议"})
-    if (Has(path, section)) return Button(96, 30, st == 2 ? 3 : 1, st == 2, QString::fromUtf8(section));
-  if (Has(path, "帮助")) return GlyphButton(28, 22, st, Letter(QStringLiteral("?")));
-  if (Has(path, "左边滚动") || Has(path, "向左") || Has(path, "Tovin/L-"))
-    return GlyphButton(21, 21, st, Arrow(2));
-  if (Has(path, "右边滚动") || Has(path, "向右") || Has(path, "Tovin/R-") || Has(path, "箭头右"))
-    return GlyphButton(21, 21, st, Arrow(3));
-  if (Has(path, "箭头下") || Has(path, "下拉箭") || Has(path, "下拉-") || Has(path, "热门下拉箭头"))
-    return GlyphButton(16, 16, st, Arrow(1));
-  if (Has(path, "收缩按钮")) return GlyphButton(16, 16, st, Arrow(Has(path, "左右") ? 2 : 0));
-
-  // Push buttons of every size.
-  if (Has(path, "SkinComboBox/skin_button_R")) return GlyphButton(20, 22, st, Arrow(1));
-  if (Has(path, "SkinComboBox/up") || Has(path, "SkinComboBox/down"))
-    return GlyphButton(20, 22, Has(path, "down") ? 3 : 1, Arrow(1));
-  if (Has(path, "SkinComboBox/edit")) return VerticalBand(16, 22, kPaper, kPaper.darker(102), QColor());
-  if (Has(path, "SkinComboBox/unable")) return VerticalBand(16, 22, kDisabled, kDisabled, QColor());
-  if (Has(path, "skin_popbutton")) return PaperTile(120, 24);
-  if (path.contains(QRegularExpression(QStringLiteral("skin_button_(up|in|down|grey)R\\.png$"))))
-    return GlyphButton(22, 26, st, Arrow(1));
-  if (path.contains(QRegularExpression(QStringLiteral("skin_button_(up|in|down|grey)L\\.png$"))))
-    return Button(80, 26, st, false);
-  if (Has(path, "SkinButton/skin_button_")) return Button(80, 26, st, true);
-  if (Has(path, "带字"))
-    return Button(110, 32, st, false, base.left(base.indexOf(QString::fromUtf8("带字"))));
-  if (Has(path, "长按钮") || Has(path, "按钮_长")) return Button(120, 30, st, true);
-  if (Has(path, "小按钮")) return Button(56, 22, st, false);
-  if (Has(path, "二级按钮") || Has(path, "通用按钮") || Has(path, "按钮2") || Has(path, "按钮3"))
-    return Button(80, 28, st, false);
-  if (Has(path, "邀请好友按钮")) return Button(120, 32, st, true, QString::fromUtf8("邀请好友"));
-  if (Has(path, "字母按钮")) return Button(24, 24, st, false);
-  if (Has(path, "按钮") || Has(path, "分页按钮") || Has(path, "Ordelin")) return Button(80, 28, st, true);
-  if (Has(path, "Tovin/所取名字详情") || Has(path, "部首详解") || Has(path, "悬浮框"))
-    return Button(Has(path, "4字") ? 96 : 72, 28, qBound(1, st, 4), false);
-  if (Has(path, "修改") || Has(path, "删除") || Has(path, "新建")) {
-    QString ch = FirstHan(base, QStringLiteral("+"));
-    return GlyphButton(20, 20, st, Letter(ch));
-  }
-
-  // Lists, headers, progress, statics, trees, tooltips and sliders.
-  if (Has(path, "header_bk")) return VerticalBand(16, 22, kCinnabarLight, kCinnabar, kGold);
-  if (Has(path, "header_cut")) return Line(2, 22, kGoldLight);
-  if (Has(path, "turn_down")) {
-    QImage img = Blank(10, 8);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    Triangle(p, QRectF(0, 0, 10, 8), kPaper, 1);
-    return img;
-  }
-  if (Has(path, "PeopleList/标题栏-分隔线")) return Line(2, 22, kGold);
-  if (Has(path, "PeopleList/标题栏-")) return VerticalBand(st == 2 ? 16 : 8, 28, kPaper, kPaperDeep, kGold);
-  if (Has(path, "skin_progress_bk")) return VerticalBand(16, 14, kPaperShade, kPaperDeep, QColor());
-  if (Has(path, "skin_progress_item")) return VerticalBand(16, 14, kCinnabarLight, kCinnabar, QColor());
-  if (Has(path, "skin_static_")) return Button(80, 24, st == 3 ? 1 : st, false);
-  if (Has(path, "tree_bk")) return Panel(200, 200);
-  if (Has(path, "SkinToopTip/bkg") || Has(path, "tip背景")) return Panel(60, 24);
-  if (Has(path, "ZirIreSliderControl/指标-底1")) return VerticalBand(8, 6, kPaperShade, kGold, QColor());
-  if (Has(path, "ZirIreSliderControl/指标-底部点")) return Line(3, 3, kGold);
-  if (Has(path, "ZirIreSliderControl/指标")) return GlyphButton(11, 18, 3, [](QPainter&, QRectF, QColor) {});
-  if (Has(path, "左侧菜单栏"))
-    return Button(150, 30, Has(path, "选中") ? 3 : Has(path, "经过") ? 2 : 1, false);
-  if (Has(path, "选中效果底板")) return Button(150, 30, 2, false);
-  if (Has(path, "分类标签")) return Tab(80, 24, true);
-
-  // Lines and rules.
-  if (Has(path, "虚线")) return Line(8, 1, kInkSoft, true);
-  if (Has(path, "竖分隔线") || Has(path, "分隔条")) return Line(2, 24, kGold);
-  if (Has(path, "横线") || Has(path, "menuline") || Has(path, "线条")) return Line(16, 2, kGold);
-  if (Has(path, "menuhover")) return VerticalBand(16, 22, kCinnabarLight, kCinnabar, QColor());
-  if (Has(path, "menuicon")) return GlyphButton(16, 16, st, Arrow(3));
-  if (Has(path, "选中勾")) return CheckBox(16, 16, Tick::Checked, false);
-
-  // Seals and plaques with words.
-  if (Has(path, "HeadImg") || Has(path, "头像")) return Seal(48, 48, QString::fromUtf8("人"), true);
-  if (Has(path, "图标") || Has(path, "LOGO") || Has(path, "icon") || Has(path, "热门.png") ||
-      Has(path, "new.png"))
-    return Seal(32, 32, FirstHan(QString(base).remove(QString::fromUtf8("图标")), QString::fromUtf8("名")));
-  if (Has(path, "取名_") || Has(path, "公司名称") || Has(path, "请先选择") || Has(path, "英文取名.png") ||
-      Has(path, "公司取名.png"))
-    return Button(140, 36, 1, false, base.section(QLatin1Char('_'), -1));
-  if (Has(path, "x.png")) return GlyphButton(16, 16, 1, Cross);
-
-  // Grounds and boards.
-  if (Has(path, "体验用户对话框底板") || Has(path, "关于底板")) return Panel(400, 280);
-  if (Has(path, "热门_背景") || Has(path, "热门_鼠标悬浮"))
-    return VerticalBand(8, 24, kPaperDeep, kPaperShade, QColor());
-  if (Has(path, "底板") || Has(path, "底版") || Has(path, "底图") || Has(path, "背景") || Has(path, "底纹") ||
-      Has(path, "back") || Has(path, "地板"))
-    return PaperTile(64, 64, Has(path, "地板") || Has(path, "顶面"));
-  return Fallback(24, 24);
+  r.used.assign(r.words.size(), false);
+  QImage img = painter->paint(r);
+  for (int i = 0; i < r.words.size(); ++i)
+    if (!r.used[i]) r.Fail(QStringLiteral("unknown word ") + r.words[i]);
+  if (!r.error.isEmpty()) return fail(name + QStringLiteral(": ") + r.error);
+  if (img.isNull()) return fail(name + QStringLiteral(": nothing drawn"));
+  return img;
 }
 
 }  // namespace skin

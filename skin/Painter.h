@@ -1,11 +1,14 @@
 #pragma once
-// Draws one skin image for a pack path. The kind of picture (button, frame piece, arrow, thumb ...)
-// and its size follow from the path by the rules in Painter.cpp; the state comes from the suffix.
+// Draws one skin image from its row of skin/images.txt: the pack path and the recipe after it
+// (painter, size, words). The state (normal, hover, pressed, disabled; a frame's piece) comes from
+// the path's "-N" suffix or its words unless the recipe says state=N.
 #include <QImage>
 #include <QString>
 
 namespace skin {
 
-QImage PaintImage(const QString& packPath);
+// A null image, with the reason in `error`, when the recipe names no painter or a word the painter
+// doesn't know.
+QImage PaintImage(const QString& packPath, const QString& recipe, QString* error);
 
 }  // namespace skin

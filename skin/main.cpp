@@ -9,9 +9,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 #include "skin/PackBuilder.h"
 #include "skin/Painter.h"
@@ -19,7 +22,8 @@
 namespace {
 
 // Pictures read from files beside the program, relative to its folder, spelt as the controls
-// compose them (some controls write the style folder in lower case).
+// compose them (some controls write the style folder in lower case). Each is drawn by the recipe of
+// its row in images.txt.
 const char* const kFileImages[] = {
     "Image/Normal/controls/SkinButton/skin_popbutton.png",
     "Image/Normal/controls/SkinButton/skin_button_downR.png",
@@ -61,6 +65,11 @@ QByteArray Encode(const QImage& img, const QString& path) {
   return bytes;
 }
 
+struct Row {
+  int line;
+  QString path, recipe;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,12 +83,27 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "skinpainter: cannot read %s\n", argv[1]);
     return 1;
   }
-  std::map<QString, QByteArray> images;
+  std::vector<Row> rows;
   QTextStream in(&list);
-  while (!in.atEnd()) {
-    QString line = in.readLine().trimmed();
-    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
-    images[line] = Encode(skin::PaintImage(line), line);
+  for (int line = 1; !in.atEnd(); ++line) {
+    QString text = in.readLine().trimmed();
+    if (text.isEmpty() || text.startsWith(QLatin1Char('#'))) continue;
+    qsizetype gap = text.indexOf(QRegularExpression(QStringLiteral("\\s")));
+    rows.push_back({line, text.left(gap), gap < 0 ? QString() : text.mid(gap).trimmed()});
+  }
+  auto paint = [&](const Row& row, const QString& path, QImage* img) {
+    QString error;
+    *img = skin::PaintImage(path, row.recipe, &error);
+    if (img->isNull())
+      std::fprintf(stderr, "%s:%d: %s: %s\n", argv[1], row.line, qUtf8Printable(row.path),
+                   qUtf8Printable(error));
+    return !img->isNull();
+  };
+  std::map<QString, QByteArray> images;
+  for (const Row& row : rows) {
+    QImage img;
+    if (!paint(row, row.path, &img)) return 1;
+    images[row.path] = Encode(img, row.path);
   }
   QDir out(QString::fromLocal8Bit(argv[2]));
   out.mkpath(QStringLiteral("."));
@@ -92,9 +116,17 @@ int main(int argc, char** argv) {
   }
   for (const char* rel : kFileImages) {
     QString path = QString::fromUtf8(rel);
+    auto row = std::find_if(rows.begin(), rows.end(),
+                            [&](const Row& r) { return r.path.compare(path, Qt::CaseInsensitive) == 0; });
+    if (row == rows.end()) {
+      std::fprintf(stderr, "skinpainter: %s has no row in %s\n", rel, argv[1]);
+      return 1;
+    }
+    QImage img;
+    if (!paint(*row, path, &img)) return 1;
     QString file = out.filePath(path);
     QDir().mkpath(QFileInfo(file).path());
-    if (!skin::PaintImage(path).save(file, "PNG")) {
+    if (!img.save(file, "PNG")) {
       std::fprintf(stderr, "skinpainter: cannot write %s\n", rel);
       return 1;
     }

@@ -13,8 +13,8 @@
 #include "app/calendar/BaziChart.h"
 #include "app/db/DbAccessMgr.h"
 #include "app/db/ResultDbKey.h"
-#include "engine/provisional/shell/IAstroContext.h"
 #include "interfaces/engine/TovinFuns.h"
+#include "interfaces/shell/testing/StubAstroContext.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Codepage.h"
 
@@ -23,14 +23,13 @@ namespace {
 constexpr size_t kGroupsPerPage = 8;
 
 // The host as far as the engine needs it: the database manager, and no name-test API.
-class ToolContext : public IAstroContext {
+class ToolContext : public shell::testing::StubAstroContext {
 public:
   explicit ToolContext(IDbAccessMgr* manager) : manager_(manager) {}
   bool GetDbAccessMgr(IDbAccessMgr** out) override {
     *out = manager_;
     return true;
   }
-  bool GetAstroApi(IAstroApiFacader**) override { return false; }
 
 private:
   IDbAccessMgr* manager_;

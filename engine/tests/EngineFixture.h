@@ -8,9 +8,9 @@
 
 #include "app/db/SqliteDbAccess.h"
 #include "engine/NameEngine.h"
-#include "engine/provisional/shell/IAstroContext.h"
 #include "interfaces/db/IDbAccessMgr.h"
-#include "interfaces/engine/ISynchQuery.h"
+#include "interfaces/engine/testing/PushOnlyQueue.h"
+#include "interfaces/shell/testing/StubAstroContext.h"
 
 // The fixture database: the schema of the shipped file and a few rows per table (see the .cpp).
 std::unique_ptr<SqliteDbAccess> MakeNameDb();
@@ -32,13 +32,13 @@ struct DictRow {
 void AddDict(IDbAccess& db, const DictRow& row);
 
 // A host context over one accessor, with an API facade that answers the explanation request.
-class FakeApi : public IAstroApiFacader {
+class FakeApi : public shell::testing::StubApiFacader {
 public:
   bool Call(int apiId, IAstroData* in, IAstroData* out) override;
   int calls = 0;
 };
 
-class FakeContext : public IAstroContext, public IDbAccessMgr {
+class FakeContext : public shell::testing::StubAstroContext, public IDbAccessMgr {
 public:
   explicit FakeContext(IDbAccess* db) : db_(db) {}
   bool GetDbAccessMgr(IDbAccessMgr** out) override {
@@ -61,7 +61,7 @@ private:
 };
 
 // A queue that takes `capacity` items and refuses the rest.
-class TestQueue : public ISynchQuery {
+class TestQueue : public engine::testing::PushOnlyQueue {
 public:
   explicit TestQueue(size_t capacity = SIZE_MAX) : capacity_(capacity) {}
   bool Push(const std::string& item, std::uint32_t timeoutMs) override {

@@ -7,7 +7,7 @@
 #include "interfaces/engine/ISynchQuery.h"
 #include "interfaces/engine/TovinRecords.h"
 
-struct IAstroContext;
+class IAstroContext;
 
 #define TOVINFUNS_API __attribute__((visibility("default")))
 

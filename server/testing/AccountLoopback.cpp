@@ -26,7 +26,8 @@ std::string FormEncode(const std::string& text) {
 
 }  // namespace
 
-AccountLoopback::AccountLoopback(AccountOptions options, int hashIterations, ConnectionLimits limits)
+AccountLoopback::AccountLoopback(AccountOptions options, int hashIterations,
+                                 platform::listener::ConnectionLimits limits)
     : store_(std::make_shared<AccountStore>(":memory:", hashIterations)) {
   server_ = MakeTestServer(dir_, caFile_, limits);
   auto platform = std::make_unique<AccountPlatform>(store_, options);

@@ -17,7 +17,7 @@ namespace server::testing {
 class AccountLoopback {
 public:
   explicit AccountLoopback(AccountOptions options = {}, int hashIterations = 1000,
-                           ConnectionLimits limits = {});
+                           platform::listener::ConnectionLimits limits = {});
   ~AccountLoopback();
 
   bool Started() const { return started_; }
@@ -33,8 +33,8 @@ public:
   bool RegisterUser(const std::string& name, const std::string& password);
 
 private:
-  TempDir dir_;
-  TempDir appDir_;
+  qtv::testing::TempDir dir_;
+  qtv::testing::TempDir appDir_;
   std::string caFile_;
   std::shared_ptr<AccountStore> store_;
   AccountPlatform* platform_ = nullptr;

@@ -17,7 +17,7 @@ TEST(Load, TwoHundredConcurrentClientsLogIn) {
   constexpr int kUsers = 10;
   // In the field these clients come from many addresses; here they share one, and each opens a
   // connection per call.
-  server::ConnectionLimits limits;
+  platform::listener::ConnectionLimits limits;
   limits.maxPerAddress = 4 * kClients;
   server::testing::AccountLoopback loopback({}, 1000, limits);
   ASSERT_TRUE(loopback.Started());
