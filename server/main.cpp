@@ -17,9 +17,11 @@
 #include "platform/core/AppPaths.h"
 #include "platform/listener/TlsCertificate.h"
 #include "server/AccountPlatform.h"
+#include "server/Portal.h"
 #include "server/ServiceApi.h"
 #include "server/StatsCollector.h"
 #include "server/TovinServer.h"
+#include "server/UsageReport.h"
 
 namespace {
 
@@ -148,12 +150,15 @@ int main(int argc, char** argv) {
   }
   tovin.AddService(std::make_unique<server::StatsCollector>(
       std::make_shared<server::StatsRowStore>(dataDir + "/stats-rows.jsonl")));
+  tovin.AddService(std::make_unique<server::UsageReport>(
+      std::make_shared<server::StatsRowStore>(dataDir + "/usage-reports.jsonl")));
 
   try {
     auto accounts = std::make_shared<server::AccountStore>(dataDir + "/accounts.db");
     server::AccountOptions options = LoadAccountOptions();
     tovin.AddService(std::make_unique<server::AccountPlatform>(accounts, options));
     tovin.AddService(std::make_unique<server::ServiceApi>(accounts, options));
+    tovin.AddService(std::make_unique<server::Portal>(accounts));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "cannot open the account data in %s: %s\n", dataDir.c_str(), e.what());
     return 1;

@@ -84,10 +84,11 @@ std::string AccountConfig::AccessUrl() const {
   return zukclient::JoinUrl(serviceBase, "/smaccess");
 }
 
-std::string AccountConfig::AuthorizeUrl() const {
+std::string AccountConfig::AuthorizeUrl(const std::string& state) const {
   return zukclient::JoinUrl(platformOrigin, "/Oauth2/Authorize") +
          "?response_type=code&client_id=" + clientId +
-         "&redirect_uri=" + zukclient::PercentEncode(AccessUrl()) + "&EnforceRedirect=0";
+         "&redirect_uri=" + zukclient::PercentEncode(AccessUrl()) + "&EnforceRedirect=0" +
+         "&state=" + zukclient::PercentEncode(state);
 }
 
 }  // namespace account

@@ -34,8 +34,9 @@ struct AccountConfig {
   // The same from an ini text (tests).
   static std::optional<AccountConfig> FromIni(const std::string& iniText, const std::string& appPath);
 
-  // The web authorisation page with its query, redirecting to the service's "/smaccess".
-  std::string AuthorizeUrl() const;
+  // The web authorisation page with its query, redirecting to the service's "/smaccess"; the
+  // state comes back in the redirect (WebLinks.h).
+  std::string AuthorizeUrl(const std::string& state) const;
   // The access address the authorisation page redirects to.
   std::string AccessUrl() const;
 };

@@ -61,6 +61,7 @@ public:
   bool DownloadFortune(int kind, const IAstroData& request, IAstroData* result, int* status,
                        std::string* error) override;
   int GetIpLocation(account::IpLocationInfo& out) override;
+  int GetLinkToken(std::string& out) override;
 
   // --- operations that are not on a face
   bool UploadData(int operation, const Json::Value& param, const Json::Value& data, std::string* error);

@@ -34,6 +34,8 @@ AccountLoopback::AccountLoopback(AccountOptions options, int hashIterations,
   platform_ = platform.get();
   server_->AddService(std::move(platform));
   server_->AddService(std::make_unique<ServiceApi>(store_, options));
+  server_->AddService(std::make_unique<Portal>(store_));
+  server_->AddService(std::make_unique<UsageReport>(reports_));
   started_ = server_->Start("127.0.0.1", 0);
   std::ofstream(appDir_.Path() + "/config.ini") << ConfigIni();
 }

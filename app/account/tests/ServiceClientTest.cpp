@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(ServiceClient, AuthorisationFormHasTheFieldsTheDialogFills) {
-  platform::http::Response page = http->Send({"GET", config.AuthorizeUrl(), {}, ""});
+  platform::http::Response page = http->Send({"GET", config.AuthorizeUrl("s1"), {}, ""});
   ASSERT_EQ(page.status, 200);
   for (const char* id : {"txtUserName", "txtPassword", "btnLogin"})
     EXPECT_NE(page.body.find(std::string("name=\"") + id + "\""), std::string::npos) << id;
@@ -89,7 +89,8 @@ TEST_F(ServiceClient, CodeExchangeIsSingleUseAndNeedsTheRightPassword) {
   std::string error;
   int uid = 0;
   std::string token;
-  ASSERT_TRUE(div.LoginService("王芳", code, &uid, &token, &error)) << error;
+  // Whose account it is comes from the service, not from the name the caller had at hand.
+  ASSERT_TRUE(div.LoginService("李四", code, &uid, &token, &error)) << error;
   EXPECT_GT(uid, 0);
   EXPECT_FALSE(token.empty());
   EXPECT_EQ(div.IsLogin(), 1);
@@ -253,6 +254,16 @@ TEST_F(ServiceClient, NameTestsFeedbackVersionLocationAndInvitation) {
   platform::http::Response page = http->Send({"GET", url, {}, ""});
   EXPECT_EQ(page.status, 200);
   EXPECT_NE(page.body.find("王芳"), std::string::npos);
+
+  // The portal's token signs its owner in once, and is not the invitation's.
+  std::string link;
+  ASSERT_EQ(div.GetLinkToken(link), 1);
+  EXPECT_EQ(url.find(link), std::string::npos);
+  const std::string portal = loopback.Origin() + "/Default.aspx?zukc=" +
+                             zukclient::PercentEncode(CBase64().Encode(
+                                 "sid=" + link + "&uid=" + std::to_string(div.GetUid()) + "&tid=&bid="));
+  EXPECT_NE(http->Send({"GET", portal, {}, ""}).body.find("王芳，欢迎回来"), std::string::npos);
+  EXPECT_NE(http->Send({"GET", portal, {}, ""}).body.find("id=\"expired\""), std::string::npos);
 
   DateInfo today;
   EXPECT_EQ(div.GetCurrentDate(today), 1);
