@@ -4,7 +4,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/records/JsonText.h"
+#include "platform/json/JsonText.h"
 
 #include "cmake/TestPaths.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/records/JsonFields.h"
-#include "app/records/JsonText.h"
+#include "platform/json/JsonText.h"
 #include "app/records/tests/Golden.h"
 
 using namespace records::json;

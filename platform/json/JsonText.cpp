@@ -1,4 +1,4 @@
-#include "app/records/JsonText.h"
+#include "platform/json/JsonText.h"
 
 #include <json/reader.h>
 #include <json/writer.h>
