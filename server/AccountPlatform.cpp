@@ -11,6 +11,7 @@
 #include "app/account/Packet.h"
 #include "platform/core/Codepage.h"
 #include "platform/html/Html.h"
+#include "platform/json/JsonText.h"
 
 namespace server {
 
@@ -84,11 +85,11 @@ void SendError(httplib::Response& res, int status, const std::string& message) {
 }
 
 bool ParseJson(const std::string& text, Json::Value& out) {
-  return account::json::Parse(text, out);
+  return platform::json::Read(text, out);
 }
 
 std::string WriteJson(const Json::Value& value) {
-  return account::json::Write(value);
+  return platform::json::Write(value);
 }
 
 std::string Str(const Json::Value& o, const char* key) {
@@ -384,12 +385,13 @@ void AccountPlatform::HandleRegister(const httplib::Request& req, httplib::Respo
     }
     res.status = 400;
   }
-  std::string form = "<form method=\"post\">" +
-                     (message.empty() ? std::string() : "<p id=\"error\">" + platform::html::Escape(message) + "</p>") +
-                     "<label>用户名 <input type=\"text\" name=\"username\"></label>"
-                     "<label>邮箱 <input type=\"email\" name=\"email\"></label>"
-                     "<label>密码 <input type=\"password\" name=\"password\"></label>"
-                     "<input type=\"submit\" value=\"注册\"></form>";
+  std::string form =
+      "<form method=\"post\">" +
+      (message.empty() ? std::string() : "<p id=\"error\">" + platform::html::Escape(message) + "</p>") +
+      "<label>用户名 <input type=\"text\" name=\"username\"></label>"
+      "<label>邮箱 <input type=\"email\" name=\"email\"></label>"
+      "<label>密码 <input type=\"password\" name=\"password\"></label>"
+      "<input type=\"submit\" value=\"注册\"></form>";
   res.set_content(Page("注册账号", form), "text/html; charset=utf-8");
 }
 
@@ -409,8 +411,9 @@ void AccountPlatform::HandleInvitation(const httplib::Request& req, httplib::Res
     res.set_content(Page("邀请", "<p>邀请链接无效或已过期</p>"), "text/html; charset=utf-8");
     return;
   }
-  res.set_content(Page("邀请", "<p id=\"inviter\">" + platform::html::Escape(*name) + " 邀请您使用起名软件。</p>"),
-                  "text/html; charset=utf-8");
+  res.set_content(
+      Page("邀请", "<p id=\"inviter\">" + platform::html::Escape(*name) + " 邀请您使用起名软件。</p>"),
+      "text/html; charset=utf-8");
 }
 
 }  // namespace server

@@ -5,6 +5,7 @@
 #include "app/account/DivClient.h"
 #include "app/account/JsonRead.h"
 #include "app/account/Transport.h"
+#include "platform/json/JsonText.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ bool DivClient::PostNameTestDs(const Json::Value& request, Json::Value& reply, s
     }
     code = "0";
     Json::Value parsed;
-    if (!account::json::Parse(text, parsed)) return false;
+    if (!platform::json::Read(text, parsed)) return false;
     reply = std::move(parsed);
     return true;
   }
@@ -44,7 +45,7 @@ bool DivClient::PostNameTestPd(const Json::Value& request, Json::Value& reply, s
     if (text.empty()) return true;
     if (text == "-6") return false;
     Json::Value parsed;
-    if (!account::json::Parse(text, parsed)) return false;
+    if (!platform::json::Read(text, parsed)) return false;
     reply = std::move(parsed);
     return true;
   }
@@ -122,7 +123,7 @@ int DivClient::GetFeedbackList(account::FeedbackListInfo& out) {
   std::string reply;
   if (!Call("suggestanswer", body, reply)) return 0;
   Json::Value root;
-  if (!account::json::Parse(reply, root) || !root.isObject()) return 0;
+  if (!platform::json::Read(reply, root) || !root.isObject()) return 0;
   out.code = Int(root, "code");
   out.msg = Text(root, "msg");
   const Json::Value& data = Member(root, "data");
@@ -173,7 +174,7 @@ int DivClient::GetIpLocation(account::IpLocationInfo& out) {
   for (char c : exchange.body)
     if (c != '\r' && c != '\n') text += c;  // lines joined without their breaks
   Json::Value root;
-  if (!account::json::Parse(text, root) || !root.isObject()) return 0;
+  if (!platform::json::Read(text, root) || !root.isObject()) return 0;
   out.address = Text(root, "address");
   out.status = Int(root, "status");
   const Json::Value& content = Member(root, "content");

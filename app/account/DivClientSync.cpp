@@ -5,6 +5,7 @@
 #include "app/account/JsonRead.h"
 #include "interfaces/records/ConstellationRecords.h"
 #include "platform/core/Guid.h"
+#include "platform/json/JsonText.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ bool DivClient::DownloadData(int operation, const Json::Value& param, Json::Valu
   if (Call("downloaddata", body, text)) {
     if (text.empty()) return true;
     Json::Value parsed;
-    if (!account::json::Parse(text, parsed)) return false;
+    if (!platform::json::Read(text, parsed)) return false;
     reply = std::move(parsed);
     return true;
   }

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "platform/json/JsonText.h"
 #include "app/records/tests/Golden.h"
 #include "interfaces/records/DateInfo.h"
 #include "interfaces/records/NameRecords.h"
