@@ -12,6 +12,7 @@
 #include "platform/core/Codepage.h"
 #include "platform/html/Html.h"
 #include "platform/json/JsonText.h"
+#include "platform/listener/ConnectionHub.h"
 
 namespace server {
 
@@ -142,6 +143,15 @@ void AccountPlatform::Register(httplib::Server& http) {
   http.Get("/Invitation.aspx", [this](const auto& req, auto& res) { HandleInvitation(req, res); });
 }
 
+std::vector<BodyLimit> AccountPlatform::BodyLimits() const {
+  constexpr size_t kAccountBody = 16 * 1024;
+  std::vector<BodyLimit> limits;
+  for (const char* prefix : {"/Packet/", "/login", "/Oauth2/", "/smaccess", "/zuklogin/",
+                             "/VhUser_Register.aspx", "/Invitation.aspx"})
+    limits.push_back({prefix, kAccountBody});
+  return limits;
+}
+
 // ---- packet service
 
 void AccountPlatform::HandlePacket(const httplib::Request& req, httplib::Response& res) {
@@ -252,13 +262,20 @@ std::string AccountPlatform::PacketLogin(const std::string& body, const std::str
     reply.code = pk::kBadCaptcha;
     return pk::BuildReply(reply, false);
   }
+  const std::string address = platform::listener::ClientAddressKey(peer);
+  if (!throttle_.Check(user, address).allowed) {
+    reply.code = pk::kTooManyLogins;  // the client says "登录次数太多"
+    return pk::BuildReply(reply, false);
+  }
   auto uid = store_->CheckPassword(user, proof);
   if (!uid) {
+    throttle_.Failed(user, address);
     std::lock_guard lock(mutex_);
     CountFailure(peer);
     reply.code = pk::kBadUser;
     return pk::BuildReply(reply, false);
   }
+  throttle_.Succeeded(user);
   {
     std::lock_guard lock(mutex_);
     failures_.erase(peer);
@@ -285,9 +302,19 @@ void AccountPlatform::HandleCookieLogin(const httplib::Request& req, httplib::Re
 void AccountPlatform::HandlePasswordLogin(const httplib::Request& req, httplib::Response& res) {
   Json::Value body;
   if (!ParseJson(req.body, body) || !body.isObject()) return SendError(res, 400, "请求格式错误");
-  auto uid =
-      store_->CheckPassword(Str(body, "username"), zukclient::packet::PasswordProof(Str(body, "password")));
-  if (!uid) return SendError(res, 401, "无效的用户或密码");
+  const std::string user = Str(body, "username");
+  const std::string address = platform::listener::ClientAddressKey(req.remote_addr);
+  auto verdict = throttle_.Check(user, address);
+  if (!verdict.allowed) {
+    res.set_header("Retry-After", std::to_string(LoginThrottle::RetryAfterSeconds(verdict)));
+    return SendError(res, 429, LoginThrottle::Message(verdict));
+  }
+  auto uid = store_->CheckPassword(user, zukclient::packet::PasswordProof(Str(body, "password")));
+  if (!uid) {
+    throttle_.Failed(user, address);
+    return SendError(res, 401, "无效的用户或密码");
+  }
+  throttle_.Succeeded(user);
   Json::Value out(Json::objectValue);
   out["sid"] = store_->NewSession(*uid);
   out["uid"] = std::to_string(*uid);
@@ -343,13 +370,23 @@ void AccountPlatform::HandleAuthorize(const httplib::Request& req, httplib::Resp
   }
   std::string message;
   if (req.method == "POST") {
-    std::string user = Field(fields, "txtUserName");
-    auto uid = store_->CheckPassword(user, zukclient::packet::PasswordProof(Field(fields, "txtPassword")));
-    if (uid) {
-      res.set_redirect(redirect + "?code=" + store_->NewCode(*uid));
-      return;
+    const std::string user = Field(fields, "txtUserName");
+    const std::string address = platform::listener::ClientAddressKey(req.remote_addr);
+    auto verdict = throttle_.Check(user, address);
+    if (verdict.allowed) {
+      auto uid = store_->CheckPassword(user, zukclient::packet::PasswordProof(Field(fields, "txtPassword")));
+      if (uid) {
+        throttle_.Succeeded(user);
+        res.set_redirect(redirect + "?code=" + store_->NewCode(*uid));
+        return;
+      }
+      throttle_.Failed(user, address);
+      message = "<p id=\"error\">用户名或密码错误</p>";
+    } else {
+      res.status = 429;
+      res.set_header("Retry-After", std::to_string(LoginThrottle::RetryAfterSeconds(verdict)));
+      message = "<p id=\"error\">" + platform::html::Escape(LoginThrottle::Message(verdict)) + "</p>";
     }
-    message = "<p id=\"error\">用户名或密码错误</p>";
   }
   std::string form = "<form method=\"post\" action=\"/Oauth2/Authorize\">" + message +
                      "<input type=\"hidden\" name=\"response_type\" value=\"code\">"

@@ -149,6 +149,11 @@ void ServiceApi::Register(httplib::Server& http) {
   http.Get("/location/ip", [this](const auto& req, auto& res) { HandleLocation(req, res); });
 }
 
+std::vector<BodyLimit> ServiceApi::BodyLimits() const {
+  // The login carries a code; only the people list upload is large (a family's whole list).
+  return {{"/loginsmuc", 16 * 1024}, {"/uploaddata", 2u << 20}};
+}
+
 bool ServiceApi::CheckCodeValid(const std::string& middle, const std::string& chkcode) const {
   for (int offset : {0, -1, 1}) {
     std::string text = "1000|" + middle + "|" + DateText(offset, "%Y-%m-%d") + "|" + options_.signingKey;
