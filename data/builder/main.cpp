@@ -1,13 +1,17 @@
 // qtv_databuild: builds the shipped databases from Unihan and the tables under data/tables.
 //   qtv_databuild --unicode /usr/share/unicode --lexicon /usr/share/rime-data/pinyin_simp.dict.yaml
 //                 --tables data/tables --out build/bin/data --summary file.md
-// The result-database key is read from the environment variable QTV_RESULT_DB_KEY, so it never
-// appears on a command line.
+// The result databases are keyed with the program's own key (ResultDbKey, a build setting of
+// app/db), so it never appears on a command line.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 
+#include "app/db/PeopleStoreSchema.h"
+#include "app/db/ResultDbKey.h"
+#include "app/db/SqliteDbAccess.h"
 #include "data/builder/BannedWords.h"
 #include "data/builder/Dictionary.h"
 #include "data/builder/Lexicon.h"
@@ -15,13 +19,6 @@
 #include "data/builder/Output.h"
 #include "data/builder/Tables.h"
 #include "data/builder/Unihan.h"
-
-#ifdef QTV_WITH_PEOPLE_STORE
-#include <filesystem>
-
-#include "app/db/PeopleStoreSchema.h"
-#include "app/db/SqliteDbAccess.h"
-#endif
 
 using namespace databuild;
 
@@ -49,7 +46,6 @@ std::string PoolSizes(const std::vector<DictRow>& dict) {
 // mb.db: the people store's tables as its own schema code creates them, without the configuration
 // row, which the program writes when it copies the template for a new user.
 void WritePeopleTemplate(const std::string& path) {
-#ifdef QTV_WITH_PEOPLE_STORE
   const std::string temp = path + ".tmp";
   std::filesystem::remove(temp);
   {
@@ -60,9 +56,6 @@ void WritePeopleTemplate(const std::string& path) {
     db.Close();
   }
   std::filesystem::rename(temp, path);
-#else
-  throw std::runtime_error("built without the people store: cannot write " + path);
-#endif
 }
 
 }  // namespace
@@ -74,15 +67,11 @@ int main(int argc, char** argv) {
     if (!args.count(need)) {
       std::cerr
           << "usage: qtv_databuild --unicode DIR --lexicon FILE --tables DIR --out DIR [--summary FILE] "
-             "[--people-schema FILE]\n";
+             "[--people-template FILE]\n";
       return 2;
     }
   }
-  const char* key = std::getenv("QTV_RESULT_DB_KEY");
-  if (!key || !*key) {
-    std::cerr << "qtv_databuild: QTV_RESULT_DB_KEY is not set\n";
-    return 2;
-  }
+  const std::string& key = ResultDbKey();
   try {
     const std::string tables = args["--tables"], out = args["--out"];
     const UnihanMap unihan = LoadUnihan(args["--unicode"]);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/db/ResultDbKey.h"
 #include "cmake/TestPaths.h"
 #include "data/builder/Dictionary.h"
 #include "platform/sqlite/SqliteDb.h"
@@ -43,9 +44,9 @@ class DataCheck : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     name_ = new platform::SqliteDb;
-    name_->Open(kDataDir + "/NameResult.db", QTV_RESULT_DB_KEY, platform::SqliteDb::OpenMode::ReadOnly);
+    name_->Open(kDataDir + "/NameResult.db", ResultDbKey(), platform::SqliteDb::OpenMode::ReadOnly);
     main_ = new platform::SqliteDb;
-    main_->Open(kDataDir + "/MainResult.db", QTV_RESULT_DB_KEY, platform::SqliteDb::OpenMode::ReadOnly);
+    main_->Open(kDataDir + "/MainResult.db", ResultDbKey(), platform::SqliteDb::OpenMode::ReadOnly);
   }
   static void TearDownTestSuite() {
     delete name_;
