@@ -2,7 +2,6 @@
 
 #include <QDate>
 
-#include "app/calendar/LunarCalendar.h"
 #include "skinctl/CalendarCtrl.h"
 #include "skinctl/ExComboBox.h"
 #include "skinctl/tests/TestApp.h"
@@ -84,11 +83,11 @@ TEST(CalendarCtrl, LeapMonthItemInLunarEntry) {
   p.ctrl.GetNongliDate(lunar);
   EXPECT_TRUE(lunar.isRunYue);
   EXPECT_EQ(lunar.month, 4);
-  EXPECT_EQ(p.List(CalendarCtrl::kDayId)->GetCount(), calendar::GetLunarMonthDays(2020, 4, true));
+  EXPECT_EQ(p.List(CalendarCtrl::kDayId)->GetCount(), 29);  // the leap fourth month of 2020
   p.ChooseText(CalendarCtrl::kDayId, "10");
   DateInfo solar;
   p.ctrl.GetGongliDate(solar);
-  EXPECT_EQ(solar, calendar::LunarToSolar(DateInfo(2020, 4, 10, 8, 30, true)));
+  EXPECT_EQ(solar, DateInfo(2020, 6, 1, 8, 30));  // 闰四月初十
 
   // Back to solar: the leap item goes, the converted date is shown.
   p.ChooseText(CalendarCtrl::kKindId, "公历");
@@ -143,8 +142,7 @@ TEST(CalendarCtrl, WithoutConversionTheNumbersAreKept) {
 
   // Lunar month 2, day 30 back to solar: February has no day 30, so day 1.
   Picker p(0);
-  int year = 2001;
-  while (calendar::GetLunarMonthDays(year, 2, false) != 30) ++year;
+  const int year = 2001;  // its second lunar month has 30 days
   p.ctrl.SetGongliDate(DateInfo(year, 2, 1));
   p.ChooseText(CalendarCtrl::kKindId, "农历");
   p.ChooseText(CalendarCtrl::kMonthId, "2");
