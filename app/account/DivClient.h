@@ -41,6 +41,7 @@ public:
                     std::string* error) override;
   bool DownloadPeopleList(std::vector<PepInfoComm>& out, int version) override;
   bool UploadPeopleList(const std::vector<PepInfoComm>& people) override;
+  std::string GetCaptchaImage() override { return m_client ? m_client->GetCaptchaImage() : std::string(); }
 
   // --- IServer
   bool GetVerInfo(int clientVersion, int* update, int* showInfo, int* serverVersion,
