@@ -62,6 +62,21 @@ std::string FinalOf(const std::string& plain, const std::string& initial) {
   return plain.substr(initial.size());
 }
 
+// The radical a character is drawn with, whatever its position form: 江 and 泉 both water, 情 and 思
+// both heart, 炜 and 熙 both fire.
+std::string RadicalFamily(const DictRow& row) {
+  const auto forms = Split(row.buShou, '|');
+  const std::string& radical = forms.back();
+  static const std::map<std::string, std::string> kSame = {
+      {"氵", "水"}, {"亻", "人"}, {"扌", "手"}, {"礻", "示"}, {"犭", "犬"}, {"刂", "刀"}, {"曰", "日"}};
+  const auto it = kSame.find(radical);
+  return it == kSame.end() ? radical : it->second;
+}
+
+// Characters of light and a bright future (wish 14: 明 晖 炜 烨 熹 煜): two of them say one thing
+// twice (炜烨, 晖晔, 煜熹).
+constexpr char kLightWish[] = "14";
+
 }  // namespace
 
 // Where a character may stand in a curated name (name_positions.tsv): 'F' first only, 'S' second only.
@@ -161,6 +176,10 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
         if (!a->initial.empty() && a->initial == b->initial) continue;
         if (a->final == b->final) continue;
         if (a->reading.tone == 3 && b->reading.tone == 3) continue;
+        // Two characters of one radical look alike and read as a pattern (琦瑜, 浩涵, 芸芷); two of
+        // light repeat one meaning.
+        if (RadicalFamily(*a->row) == RadicalFamily(*b->row)) continue;
+        if (a->row->wishCode == kLightWish && b->row->wishCode == kLightWish) continue;
         if (banned.count(a->row->jt + b->row->jt) || rejected.count({sex, a->row->jt + b->row->jt})) continue;
         int lvl = a->tier + b->tier - 1;
         if (a->row->sexFlag != own && b->row->sexFlag != own) ++lvl;
