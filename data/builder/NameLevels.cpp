@@ -79,15 +79,19 @@ constexpr char kLightWish[] = "14";
 
 }  // namespace
 
-// Where a character may stand in a curated name (name_positions.tsv): 'F' first only, 'S' second only.
-static std::map<std::string, char> LoadPositions(const std::string& dir) {
-  std::map<std::string, char> out;
+// Where a character may stand in a curated name (name_positions.tsv), by sex ("" both, "男", "女"):
+// 'F' first only, 'S' second only. A row for one sex takes the place of a row for both.
+static std::map<std::pair<std::string, std::string>, char> LoadPositions(const std::string& dir) {
+  std::map<std::pair<std::string, std::string>, char> out;
   const auto t = TsvTable::Load(dir + "/name_positions.tsv");
   for (size_t r = 0; r < t.Size(); ++r) {
     const std::string& pos = t.Cell(r, "position");
+    const std::string& sex = t.Cell(r, "sex");
     if (pos != "首" && pos != "末") throw std::runtime_error(t.Path() + ": position must be 首 or 末");
+    if (sex != "" && sex != "男" && sex != "女")
+      throw std::runtime_error(t.Path() + ": sex must be 男, 女 or empty");
     for (char32_t cp : Codepoints(t.Cell(r, "chars")))
-      if (!out.emplace(Utf8(cp), pos == "首" ? 'F' : 'S').second)
+      if (!out.emplace(std::make_pair(sex, Utf8(cp)), pos == "首" ? 'F' : 'S').second)
         throw std::runtime_error(t.Path() + ": character twice: " + Utf8(cp));
   }
   return out;
@@ -131,7 +135,8 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
     c.final = FinalOf(c.reading.plain, c.initial);
     pool.push_back(c);
   }
-  for (const auto& [ch, pos] : positions) {
+  for (const auto& [key, pos] : positions) {
+    const std::string& ch = key.second;
     const bool known =
         std::any_of(pool.begin(), pool.end(), [&](const PoolChar& c) { return c.row->jt == ch; });
     if (!known) throw std::runtime_error("name_positions.tsv: not a name pool character: " + ch);
@@ -157,7 +162,8 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
     for (const auto& c : pool)
       if (c.row->sexFlag != excluded && c.tier <= 2 && !c.row->wishCode.empty()) allowed.push_back(&c);
     auto position = [&](const PoolChar* c) {
-      const auto it = positions.find(c->row->jt);
+      auto it = positions.find({sex, c->row->jt});
+      if (it == positions.end()) it = positions.find({"", c->row->jt});
       return it == positions.end() ? ' ' : it->second;
     };
     struct Pair {
