@@ -5,7 +5,7 @@
 
 #include "app/account/DivClient.h"
 #include "app/account/Transport.h"
-#include "interfaces/account/testing/FakeAccountHost.h"
+#include "app/account/tests/FakeAccountHost.h"
 #include "interfaces/records/ConstellationRecords.h"
 #include "platform/http/HttpClient.h"
 #include "server/testing/AccountLoopback.h"

@@ -5,18 +5,11 @@
 #include <vector>
 
 #include "platform/gui/Message.h"
+#include "platform/gui/tests/GuiTestApp.h"
 
 using namespace platform;
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "platform_gui_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
 
 struct Seen {
   UINT message;
@@ -43,7 +36,7 @@ public:
 }  // namespace
 
 TEST(MessageLayer, SendIsSynchronousAndReturnsTheResult) {
-  App();
+  GuiTestApp();
   Receiver r;
   EXPECT_EQ(SendMessage(&r, WM_USER + 2000, 0x10002000, 7), 42);
   ASSERT_EQ(r.seen.size(), 1u);
@@ -54,7 +47,7 @@ TEST(MessageLayer, SendIsSynchronousAndReturnsTheResult) {
 }
 
 TEST(MessageLayer, PostIsQueuedUntilEventsAreProcessed) {
-  App();
+  GuiTestApp();
   Receiver r;
   EXPECT_TRUE(PostMessage(&r, 0x1E90));
   EXPECT_TRUE(r.seen.empty());
@@ -65,7 +58,7 @@ TEST(MessageLayer, PostIsQueuedUntilEventsAreProcessed) {
 }
 
 TEST(MessageLayer, WordsAndNegativeCodesSurviveTheTrip) {
-  App();
+  GuiTestApp();
   Receiver parent;
   auto* child = new QWidget(&parent);
   SetControlId(child, 6001);
