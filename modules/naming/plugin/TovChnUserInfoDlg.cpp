@@ -34,38 +34,38 @@ constexpr const char* kHistoryCaption = "取名历史列表";
 // The controls that the expander shows and hides.
 constexpr int kOptional[] = {2089, 2077, 2091, 2079, 2080, 2081, 2082, 2084, 2090, 2144, 2078, 2083};
 
-enum class Kind { Static, Edit, Button, Radio, Check };
+enum class ControlKind { Static, Edit, Button, Radio, Check };
 struct ControlSpec {
   int id;
-  Kind kind;
+  ControlKind kind;
   const char* text;
 };
 // In the order the form is made: each group of radio buttons runs from its first button.
 constexpr ControlSpec kControls[] = {
-    {2085, Kind::Static, "姓 氏"},
-    {2073, Kind::Edit, ""},
-    {2118, Kind::Button, "▼"},
-    {2086, Kind::Static, "性 别"},
-    {2069, Kind::Radio, "男"},
-    {2074, Kind::Radio, "女"},
-    {2087, Kind::Static, "生 日"},
-    {2088, Kind::Static, "出 生 地"},
-    {2075, Kind::Radio, "取单字名"},
-    {2076, Kind::Radio, "取双字名"},
-    {2057, Kind::Button, CTovChnUserInfoDlg::kMoreCollapsed},
-    {2089, Kind::Static, "性格期望"},
-    {2077, Kind::Edit, ""},
-    {2144, Kind::Button, "▼"},
-    {2091, Kind::Static, "精细取名"},
-    {2078, Kind::Check, "指定字"},
-    {2079, Kind::Radio, "定首字"},
-    {2080, Kind::Radio, "定末字"},
-    {2081, Kind::Edit, ""},
-    {2082, Kind::Edit, ""},
-    {2083, Kind::Check, "忌用字"},
-    {2084, Kind::Edit, ""},
-    {2090, Kind::Static, "( 限5个，依次用逗号隔开 )"},
-    {2056, Kind::Button, "中文取名"},
+    {2085, ControlKind::Static, "姓 氏"},
+    {2073, ControlKind::Edit, ""},
+    {2118, ControlKind::Button, "▼"},
+    {2086, ControlKind::Static, "性 别"},
+    {2069, ControlKind::Radio, "男"},
+    {2074, ControlKind::Radio, "女"},
+    {2087, ControlKind::Static, "生 日"},
+    {2088, ControlKind::Static, "出 生 地"},
+    {2075, ControlKind::Radio, "取单字名"},
+    {2076, ControlKind::Radio, "取双字名"},
+    {2057, ControlKind::Button, CTovChnUserInfoDlg::kMoreCollapsed},
+    {2089, ControlKind::Static, "性格期望"},
+    {2077, ControlKind::Edit, ""},
+    {2144, ControlKind::Button, "▼"},
+    {2091, ControlKind::Static, "精细取名"},
+    {2078, ControlKind::Check, "指定字"},
+    {2079, ControlKind::Radio, "定首字"},
+    {2080, ControlKind::Radio, "定末字"},
+    {2081, ControlKind::Edit, ""},
+    {2082, ControlKind::Edit, ""},
+    {2083, ControlKind::Check, "忌用字"},
+    {2084, ControlKind::Edit, ""},
+    {2090, ControlKind::Static, "( 限5个，依次用逗号隔开 )"},
+    {2056, ControlKind::Button, "中文取名"},
 };
 
 }  // namespace
@@ -129,7 +129,7 @@ bool CTovChnUserInfoDlg::OnInitDialog() {
 
   CreateControls();
   place_ = new CityProCtrl(this);
-  place_->Create(true, QRect(), this, kIdPlacePicker);
+  place_->Create(true, QRect(0, 0, 260, 22), this, kIdPlacePicker);
   place_->SetTextSize(11);
   place_->IsShowJingDu(0);
   place_->SetDataProvide(GetDataProvide());
@@ -145,7 +145,7 @@ bool CTovChnUserInfoDlg::OnInitDialog() {
   place_->SetCityProCtrInfo(beijing);
 
   birth_ = new CalendarCtrl(this);
-  birth_->Create(true, QRect(), this, kIdBirthPicker);
+  birth_->Create(true, QRect(0, 0, 425, 22), this, kIdBirthPicker);
   birth_->SetDateRange(1800, 2100);
   birth_->IsShowHourAndMiteCtrl(1);
   birth_->IsGongliOrNongliChange(1);
@@ -182,32 +182,32 @@ void CTovChnUserInfoDlg::CreateControls() {
     const QString text = QString::fromUtf8(c.text);
     QWidget* w = nullptr;
     switch (c.kind) {
-      case Kind::Static: {
+      case ControlKind::Static: {
         auto* s = new CZirIreStatic(this);
         s->Create(text, true, QRect(), this, c.id);
         w = s;
         break;
       }
-      case Kind::Edit: {
+      case ControlKind::Edit: {
         auto* e = new CZirIreEdit(this);
         e->Create(true, QRect(), this, c.id);
         w = e;
         break;
       }
-      case Kind::Button: {
+      case ControlKind::Button: {
         auto* b = new CZirIreButton(this);
         b->Create(text, true, QRect(), this, c.id);
         w = b;
         break;
       }
-      case Kind::Radio: {
+      case ControlKind::Radio: {
         auto* r = new CZirIreRadioButton(this);
         r->Create(text, true, QRect(), this, c.id);
         r->SetGroupStart(c.id == kIdBoy || c.id == kIdSingleName || c.id == kIdFixedFirst);
         w = r;
         break;
       }
-      case Kind::Check: {
+      case ControlKind::Check: {
         auto* b = new CZirIreCheckButton(this);
         b->Create(text, true, QRect(), this, c.id);
         w = b;

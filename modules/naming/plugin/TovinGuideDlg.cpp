@@ -15,14 +15,18 @@ bool CTovinGuideDlg::OnInitDialog() {
   index_.Create(this, true);
   index_.show();
   AddLeftWnd(&index_);
+  // Only the index and the Chinese panel show at first: section 0.
   english_.Create(this, true);
+  english_.hide();
   AddCenterWnd(&english_);
   test_.Create(this, true);
+  test_.hide();
   AddCenterWnd(&test_);
   chinese_.Create(this, true);
   chinese_.show();
   AddCenterWnd(&chinese_);
   company_.Create(this, true);
+  company_.hide();
   AddCenterWnd(&company_);
   return true;
 }

@@ -47,7 +47,8 @@ bool CTovinIndexDlg::OnInitDialog() {
       "Image/Normal/Tovin/公司取名图标.png", "Image/Normal/Tovin/测试中文名图标.png"};
   for (int i = 0; i < kSections; ++i) icons_[i] = naming::LoadHostImage(icons[i]);
 
-  platform::LOGFONTA font = naming::PixelFont(12, 700);
+  // Larger than the classic 12-pixel cell: CJK glyphs need the pixels to stay crisp.
+  platform::LOGFONTA font = naming::PixelFont(-15, 700);
   for (int i = 0; i < kSections; ++i) {
     auto* b = new CZirIreButton(this);
     b->Create(Title(i), true, QRect(), this, kButtonIds[i]);
@@ -124,7 +125,7 @@ void CTovinIndexDlg::BuildBackground() {
   p.fillRect(QRect(0, 0, client.width(), stripH), QBrush(QPixmap::fromImage(*titleMiddle_)));
   p.drawImage(0, 0, *titleLeft_);
   if (Ready(titleRight_)) p.drawImage(client.width() - titleRight_->width(), 0, *titleRight_);
-  p.setFont(platform::ToQFont(naming::PixelFont(14, 600)));
+  p.setFont(platform::ToQFont(naming::PixelFont(-16, 600)));
   p.setPen(platform::ToQColor(kTitleText));
   p.drawText(titleRect_, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("Ordelin"));
   p.end();
@@ -138,7 +139,7 @@ void CTovinIndexDlg::DrawSelection() {
   QPainter s(&surface);
   if (Ready(backdrop_)) s.drawImage(surface.rect(), *backdrop_);
   if (Ready(icons_[shown_])) s.drawImage(40, 8, *icons_[shown_]);
-  s.setFont(platform::ToQFont(naming::PixelFont(12, 600)));
+  s.setFont(platform::ToQFont(naming::PixelFont(-16, 600)));
   s.setPen(platform::ToQColor(kCaptionText));
   s.drawText(QRect(QPoint(40, 100), QPoint(139, 149)), Qt::AlignCenter | Qt::TextSingleLine, Title(shown_));
   s.end();

@@ -5,7 +5,7 @@
 #include "interfaces/shell/ICustomModule.h"
 #include "modules/naming/plugin/TqPlugInWnd.h"
 
-class CTqPlugIn : public ICustomModule {
+class CTqPlugIn final : public ICustomModule {
 public:
   // Host commands the module answers.
   static constexpr unsigned kCmdMirovaSkinOn = 1000;

@@ -22,18 +22,17 @@ using Panel = CTovChnUserInfoDlg;
 using platform::html::FakeHtmlView;
 using Find = FakeHtmlView::Find;
 
-class ChildInputTest : public ::testing::Test {
+class ChildInputTest : public WithPluginApp, public ::testing::Test {
 protected:
   void SetUp() override {
     PluginApp();
     host.dbs = &dbs;
-    g_pAstroContext = &host;
+    host.Install();
     ASSERT_TRUE(panel.Create(nullptr, true));
     panel.resize(800, 638);
-    panel.show();
+    ShowActive(panel);
     pages.FinishLoading();
   }
-  void TearDown() override { g_pAstroContext = nullptr; }
 
   CZirIreEdit* Edit(int id) { return static_cast<CZirIreEdit*>(panel.Control(id)); }
   void Type(int id, const char* text) { Edit(id)->setText(QString::fromUtf8(text)); }

@@ -16,7 +16,7 @@
 
 namespace {
 
-class FrameTest : public ::testing::Test {
+class FrameTest : public WithPluginApp, public ::testing::Test {
 protected:
   void SetUp() override {
     PluginApp();
@@ -29,7 +29,7 @@ protected:
     wnd = plugin.Window();
     ASSERT_EQ(out, wnd);
     wnd->resize(1016, 640);
-    wnd->show();
+    ShowActive(*wnd);
   }
   void TearDown() override { plugin.Destroy(); }
 

@@ -16,14 +16,13 @@
 
 namespace {
 
-class PickersTest : public ::testing::Test {
+class PickersTest : public WithPluginApp, public ::testing::Test {
 protected:
   void SetUp() override {
     PluginApp();
     host.dbs = &dbs;
-    g_pAstroContext = &host;
+    host.Install();
   }
-  void TearDown() override { g_pAstroContext = nullptr; }
 
   FixtureDbs dbs;
   PluginHost host;

@@ -1,6 +1,7 @@
 #include "modules/naming/tests/PluginTestSupport.h"
 
 #include <QDir>
+#include <QTest>
 #include <QWidget>
 #include <cstdlib>
 
@@ -27,6 +28,13 @@ QApplication& PluginApp() {
     return a;
   }();
   return *app;
+}
+
+void ShowActive(QWidget& w) {
+  w.show();
+  w.activateWindow();
+  QApplication::setActiveWindow(&w);
+  QTest::qWaitForWindowActive(&w);
 }
 
 // ---- databases
@@ -71,21 +79,27 @@ std::string Numeral(int n) {
 }  // namespace
 
 void FixtureDbs::AddSurnames(const std::string& letter, int count) {
+  names_->BeginTransaction();
   for (int i = 0; i < count; ++i)
     names_->RunSql("insert into ChinaFamilyName values(?,?,?,?)",
                    {Numeral(i), letter + std::to_string(i), letter, i});
+  names_->Commit();
 }
 
 void FixtureDbs::SetWishes(int count) {
+  names_->BeginTransaction();
   names_->RunSql("delete from NameWishes", {});
   // Codes start at 11, so a code is never taken for a box position.
   for (int i = 0; i < count; ++i)
     names_->RunSql("insert into NameWishes values(?,?)", {11 + i, "愿" + Numeral(i)});
+  names_->Commit();
 }
 
 void FixtureDbs::AddRadicals(const std::string& element, int count) {
+  names_->BeginTransaction();
   for (int i = 0; i < count; ++i)
     names_->RunSql("insert into BuShouInfo(sBuShou,sWuXing) values(?,?)", {element + Numeral(i), element});
+  names_->Commit();
 }
 
 // ---- the name-test module
@@ -139,6 +153,16 @@ bool FakeModuleMgr::GetAugurModule(const std::string& title, IAugurModule** out)
 }
 
 // ---- the host
+
+void PluginHost::Install() {
+  g_pAstroContext = this;
+  dialogs::SetAstroContext(this);
+}
+
+PluginHost::~PluginHost() {
+  if (g_pAstroContext == this) g_pAstroContext = nullptr;
+  if (dialogs::AstroContext() == this) dialogs::SetAstroContext(nullptr);
+}
 
 bool PluginHost::GetDbAccessMgr(IDbAccessMgr** out) {
   *out = dbs;

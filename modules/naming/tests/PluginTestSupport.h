@@ -19,6 +19,12 @@
 #include "testing/TempDir.h"
 
 QApplication& PluginApp();
+// A fixture's first base: the application exists before any window member is made.
+struct WithPluginApp {
+  WithPluginApp() { PluginApp(); }
+};
+// Shows the window and makes it the active one, so that focus can be tested.
+void ShowActive(QWidget& w);
 
 // Databases by type: 1 the shipped main database (places), 4 the name database, 8 the user's
 // people store (with TovinHistory).
@@ -86,6 +92,11 @@ public:
 
 class PluginHost : public shell::testing::StubAstroContext {
 public:
+  // Hands itself to the plug-in and the dialog bases, as CTqPlugIn::Init does.
+  void Install();
+  // A host that goes takes itself back from them.
+  ~PluginHost() override;
+
   bool GetDbAccessMgr(IDbAccessMgr** out) override;
   bool GetImagePack(CPackread** out) override;
   bool GetPlugInModuleMgr(IPlugInModuleMgr** out) override;

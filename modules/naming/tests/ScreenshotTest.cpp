@@ -26,7 +26,7 @@ int Colours(const QImage& img) {
   return static_cast<int>(seen.size());
 }
 
-class ScreenshotTest : public ::testing::Test {
+class ScreenshotTest : public WithPluginApp, public ::testing::Test {
 protected:
   void SetUp() override {
     PluginApp();

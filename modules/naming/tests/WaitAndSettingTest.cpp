@@ -19,13 +19,12 @@
 
 namespace {
 
-class WaitBoxTest : public ::testing::Test {
+class WaitBoxTest : public WithPluginApp, public ::testing::Test {
 protected:
   void SetUp() override {
     PluginApp();
-    g_pAstroContext = &host;
+    host.Install();
   }
-  void TearDown() override { g_pAstroContext = nullptr; }
   PluginHost host;
 };
 
