@@ -34,7 +34,7 @@ void ShowActive(QWidget& w) {
   w.show();
   w.activateWindow();
   QApplication::setActiveWindow(&w);
-  QTest::qWaitForWindowActive(&w);
+  (void)QTest::qWaitForWindowActive(&w);  // offscreen may not report it; focus tests say so
 }
 
 // ---- databases
