@@ -288,40 +288,44 @@ void ServiceApi::HandleDownload(int64_t uid, const httplib::Request& req, httpli
 void ServiceApi::HandleNameTestDs(int64_t, const httplib::Request& req, httplib::Response& res) {
   Json::Value body;
   if (!ParseJson(req.body, body) || !body.isObject()) return SendError(res, 400, "请求格式错误");
-  std::string family = Str(body, "sFamilyName"), given = Str(body, "sSecondName");
+  account::NameTestParam asked;
+  account::wire::Read(body, asked, account::wire::kNameTestRequest);
+  const std::string &family = asked.sFamilyName, &given = asked.sSecondName;
   // Refusal codes: -1 no surname, -2 no given name, -3 no sex, -4 not a name of at most two and
   // three Chinese characters.
   if (family.empty()) return res.set_content("-1", "text/plain");
   if (given.empty()) return res.set_content("-2", "text/plain");
-  if (!IsSex(Str(body, "sSex"))) return res.set_content("-3", "text/plain");
+  if (!IsSex(asked.sSex)) return res.set_content("-3", "text/plain");
   if (!nameapi::CheckPepName(NameOf(family, given))) return res.set_content("-4", "text/plain");
-  Json::Value result;
+  account::NameTestResult result;
   {
     std::lock_guard lock(namesMutex_);
     if (!SingleNameAnswer(names_, family, given, result)) return SendError(res, 503, "姓名测试暂不可用");
   }
   Json::Value list(Json::arrayValue);
-  list.append(result);
+  list.append(account::wire::Write(result, account::wire::kNameTestResult));
   SendJson(res, 200, WriteJson(list));
 }
 
 void ServiceApi::HandleNameTestPd(int64_t, const httplib::Request& req, httplib::Response& res) {
   Json::Value body;
   if (!ParseJson(req.body, body) || !body.isObject()) return SendError(res, 400, "请求格式错误");
-  const std::string manXin = Str(body, "sManXin"), manMing = Str(body, "sManMing");
-  const std::string womanXin = Str(body, "sWomanXin"), womanMing = Str(body, "sWomanMing");
+  account::CoupleNameParam asked;
+  account::wire::Read(body, asked, account::wire::kCoupleNameRequest);
+  const std::string &manXin = asked.sManXin, &manMing = asked.sManMing;
+  const std::string &womanXin = asked.sWomanXin, &womanMing = asked.sWomanMing;
   // The one refusal code: a missing or unusable name.
   for (const std::string* part : {&manXin, &manMing, &womanXin, &womanMing})
     if (part->empty()) return res.set_content("-6", "text/plain");
   if (!nameapi::CheckPepName(NameOf(manXin, manMing)) || !nameapi::CheckPepName(NameOf(womanXin, womanMing)))
     return res.set_content("-6", "text/plain");
-  Json::Value out;
+  account::CoupleNameResult out;
   {
     std::lock_guard lock(namesMutex_);
     if (!CoupleNamesAnswer(names_, manXin, manMing, womanXin, womanMing, out))
       return SendError(res, 503, "姓名测试暂不可用");
   }
-  SendJson(res, 200, WriteJson(out));
+  SendJson(res, 200, WriteJson(account::wire::Write(out, account::wire::kCoupleNameResult)));
 }
 
 void ServiceApi::HandleFeedback(int64_t uid, const httplib::Request& req, httplib::Response& res) {
