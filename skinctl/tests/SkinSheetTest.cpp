@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QPainter>
 
-#include "skinctl/tests/TestApp.h"
+#include "cmake/TestPaths.h"
 #include "skinctl/CalendarCtrl.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/CityProCtrl.h"
@@ -29,8 +29,7 @@
 #include "skinctl/SoftKeyBoard.h"
 #include "skinctl/TabCtrl.h"
 #include "skinctl/ToolTipSlider.h"
-
-#include "cmake/TestPaths.h"
+#include "skinctl/tests/TestApp.h"
 
 namespace {
 
@@ -113,9 +112,10 @@ QImage MessageBoxShot(int style, const char* text, unsigned type) {
 void AddCompositePanels(Sheet& sheet, int top) {
   QRect r = sheet.AddPanel(QRect(10, top, 1160, 200), "提示框");
   QPoint at = r.topLeft();
-  for (const QImage& shot : {MessageBoxShot(6, "请输入宝宝的姓氏。", platform::MB_OK),
-                             MessageBoxShot(6, "确定要删除“王小明”的资料吗？删除后不能恢复。", platform::MB_YESNO),
-                             MessageBoxShot(1, "共有 3 个名字已存在，是否全部覆盖？", MB_YESNO_ALL)}) {
+  for (const QImage& shot :
+       {MessageBoxShot(6, "请输入宝宝的姓氏。", platform::MB_OK),
+        MessageBoxShot(6, "确定要删除“王小明”的资料吗？删除后不能恢复。", platform::MB_YESNO),
+        MessageBoxShot(1, "共有 3 个名字已存在，是否全部覆盖？", MB_YESNO_ALL)}) {
     sheet.shots.emplace_back(at, shot);
     at.rx() += shot.width() + 20;
   }
@@ -126,7 +126,8 @@ void AddCompositePanels(Sheet& sheet, int top) {
                    "托盘", {skinctl::MenuItemResource::Command("打开主界面", 1),
                             skinctl::MenuItemResource::Command("开机自动启动", 2, skinctl::MF_CHECKED),
                             skinctl::MenuItemResource::Separator(),
-                            skinctl::MenuItemResource::Popup("更换皮肤", {skinctl::MenuItemResource::Command("经典", 3)}),
+                            skinctl::MenuItemResource::Popup("更换皮肤",
+                                                             {skinctl::MenuItemResource::Command("经典", 3)}),
                             skinctl::MenuItemResource::Command("检查更新", 4, skinctl::MF_GRAYED),
                             skinctl::MenuItemResource::Command("退出", 5)})});
   auto* menu = new CMenuEx(&sheet);
@@ -389,6 +390,14 @@ TEST(SkinSheet, RendersEveryControlInItsStates) {
   sheet.render(&img);
   const QString file = QStringLiteral(QTV_RUNTIME_DIR "/../skin_sheet.png");
   ASSERT_TRUE(img.save(file)) << file.toStdString();
-  // A sheet of real drawing, not an empty page.
-  EXPECT_NE(img.pixelColor(30, 60), img.pixelColor(300, 60));
+  // Every control draws something of its own: one painted in a single colour has lost its pictures
+  // or its text.
+  for (QWidget* control : sheet.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!control->isVisible()) continue;
+    const QImage shot = Render(*control);
+    bool drawn = false;
+    for (int y = 0; y < shot.height() && !drawn; ++y)
+      for (int x = 0; x < shot.width() && !drawn; ++x) drawn = shot.pixel(x, y) != shot.pixel(0, 0);
+    EXPECT_TRUE(drawn) << control->metaObject()->className() << " at " << control->x() << "," << control->y();
+  }
 }
