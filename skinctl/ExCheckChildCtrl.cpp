@@ -113,7 +113,7 @@ int CExCheckChildCtrl::DeleteItem(const PeopleInfo* person) {
   selectIndex_ = hostIndex_;
   selected_ = hostIndex_ >= 0 ? PersonOf(hostIndex_) : PeopleInfo();
   if (owner_) owner_->update();
-  if (RowCount() > kMaxVisibleRows && selectIndex_ > kMaxVisibleRows) {
+  if (scrollBar_ && RowCount() > kMaxVisibleRows && selectIndex_ > kMaxVisibleRows) {
     scrollBar_->SetScrollPos(selectIndex_ - kMaxVisibleRows, true);
     scrollBar_->VerticleScrollbarAutoSize(RowCount() - kMaxVisibleRows);
     firstRow_ = selectIndex_ - kMaxVisibleRows;
@@ -165,7 +165,7 @@ int CExCheckChildCtrl::GetHostPeopleInfo(PeopleInfo* out) const {
 
 QRect CExCheckChildCtrl::GetClientRect() const {
   QRect r = rect();
-  if (scrollBar_ && scrollBar_->isVisible()) r.setWidth(r.width() - scrollBar_->width());
+  if (scrollBar_ && scrollBar_->isVisibleTo(this)) r.setWidth(r.width() - scrollBar_->width());
   return r;
 }
 
@@ -199,7 +199,8 @@ void CExCheckChildCtrl::OnActivate(bool active) {
   if (active) {
     activationState_ = 1;
     active_ = true;
-    if (RowCount() > kMaxVisibleRows) scrollBar_->SetScrollRange(0, RowCount() - kMaxVisibleRows, false);
+    if (scrollBar_ && RowCount() > kMaxVisibleRows)
+      scrollBar_->SetScrollRange(0, RowCount() - kMaxVisibleRows, false);
     return;
   }
   active_ = false;
