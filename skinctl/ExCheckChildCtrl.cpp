@@ -20,7 +20,6 @@ const QColor kHoverNameColour(245, 217, 172);
 
 CExCheckChildCtrl::CExCheckChildCtrl(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint) {
-  setAttribute(Qt::WA_TranslucentBackground);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   font_ = platform::ToQFont(platform::MakeLogFont(12, 500, "宋体"));
@@ -326,6 +325,7 @@ void CExCheckChildCtrl::paintEvent(QPaintEvent*) {
 void CExCheckChildCtrl::DrawBk(QPainter& p) {
   const QRect area = GetClientRect();
   p.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (Drawable(frame_[4])) p.fillRect(area, frame_[4]->pixelColor(0, 0));  // under the rounded corners
   skinctl::DrawNinePart(p, area, frame_);
   if (RowCount() > 4 && Drawable(decoration_))
     p.drawImage(QRect(area.width() - decoration_->width(), area.height() - decoration_->height(),
