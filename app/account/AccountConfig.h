@@ -19,6 +19,8 @@ struct AccountConfig {
   std::string versionOrigin;     // version service
   std::string locationOrigin;    // IP location service
   std::string invitationOrigin;  // invitation page
+  std::string portalOrigin;      // the product's web site: home page, client address, portal login
+  std::string forumOrigin;       // the forum with the feedback board
   std::string caFile;            // trust anchor of the servers' certificates
   std::string appId = "b8a40c62d7";
   std::string clientId = "7310668";

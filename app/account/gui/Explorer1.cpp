@@ -54,7 +54,10 @@ CExplorer1::CExplorer1(QWidget* parent) : QWebEngineView(parent) {
       error.rejectCertificate();
   });
   connect(page, &QWebEnginePage::loadStarted, this, [this] { loaded_ = false; });
-  connect(page, &QWebEnginePage::loadFinished, this, [this](bool) { loaded_ = true; });
+  connect(page, &QWebEnginePage::loadFinished, this, [this](bool) {
+    loaded_ = true;
+    if (onDocument_) onDocument_(LocationUrl());
+  });
   connect(page, &QWebEnginePage::urlChanged, this, [this](const QUrl& address) {
     if (onNavigate_) onNavigate_(address.toString(QUrl::FullyEncoded).toStdString());
   });

@@ -23,6 +23,8 @@ public:
   void Navigate(const std::string& url);
   // Told the address of each navigation the browser completes (redirects included).
   void SetNavigateComplete(NavigateHandler handler) { onNavigate_ = std::move(handler); }
+  // Told the address of each document that has finished loading.
+  void SetDocumentComplete(NavigateHandler handler) { onDocument_ = std::move(handler); }
   // The PEM file of extra trust anchors (the program's servers).
   void SetTrustAnchor(const std::string& caFile) { caFile_ = caFile; }
   // Runs the script on the current document; `done` gets its result.
@@ -34,6 +36,7 @@ public:
 
 private:
   NavigateHandler onNavigate_;
+  NavigateHandler onDocument_;
   std::string caFile_;
   bool loaded_ = false;
 };

@@ -1,40 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <QDesktopServices>
 #include <QFile>
-#include <QObject>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <vector>
 
 #include "platform/gui/Browser.h"
+#include "platform/gui/testing/OpenedUrls.h"
 #include "platform/gui/tests/GuiTestApp.h"
-
-namespace {
-
-// Stands in for the desktop's handlers: records what would have been opened.
-class Opened : public QObject {
-  Q_OBJECT
-public:
-  Opened() {
-    for (const char* scheme : {"http", "https", "file", "javascript", "ftp"})
-      QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
-  }
-  ~Opened() override {
-    for (const char* scheme : {"http", "https", "file", "javascript", "ftp"})
-      QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-  }
-  std::vector<QUrl> urls;
-
-public slots:
-  void Open(const QUrl& url) { urls.push_back(url); }
-};
-
-}  // namespace
 
 TEST(Browser, OnlyWebAddressesAndExistingFilesAreHandedOver) {
   GuiTestApp();
-  Opened opened;
+  platform::testing::OpenedUrls opened;
   struct Case {
     const char* url;
     bool opens;
@@ -66,5 +43,3 @@ TEST(Browser, OnlyWebAddressesAndExistingFilesAreHandedOver) {
   EXPECT_FALSE(platform::OpenLocalFile(dir.filePath(QStringLiteral("missing.txt")).toStdString()));
   EXPECT_FALSE(platform::OpenLocalFile(dir.path().toStdString())) << "a folder is not a file";
 }
-
-#include "BrowserTest.moc"

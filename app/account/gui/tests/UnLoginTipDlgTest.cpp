@@ -1,7 +1,6 @@
 // The not-logged-in tip: its look, its box tied to the profile, its registration link and its drag.
 #include <gtest/gtest.h>
 
-#include <QDesktopServices>
 #include <QTest>
 #include <fstream>
 
@@ -9,23 +8,10 @@
 #include "app/account/gui/tests/AccountGuiTestApp.h"
 #include "app/dialogs/tests/DialogTestApp.h"
 #include "interfaces/shell/IUserProfileMgr.h"
+#include "platform/gui/testing/OpenedUrls.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/SkinButton.h"
 #include "testing/TempDir.h"
-
-namespace {
-
-class Opened : public QObject {
-  Q_OBJECT
-public:
-  Opened() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Open"); }
-  ~Opened() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-  std::vector<QUrl> urls;
-public slots:
-  void Open(const QUrl& url) { urls.push_back(url); }
-};
-
-}  // namespace
 
 TEST(UnLoginTip, TheBoxTurnsTheTipOffAndOnAndTheLinkOpensTheRegistrationPage) {
   AccountGuiApp();
@@ -46,7 +32,7 @@ TEST(UnLoginTip, TheBoxTurnsTheTipOffAndOnAndTheLinkOpensTheRegistrationPage) {
   tip.NoTipBox()->click();
   EXPECT_EQ(GuiHost().profile.items[kProfileRemindUnlogin], 1);
 
-  Opened opened;
+  platform::testing::OpenedUrls opened;
   tip.RegisterLink()->click();
   ASSERT_EQ(opened.urls.size(), 1u);
   EXPECT_EQ(opened.urls[0].toString(), QStringLiteral("https://passport.example.cn/VhUser_Register.aspx"));
@@ -63,5 +49,3 @@ TEST(UnLoginTip, TheBoxTurnsTheTipOffAndOnAndTheLinkOpensTheRegistrationPage) {
   QTest::mouseRelease(tip.windowHandle(), Qt::LeftButton, {}, tip.NoTipBox()->geometry().center());
   EXPECT_EQ(tip.pos(), before + QPoint(20, 10));
 }
-
-#include "UnLoginTipDlgTest.moc"
