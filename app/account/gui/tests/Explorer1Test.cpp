@@ -16,32 +16,33 @@ protected:
   void SetUp() override {
     AccountGuiApp();
     ASSERT_TRUE(loopback.Started());
-    view.resize(400, 300);
-    view.SetNavigateComplete([this](const std::string& url) { seen.push_back(url); });
+    view_ = std::make_unique<CExplorer1>();
+    view_->resize(400, 300);
+    view_->SetNavigateComplete([this](const std::string& url) { seen.push_back(url); });
   }
 
   bool LoadAndWait(const std::string& url) {
-    view.Navigate(url);
-    return QTest::qWaitFor([&] { return view.IsLoaded() && !seen.empty(); }, 30000);
+    view_->Navigate(url);
+    return QTest::qWaitFor([&] { return view_->IsLoaded() && !seen.empty(); }, 30000);
   }
 
   server::testing::AccountLoopback loopback;
-  CExplorer1 view;
+  std::unique_ptr<CExplorer1> view_;  // made once the application exists
   std::vector<std::string> seen;
 };
 
 }  // namespace
 
 TEST_F(Browser, ShowsPagesOfTheTrustedServerAndRunsScriptsOnThem) {
-  view.SetTrustAnchor(loopback.CaFile());
+  view_->SetTrustAnchor(loopback.CaFile());
   const std::string page = loopback.Origin() + "/Default.aspx";
   ASSERT_TRUE(LoadAndWait(page));
   EXPECT_EQ(seen.back(), page);
-  EXPECT_EQ(view.LocationUrl(), page);
+  EXPECT_EQ(view_->LocationUrl(), page);
 
   QVariant text;
   bool done = false;
-  view.RunScript(QStringLiteral("document.getElementById('guest').textContent"), [&](const QVariant& v) {
+  view_->RunScript(QStringLiteral("document.getElementById('guest').textContent"), [&](const QVariant& v) {
     text = v;
     done = true;
   });
@@ -55,17 +56,17 @@ TEST_F(Browser, RefusesCertificatesOfOtherAnchorsAndAddressesThatAreNotWeb) {
   ASSERT_TRUE(LoadAndWait(page));
   bool done = false;
   QVariant text;
-  view.RunScript(QStringLiteral("document.getElementById('guest') ? 'shown' : 'none'"),
-                 [&](const QVariant& v) {
-                   text = v;
-                   done = true;
-                 });
+  view_->RunScript(QStringLiteral("document.getElementById('guest') ? 'shown' : 'none'"),
+                   [&](const QVariant& v) {
+                     text = v;
+                     done = true;
+                   });
   ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
   EXPECT_EQ(text.toString(), QStringLiteral("none"));
 
   seen.clear();
-  view.Navigate("file:///etc/passwd");
-  view.Navigate("javascript:alert(1)");
+  view_->Navigate("file:///etc/passwd");
+  view_->Navigate("javascript:alert(1)");
   QTest::qWait(200);
   EXPECT_TRUE(seen.empty());
 }
