@@ -38,6 +38,8 @@ public:
 
   explicit StatsCollector(std::shared_ptr<StatsRowStore> store);
   void Register(httplib::Server& http) override;
+  // A batch is about 4 KB of rows; far more is not an upload of ours.
+  std::vector<BodyLimit> BodyLimits() const override { return {{kPathPrefix, 256 * 1024}}; }
 
   // Reads one upload body; false when it is not a readable batch.
   static bool ReadBatch(const std::string& body, bool gzipped, const std::string& appKey,

@@ -1,6 +1,7 @@
 // TovinServer: the stand-in for the maker's online services, over HTTPS.
 //   TovinServer [--host 127.0.0.1] [--port 18443] [--cert FILE --key FILE] [--data DIR]
 //   TovinServer --make-cert DIR     writes DIR/tovin-server.pem and DIR/tovin-server.key (0600)
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -69,6 +70,14 @@ server::AccountOptions LoadAccountOptions() {
   set("packetsecret", options.packetSecret);
   set("signingkey", options.signingKey);
   return options;
+}
+
+// Every connection is a descriptor; the usual soft limit of 1024 is below the server's own cap.
+void RaiseFileLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 void Usage() {
@@ -150,6 +159,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  RaiseFileLimit();
   g_server = &tovin;
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);

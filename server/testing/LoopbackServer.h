@@ -12,7 +12,8 @@ namespace server::testing {
 
 // A TovinServer with no services yet, serving a certificate for 127.0.0.1 made in `dir`; the
 // certificate file, which clients trust, goes to `caFile`.
-std::unique_ptr<TovinServer> MakeTestServer(const qtv::testing::TempDir& dir, std::string& caFile);
+std::unique_ptr<TovinServer> MakeTestServer(const qtv::testing::TempDir& dir, std::string& caFile,
+                                            platform::listener::ConnectionLimits limits = {});
 
 class LoopbackServer {
 public:

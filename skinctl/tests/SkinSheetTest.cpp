@@ -6,12 +6,19 @@
 #include <QPainter>
 
 #include "skinctl/tests/TestApp.h"
+#include "skinctl/CalendarCtrl.h"
 #include "skinctl/CheckRadio.h"
+#include "skinctl/CityProCtrl.h"
 #include "skinctl/DrawBase.h"
+#include "skinctl/ExComboBox.h"
+#include "skinctl/ExMessageBox.h"
+#include "skinctl/ExMessageBoxDlg.h"
 #include "skinctl/IndexCtrl.h"
+#include "skinctl/MenuEx.h"
 #include "skinctl/PopButton.h"
 #include "skinctl/ReportList.h"
 #include "skinctl/ScrollBars.h"
+#include "skinctl/SecureEdit.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinComboBox.h"
 #include "skinctl/SkinEdit.h"
@@ -19,6 +26,7 @@
 #include "skinctl/SkinScrollWnd.h"
 #include "skinctl/SkinStatic.h"
 #include "skinctl/SkinTree.h"
+#include "skinctl/SoftKeyBoard.h"
 #include "skinctl/TabCtrl.h"
 #include "skinctl/ToolTipSlider.h"
 
@@ -45,6 +53,8 @@ public:
   // A row of the pack's own pictures: window keys, seals, plaques.
   QRect samples;
   std::vector<skinctl::ImagePtr> pictures;
+  // Windows of their own (message boxes, menus, pop-ups), rendered and placed on the sheet.
+  std::vector<std::pair<QPoint, QImage>> shots;
 
   QRect AddPanel(QRect r, const QString& title) {
     panels.push_back({r, title});
@@ -61,6 +71,7 @@ protected:
       p.setFont(platform::ToQFont(platform::MakeLogFont(-15, 700, "宋体")));
       p.drawText(panel.rect.adjusted(16, 0, 0, 0).topLeft() + QPoint(0, 22), panel.title);
     }
+    for (const auto& [at, shot] : shots) p.drawImage(at, shot);
     int x = samples.left();
     for (const auto& pic : pictures) {
       if (!skinctl::Drawable(pic)) continue;
@@ -85,12 +96,90 @@ CZirIreButton* Button(QWidget* parent, QPoint at, const QString& text, int state
   return b;
 }
 
+// A message box as it opens, rendered instead of run.
+QImage MessageBoxShot(int style, const char* text, unsigned type) {
+  QImage shot;
+  auto previous = skinctl::SetMessageBoxHook([&](CExMessageBoxDlg& box) {
+    if (type == MB_YESNO_ALL) box.Control(CExMessageBoxDlg::kCheckBox)->setProperty("checked", true);
+    shot = Render(box);
+  });
+  ExMessageBox(style, text, "提示", type);
+  skinctl::SetMessageBoxHook(previous);
+  return shot;
+}
+
+// The composite controls: message boxes, menus, the drop-down list, the password edit and its
+// keyboard, the date and birthplace pickers.
+void AddCompositePanels(Sheet& sheet, int top) {
+  QRect r = sheet.AddPanel(QRect(10, top, 1160, 200), "提示框");
+  QPoint at = r.topLeft();
+  for (const QImage& shot : {MessageBoxShot(6, "请输入宝宝的姓氏。", platform::MB_OK),
+                             MessageBoxShot(6, "确定要删除“王小明”的资料吗？删除后不能恢复。", platform::MB_YESNO),
+                             MessageBoxShot(1, "共有 3 个名字已存在，是否全部覆盖？", MB_YESNO_ALL)}) {
+    sheet.shots.emplace_back(at, shot);
+    at.rx() += shot.width() + 20;
+  }
+
+  r = sheet.AddPanel(QRect(10, top + 210, 560, 240), "菜单与下拉列表");
+  skinctl::RegisterMenuResource(
+      "sheet", {skinctl::MenuItemResource::Popup(
+                   "托盘", {skinctl::MenuItemResource::Command("打开主界面", 1),
+                            skinctl::MenuItemResource::Command("开机自动启动", 2, skinctl::MF_CHECKED),
+                            skinctl::MenuItemResource::Separator(),
+                            skinctl::MenuItemResource::Popup("更换皮肤", {skinctl::MenuItemResource::Command("经典", 3)}),
+                            skinctl::MenuItemResource::Command("检查更新", 4, skinctl::MF_GRAYED),
+                            skinctl::MenuItemResource::Command("退出", 5)})});
+  auto* menu = new CMenuEx(&sheet);
+  skinctl::RegisterMenuResource(9901, *skinctl::FindMenuResource(std::string("sheet")));
+  menu->LoadMenu(9901);
+  CMenuEx* tray = menu->GetSubMenu(0);
+  tray->resize(tray->sizeHint());
+  tray->setActiveAction(tray->actions()[0]);
+  sheet.shots.emplace_back(r.topLeft(), Render(*tray));
+  const QPoint comboAt = r.topLeft() + QPoint(200, 0);
+  const char* hours[] = {"子时", "丑时", "寅时"};
+  for (int state = 0; state < 3; ++state) {
+    auto* combo = new CExComboBox(&sheet);
+    combo->Create(CBS_DROPDOWNLIST, QRect(comboAt + QPoint(0, state * 34), QSize(150, 200)), &sheet, 0);
+    for (const char* h : hours) combo->AddString(QString::fromUtf8(h));
+    combo->SetCurSel(state);
+    if (state == 2) combo->EnableWindow(0);
+  }
+
+  r = sheet.AddPanel(QRect(580, top + 210, 590, 240), "密码与软键盘");
+  auto* secure = new CZirIreSecureEdit(&sheet);
+  secure->Create(true, QRect(r.topLeft(), QSize(200, 22)), &sheet, 0, 0);
+  secure->SetPwd("qarn2024");
+  CSoftKeyBoard* keyboard = secure->KeyboardButton()->Keyboard();
+  keyboard->show();
+  sheet.shots.emplace_back(r.topLeft() + QPoint(0, 36), Render(*keyboard));
+  keyboard->hide();
+
+  r = sheet.AddPanel(QRect(10, top + 460, 1160, 150), "出生日期与出生地");
+  auto* date = new CalendarCtrl(&sheet);
+  date->Create(true, QRect(r.topLeft(), QSize(520, 30)), &sheet, 20300);
+  date->SetDateRange(1800, 2100);
+  date->SetBackColor(platform::RGB(240, 230, 203));
+  date->IsGongliOrNongliChange(1);
+  date->SetGongliDate(DateInfo(2020, 6, 1, 8, 30));
+  auto* company = new CalendarCtrl(&sheet);
+  company->Create(true, QRect(r.topLeft() + QPoint(0, 40), QSize(420, 30)), &sheet, 3483);
+  company->IsShowHourCtrl(true);
+  company->SetBackColor(platform::RGB(240, 230, 203));
+  auto* place = new CityProCtrl(&sheet);
+  place->Create(true, QRect(r.topLeft() + QPoint(560, 0), QSize(560, 30)), &sheet, 20302);
+  place->SetTextSize(11);
+  place->SetBackColor(platform::RGB(240, 230, 203));
+  place->resize(place->width() + 1, place->height());
+  place->resize(place->width() - 1, place->height());
+}
+
 }  // namespace
 
 TEST(SkinSheet, RendersEveryControlInItsStates) {
   SkinApp();
   Sheet sheet;
-  sheet.resize(1180, 960);
+  sheet.resize(1180, 1580);
   const char* names[] = {"常态", "悬停", "按下", "禁用"};
 
   // Push buttons in their four states, two sizes.
@@ -282,7 +371,9 @@ TEST(SkinSheet, RendersEveryControlInItsStates) {
   tip->show();
 
   // The pack's pictures that the later windows use.
-  sheet.samples = sheet.AddPanel(QRect(10, 860, 1160, 94), "皮肤图片");
+  AddCompositePanels(sheet, 860);
+
+  sheet.samples = sheet.AddPanel(QRect(10, 1480, 1160, 94), "皮肤图片");
   for (const char* path : {"Image/Normal/MainFrm/最小化-1.png", "Image/Normal/MainFrm/最大化-1.png",
                            "Image/Normal/MainFrm/关闭-1.png", "Image/Normal/MainFrm/关闭-2.png",
                            "Image/Normal/MainFrm/帮助-1.png", "Image/Normal/Tovin/中文取名图标.png",
