@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "platform/html/WebHtmlView.h"
@@ -38,9 +39,10 @@ bool WaitForLoaded(WebHtmlView& view, int timeoutMs) {
 }
 
 bool WaitForPaint(WebHtmlView& view, int timeoutMs) {
-  bool painted = false;
-  view.AfterNextPaint([&painted] { painted = true; });
-  return QTest::qWaitFor([&] { return painted; }, timeoutMs);
+  // Shared: after a timeout the answer may still come.
+  auto painted = std::make_shared<bool>(false);
+  view.AfterNextPaint([painted] { *painted = true; });
+  return QTest::qWaitFor([&] { return *painted; }, timeoutMs);
 }
 
 QImage GrabPainted(WebHtmlView& view, int timeoutMs) {

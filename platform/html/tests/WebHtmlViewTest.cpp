@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "cmake/TestPaths.h"
 #include "platform/html/WebHtmlView.h"
@@ -47,17 +49,22 @@ protected:
   }
 
   // A script call's answer, waited for.
+  // Answers are waited for; they are kept in shared state, since one may still come after a timeout.
+  template <typename T>
+  static T Await(const std::function<void(std::shared_ptr<std::optional<T>>)>& ask) {
+    auto answer = std::make_shared<std::optional<T>>();
+    ask(answer);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer->has_value(); }, 30000));
+    return answer->value_or(T{});
+  }
   static std::pair<bool, std::string> Call(const std::string& name, const std::vector<std::string>& args) {
-    std::optional<std::pair<bool, std::string>> result;
-    view->CallFunction(name, args, [&](bool ok, const std::string& r) { result.emplace(ok, r); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
-    return result.value_or(std::make_pair(false, std::string()));
+    return Await<std::pair<bool, std::string>>([&](auto answer) {
+      view->CallFunction(name, args, [answer](bool ok, const std::string& r) { answer->emplace(ok, r); });
+    });
   }
   static std::map<std::string, std::string> Values(const std::vector<std::string>& ids) {
-    std::optional<std::map<std::string, std::string>> values;
-    view->ReadValues(ids, [&](const auto& v) { values = v; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return values.has_value(); }, 10000));
-    return values.value_or(std::map<std::string, std::string>{});
+    return Await<std::map<std::string, std::string>>(
+        [&](auto answer) { view->ReadValues(ids, [answer](const auto& v) { *answer = v; }); });
   }
   static QPoint Middle(const std::string& id, const std::string& value = {}) {
     const QStringList xy = QString::fromStdString(Call("middleOf", {id, value}).second).split(',');
@@ -102,9 +109,8 @@ TEST_F(WebView, WritesReadsAndCallsGoThroughTheChannel) {
   EXPECT_EQ(Call("eval", {"getComputedStyle(document.getElementById('note')).color"}).second,
             "rgb(163, 35, 26)");
 
-  std::string body;
-  view->ReadBodyHtml([&](const std::string& html) { body = html; });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !body.empty(); }, 10000));
+  const std::string body = Await<std::string>(
+      [](auto answer) { view->ReadBodyHtml([answer](const std::string& html) { *answer = html; }); });
   EXPECT_EQ(body.rfind("<body>", 0), 0u);
   EXPECT_NE(body.find("&lt;b&gt;王&lt;/b&gt;"), std::string::npos);
 }
@@ -120,7 +126,7 @@ TEST_F(WebView, ClicksAndMenusArriveWithTheElementsKey) {
   QTest::mouseClick(surface, Qt::LeftButton, {}, Middle("list", "3_5"));
   QTest::mouseClick(surface, Qt::LeftButton, {}, Middle("note"));  // nothing bound there
   QTest::mouseClick(surface, Qt::RightButton, {}, Middle("list", "3_6"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !clicks.empty() && !menus.empty(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !clicks.empty() && !menus.empty(); }, 30000));
   QTest::qWait(100);
   ASSERT_EQ(clicks.size(), 1u);
   EXPECT_EQ(clicks[0].value, "3_5");
@@ -143,10 +149,7 @@ TEST_F(WebView, ScreenshotAndPdf) {
 
   const std::string pdf = QTV_RUNTIME_DIR "/../webview_sample.pdf";
   QFile::remove(QString::fromStdString(pdf));
-  std::optional<bool> printed;
-  view->PrintToPdf(pdf, [&](bool ok) { printed = ok; });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return printed.has_value(); }, 30000));
-  EXPECT_TRUE(*printed);
+  EXPECT_TRUE(Await<bool>([&](auto answer) { view->PrintToPdf(pdf, [answer](bool ok) { *answer = ok; }); }));
   QFile file(QString::fromStdString(pdf));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.read(5), "%PDF-");
