@@ -11,6 +11,7 @@
 #include "app/account/Packet.h"
 #include "platform/core/Codepage.h"
 #include "platform/html/Html.h"
+#include "platform/json/JsonText.h"
 #include "platform/listener/ConnectionHub.h"
 
 namespace server {
@@ -85,11 +86,11 @@ void SendError(httplib::Response& res, int status, const std::string& message) {
 }
 
 bool ParseJson(const std::string& text, Json::Value& out) {
-  return account::json::Parse(text, out);
+  return platform::json::Read(text, out);
 }
 
 std::string WriteJson(const Json::Value& value) {
-  return account::json::Write(value);
+  return platform::json::Write(value);
 }
 
 std::string Str(const Json::Value& o, const char* key) {

@@ -8,13 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "app/account/AccountConfig.h"
 #include "platform/core/AppPaths.h"
+#include "platform/core/FileText.h"
+#include "platform/core/Ini.h"
 #include "platform/listener/TlsCertificate.h"
 #include "server/AccountPlatform.h"
 #include "server/ServiceApi.h"
@@ -57,11 +56,9 @@ bool MakeCertificate(const std::string& dir) {
 // same settings the clients read; missing entries keep the defaults.
 server::AccountOptions LoadAccountOptions() {
   server::AccountOptions options;
-  std::ifstream file(platform::ProgramDir() + "/config.ini");
-  std::stringstream text;
-  text << file.rdbuf();
+  const std::string text = platform::ReadFileText(platform::ProgramDir() + "/config.ini").value_or("");
   auto set = [&](const char* key, std::string& target) {
-    auto value = account::IniValue(text.str(), "Account", key);
+    auto value = platform::ini::Find(text, "Account", key, platform::ini::Rules::PrivateProfile());
     if (value && !value->empty()) target = *value;
   };
   set("appid", options.appId);

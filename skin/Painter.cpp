@@ -622,6 +622,7 @@ const PainterEntry kPainters[] = {
      [](Recipe& r) {
        return Toggle(r.w, r.h, r.state, r.Choice({"up", "down", "left", "right", "grip"}));
      }},
+    {"clear", true, [](Recipe& r) { return Blank(r.w, r.h); }},
     {"placeholder", true, [](Recipe& r) { return Placeholder(r.w, r.h); }},
 };
 

@@ -51,7 +51,8 @@ bool CTabCtrlEx::Create(unsigned style, const QRect& rect, QWidget* parent, int 
   scrollLeft_ = makeScroll(kScrollLeftId, "左边滚动", "左边滚动");
   scrollRight_ = makeScroll(kScrollRightId, "右边滚动", "右边滚动");
   titleFont_ = platform::ToQFont(platform::MakeLogFont(-12, 400, "宋体"));
-  activeTitleFont_ = platform::ToQFont(platform::MakeLogFont(12, 700, "宋体"));
+  // The same character size as the other titles, in bold.
+  activeTitleFont_ = platform::ToQFont(platform::MakeLogFont(-12, 700, "宋体"));
   show();
   return true;
 }
