@@ -38,7 +38,8 @@ void UsageReport::Register(httplib::Server& http) {
   http.Post(kPath, [this](const httplib::Request& req, httplib::Response& res) {
     std::string report = ReadReport(req.body);
     if (report.empty()) return SendError(res, 400, "报告格式错误");
-    if (!store_->Append({{"usagerep", report}})) return SendError(res, 503, "暂时无法保存");
+    if (store_->Append({{"usagerep", report}}) != StatsRowStore::Result::Stored)
+      return SendError(res, 503, "暂时无法保存");
     SendJson(res, 200, "{\"stored\":1}");
   });
 }

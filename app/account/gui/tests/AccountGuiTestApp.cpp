@@ -1,21 +1,8 @@
 #include "app/account/gui/tests/AccountGuiTestApp.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-
 #include "app/dialogs/HostContext.h"
 #include "app/dialogs/tests/DialogTestApp.h"
 #include "skinctl/SkinPack.h"
-
-// Under the sanitizers: the web engine frees some objects through a base of another size and keeps
-// a few allocations to the end; neither is ours to mend.
-extern "C" const char* __asan_default_options() {
-  return "new_delete_type_mismatch=0";
-}
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libQt6WebEngineCore.so\n";
-}
 
 bool MemoryProfile::GetInt(int item, int& out) {
   auto it = items.find(item);
@@ -90,19 +77,7 @@ bool AccountGuiHost::GetLoginInfo(account::LoginInfo& out) const {
 }
 
 QApplication& AccountGuiApp() {
-  static bool prepared = [] {
-    // The web engine's sandbox cannot run as root (test machines), and its views share one GL
-    // context, which must be asked for before the application exists.
-    if (geteuid() == 0) {
-      const char* flags = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS");
-      std::string all = flags ? flags : "";
-      if (all.find("--no-sandbox") == std::string::npos)
-        setenv("QTWEBENGINE_CHROMIUM_FLAGS", (all + " --no-sandbox").c_str(), 1);
-    }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    return true;
-  }();
-  (void)prepared;
+  // The dialog bases' application readies the web engine before it exists.
   QApplication& app = DialogApp();
   static const bool hosted = (dialogs::SetAstroContext(&GuiHost()), true);
   (void)hosted;
