@@ -40,6 +40,7 @@ std::optional<AccountConfig> AccountConfig::FromIni(const std::string& ini, cons
   config.invitationOrigin = ValueOr(ini, "invitation", kDefaultOrigin);
   config.portalOrigin = ValueOr(ini, "portal", kDefaultOrigin);
   config.forumOrigin = ValueOr(ini, "forum", kDefaultOrigin);
+  config.reportOrigin = ValueOr(ini, "report", kDefaultOrigin);
   config.caFile = ValueOr(ini, "cafile", appPath + "/certs/tovin-server.pem");
   config.appId = ValueOr(ini, "appid", config.appId);
   config.clientId = ValueOr(ini, "clientid", config.clientId);

@@ -21,6 +21,7 @@ struct AccountConfig {
   std::string invitationOrigin;  // invitation page
   std::string portalOrigin;      // the product's web site: home page, client address, portal login
   std::string forumOrigin;       // the forum with the feedback board
+  std::string reportOrigin;      // the usage report's collector
   std::string caFile;            // trust anchor of the servers' certificates
   std::string appId = "b8a40c62d7";
   std::string clientId = "7310668";

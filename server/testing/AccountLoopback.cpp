@@ -51,8 +51,8 @@ std::string AccountLoopback::Origin() const {
 std::string AccountLoopback::ConfigIni() const {
   return "[ZukClient]\nserver=127.0.0.1\nport=" + std::to_string(server_->Port()) +
          "\nurl=/\n[Account]\nplatform=" + Origin() + "\nversion=" + Origin() + "\nlocation=" + Origin() +
-         "\ninvitation=" + Origin() + "\nportal=" + Origin() + "\nforum=" + Origin() + "\ncafile=" + caFile_ +
-         "\npackettimeoutms=30000\n";
+         "\ninvitation=" + Origin() + "\nportal=" + Origin() + "\nforum=" + Origin() +
+         "\nreport=" + Origin() + "\ncafile=" + caFile_ + "\npackettimeoutms=30000\n";
 }
 
 bool AccountLoopback::RegisterUser(const std::string& name, const std::string& password) {
