@@ -1,0 +1,40 @@
+#pragma once
+// Test support of the shell: a throw-away program folder holding fixture module libraries and a
+// PlugInPath.ini, and a context that records what the fixture modules tell it.
+#include <string>
+#include <vector>
+
+#include "interfaces/shell/testing/StubAstroContext.h"
+
+namespace shelltest {
+
+// A private folder (mode 0700) removed with everything in it at the end of the test.
+class TempFolder {
+public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& Path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+  std::string path_;
+};
+
+// Copies the built fixture library `fixture` (e.g. "fixture_custom_a") into the folder as `as`.
+void PlaceFixture(const std::string& folder, const std::string& fixture, const std::string& as);
+void WriteText(const std::string& path, const std::string& text);
+std::string ReadText(const std::string& path);
+
+// A PlugInPath.ini text with the given sections (each library on its own line).
+std::string PathIni(const std::vector<std::string>& augur, const std::vector<std::string>& custom,
+                    const std::vector<std::string>& tool);
+
+class RecordingContext : public shell::testing::StubAstroContext {
+public:
+  void WriteLoginLog(const std::string& line) override { lines.push_back(line); }
+  std::vector<std::string> lines;
+};
+
+}  // namespace shelltest
