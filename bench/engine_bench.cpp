@@ -9,6 +9,7 @@
 #include "app/db/DbAccessMgr.h"
 #include "app/db/ResultDbKey.h"
 #include "interfaces/engine/TovinFuns.h"
+#include "interfaces/engine/testing/PushOnlyQueue.h"
 #include "interfaces/shell/testing/StubAstroContext.h"
 #include "platform/core/AppPaths.h"
 
@@ -101,7 +102,7 @@ void FilterChange(benchmark::State& state) {
 // curated road, stroke road
 BENCHMARK(FilterChange)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-class CountingQueue : public ISynchQuery {
+class CountingQueue : public engine::testing::PushOnlyQueue {
 public:
   bool Push(const std::string&, std::uint32_t) override {
     ++count;

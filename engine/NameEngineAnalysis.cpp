@@ -3,6 +3,7 @@
 // small scores (element bonus, tone value and bonus, popularity, uncommon-character penalty).
 #include <optional>
 
+#include "app/namerules/NameRules.h"
 #include "engine/NameEngine.h"
 #include "engine/TextUtil.h"
 #include "engine/TqModule.h"
@@ -14,26 +15,6 @@ constexpr int kExplainApi = 2002;
 
 bool Present(const CHARACTER& c) {
   return !c.sCharacter.empty();
-}
-
-// Whether an element name stands in the favourable part; a character without dictionary data has
-// no element and earns nothing.
-bool Favoured(const std::string& favourable, const std::string& element) {
-  return !element.empty() && favourable.find(element) != std::string::npos;
-}
-
-struct Syllable {
-  std::string initial;
-  std::string final;
-};
-
-Syllable Split(const std::string& reading) {
-  for (const char* initial : {"zh", "ch", "sh"}) {
-    if (reading.rfind(initial, 0) == 0) return {initial, reading.substr(2)};
-  }
-  const auto chars = tovin::SplitChars(reading);
-  if (chars.empty()) return {};
-  return {chars[0], reading.substr(chars[0].size())};
 }
 
 void CopyExplains(const std::vector<TITLE_EXP>& from, TITLE_EXP* to, size_t capacity) {
@@ -176,87 +157,19 @@ void CNameEngine::GetCompareDataByName(TOVIN_GROUP& group) const {
 }
 
 int CNameEngine::LengthClass(const PEP_KXNAME& n) {
-  const bool s2 = Present(n.chrKxFamilyName[1]);
-  const bool g2 = Present(n.chrKxSecondName[1]);
-  const bool g3 = Present(n.chrKxSecondName[2]);
-  if (!s2) return !g2 ? 1 : (g3 ? 5 : 2);
-  return !g2 ? 3 : (g3 ? 6 : 4);
+  return namerules::NameShape(n);
 }
 
 int CNameEngine::GetBaZiBonus(const PEP_KXNAME& n, const TOVIN_USER_DETAIL& child) {
-  const std::string& advice = child.sBaZiAdvice;
-  const std::string favourMark = "宜补充";
-  const size_t begin = advice.find(favourMark);
-  std::string favourable;
-  if (begin != std::string::npos) {
-    const size_t from = begin + favourMark.size();
-    const size_t end = advice.find(",忌", from);
-    favourable = advice.substr(from, end == std::string::npos ? std::string::npos : end - from);
-  }
-  int bonus = 0;
-  const bool e1 = Favoured(favourable, n.chrKxSecondName[0].sFiveElement);
-  if (Present(n.chrKxSecondName[1])) {
-    const bool e2 = Favoured(favourable, n.chrKxSecondName[1].sFiveElement);
-    bonus += (e1 && e2) ? 20 : (!e1 && !e2) ? -20 : -10;
-  } else {
-    bonus += e1 ? 20 : -20;
-  }
-  const bool f1 = Favoured(favourable, n.chrKxFamilyName[0].sFiveElement);
-  if (Present(n.chrKxFamilyName[1])) {
-    const bool f2 = Favoured(favourable, n.chrKxFamilyName[1].sFiveElement);
-    bonus += (f1 && f2) ? 5 : (!f1 && !f2) ? -5 : 0;
-  } else {
-    bonus += f1 ? 5 : -5;
-  }
-  return bonus;
+  return namerules::BaziBonus(n, child.sBaZiAdvice);
 }
 
 int CNameEngine::GetToneValue(const PEP_KXNAME& n) {
-  const CHARACTER& s1 = n.chrKxFamilyName[0];
-  const CHARACTER& s2 = n.chrKxFamilyName[1];
-  const CHARACTER& g1 = n.chrKxSecondName[0];
-  const CHARACTER& g2 = n.chrKxSecondName[1];
-  const auto tone = [](const CHARACTER& c) { return tovin::FirstReading(c.sTone); };
-  const auto syllable = [](const CHARACTER& c) { return Split(tovin::FirstReading(c.sPhonetic)); };
-  const int lengthClass = LengthClass(n);
-  if (lengthClass == 1 || lengthClass == 3) {
-    const CHARACTER& a = lengthClass == 1 ? s1 : s2;
-    const int toneSim = tone(a) == tone(g1) ? 1 : 2;
-    const Syllable x = syllable(a), y = syllable(g1);
-    const bool sameInitial = x.initial == y.initial, sameFinal = x.final == y.final;
-    const int sylSim = (sameInitial && sameFinal) ? 1 : (sameInitial || sameFinal) ? 2 : 3;
-    return toneSim + sylSim;
-  }
-  // Triples: a one-character surname compares its only character (also before a three-character
-  // given name), a two-character surname its second.
-  const CHARACTER& a = Present(s2) ? s2 : s1;
-  const std::string ta = tone(a), tb = tone(g1), tc = tone(g2);
-  const int toneSim = (ta == tb && tb == tc) ? 0 : (ta == tb || tb == tc) ? 1 : 2;
-  const Syllable x = syllable(a), y = syllable(g1), z = syllable(g2);
-  int sylSim = 3;
-  if (x.initial == y.initial && y.initial == z.initial) {
-    sylSim = 1;
-  } else if (x.final == y.final || y.final == z.final) {
-    sylSim = 2;
-  }
-  return toneSim + sylSim;
+  return namerules::ToneValue(n);
 }
 
 int CNameEngine::ToneBonus(int toneValue) {
-  switch (toneValue) {
-    case 1:
-      return -3;
-    case 2:
-      return -2;
-    case 3:
-      return -1;
-    case 4:
-      return 1;
-    case 5:
-      return 3;
-    default:
-      return 0;
-  }
+  return namerules::ToneBonus(toneValue);
 }
 
 int CNameEngine::GetPopularValue(const PEP_KXNAME& n) {
@@ -311,9 +224,5 @@ int CNameEngine::GetPopularValue(const PEP_KXNAME& n) {
 }
 
 int CNameEngine::GetUncommonPenalty(const PEP_KXNAME& n) {
-  int penalty = 0;
-  for (const CHARACTER& c : n.chrKxSecondName) {
-    if (Present(c) && c.iWordKind == 0) penalty -= 40;
-  }
-  return penalty;
+  return namerules::WordKindPenalty(n);
 }

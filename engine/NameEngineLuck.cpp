@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/namerules/NameRules.h"
 #include "engine/NameEngine.h"
 #include "engine/TextUtil.h"
 
@@ -131,22 +132,7 @@ int CNameEngine::PairLuck(int man, int outer) const {
 }
 
 std::string CNameEngine::NumberElementName(int n) {
-  switch (n % 10) {
-    case 1:
-    case 2:
-      return "木";
-    case 3:
-    case 4:
-      return "火";
-    case 5:
-    case 6:
-      return "土";
-    case 7:
-    case 8:
-      return "金";
-    default:
-      return "水";
-  }
+  return namerules::NumberElementText(n);
 }
 
 std::string CNameEngine::ElementDigitName(int digit) {

@@ -10,6 +10,7 @@
 #include "app/account/JsonRead.h"
 #include "app/account/Packet.h"
 #include "platform/core/Codepage.h"
+#include "platform/html/Html.h"
 
 namespace server {
 
@@ -47,7 +48,7 @@ std::string RandomDigits(size_t n) {
 }
 
 std::string Page(const std::string& title, const std::string& body) {
-  return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + HtmlEscape(title) +
+  return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + platform::html::Escape(title) +
          "</title></head><body>" + body + "</body></html>";
 }
 
@@ -80,32 +81,6 @@ void SendError(httplib::Response& res, int status, const std::string& message) {
   Json::Value body(Json::objectValue);
   body["msg"] = message;
   SendJson(res, status, WriteJson(body));
-}
-
-std::string HtmlEscape(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
 }
 
 bool ParseJson(const std::string& text, Json::Value& out) {
@@ -378,10 +353,10 @@ void AccountPlatform::HandleAuthorize(const httplib::Request& req, httplib::Resp
   std::string form = "<form method=\"post\" action=\"/Oauth2/Authorize\">" + message +
                      "<input type=\"hidden\" name=\"response_type\" value=\"code\">"
                      "<input type=\"hidden\" name=\"client_id\" value=\"" +
-                     HtmlEscape(clientId) +
+                     platform::html::Escape(clientId) +
                      "\">"
                      "<input type=\"hidden\" name=\"redirect_uri\" value=\"" +
-                     HtmlEscape(redirect) +
+                     platform::html::Escape(redirect) +
                      "\">"
                      "<label>用户名 <input type=\"text\" id=\"txtUserName\" name=\"txtUserName\"></label>"
                      "<label>密码 <input type=\"password\" id=\"txtPassword\" name=\"txtPassword\"></label>"
@@ -410,7 +385,7 @@ void AccountPlatform::HandleRegister(const httplib::Request& req, httplib::Respo
     res.status = 400;
   }
   std::string form = "<form method=\"post\">" +
-                     (message.empty() ? std::string() : "<p id=\"error\">" + HtmlEscape(message) + "</p>") +
+                     (message.empty() ? std::string() : "<p id=\"error\">" + platform::html::Escape(message) + "</p>") +
                      "<label>用户名 <input type=\"text\" name=\"username\"></label>"
                      "<label>邮箱 <input type=\"email\" name=\"email\"></label>"
                      "<label>密码 <input type=\"password\" name=\"password\"></label>"
@@ -434,7 +409,7 @@ void AccountPlatform::HandleInvitation(const httplib::Request& req, httplib::Res
     res.set_content(Page("邀请", "<p>邀请链接无效或已过期</p>"), "text/html; charset=utf-8");
     return;
   }
-  res.set_content(Page("邀请", "<p id=\"inviter\">" + HtmlEscape(*name) + " 邀请您使用起名软件。</p>"),
+  res.set_content(Page("邀请", "<p id=\"inviter\">" + platform::html::Escape(*name) + " 邀请您使用起名软件。</p>"),
                   "text/html; charset=utf-8");
 }
 

@@ -61,7 +61,6 @@ private:
 // Shared by the platform and the service API.
 void SendJson(httplib::Response& res, int status, const std::string& json);
 void SendError(httplib::Response& res, int status, const std::string& message);
-std::string HtmlEscape(const std::string& text);
 // Request bodies: any JSON text; false for what does not parse.
 bool ParseJson(const std::string& text, Json::Value& out);
 // Compact UTF-8.

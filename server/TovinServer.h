@@ -3,14 +3,10 @@
 // Runs on its own thread; tests make one on loopback with port 0 and read back what it stored.
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "platform/listener/HttpsListener.h"
 #include "server/Service.h"
-
-namespace httplib {
-class SSLServer;
-}
 
 namespace server {
 
@@ -22,24 +18,20 @@ public:
   TovinServer& operator=(const TovinServer&) = delete;
 
   // False when the certificate or key could not be loaded.
-  bool IsValid() const;
+  bool IsValid() const { return listener_.IsValid(); }
   // Services must be added before Start.
   void AddService(std::unique_ptr<Service> service);
   // Binds (port 0 picks a free port) and serves on a background thread. False when binding fails.
-  bool Start(const std::string& host, int port);
+  bool Start(const std::string& host, int port) { return listener_.Start(host, port); }
   // Serves on the calling thread until Stop is called from elsewhere.
-  bool Run(const std::string& host, int port);
-  void Stop();
-  int Port() const { return port_; }
-  httplib::Server& Http();
+  bool Run(const std::string& host, int port) { return listener_.Run(host, port); }
+  void Stop() { listener_.Stop(); }
+  int Port() const { return listener_.Port(); }
+  httplib::Server& Http() { return listener_.Http(); }
 
 private:
-  bool Bind(const std::string& host, int port);
-
-  std::unique_ptr<httplib::SSLServer> http_;
+  platform::listener::HttpsListener listener_;
   std::vector<std::unique_ptr<Service>> services_;
-  std::thread thread_;
-  int port_ = 0;
 };
 
 }  // namespace server

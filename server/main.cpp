@@ -14,10 +14,10 @@
 
 #include "app/account/AccountConfig.h"
 #include "platform/core/AppPaths.h"
+#include "platform/listener/TlsCertificate.h"
 #include "server/AccountPlatform.h"
 #include "server/ServiceApi.h"
 #include "server/StatsCollector.h"
-#include "server/TlsCertificate.h"
 #include "server/TovinServer.h"
 
 namespace {
@@ -33,7 +33,7 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-server::CertificateFiles FilesIn(const std::string& dir) {
+platform::listener::CertificateFiles FilesIn(const std::string& dir) {
   return {dir + "/tovin-server.pem", dir + "/tovin-server.key"};
 }
 
@@ -45,7 +45,7 @@ bool MakeCertificate(const std::string& dir) {
   auto files = FilesIn(dir);
   if (Exists(files.certFile) && Exists(files.keyFile)) return true;
   std::string error;
-  if (!server::MakeSelfSignedCertificate(files, {"127.0.0.1", "::1", "localhost"}, &error)) {
+  if (!platform::listener::MakeSelfSignedCertificate(files, {"127.0.0.1", "::1", "localhost"}, &error)) {
     std::fprintf(stderr, "certificate: %s\n", error.c_str());
     return false;
   }

@@ -102,6 +102,12 @@ void SplitString(std::vector<std::string>& out, const std::string& text, const s
   }
 }
 
+std::vector<std::string> SplitCharacters(const std::string& text) {
+  std::vector<std::string> chars;
+  for (std::string_view c : Characters(text)) chars.emplace_back(c);
+  return chars;
+}
+
 std::string JoinStrings(const std::vector<std::string>& parts, const std::string& separator) {
   std::string joined;
   for (size_t i = 0; i < parts.size(); ++i) {

@@ -24,6 +24,9 @@ std::string& ReplaceAll(std::string& text, const std::string& search, const std:
 void SplitString(std::vector<std::string>& out, const std::string& text, const std::string& delimiters,
                  bool skipEmpty = false, const std::string& emptyPiece = std::string());
 
+// The characters of a text, one entry each; a stray or malformed byte stands alone.
+std::vector<std::string> SplitCharacters(const std::string& text);
+
 // The parts with `separator` between them; an empty list gives the empty text.
 std::string JoinStrings(const std::vector<std::string>& parts, const std::string& separator);
 

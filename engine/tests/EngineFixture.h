@@ -9,7 +9,7 @@
 #include "app/db/SqliteDbAccess.h"
 #include "engine/NameEngine.h"
 #include "interfaces/db/IDbAccessMgr.h"
-#include "interfaces/engine/ISynchQuery.h"
+#include "interfaces/engine/testing/PushOnlyQueue.h"
 #include "interfaces/shell/testing/StubAstroContext.h"
 
 // The fixture database: the schema of the shipped file and a few rows per table (see the .cpp).
@@ -61,7 +61,7 @@ private:
 };
 
 // A queue that takes `capacity` items and refuses the rest.
-class TestQueue : public ISynchQuery {
+class TestQueue : public engine::testing::PushOnlyQueue {
 public:
   explicit TestQueue(size_t capacity = SIZE_MAX) : capacity_(capacity) {}
   bool Push(const std::string& item, std::uint32_t timeoutMs) override {

@@ -8,6 +8,7 @@
 
 #include "helperkit/IniFileHelper.h"
 #include "helperkit/tests/ScopedAppDir.h"
+#include "testing/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -16,13 +17,8 @@ namespace {
 // A fresh program folder for each test.
 class IniFileHelperTest : public ::testing::Test {
 protected:
-  IniFileHelperTest() : dir_(MakeDir()), app_(dir_.string()) {}
-  ~IniFileHelperTest() override { fs::remove_all(dir_); }
+  IniFileHelperTest() : app_(tmp_.Path()) {}
 
-  static fs::path MakeDir() {
-    std::string pattern = (fs::temp_directory_path() / "helperkit-ini-XXXXXX").string();
-    return mkdtemp(pattern.data());
-  }
   void Write(const std::string& name, const std::string& content) {
     std::ofstream(dir_ / name, std::ios::binary) << content;
   }
@@ -40,7 +36,8 @@ protected:
     return ini;
   }
 
-  fs::path dir_;
+  qtv::testing::TempDir tmp_;
+  fs::path dir_ = tmp_.Path();
   ScopedAppDir app_;
 };
 

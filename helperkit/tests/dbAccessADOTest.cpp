@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "helperkit/dbAccessADO.h"
+#include "testing/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -13,12 +14,6 @@ namespace {
 
 class DbAccessADOTest : public ::testing::Test {
 protected:
-  DbAccessADOTest() {
-    std::string pattern = (fs::temp_directory_path() / "helperkit-odbc-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
-  }
-  ~DbAccessADOTest() override { fs::remove_all(dir_); }
-
   // An empty file: an empty SQLite database.
   std::string MakeDbFile(const std::string& name) {
     std::string path = (dir_ / name).string();
@@ -37,7 +32,8 @@ protected:
     return path;
   }
 
-  fs::path dir_;
+  qtv::testing::TempDir tmp_;
+  fs::path dir_ = tmp_.Path();
 };
 
 TEST_F(DbAccessADOTest, NothingRunsBeforeAConnection) {

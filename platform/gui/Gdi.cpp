@@ -52,4 +52,11 @@ void DrawText(QPainter& p, const QRect& rect, const QString& text, unsigned form
   p.drawText(rect, flags, shown);
 }
 
+QRect MapDialogRect(const QRect& d) {
+  constexpr int kBaseX = 6, kBaseY = 12;
+  auto x = [](int v) { return v * kBaseX / 4; };
+  auto y = [](int v) { return v * kBaseY / 8; };
+  return QRect(x(d.x()), y(d.y()), x(d.width()), y(d.height()));
+}
+
 }  // namespace platform

@@ -50,4 +50,7 @@ constexpr unsigned DT_WORD_ELLIPSIS = 0x40000;
 // Draws text in a rectangle with the painter's current font and pen, as DrawText would.
 void DrawText(QPainter& p, const QRect& rect, const QString& text, unsigned format);
 
+// Dialog units of a template (font 9-point "宋体": 6 x 12 pixel base units) in pixels.
+QRect MapDialogRect(const QRect& dialogUnits);
+
 }  // namespace platform

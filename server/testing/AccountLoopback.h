@@ -32,8 +32,8 @@ public:
   bool RegisterUser(const std::string& name, const std::string& password);
 
 private:
-  TempDir dir_;
-  TempDir appDir_;
+  qtv::testing::TempDir dir_;
+  qtv::testing::TempDir appDir_;
   std::string caFile_;
   std::shared_ptr<AccountStore> store_;
   AccountPlatform* platform_ = nullptr;

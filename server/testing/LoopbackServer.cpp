@@ -1,30 +1,11 @@
 #include "server/testing/LoopbackServer.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
-
-#include "server/TlsCertificate.h"
+#include "testing/HttpsPeer.h"
 
 namespace server::testing {
 
-TempDir::TempDir() {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base && *base ? base : "/tmp") + "/qtv-test-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
-
-std::unique_ptr<TovinServer> MakeTestServer(const TempDir& dir, std::string& caFile) {
-  CertificateFiles files{dir.Path() + "/server.pem", dir.Path() + "/server.key"};
-  std::string error;
-  if (!MakeSelfSignedCertificate(files, {"127.0.0.1", "localhost"}, &error))
-    throw std::runtime_error("certificate: " + error);
+std::unique_ptr<TovinServer> MakeTestServer(const qtv::testing::TempDir& dir, std::string& caFile) {
+  auto files = qtv::testing::MakeLoopbackCertificate(dir);
   caFile = files.certFile;
   return std::make_unique<TovinServer>(files.certFile, files.keyFile);
 }

@@ -6,25 +6,13 @@
 
 #include "server/StatsCollector.h"
 #include "server/TovinServer.h"
+#include "testing/TempDir.h"
 
 namespace server::testing {
 
-// A fresh folder under $TMPDIR (or /tmp), removed with everything in it on destruction.
-class TempDir {
-public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& Path() const { return path_; }
-
-private:
-  std::string path_;
-};
-
 // A TovinServer with no services yet, serving a certificate for 127.0.0.1 made in `dir`; the
 // certificate file, which clients trust, goes to `caFile`.
-std::unique_ptr<TovinServer> MakeTestServer(const TempDir& dir, std::string& caFile);
+std::unique_ptr<TovinServer> MakeTestServer(const qtv::testing::TempDir& dir, std::string& caFile);
 
 class LoopbackServer {
 public:
@@ -41,7 +29,7 @@ public:
   TovinServer& Server() { return *server_; }
 
 private:
-  TempDir dir_;
+  qtv::testing::TempDir dir_;
   std::string caFile_;
   std::shared_ptr<StatsRowStore> store_;
   std::unique_ptr<TovinServer> server_;

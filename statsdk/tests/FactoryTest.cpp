@@ -6,10 +6,10 @@
 #include <atomic>
 #include <cstdlib>
 
-#include "statsdk/tests/SdkTestSupport.h"
-#include "statsdk/include/statsdk/VHDataSdk.h"
-
 #include "cmake/TestPaths.h"
+#include "statsdk/include/statsdk/VHDataSdk.h"
+#include "statsdk/tests/SdkTestSupport.h"
+#include "testing/TempDir.h"
 
 using namespace VHDataSDK;
 using sdktest::CountStored;
@@ -38,7 +38,7 @@ public:
 }  // namespace
 
 TEST(Exports, TheLibraryExportsOnlyTheFourFactories) {
-  server::testing::TempDir home;
+  qtv::testing::TempDir home;
   setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
   void* lib = dlopen(QTV_RUNTIME_DIR "/libVhDataSdk.so", RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(lib, nullptr) << dlerror();

@@ -11,6 +11,7 @@
 #include "server/testing/LoopbackServer.h"
 #include "statsdk/src/KabrelDB.h"
 #include "statsdk/src/Work.h"
+#include "testing/TempDir.h"
 
 namespace sdktest {
 
@@ -42,7 +43,7 @@ public:
   std::string Log(const std::string& name) const;
 
 private:
-  server::testing::TempDir dir_;
+  qtv::testing::TempDir dir_;
   std::string libraryDir_;
   std::string userDir_;
 };

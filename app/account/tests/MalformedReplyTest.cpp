@@ -5,15 +5,14 @@
 
 #include <fstream>
 #include <functional>
-#include <thread>
+#include <stdexcept>
 
 #include "app/account/Digest.h"
 #include "app/account/DivClient.h"
 #include "app/account/Packet.h"
 #include "interfaces/account/testing/FakeAccountHost.h"
 #include "interfaces/records/ConstellationRecords.h"
-#include "server/TlsCertificate.h"
-#include "server/testing/LoopbackServer.h"
+#include "testing/HttpsPeer.h"
 
 namespace {
 
@@ -29,11 +28,6 @@ struct Canned {
 class CannedPeer {
 public:
   CannedPeer() {
-    server::CertificateFiles files{dir_.Path() + "/c.pem", dir_.Path() + "/c.key"};
-    std::string error;
-    if (!server::MakeSelfSignedCertificate(files, {"127.0.0.1"}, &error)) throw std::runtime_error(error);
-    caFile_ = files.certFile;
-    http_ = std::make_unique<httplib::SSLServer>(files.certFile.c_str(), files.keyFile.c_str());
     auto handler = [this](const httplib::Request& req, httplib::Response& res) {
       std::string key = req.path;
       if (key == "/Packet/Default.ashx" && req.body.size() == pk::kInitRequestSize) key = "init";
@@ -50,29 +44,19 @@ public:
       res.status = it->second.status;
       res.set_content(it->second.body, "application/json");
     };
-    http_->Get(".*", handler);
-    http_->Post(".*", handler);
-    port_ = http_->bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { http_->listen_after_bind(); });
-    while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::string origin = "https://127.0.0.1:" + std::to_string(port_);
-    std::ofstream(dir_.Path() + "/config.ini")
-        << "[ZukClient]\nserver=127.0.0.1\nport=" << port_ << "\nurl=/\n[Account]\nplatform=" << origin
-        << "\nversion=" << origin << "\nlocation=" << origin << "\ncafile=" << caFile_ << "\n";
+    peer_.Http().Get(".*", handler);
+    peer_.Http().Post(".*", handler);
+    if (!peer_.Start()) throw std::runtime_error("the peer could not bind");
+    std::string origin = peer_.Origin();
+    std::ofstream(AppPath() + "/config.ini")
+        << "[ZukClient]\nserver=127.0.0.1\nport=" << peer_.Port() << "\nurl=/\n[Account]\nplatform=" << origin
+        << "\nversion=" << origin << "\nlocation=" << origin << "\ncafile=" << peer_.CaFile() << "\n";
   }
-  ~CannedPeer() {
-    http_->stop();
-    thread_.join();
-  }
-  const std::string& AppPath() const { return dir_.Path(); }
+  const std::string& AppPath() const { return peer_.Dir().Path(); }
   std::map<std::string, Canned> replies;
 
 private:
-  server::testing::TempDir dir_;
-  std::string caFile_;
-  std::unique_ptr<httplib::SSLServer> http_;
-  std::thread thread_;
-  int port_ = 0;
+  qtv::testing::HttpsPeer peer_;
 };
 
 std::string LoginReply(uint16_t code, const std::string& payloadHex) {

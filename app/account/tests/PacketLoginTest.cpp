@@ -7,6 +7,7 @@
 #include "app/account/ZukClient.h"
 #include "interfaces/account/testing/FakeAccountHost.h"
 #include "server/testing/AccountLoopback.h"
+#include "testing/TempDir.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(PacketLogin, ServiceClientHandsTheTicketToTheHostAndLogsInByTicketLater) 
 }
 
 TEST_F(PacketLogin, ForeignCertificateIsRefused) {
-  server::testing::TempDir other;
+  qtv::testing::TempDir other;
   auto config = *account::AccountConfig::Load(loopback.AppPath());
   config.caFile = other.Path() + "/none.pem";  // trusts nothing the server shows
   CZukClient client(config);

@@ -9,6 +9,7 @@
 #include "app/account/RememberedAccounts.h"
 #include "platform/core/SettingsStore.h"
 #include "server/testing/LoopbackServer.h"
+#include "testing/TempDir.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
     stat(path.c_str(), &st);
     return st.st_mode & 0777;
   }
-  server::testing::TempDir dir;
+  qtv::testing::TempDir dir;
   std::string settingsFile = dir.Path() + "/settings";
   std::string keyFile = dir.Path() + "/account.key";
 };

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/account/Transport.h"
-#include "server/TlsCertificate.h"
 #include "server/testing/AccountLoopback.h"
+#include "testing/HttpsPeer.h"
 
 namespace {
 
@@ -59,10 +59,9 @@ TEST(UnescapeJsonString, Table) {
 TEST(Transport, RefusesAServerWhoseCertificateIsNotTrusted) {
   server::testing::AccountLoopback loopback;
   ASSERT_TRUE(loopback.Started());
-  server::testing::TempDir other;
-  server::CertificateFiles foreign{other.Path() + "/c.pem", other.Path() + "/c.key"};
+  qtv::testing::TempDir other;
+  auto foreign = qtv::testing::MakeLoopbackCertificate(other);
   std::string error;
-  ASSERT_TRUE(server::MakeSelfSignedCertificate(foreign, {"127.0.0.1"}, &error)) << error;
 
   zukclient::Exchange exchange;
   zukclient::WinHttpConnector trusted({loopback.CaFile()});

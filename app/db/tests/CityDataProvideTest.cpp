@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/db/CityDataProvide.h"
 #include "app/db/DbAccessMgr.h"
 #include "app/db/ResultDbKey.h"
@@ -24,9 +26,9 @@ protected:
   }
   std::string MainDb() const { return (app_ / "data/MainResult.db").string(); }
 
-  ScratchDir dir_;
-  fs::path app_ = dir_.path() / "app";
-  CDbAccessMgr mgr_{app_.string(), (dir_.path() / "users").string(), ResultDbKey()};
+  qtv::testing::TempDir dir_;
+  fs::path app_ = dir_.File("app");
+  CDbAccessMgr mgr_{app_.string(), dir_.File("users"), ResultDbKey()};
   CCityDataProvide provider_{&mgr_};
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/db/DbAccessMgr.h"
 #include "app/db/ResultDbKey.h"
 #include "app/db/SqliteDbAccess.h"
@@ -15,9 +17,9 @@ protected:
     fs::create_directories(app_ / "data");
     MakeDb((app_ / "data/NameResult.db").string(), "CREATE TABLE ResultNum(iNum, sResult)", ResultDbKey());
   }
-  ScratchDir dir_;
-  fs::path app_ = dir_.path() / "app";
-  fs::path users_ = dir_.path() / "users";
+  qtv::testing::TempDir dir_;
+  fs::path app_ = dir_.File("app");
+  fs::path users_ = dir_.File("users");
   CDbAccessMgr mgr_{app_.string(), users_.string(), ResultDbKey()};
 };
 
@@ -27,12 +29,11 @@ TEST_F(DbAccessMgrTest, ResultKeyIsTheBuildSetting) {
 
 TEST_F(DbAccessMgrTest, InstalledLayoutKeepsUserDataOutOfTheProgramFolder) {
   setenv("QTV_APP_DIR", app_.c_str(), 1);
-  setenv("XDG_DATA_HOME", (dir_.path() / "xdg").c_str(), 1);
+  setenv("XDG_DATA_HOME", dir_.File("xdg").c_str(), 1);
   CDbAccessMgr installed;
   ASSERT_TRUE(installed.SetUserName("guest"));
   EXPECT_EQ(installed.GetDbFilePath(kDbNameResult), app_.string() + "/data/NameResult.db");
-  EXPECT_EQ(installed.GetDbFilePath(kDbPeopleStore),
-            (dir_.path() / "xdg/QarnTovin/users/guest/mybook.db").string());
+  EXPECT_EQ(installed.GetDbFilePath(kDbPeopleStore), dir_.File("xdg/QarnTovin/users/guest/mybook.db"));
   unsetenv("QTV_APP_DIR");
   unsetenv("XDG_DATA_HOME");
 }

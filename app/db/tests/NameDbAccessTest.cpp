@@ -41,8 +41,8 @@ TEST_F(NameDbAccessTest, ManagerMakesOneAccessorUntilUninit) {
   EXPECT_FALSE(noManager.Init(nullptr));
   EXPECT_FALSE(noManager.GetNameDbAccess(&again));
   // A missing database gives no accessor (and is asked for again next time).
-  ScratchDir empty;
-  CDbAccessMgr emptyMgr(empty.path().string(), "", ResultDbKey());
+  qtv::testing::TempDir empty;
+  CDbAccessMgr emptyMgr(empty.Path(), "", ResultDbKey());
   CAstroDbMgr missing;
   missing.Init(&emptyMgr);
   EXPECT_FALSE(missing.GetNameDbAccess(&again));

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -193,8 +194,8 @@ TEST_F(PeopleListTest, FailedSaveRollsBackAndChangesNothing) {
 }
 
 TEST_F(PeopleListTest, LocationFromTheCityData) {
-  std::filesystem::create_directories(store_.dir.path() / "app/data");
-  MakeDb((store_.dir.path() / "app/data/MainResult.db").string(),
+  std::filesystem::create_directories(store_.dir.File("app/data"));
+  MakeDb(store_.dir.File("app/data/MainResult.db"),
          "CREATE TABLE PRO_INFO(iCode, sProName); CREATE TABLE CITY_INFO(iCode, sCityName, iJinDuD, iJinDuF, "
          "iWDuD, "
          "iWDuF); INSERT INTO PRO_INFO VALUES(1,'广东'); INSERT INTO CITY_INFO VALUES(1,'广州',113,18,23,8);",
@@ -393,7 +394,7 @@ TEST_F(PeopleListTest, KillDuringSaveLosesNothingSavedBefore) {
   ASSERT_NE(child, -1);
   if (child == 0) {
     // A connection of its own: an SQLite connection must not cross a fork.
-    CDbAccessMgr own((store_.dir.path() / "app").string(), (store_.dir.path() / "users").string(), "");
+    CDbAccessMgr own(store_.dir.File("app"), store_.dir.File("users"), "");
     own.SetUserName("guest");
     CPeopleList writer(&own);
     for (int i = 0;; ++i) {
@@ -423,7 +424,7 @@ TEST_F(PeopleListTest, KillDuringSaveLosesNothingSavedBefore) {
   }
 
   // The next start, with a manager of its own as a new process would have.
-  CDbAccessMgr fresh((store_.dir.path() / "app").string(), (store_.dir.path() / "users").string(), "");
+  CDbAccessMgr fresh(store_.dir.File("app"), store_.dir.File("users"), "");
   ASSERT_TRUE(fresh.SetUserName("guest"));
   CPeopleList after(&fresh);
   after.SetTargetVersion(30000);

@@ -6,10 +6,9 @@
 #include "app/db/ResultDbKey.h"
 #include "platform/core/AppPaths.h"
 
-PeopleStoreFixture::PeopleStoreFixture()
-    : mgr((dir.path() / "app").string(), (dir.path() / "users").string(), ResultDbKey()) {
+PeopleStoreFixture::PeopleStoreFixture() : mgr(dir.File("app"), dir.File("users"), ResultDbKey()) {
   mgr.SetUserName("guest");
-  platform::MakeDirs((dir.path() / "users/guest").string());
+  platform::MakeDirs(dir.File("users/guest"));
 }
 
 IDbAccess& PeopleStoreFixture::Store() {

@@ -15,7 +15,7 @@ public:
   // A list over the store, initialised to the current schema.
   void InitList(CPeopleList& list);
 
-  ScratchDir dir;
+  qtv::testing::TempDir dir;
   CDbAccessMgr mgr;
 };
 

@@ -1,6 +1,7 @@
 // The people store's schema: creation, legacy layouts and the upgrade steps.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -108,8 +109,8 @@ TEST_F(PeopleStoreTest, TemplateCopyAndLegacyLayoutsEndInTheSameSchema) {
   // The template path: mb.db as CreateDb makes it, copied by EnsureUserDb.
   {
     PeopleStoreFixture store;
-    const std::string templ = (store.dir.path() / "app/mb.db").string();
-    std::filesystem::create_directories(store.dir.path() / "app");
+    const std::string templ = store.dir.File("app/mb.db");
+    std::filesystem::create_directories(store.dir.File("app"));
     {
       SqliteDbAccess db;
       ASSERT_TRUE(db.Open(templ, "", ""));
@@ -191,8 +192,8 @@ TEST_F(PeopleStoreTest, DuplicateGuidsKeepTheHostThenTheNewestAndEmptyGuidsStay)
 TEST_F(PeopleStoreTest, MissingStoreOrUserFailsInit) {
   CPeopleList detached;
   EXPECT_EQ(detached.Init(), 0);
-  ScratchDir dir;
-  CDbAccessMgr noUser((dir.path() / "app").string(), (dir.path() / "users").string(), "");
+  qtv::testing::TempDir dir;
+  CDbAccessMgr noUser(dir.File("app"), dir.File("users"), "");
   CPeopleList list(&noUser);
   EXPECT_EQ(list.Init(), 0);
 }

@@ -2,6 +2,8 @@
 // A program folder with one result database made from SQL text, and the managers over it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/db/AstroDbMgr.h"
 #include "app/db/DbAccessMgr.h"
 #include "app/db/ResultDbKey.h"
@@ -11,12 +13,12 @@ class ResultDbFixture : public ::testing::Test {
 protected:
   // Writes data/<file>, keyed with the result key, and starts the accessor manager.
   void MakeResultDb(const std::string& file, const std::string& sql) {
-    std::filesystem::create_directories(dir_.path() / "data");
-    MakeDb((dir_.path() / "data" / file).string(), sql, ResultDbKey());
+    std::filesystem::create_directories(dir_.File("data"));
+    MakeDb(dir_.File("data/" + file), sql, ResultDbKey());
     ASSERT_TRUE(astro_.Init(&mgr_));
   }
 
-  ScratchDir dir_;
-  CDbAccessMgr mgr_{dir_.path().string(), (dir_.path() / "users").string(), ResultDbKey()};
+  qtv::testing::TempDir dir_;
+  CDbAccessMgr mgr_{dir_.Path(), dir_.File("users"), ResultDbKey()};
   CAstroDbMgr astro_;
 };

@@ -15,7 +15,7 @@ protected:
            "INSERT INTO t(name, n) VALUES('甲', 1), ('乙', NULL), ('丙%', 3);");
     ASSERT_TRUE(db_.Open(path_, "", ""));
   }
-  ScratchDir dir_;
+  qtv::testing::TempDir dir_;
   std::string path_ = dir_.File("t.db");
   SqliteDbAccess db_;
 };

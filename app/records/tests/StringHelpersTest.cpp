@@ -60,6 +60,14 @@ TEST(StringHelpers, SplitStringCutsAtEveryDelimiterCharacter) {
   EXPECT_EQ(out, (Pieces{"kept", "x", "y"}));
 }
 
+TEST(StringHelpers, SplitCharactersKeepsMultiByteCharactersWhole) {
+  EXPECT_EQ(SplitCharacters("欧阳a"), (Pieces{"欧", "阳", "a"}));
+  EXPECT_EQ(SplitCharacters("𠀀x"), (Pieces{"𠀀", "x"}));
+  // A cut-off sequence and a stray continuation byte each stand alone.
+  EXPECT_EQ(SplitCharacters("\xE6\x96z\x80"), (Pieces{"\xE6", "\x96", "z", "\x80"}));
+  EXPECT_EQ(SplitCharacters(""), Pieces{});
+}
+
 TEST(StringHelpers, JoinAndRemoveDuplicates) {
   EXPECT_EQ(JoinStrings({}, "|"), "");
   EXPECT_EQ(JoinStrings({"a"}, "|"), "a");

@@ -52,7 +52,7 @@ protected:
     return helperkit::ReadProfileString(settings.configFile, crash::kSection, key).value_or("");
   }
 
-  shelltest::TempFolder dir;
+  shelltest::TempDir dir;
   crash::Settings settings;
 };
 

@@ -26,7 +26,7 @@ protected:
     return std::find(context.lines.begin(), context.lines.end(), line) != context.lines.end();
   }
 
-  shelltest::TempFolder dir;
+  shelltest::TempDir dir;
   shelltest::RecordingContext context;
   PlugInModuleMgr mgr{dir.Path()};
 };

@@ -63,7 +63,7 @@ protected:
     CPollexEvent::SetSdkFactory(nullptr);
     unsetenv("QTV_APP_DIR");
   }
-  shelltest::TempFolder app;
+  shelltest::TempDir app;
 };
 
 TEST_F(PollexEventTest, EventsReachTheSdkAsHexTags) {

@@ -13,17 +13,6 @@
 
 namespace shelltest {
 
-TempFolder::TempFolder() {
-  char pattern[] = "/tmp/qtv-shell-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) std::abort();
-  path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
 void PlaceFixture(const std::string& folder, const std::string& fixture, const std::string& as) {
   std::string target = folder + "/" + as;
   std::filesystem::copy_file(QTV_RUNTIME_DIR "/../tests/fixtures/" + fixture + ".so", target,

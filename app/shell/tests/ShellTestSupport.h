@@ -1,26 +1,15 @@
 #pragma once
-// Test support of the shell: a throw-away program folder holding fixture module libraries and a
+// Test support of the shell: fixture module libraries placed in a throw-away program folder with a
 // PlugInPath.ini, and a context that records what the fixture modules tell it.
 #include <string>
 #include <vector>
 
 #include "interfaces/shell/testing/StubAstroContext.h"
+#include "testing/TempDir.h"
 
 namespace shelltest {
 
-// A private folder (mode 0700) removed with everything in it at the end of the test.
-class TempFolder {
-public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::string& Path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-  std::string path_;
-};
+using qtv::testing::TempDir;
 
 // Copies the built fixture library `fixture` (e.g. "fixture_custom_a") into the folder as `as`.
 void PlaceFixture(const std::string& folder, const std::string& fixture, const std::string& as);

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string Script(const shelltest::TempFolder& dir, const std::string& name, const std::string& body) {
+std::string Script(const shelltest::TempDir& dir, const std::string& name, const std::string& body) {
   std::string path = dir.File(name);
   shelltest::WriteText(path, "#!/bin/sh\n" + body + "\n");
   chmod(path.c_str(), 0755);
@@ -14,7 +14,7 @@ std::string Script(const shelltest::TempFolder& dir, const std::string& name, co
 }
 
 TEST(UpdaterProcessTest, OnlyTheStartedUpdaterIsClosedAndOneThatIgnoresTheRequestIsEnded) {
-  shelltest::TempFolder dir;
+  shelltest::TempDir dir;
   UpdaterProcess updater;
   EXPECT_TRUE(updater.CloseStarted(5000));  // nothing started: returns at once
 

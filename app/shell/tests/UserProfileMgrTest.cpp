@@ -18,7 +18,7 @@ protected:
     return helperkit::ReadProfileString(dir.File("config/userprofile.ini"), "userprofile", key).value_or("-");
   }
 
-  shelltest::TempFolder dir;
+  shelltest::TempDir dir;
   const std::string exe = "/opt/qarn tovin/QarnTovin";
   AutoStart autoStart{dir.File("autostart"), exe};
   CUserProfileMgr profile{dir.File("config"), autoStart};

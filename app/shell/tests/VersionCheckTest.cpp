@@ -41,7 +41,7 @@ const Row kRows[] = {
 TEST(VersionCheckTest, Matrix) {
   for (const Row& r : kRows) {
     SCOPED_TRACE(r.what);
-    shelltest::TempFolder dir;
+    shelltest::TempDir dir;
     CUserProfileMgr profile(dir.Path(), AutoStart(dir.File("autostart"), "/x"));
     ASSERT_TRUE(profile.Init());
     profile.SetInt(kProfileAutoUpdate, r.autoUpdate);

@@ -2,16 +2,15 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "platform/core/SettingsStore.h"
+#include "testing/TempDir.h"
 
 using namespace platform;
 
 TEST(SettingsStore, ValuesPersistWithPrivateModeAndAnyBytes) {
-  auto dir = std::filesystem::temp_directory_path() / ("qtv-settings-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  std::string path = (dir / "settings").string();
+  qtv::testing::TempDir dir;
+  std::string path = dir.File("settings");
   {
     FileSettingsStore s(path);
     EXPECT_FALSE(s.Get("a").has_value());
@@ -27,7 +26,6 @@ TEST(SettingsStore, ValuesPersistWithPrivateModeAndAnyBytes) {
   struct stat st {};
   ASSERT_EQ(stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(SettingsStore, FailedWriteKeepsTheOldValue) {

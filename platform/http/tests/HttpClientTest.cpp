@@ -4,10 +4,12 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/http/HttpClient.h"
-#include "server/testing/LoopbackServer.h"
+#include "testing/HttpsPeer.h"
 
 using namespace platform::http;
 
@@ -22,44 +24,67 @@ Request JsonPost(const std::string& url, const std::string& body) {
 }
 }  // namespace
 
+// A peer that answers POST /collect with 200 and remembers what it was sent.
+struct CollectingPeer {
+  CollectingPeer() {
+    peer.Http().Post("/collect", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard<std::mutex> lock(mutex);
+      bodies.push_back(req.body);
+      contentType = req.get_header_value("Content-Type");
+      res.set_content(R"({"stored":1})", "application/json");
+    });
+  }
+  std::vector<std::string> Bodies() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return bodies;
+  }
+  std::string Url() const { return peer.Origin() + "/collect"; }
+
+  std::mutex mutex;
+  std::vector<std::string> bodies;
+  std::string contentType;
+  // Last, so it stops (and its handlers finish) before what they write to goes.
+  qtv::testing::HttpsPeer peer;
+};
+
 TEST(HttpClient, PostsOverHttpsTrustingTheGivenCaFile) {
-  server::testing::LoopbackServer srv;
-  ASSERT_TRUE(srv.Started());
-  Client client({.caFile = srv.CaFile()});
-  Response r = client.Send(JsonPost(srv.CollectUrl("k1"), R"({"data":[{"a":1}]})"));
+  CollectingPeer srv;
+  ASSERT_TRUE(srv.peer.Start());
+  Client client({.caFile = srv.peer.CaFile()});
+  const std::string body = R"({"data":[{"a":1,"名":"甲子"}]})";
+  Response r = client.Send(JsonPost(srv.Url(), body));
   EXPECT_EQ(r.status, 200) << r.error;
-  EXPECT_NE(r.body.find("\"stored\":1"), std::string::npos);
-  ASSERT_EQ(srv.Store().Rows().size(), 1u);
-  EXPECT_EQ(srv.Store().Rows()[0].appKey, "k1");
+  EXPECT_EQ(r.body, R"({"stored":1})");
+  EXPECT_EQ(srv.Bodies(), std::vector<std::string>{body});
+  EXPECT_EQ(srv.contentType, "application/json");
 }
 
 TEST(HttpClient, UntrustedCertificateOrWrongSchemeGetsNoAnswer) {
-  server::testing::LoopbackServer srv;
-  ASSERT_TRUE(srv.Started());
+  CollectingPeer srv;
+  ASSERT_TRUE(srv.peer.Start());
   Client system;  // the system's trust store does not know the test certificate
-  Response r = system.Send(JsonPost(srv.CollectUrl("k1"), "{}"));
+  Response r = system.Send(JsonPost(srv.Url(), "{}"));
   EXPECT_EQ(r.status, 0);
   EXPECT_FALSE(r.error.empty());
 
-  Client strict({.caFile = srv.CaFile(), .httpsOnly = true});
-  r = strict.Send(JsonPost("http://127.0.0.1:" + std::to_string(srv.Port()) + "/x", "{}"));
+  Client strict({.caFile = srv.peer.CaFile(), .httpsOnly = true});
+  r = strict.Send(JsonPost("http://127.0.0.1:" + std::to_string(srv.peer.Port()) + "/collect", "{}"));
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.error, "https required");
   EXPECT_EQ(strict.Send(JsonPost("not a url", "")).error, "bad url");
-  EXPECT_TRUE(srv.Store().Rows().empty());
+  EXPECT_TRUE(srv.Bodies().empty());
 }
 
 TEST(HttpClient, AbortAllEndsAHangingRequestPromptly) {
-  server::testing::LoopbackServer srv;
-  ASSERT_TRUE(srv.Started());
   std::atomic<bool> release{false};
-  srv.Server().Http().set_pre_routing_handler([&](const httplib::Request&, httplib::Response&) {
+  CollectingPeer srv;
+  srv.peer.Http().set_pre_routing_handler([&](const httplib::Request&, httplib::Response&) {
     while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return httplib::Server::HandlerResponse::Unhandled;
   });
-  Client client({.caFile = srv.CaFile()});
-  auto pending =
-      std::async(std::launch::async, [&] { return client.Send(JsonPost(srv.CollectUrl("k"), "{}")); });
+  ASSERT_TRUE(srv.peer.Start());
+  Client client({.caFile = srv.peer.CaFile()});
+  auto pending = std::async(std::launch::async, [&] { return client.Send(JsonPost(srv.Url(), "{}")); });
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   auto start = std::chrono::steady_clock::now();
   client.AbortAll();

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/sqlite/SqliteDb.h"
+#include "testing/TempDir.h"
 
 using platform::SqliteDb;
 using platform::SqliteError;
@@ -14,17 +15,9 @@ namespace fs = std::filesystem;
 
 class SqliteDbTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("qtv_sqlite_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-            "_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  std::string Path(const char* name) const { return dir_.File(name); }
 
-  fs::path dir_;
+  qtv::testing::TempDir dir_;
 };
 
 TEST_F(SqliteDbTest, KeyedDatabaseOpensOnlyWithItsKey) {

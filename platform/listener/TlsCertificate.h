@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace server {
+namespace platform::listener {
 
 struct CertificateFiles {
   std::string certFile;  // PEM certificate (give this to clients as CA file)
@@ -17,4 +17,4 @@ struct CertificateFiles {
 bool MakeSelfSignedCertificate(const CertificateFiles& files, const std::vector<std::string>& names,
                                std::string* error);
 
-}  // namespace server
+}  // namespace platform::listener

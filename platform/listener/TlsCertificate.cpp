@@ -1,4 +1,4 @@
-#include "server/TlsCertificate.h"
+#include "platform/listener/TlsCertificate.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-namespace server {
+namespace platform::listener {
 
 namespace {
 
@@ -107,4 +107,4 @@ bool MakeSelfSignedCertificate(const CertificateFiles& files, const std::vector<
   return true;
 }
 
-}  // namespace server
+}  // namespace platform::listener
