@@ -125,17 +125,18 @@ private:
 
 // Copies `size` bytes at `address` into `out` when they can be read, without touching them
 // directly: the kernel reports an unreadable address to write() as EFAULT instead of faulting.
+// The raw system calls keep memory checkers from judging what is, by design, any memory.
 bool SafeRead(const void* address, void* out, size_t size) {
   if (g.probe[0] < 0 || size > 4096) return false;
-  ssize_t n = write(g.probe[1], address, size);
-  if (n != static_cast<ssize_t>(size)) {
+  long n = syscall(SYS_write, g.probe[1], address, size);
+  if (n != static_cast<long>(size)) {
     if (n > 0) {
       char sink[4096];
-      (void)!read(g.probe[0], sink, static_cast<size_t>(n));
+      syscall(SYS_read, g.probe[0], sink, static_cast<size_t>(n));
     }
     return false;
   }
-  return read(g.probe[0], out, size) == static_cast<ssize_t>(size);
+  return syscall(SYS_read, g.probe[0], out, size) == static_cast<long>(size);
 }
 
 // Local time as year .. second, from the offset taken at install (localtime is not safe here).

@@ -2,8 +2,8 @@
 
 #include "app/shell/UserProfileMgr.h"
 #include "app/shell/VersionCheck.h"
-#include "app/shell/tests/FakeServiceClient.h"
 #include "app/shell/tests/ShellTestSupport.h"
+#include "interfaces/account/testing/FakeServiceClient.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST(VersionCheckTest, Matrix) {
     ASSERT_TRUE(profile.Init());
     profile.SetInt(kProfileAutoUpdate, r.autoUpdate);
     profile.SetInt(kProfileCurrentVersion, r.lastSeen);
-    shelltest::FakeServiceClient client;
+    account::testing::FakeServiceClient client;
     client.userName = r.user;
     client.published = r.published;
     client.verInfoAnswers = r.verInfo;
@@ -63,7 +63,7 @@ TEST(VersionCheckTest, Matrix) {
 }
 
 TEST(VersionCheckTest, ReportsTheClientVersionAndShowsTheServiceText) {
-  shelltest::FakeServiceClient client;
+  account::testing::FakeServiceClient client;
   client.userName = "wang";
   client.published = 30001;
   client.serverVersion = 30001;

@@ -1,13 +1,15 @@
 #pragma once
-// A service client whose answers the test sets: who is logged in, the published version and the
-// version service's reply. Everything else answers "nothing".
+// Test double of the service client: who is logged in, the published version and the version
+// service's reply as the test sets them, and a people list kept in memory as the service would
+// (an upload replaces each person by GUID). Everything else answers "nothing".
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "interfaces/account/IPlayer.h"
 #include "interfaces/account/IServer.h"
 
-namespace shelltest {
+namespace account::testing {
 
 class FakeServiceClient : public IPlayer, public IServer {
 public:
@@ -36,8 +38,24 @@ public:
   bool LoginService(const std::string&, const std::string&, int*, std::string*, std::string*) override {
     return false;
   }
-  bool DownloadPeopleList(std::vector<PepInfoComm>&, int) override { return false; }
-  bool UploadPeopleList(const std::vector<PepInfoComm>&) override { return false; }
+  bool DownloadPeopleList(std::vector<PepInfoComm>& out, int) override {
+    if (!serviceUp) return false;
+    out.insert(out.end(), people.begin(), people.end());
+    return true;
+  }
+  bool UploadPeopleList(const std::vector<PepInfoComm>& list) override {
+    if (!serviceUp) return false;
+    for (const PepInfoComm& person : list) {
+      auto same = [&](const PepInfoComm& p) { return p.dGuid == person.dGuid; };
+      auto it = std::find_if(people.begin(), people.end(), same);
+      if (it == people.end())
+        people.push_back(person);
+      else
+        *it = person;
+    }
+    ++uploads;
+    return true;
+  }
 
   // IServer
   bool GetVerInfo(int clientVersion, int* update, int* showInfo, int* serverVersion,
@@ -77,6 +95,9 @@ public:
   int askedVersion = 0;
   std::vector<std::string> logins;
   int logouts = 0;
+  bool serviceUp = true;            // false: people-list calls fail
+  std::vector<PepInfoComm> people;  // what the service holds
+  int uploads = 0;
 };
 
-}  // namespace shelltest
+}  // namespace account::testing
