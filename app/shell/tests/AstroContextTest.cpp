@@ -17,19 +17,11 @@ using shelltest::WriteText;
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "shell_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
-
 // A program folder with the people template and fixture modules, and a user of its own.
 class AstroContextTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    App();
+    shelltest::GuiApp();
     fs::copy_file(QTV_RUNTIME_DIR "/mb.db", app.File("mb.db"));
     setenv("XDG_CONFIG_HOME", user.File("config").c_str(), 1);
     setenv("XDG_DATA_HOME", user.File("data").c_str(), 1);

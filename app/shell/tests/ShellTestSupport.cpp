@@ -13,6 +13,14 @@
 
 namespace shelltest {
 
+QApplication& GuiApp() {
+  static int argc = 1;
+  static char name[] = "shell_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
 void PlaceFixture(const std::string& folder, const std::string& fixture, const std::string& as) {
   std::string target = folder + "/" + as;
   std::filesystem::copy_file(QTV_RUNTIME_DIR "/../tests/fixtures/" + fixture + ".so", target,

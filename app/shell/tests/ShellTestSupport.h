@@ -1,6 +1,7 @@
 #pragma once
 // Test support of the shell: fixture module libraries placed in a throw-away program folder with a
 // PlugInPath.ini, and a context that records what the fixture modules tell it.
+#include <QApplication>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ std::string ReadText(const std::string& path);
 // A PlugInPath.ini text with the given sections (each library on its own line).
 std::string PathIni(const std::vector<std::string>& augur, const std::vector<std::string>& custom,
                     const std::vector<std::string>& tool);
+
+// The test program's one application object (for the tests with windows), made on first use.
+QApplication& GuiApp();
 
 class RecordingContext : public shell::testing::StubAstroContext {
 public:

@@ -5,17 +5,14 @@
 #include <vector>
 
 #include "platform/gui/Message.h"
+#include "platform/gui/tests/GuiTestApp.h"
 
 using namespace platform;
 
 namespace {
 
 QApplication& App() {
-  static int argc = 1;
-  static char name[] = "platform_gui_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  return GuiTestApp();
 }
 
 struct Seen {
