@@ -1,13 +1,17 @@
-# qtv_add_gtest(NAME <target> LABEL <component> SOURCES <files...> LIBS <libs...> [GUI])
+# qtv_add_gtest(NAME <target> LABEL <component> SOURCES <files...> LIBS <libs...> [DEPENDS <targets...>] [GUI])
 # Builds one GoogleTest program and registers its cases with CTest under the component's label.
+# DEPENDS names what must be built before the tests run (a library they load, files they read).
 # GUI tests run on Qt's offscreen platform.
 function(qtv_add_gtest)
   if(NOT QTV_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "GUI" "NAME;LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "NAME;LABEL" "SOURCES;LIBS;DEPENDS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(T_DEPENDS)
+    add_dependencies(${T_NAME} ${T_DEPENDS})
+  endif()
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QTV_TEST_OUTPUT_DIR}
                                              BUILD_RPATH "${QTV_RUNTIME_DIR}")
   # The folders a test reads from come in a generated header, "cmake/TestPaths.h" (named after

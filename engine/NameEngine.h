@@ -139,6 +139,7 @@ private:
   void GetShowLevelNames(TOVIN_GROUP& group);
   void GetShowGatheredNames(TOVIN_GROUP& group);
   void GetShowPoolNames(TOVIN_GROUP& group);
+  bool LevelRowAllowed(const tovin::Row& row) const;
   bool AppendGatheredNames(const std::vector<TOVIN_GROUP>& codes, const char* levels, size_t stopAt,
                            TOVIN_GROUP& group) const;
   void LevelNames(TOVIN_GROUP& group, size_t cap);

@@ -214,15 +214,20 @@ std::string CNameEngine::LastSurnameChar() const {
   return iSurnameLen == 1 ? kxName.chrKxFamilyName[0].sCharacter : kxName.chrKxFamilyName[1].sCharacter;
 }
 
+// A free given character is refused after the surname's last character when the two form a banned
+// word, and before or after the other given character likewise; the banned list also pairs each
+// surname with the characters of its own syllable, which read badly anywhere in the given name
+// (陈湛宸 as well as 陈宸), so a free second character is tested against the surname too.
 bool CNameEngine::PairAllowed(const std::string& first, const std::string& second) const {
   const auto banned = [this](const std::string& word) { return sBadWords.count(word) != 0; };
   const std::string last = LastSurnameChar();
   switch (iNameShape) {
     case 0:
+      return !banned(last + first) && !banned(first + second) && !banned(last + second);
+    case 1:
+      return !banned(first + second) && !banned(last + second);
     case 2:
       return !banned(last + first) && !banned(first + second);
-    case 1:
-      return !banned(first + second);
     default:
       return !banned(last + first);
   }

@@ -75,10 +75,16 @@ void CNameEngine::LevelNames(TOVIN_GROUP& group, size_t cap) {
   auto rows = LevelRows(group.iGridCode, true, " order by iUseLevel asc");
   if (!rows) return;
   for (const tovin::Row& row : *rows) {
-    if (!RowPassesRadicals(row)) continue;
+    if (!RowPassesRadicals(row) || !LevelRowAllowed(row)) continue;
     group.fit_name_vcr.push_back(LevelName(row, group.dNameScoreLow, -1));
     if (cap != 0 && group.fit_name_vcr.size() >= cap) break;
   }
+}
+
+// The curated list is the same for every surname; a pair that sounds wrong after this surname is
+// refused here as on the pool roads.
+bool CNameEngine::LevelRowAllowed(const tovin::Row& row) const {
+  return PairAllowed(tovin::Cell(row, 0), tovin::Cell(row, 2));
 }
 
 // Appends the names of the gathered codes, in the order of the codes, with the level condition
@@ -104,7 +110,7 @@ bool CNameEngine::AppendGatheredNames(const std::vector<TOVIN_GROUP>& codes, con
     for (const tovin::Row& row : *rows) byCode[tovin::ToInt(tovin::Cell(row, 4))].push_back(&row);
     for (size_t i = first; i < last; ++i) {
       for (const tovin::Row* row : byCode[codes[i].iGridCode]) {
-        if (RowPassesRadicals(*row)) {
+        if (RowPassesRadicals(*row) && LevelRowAllowed(*row)) {
           group.fit_name_vcr.push_back(LevelName(*row, codes[i].dNameScoreLow, codes[i].iGridCode));
         }
       }
@@ -219,7 +225,7 @@ void CNameEngine::GetAllPoolNames(TOVIN_GROUP& group) {
   if (!list1.empty() && (single || !list2.empty())) {
     for (const CHARACTER& c1 : list1) {
       if (single) {
-        group.fit_name_vcr.push_back(PoolName(c1, nullptr, score));
+        if (PairAllowed(c1.sCharacter, "")) group.fit_name_vcr.push_back(PoolName(c1, nullptr, score));
         continue;
       }
       for (const CHARACTER& c2 : list2) {
@@ -250,6 +256,7 @@ void CNameEngine::GetShowPoolNames(TOVIN_GROUP& group) {
       if (j == q - 1) ++offset;
       j = (i + offset) % q;
       if (single) {
+        if (!PairAllowed(list1[k].sCharacter, "")) continue;
         group.fit_name_vcr.push_back(PoolName(list1[k], nullptr, score));
       } else if (PairAllowed(list1[k].sCharacter, list2[j].sCharacter)) {
         group.fit_name_vcr.push_back(PoolName(list1[k], &list2[j], score));

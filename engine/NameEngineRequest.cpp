@@ -376,4 +376,7 @@ void CNameEngine::BuildGroupsByLevel(std::vector<TOVIN_GROUP>& out) {
   auto gathered = tovin::Query(pDbAccess, select + " where sSex=? and iNameNumber<20", 4, {sSexText});
   if (!gathered) return;
   for (const tovin::Row& row : *gathered) vecGatheredGroups.push_back(toGroup(row));
+  // The marker group shows the names of the first gathered codes: the luckiest for this surname, not
+  // the first the table happens to hold.
+  std::stable_sort(vecGatheredGroups.begin(), vecGatheredGroups.end(), tovin::GroupScoreGreater);
 }

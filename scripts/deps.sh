@@ -15,7 +15,8 @@ PACKAGES=(
   libjsoncpp-dev libsqlcipher-dev sqlcipher libcurl4-openssl-dev
   libcrypto++-dev libssl-dev zlib1g-dev libxml2-dev libzip-dev
   # speech, fonts, character data
-  libespeak-ng-dev espeak-ng-data fonts-noto-cjk fontconfig unicode-data
+  # (rime-data-pinyin-simp: the lexicon the database builder measures characters and words with)
+  libespeak-ng-dev espeak-ng-data fonts-noto-cjk fontconfig unicode-data rime-data-pinyin-simp
   # stand-in servers and test peers
   libcpp-httplib-dev python3-aiosmtpd
   # ODBC (the ADO stand-in) and the SQLite ODBC driver its tests use

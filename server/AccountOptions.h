@@ -16,6 +16,8 @@ struct AccountOptions {
   int failuresBeforeCaptcha = 3;
   bool captchaAlways = false;  // test switch: every packet initialisation asks for a captcha
   int packetClockSkewSeconds = 300;
+  // The program folder whose data/NameResult.db the name tests read; empty: the server's own.
+  std::string nameProgramDir;
 };
 
 }  // namespace server

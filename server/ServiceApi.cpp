@@ -9,8 +9,11 @@
 #include <map>
 
 #include "app/account/Digest.h"
-#include "platform/core/Codepage.h"
+#include "app/db/ResultDbKey.h"
+#include "app/nameapi/NameChecks.h"
+#include "platform/core/AppPaths.h"
 #include "server/AccountPlatform.h"
+#include "server/NameTestAnswers.h"
 
 namespace server {
 
@@ -96,21 +99,30 @@ Json::Value Fortune(const std::string& option, const Json::Value& param) {
   return list;
 }
 
-// Texts of the stand-in name tests, chosen by the name's characters.
-const char* Pick(const std::string& text, const char* const* table, unsigned salt) {
-  unsigned sum = salt;
-  for (unsigned char c : text) sum = sum * 31 + c;
-  return table[sum % 4];
-}
-
 bool IsSex(const std::string& sex) {
   return sex == "男" || sex == "女";
+}
+
+PEP_NAME NameOf(const std::string& surname, const std::string& given) {
+  PEP_NAME name;
+  name.sFamilyName = surname;
+  name.sSecondName = given;
+  return name;
 }
 
 }  // namespace
 
 ServiceApi::ServiceApi(std::shared_ptr<AccountStore> store, AccountOptions options)
-    : store_(std::move(store)), options_(std::move(options)) {}
+    : store_(std::move(store)),
+      options_(std::move(options)),
+      nameDatabases_(options_.nameProgramDir.empty() ? platform::ProgramDir() : options_.nameProgramDir,
+                     std::string(), ResultDbKey()) {
+  names_.Init();
+}
+
+ServiceApi::~ServiceApi() {
+  names_.UnInit();
+}
 
 void ServiceApi::Register(httplib::Server& http) {
   http.Post("/loginsmuc", [this](const auto& req, auto& res) { HandleLoginSmuc(req, res); });
@@ -261,57 +273,41 @@ void ServiceApi::HandleDownload(int64_t uid, const httplib::Request& req, httpli
 }
 
 void ServiceApi::HandleNameTestDs(int64_t, const httplib::Request& req, httplib::Response& res) {
-  static const char* const kXg[] = {"性格温和，待人诚恳，做事踏实。", "聪明机敏，善于表达，富有创意。",
-                                    "意志坚定，目标明确，勇于进取。", "心思细腻，重情重义，处事周全。"};
-  static const char* const kSy[] = {"事业稳步上升，宜脚踏实地。", "事业多贵人扶持，可望有成。",
-                                    "早年辛劳，中年后渐入佳境。", "适合文教、技术类工作。"};
-  static const char* const kHy[] = {"婚姻美满，家庭和睦。", "感情专一，宜晚婚。", "夫妻相敬，同心协力。",
-                                    "感情丰富，需多沟通。"};
-  static const char* const kJk[] = {"身体康健，注意作息。", "宜多运动，少思虑。", "注意脾胃，饮食有节。",
-                                    "精力充沛，少病少灾。"};
-  static const char* const kTd[] = {"天格吉，根基稳固。", "天格平，宜自强不息。", "天格吉，得祖荫庇。",
-                                    "天格半吉，宜守成。"};
   Json::Value body;
   if (!ParseJson(req.body, body) || !body.isObject()) return SendError(res, 400, "请求格式错误");
   std::string family = Str(body, "sFamilyName"), given = Str(body, "sSecondName");
-  // Refusal codes: -1 no surname, -2 no given name, -3 no sex, -4 a name too long.
+  // Refusal codes: -1 no surname, -2 no given name, -3 no sex, -4 not a name of at most two and
+  // three Chinese characters.
   if (family.empty()) return res.set_content("-1", "text/plain");
   if (given.empty()) return res.set_content("-2", "text/plain");
   if (!IsSex(Str(body, "sSex"))) return res.set_content("-3", "text/plain");
-  if (platform::GbkWidth(family) > 4 || platform::GbkWidth(given) > 4)
-    return res.set_content("-4", "text/plain");
-  std::string name = family + given;
-  Json::Value result(Json::objectValue);
-  result["sXgResult"] = Pick(name, kXg, 1);
-  result["sSyResult"] = Pick(name, kSy, 2);
-  result["sHyResult"] = Pick(name, kHy, 3);
-  result["sJkResult"] = Pick(name, kJk, 4);
-  result["sTdResult"] = Pick(name, kTd, 5);
+  if (!nameapi::CheckPepName(NameOf(family, given))) return res.set_content("-4", "text/plain");
+  Json::Value result;
+  {
+    std::lock_guard lock(namesMutex_);
+    if (!SingleNameAnswer(names_, family, given, result)) return SendError(res, 503, "姓名测试暂不可用");
+  }
   Json::Value list(Json::arrayValue);
   list.append(result);
   SendJson(res, 200, WriteJson(list));
 }
 
 void ServiceApi::HandleNameTestPd(int64_t, const httplib::Request& req, httplib::Response& res) {
-  static const char* const kTexts[] = {"性情相投，相处融洽。", "互补互助，相得益彰。", "需多包容，方能长久。",
-                                       "志趣相近，携手同心。"};
   Json::Value body;
   if (!ParseJson(req.body, body) || !body.isObject()) return SendError(res, 400, "请求格式错误");
-  std::string man = Str(body, "sManXin") + Str(body, "sManMing");
-  std::string woman = Str(body, "sWomanXin") + Str(body, "sWomanMing");
-  for (const char* key : {"sManXin", "sManMing", "sWomanXin", "sWomanMing"})
-    if (Str(body, key).empty()) return res.set_content("-6", "text/plain");
-  unsigned sum = 0;
-  for (unsigned char c : man + "|" + woman) sum = sum * 31 + c;
-  Json::Value out(Json::objectValue);
-  out["xgnum"] = 60 + static_cast<int>(sum % 40);
-  out["yfnum"] = 60 + static_cast<int>((sum / 40) % 40);
-  out["qdnum"] = 60 + static_cast<int>((sum / 1600) % 40);
-  out["zsnum"] = (out["xgnum"].asInt() + out["yfnum"].asInt() + out["qdnum"].asInt()) / 3;
-  const char* keys[] = {"manxg",   "womanxg", "manyf",   "womanyf", "manfd",
-                        "womanfd", "manwt",   "womanwt", "manjy",   "womanjy"};
-  for (unsigned i = 0; i < 10; ++i) out[keys[i]] = Pick(i % 2 ? woman : man, kTexts, i);
-  out["zsstr"] = Pick(man + woman, kTexts, 11);
+  const std::string manXin = Str(body, "sManXin"), manMing = Str(body, "sManMing");
+  const std::string womanXin = Str(body, "sWomanXin"), womanMing = Str(body, "sWomanMing");
+  // The one refusal code: a missing or unusable name.
+  for (const std::string* part : {&manXin, &manMing, &womanXin, &womanMing})
+    if (part->empty()) return res.set_content("-6", "text/plain");
+  if (!nameapi::CheckPepName(NameOf(manXin, manMing)) || !nameapi::CheckPepName(NameOf(womanXin, womanMing)))
+    return res.set_content("-6", "text/plain");
+  Json::Value out;
+  {
+    std::lock_guard lock(namesMutex_);
+    if (!CoupleNamesAnswer(names_, manXin, manMing, womanXin, womanMing, out))
+      return SendError(res, 503, "姓名测试暂不可用");
+  }
   SendJson(res, 200, WriteJson(out));
 }
 

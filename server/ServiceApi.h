@@ -3,8 +3,11 @@
 // calls that carry the session id (user initialisation, logout, version information, data sync,
 // name tests, feedback, invitation tokens), the version query and the IP location query.
 #include <memory>
+#include <mutex>
 #include <string>
 
+#include "app/db/DbAccessMgr.h"
+#include "app/nameapi/AstroApiMgr.h"
 #include "server/AccountOptions.h"
 #include "server/AccountStore.h"
 #include "server/Service.h"
@@ -19,6 +22,7 @@ namespace server {
 class ServiceApi : public Service {
 public:
   ServiceApi(std::shared_ptr<AccountStore> store, AccountOptions options);
+  ~ServiceApi() override;
   void Register(httplib::Server& http) override;
 
 private:
@@ -43,6 +47,10 @@ private:
 
   std::shared_ptr<AccountStore> store_;
   AccountOptions options_;
+  // The program's own name test answers the two name tests; requests arrive on several threads.
+  std::mutex namesMutex_;
+  CDbAccessMgr nameDatabases_;
+  CAstroApiMgr names_{&nameDatabases_};
 };
 
 }  // namespace server

@@ -40,6 +40,7 @@ const char* ResultFile(int type) {
 // request); a page cache that can hold one spares decrypting the same pages for every statement.
 // Memory is taken only as pages are read, so small databases stay small.
 const char* const kResultCacheSetting = "PRAGMA cache_size = -32768";  // KiB
+const char* const kKeepReadLock = "PRAGMA locking_mode = EXCLUSIVE";
 
 const char* const kStoreFile = "mybook.db";
 const char* const kStoreTemplate = "mb.db";
@@ -110,6 +111,9 @@ bool CDbAccessMgr::GetDbAccess(int type, IDbAccess** out) {
   const std::string& key = type == kDbPeopleStore ? std::string() : resultKey_;
   if (!access->Open(path, "", key)) return false;
   if (type != kDbPeopleStore) access->RunSql(kResultCacheSetting);  // a refusal only costs speed
+  // Nothing writes a result file while the program runs, so its read lock is taken once and kept
+  // instead of being taken and the file checked again for every statement.
+  if (mode == SqliteDbAccess::OpenMode::ReadOnly) access->RunSql(kKeepReadLock);
   *out = access.get();
   cache_.emplace_back(type, std::move(access));
   return true;

@@ -1,5 +1,10 @@
 #include "app/db/SqliteDbAccess.h"
 
+namespace {
+// Beyond this many texts the kept statements are dropped and compiled again as they come.
+constexpr size_t kMaxKeptStatements = 64;
+}  // namespace
+
 SqliteDbAccess::~SqliteDbAccess() {
   Close();
 }
@@ -21,6 +26,7 @@ bool SqliteDbAccess::IsOpen() const {
 
 void SqliteDbAccess::Close() {
   std::lock_guard lock(mutex_);
+  statements_.clear();  // a connection with live statements does not close
   try {
     db_.Close();
   } catch (const platform::SqliteError&) {
@@ -99,7 +105,11 @@ bool SqliteDbAccess::Query(const std::string& sql, const DbParams& params, DbRow
   std::lock_guard lock(mutex_);
   if (!db_.IsOpen()) return false;
   try {
-    platform::SqliteStatement statement = db_.Query(sql, params);
+    platform::SqliteStatement& statement = Compiled(sql, params);
+    const struct ResetAfterUse {
+      platform::SqliteStatement& statement;
+      ~ResetAfterUse() { statement.Reset(); }
+    } reset{statement};
     const int columns = statement.NumFields();
     if (columns < 1) {
       while (statement.Step()) {
@@ -158,4 +168,14 @@ int SqliteDbAccess::Commit() {
 }
 int SqliteDbAccess::Rollback() {
   return Transaction(&platform::SqliteDb::Rollback);
+}
+
+platform::SqliteStatement& SqliteDbAccess::Compiled(const std::string& sql, const DbParams& params) {
+  auto found = statements_.find(sql);
+  if (found != statements_.end()) {
+    found->second.BindAll(params);
+    return found->second;
+  }
+  if (statements_.size() >= kMaxKeptStatements) statements_.clear();
+  return statements_.emplace(sql, db_.Query(sql, params)).first->second;
 }

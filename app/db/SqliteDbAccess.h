@@ -1,7 +1,9 @@
 #pragma once
 // IDbAccess over the project's SQLite class. One connection may be shared by several threads:
-// every call holds the accessor's mutex and uses its own statement object.
+// every call holds the accessor's mutex, under which it also uses the statements it keeps compiled.
+#include <map>
 #include <mutex>
+#include <string>
 
 #include "interfaces/db/IDbAccess.h"
 #include "platform/sqlite/SqliteDb.h"
@@ -34,10 +36,14 @@ public:
 
 private:
   int Transaction(void (platform::SqliteDb::*step)());
+  platform::SqliteStatement& Compiled(const std::string& sql, const DbParams& params);
 
   const OpenMode mode_;
   mutable std::mutex mutex_;
   platform::SqliteDb db_;
+  // The compiled statements of the parameterised queries by their text, kept for reuse: values are
+  // always bound, so the texts are few. Each is reset after use, so none holds a lock.
+  std::map<std::string, platform::SqliteStatement> statements_;
 };
 
 // The statement text after the printf pass that the unparameterised forms apply: "%%" becomes "%".

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <tuple>
 
 #include "data/builder/Pinyin.h"
 #include "data/builder/Text.h"
@@ -261,8 +262,51 @@ void DictionaryBuilder::ApplyElement(DictRow& row) const {
 
 namespace databuild {
 
+namespace {
+
+// Ranks (iTovinUseful): the order in which the engine takes a stroke count's characters. Frequent
+// pool characters come first, those that stand alone as a name before the rest (a one-character
+// name shows the first of its stroke count), then by tier and by how common they are; then the rare
+// pool characters, the other characters and the unfit ones. Ranks are small numbers, unique among
+// the characters that can meet in one query (same stroke count in either column and a sex that may
+// take both), so the order is strict there; the most usual name characters start at 1, all others at
+// 5, since the popularity rating reads a rank below 5 as most usual.
+void AssignRanks(std::vector<DictRow>& rows) {
+  const auto group = [](const DictRow& r) {
+    if (r.jixion == "凶") return 3;
+    if (!r.inPool) return 2;
+    return r.useFrequency == 1 ? 0 : 1;
+  };
+  std::vector<DictRow*> order;
+  for (DictRow& r : rows) order.push_back(&r);
+  std::sort(order.begin(), order.end(), [&](const DictRow* a, const DictRow* b) {
+    const auto key = [&](const DictRow* r) {
+      return std::make_tuple(group(*r), !r->standsAlone, r->tier, -r->commonness, r->cp);
+    };
+    return key(a) < key(b);
+  });
+  // Last rank given per query: column (0 Kangxi, 1 simplified), stroke count, sex asked (0 boy, 1 girl).
+  std::map<std::tuple<int, int, int>, int> last;
+  for (DictRow* r : order) {
+    std::vector<std::tuple<int, int, int>> queries;
+    for (int sex : {0, 1}) {
+      if (r->sexFlag == 2 - sex) continue;  // 2 is not for boys, 1 not for girls
+      queries.emplace_back(0, r->bhNum, sex);
+      queries.emplace_back(1, r->jtBhNum, sex);
+    }
+    const bool usual = group(*r) == 0 && r->tier == 1 && r->commonness >= kUsualCommonness;
+    int rank = usual ? 1 : 5;
+    for (const auto& q : queries) rank = std::max(rank, last[q] + 1);
+    for (const auto& q : queries) last[q] = rank;
+    r->tovinUseful = rank;
+  }
+}
+
+}  // namespace
+
 std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surnameChars,
-                                              const std::set<std::string>& wishCodes) {
+                                              const std::set<std::string>& wishCodes,
+                                              const Lexicon& lexicon) {
   std::set<char32_t> chars;
   for (const auto& [cp, u] : unihan_) {
     if (!u.tgh.empty()) chars.insert(cp);
@@ -302,6 +346,15 @@ std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surna
     for (char32_t cp : Codepoints(unfitTable.Cell(r, "chars"))) unfit.insert(cp);
   }
 
+  std::set<char32_t> alone;
+  const auto aloneTable = TsvTable::Load(tablesDir_ + "/name_alone.tsv");
+  for (size_t r = 0; r < aloneTable.Size(); ++r) {
+    for (char32_t cp : Codepoints(aloneTable.Cell(r, "chars"))) {
+      if (!pool.count(cp)) throw std::runtime_error("name_alone.tsv: not a name pool character: " + Utf8(cp));
+      alone.insert(cp);
+    }
+  }
+
   std::map<char32_t, std::pair<std::string, std::string>> fixedElements;
   const auto fixedTable = TsvTable::Load(tablesDir_ + "/element_overrides.tsv");
   for (size_t r = 0; r < fixedTable.Size(); ++r)
@@ -318,8 +371,7 @@ std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surna
       row.wuxing = it->second.first;
       row.wuxingRule = it->second.second;
     }
-    const UnihanEntry& u = unihan_.at(cp);
-    const int index = u.tgh.empty() ? 9999 : std::atoi(u.tgh.substr(u.tgh.find(':') + 1).c_str());
+    row.commonness = lexicon.Commonness(cp);
     row.wordKind = (row.level == 1 || row.level == 2) ? 1 : 0;
     // Only pool characters count as frequent in names: the first-level characters left out of the
     // pool were reviewed and are verbs, body parts, surnames and the like that no family would give
@@ -327,16 +379,17 @@ std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surna
     // ordinary kind, after every pool character, for the option that asks for rarer characters too.
     row.useFrequency = 0;
     row.jixion = "平";
-    row.tovinUseful = 50000 + index;
     if (const auto it = pool.find(cp); it != pool.end() && !unfit.count(cp)) {
       const PoolEntry& e = it->second;
       row.inPool = true;
-      row.useFrequency = 1;
+      // A pool character most parents cannot read is proposed only when rarer characters are asked for.
+      row.useFrequency = row.commonness >= kReadableCommonness ? 1 : 0;
       row.wordKind = 1;
       row.jixion = "吉";
       row.sexFlag = e.sexFlag;
       row.wishCode = e.wish;
-      row.tovinUseful = e.tier * 10000 + index;
+      row.tier = e.tier;
+      row.standsAlone = alone.count(cp) != 0;
       if (!e.element.empty() && e.element != row.wuxing) {
         row.wuxing = e.element;
         row.wuxingRule = "人工校订属" + e.element;
@@ -347,7 +400,6 @@ std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surna
       row.wordKind = 0;
       row.useFrequency = 0;
       row.jixion = "凶";
-      row.tovinUseful = 90000 + index;
     }
     // The shown explanation: facts first, then the meaning where the pool has one.
     std::string head = row.jt;
@@ -362,6 +414,7 @@ std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surna
     }
     rows.push_back(std::move(row));
   }
+  AssignRanks(rows);
   return rows;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/builder/Lexicon.h"
 #include "data/builder/Unihan.h"
 
 namespace databuild {
@@ -25,10 +26,21 @@ struct DictRow {
   std::string buShou;      // radical in the filter forms ("氵", "王|玉")
   std::string buShouForm;  // the single form shown (first of buShou)
   int tovinUseful = 0;
-  int sexFlag = 0;       // 1 not for girls, 2 not for boys, 0 both
-  std::string wishCode;  // empty: NULL
+  long commonness = 0;       // the lexicon's measure of use in text
+  int tier = 0;              // name pool tier 1-3, 0 outside the pool
+  bool standsAlone = false;  // reads well as a one-character given name
+  int sexFlag = 0;           // 1 not for girls, 2 not for boys, 0 both
+  std::string wishCode;      // empty: NULL
   bool inPool = false;
 };
+
+// Pool characters less common than this in the lexicon are ones most parents cannot read (琤 珵 棻
+// 杲): they stay out of default proposals and of the curated names, for the option that asks for
+// rarer characters too.
+constexpr long kReadableCommonness = 100;
+// First-tier pool characters at least this common are the most usual name characters; their rank
+// starts below 5, which the engine's popularity rating reads as most usual.
+constexpr long kUsualCommonness = 1000;
 
 // Kangxi stroke count of a radical by its number among the 214 (0 when out of range).
 int KangxiRadicalStrokes(int radical);
@@ -40,7 +52,7 @@ public:
   // Builds every row; surnames are extra characters to include. Throws std::runtime_error on
   // inconsistent tables (a pool character that is not in Unihan, an unknown wish code...).
   std::vector<DictRow> Build(const std::set<std::string>& surnameChars,
-                             const std::set<std::string>& wishCodes);
+                             const std::set<std::string>& wishCodes, const Lexicon& lexicon);
 
   // The traditional form used for a simplified character in names.
   char32_t TraditionalFor(char32_t cp) const;

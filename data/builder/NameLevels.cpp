@@ -105,20 +105,13 @@ static std::set<std::pair<std::string, std::string>> LoadRejectedPairs(const std
 // stored level by level with the characters taking turns, so the first page of a code is not one
 // character repeated.
 void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::vector<DictRow>& dict,
-                     Summary& summary) {
-  std::set<std::string> banned;
-  {
-    const auto t = TsvTable::Load(dir + "/derogatory_words.tsv");
-    for (size_t r = 0; r < t.Size(); ++r)
-      for (const auto& w : Split(t.Cell(r, "words"), ' '))
-        if (!w.empty()) banned.insert(w);
-  }
+                     const std::set<std::string>& banned, Summary& summary) {
   const auto positions = LoadPositions(dir);
   const auto rejected = LoadRejectedPairs(dir);
   std::vector<PoolChar> pool;
   for (const DictRow& row : dict) {
-    if (!row.inPool) continue;
-    PoolChar c{&row, row.tovinUseful / 10000, ParseReading(Split(row.pronunciation, '|')[0]), {}, {}};
+    if (!row.inPool || row.useFrequency != 1) continue;
+    PoolChar c{&row, row.tier, ParseReading(Split(row.pronunciation, '|')[0]), {}, {}};
     c.initial = InitialOf(c.reading.plain);
     c.final = FinalOf(c.reading.plain, c.initial);
     pool.push_back(c);
@@ -132,6 +125,10 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
             [](const PoolChar& a, const PoolChar& b) { return a.row->tovinUseful < b.row->tovinUseful; });
 
   constexpr int kUsesPerPosition = 30;
+  // Pairs of two second-tier characters (or a first- and a second-tier one that suit both sexes)
+  // were most of the names a family struck out in review: the curated list holds fewer names
+  // rather than those.
+  constexpr int kLowestLevel = 2;
   constexpr size_t kTargetPerSex = 10000;
   Rows levels, level, levelJt;
   std::string extra;
@@ -167,7 +164,7 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
         if (banned.count(a->row->jt + b->row->jt) || rejected.count({sex, a->row->jt + b->row->jt})) continue;
         int lvl = a->tier + b->tier - 1;
         if (a->row->sexFlag != own && b->row->sexFlag != own) ++lvl;
-        if (lvl > 3) continue;
+        if (lvl > kLowestLevel) continue;
         // Within a level: two characters of one tone read flat and come later; two characters
         // carrying the same wish make one clear meaning (博文, 清雅) and come earlier.
         long rating = lvl * 100000L + static_cast<long>(i + j);

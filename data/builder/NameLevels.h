@@ -16,7 +16,7 @@ std::set<std::string> LoadSurnameChars(const std::string& tablesDir);
 void WriteSurnames(platform::SqliteDb& db, const std::string& tablesDir, const std::vector<DictRow>& dict,
                    Summary& summary);
 void WriteNameLevels(platform::SqliteDb& db, const std::string& tablesDir, const std::vector<DictRow>& dict,
-                     Summary& summary);
+                     const std::set<std::string>& banned, Summary& summary);
 void WriteEnglishNames(platform::SqliteDb& db, const std::string& tablesDir, const std::vector<DictRow>& dict,
                        Summary& summary);
 

@@ -156,19 +156,12 @@ void WriteVerdicts(platform::SqliteDb& db, const std::string& dir, Summary& summ
   summary.rows.emplace_back("NameResult.db ResultTotal", total.size());
 }
 
-void WriteLists(platform::SqliteDb& db, const std::string& dir, Summary& summary) {
+void WriteLists(platform::SqliteDb& db, const std::string& dir, const std::set<std::string>& banned,
+                Summary& summary) {
   // Banned two-character words.
   {
-    const auto t = TsvTable::Load(dir + "/derogatory_words.tsv");
     Rows rows;
-    std::set<std::string> seen;
-    for (size_t r = 0; r < t.Size(); ++r) {
-      for (const auto& w : Split(t.Cell(r, "words"), ' ')) {
-        if (w.empty() || !seen.insert(w).second) continue;
-        if (CharCount(w) != 2) throw std::runtime_error("banned word is not two characters: " + w);
-        rows.push_back({w});
-      }
-    }
+    for (const std::string& w : banned) rows.push_back({w});
     CreateAndInsert(db, "DEROGATORYWORD", "sBadWord TEXT PRIMARY KEY", {"sBadWord"}, rows);
     summary.rows.emplace_back("NameResult.db DEROGATORYWORD", rows.size());
   }
@@ -238,11 +231,11 @@ std::set<std::string> LoadWishCodes(const std::string& dir) {
 }
 
 long WriteNameTables(platform::SqliteDb& db, const std::string& dir, const std::vector<DictRow>& dict,
-                     Summary& summary) {
+                     const std::set<std::string>& banned, Summary& summary) {
   WriteVerdicts(db, dir, summary);
-  WriteLists(db, dir, summary);
+  WriteLists(db, dir, banned, summary);
   WriteSurnames(db, dir, dict, summary);
-  WriteNameLevels(db, dir, dict, summary);
+  WriteNameLevels(db, dir, dict, banned, summary);
   WriteEnglishNames(db, dir, dict, summary);
   return 0;
 }

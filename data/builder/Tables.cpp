@@ -33,9 +33,26 @@ SqlParam TextOrNull(const std::string& s) {
 void WriteDictInfo(platform::SqliteDb& db, const std::vector<DictRow>& rows) {
   Rows out;
   for (const DictRow& r : rows) {
-    out.push_back({r.jt, r.ft, r.pinyin, r.wuxing, r.wuxingRule, r.jixion, r.bhNum, r.jtBhNum, r.tone,
-                   r.useFrequency, r.wordKind, r.level, r.wordMean, r.pronunciation, r.simpleWordMean,
-                   r.buShou, r.tovinUseful, r.sexFlag, TextOrNull(r.wishCode)});
+    out.push_back({r.jt,
+                   r.ft,
+                   r.pinyin,
+                   r.wuxing,
+                   r.wuxingRule,
+                   r.jixion,
+                   r.bhNum,
+                   r.jtBhNum,
+                   r.tone,
+                   r.useFrequency,
+                   r.wordKind,
+                   r.level,
+                   r.wordMean,
+                   r.pronunciation,
+                   r.simpleWordMean,
+                   r.buShou,
+                   r.tovinUseful,
+                   r.sexFlag,
+                   TextOrNull(r.wishCode),
+                   r.commonness});
   }
   CreateAndInsert(
       db, "DICTINFO",
@@ -44,10 +61,12 @@ void WriteDictInfo(platform::SqliteDb& db, const std::vector<DictRow>& rows) {
       "iJtBhNum INTEGER NOT NULL, sTone TEXT NOT NULL, iUseFrequency INTEGER NOT NULL, "
       "iwordkind INTEGER NOT NULL, iLevel INTEGER NOT NULL, sWordMean TEXT NOT NULL, "
       "sPronunciation TEXT NOT NULL, sSimpleWordMean TEXT NOT NULL, sBuShou TEXT NOT NULL, "
-      "iTovinUseful INTEGER NOT NULL, iSexFlag INTEGER NOT NULL, sWishCode TEXT",
-      {"sJtWord", "sFtWord", "sPinYin", "sWuXing", "sWuXingRule", "sJiXion", "iBhNum", "iJtBhNum", "sTone",
-       "iUseFrequency", "iwordkind", "iLevel", "sWordMean", "sPronunciation", "sSimpleWordMean", "sBuShou",
-       "iTovinUseful", "iSexFlag", "sWishCode"},
+      "iTovinUseful INTEGER NOT NULL, iSexFlag INTEGER NOT NULL, sWishCode TEXT, iCommonness INTEGER NOT "
+      "NULL",
+      {"sJtWord",   "sFtWord",      "sPinYin",   "sWuXing",        "sWuXingRule",
+       "sJiXion",   "iBhNum",       "iJtBhNum",  "sTone",          "iUseFrequency",
+       "iwordkind", "iLevel",       "sWordMean", "sPronunciation", "sSimpleWordMean",
+       "sBuShou",   "iTovinUseful", "iSexFlag",  "sWishCode",      "iCommonness"},
       out);
   db.Exec(
       "CREATE UNIQUE INDEX DICTINFO_Jt ON DICTINFO(sJtWord);"

@@ -1,24 +1,24 @@
 // qtv_databuild: builds the shipped databases from Unihan and the tables under data/tables.
-//   qtv_databuild --unicode /usr/share/unicode --tables data/tables --out build/bin/data --summary file.md
-// The result-database key is read from the environment variable QTV_RESULT_DB_KEY, so it never
-// appears on a command line.
+//   qtv_databuild --unicode /usr/share/unicode --lexicon /usr/share/rime-data/pinyin_simp.dict.yaml
+//                 --tables data/tables --out build/bin/data --summary file.md
+// The result databases are keyed with the program's own key (ResultDbKey, a build setting of
+// app/db), so it never appears on a command line.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 
+#include "app/db/PeopleStoreSchema.h"
+#include "app/db/ResultDbKey.h"
+#include "app/db/SqliteDbAccess.h"
+#include "data/builder/BannedWords.h"
 #include "data/builder/Dictionary.h"
+#include "data/builder/Lexicon.h"
 #include "data/builder/NameLevels.h"
 #include "data/builder/Output.h"
 #include "data/builder/Tables.h"
 #include "data/builder/Unihan.h"
-
-#ifdef QTV_WITH_PEOPLE_STORE
-#include <filesystem>
-
-#include "app/db/PeopleStoreSchema.h"
-#include "app/db/SqliteDbAccess.h"
-#endif
 
 using namespace databuild;
 
@@ -46,7 +46,6 @@ std::string PoolSizes(const std::vector<DictRow>& dict) {
 // mb.db: the people store's tables as its own schema code creates them, without the configuration
 // row, which the program writes when it copies the template for a new user.
 void WritePeopleTemplate(const std::string& path) {
-#ifdef QTV_WITH_PEOPLE_STORE
   const std::string temp = path + ".tmp";
   std::filesystem::remove(temp);
   {
@@ -57,9 +56,6 @@ void WritePeopleTemplate(const std::string& path) {
     db.Close();
   }
   std::filesystem::rename(temp, path);
-#else
-  throw std::runtime_error("built without the people store: cannot write " + path);
-#endif
 }
 
 }  // namespace
@@ -67,29 +63,28 @@ void WritePeopleTemplate(const std::string& path) {
 int main(int argc, char** argv) {
   std::map<std::string, std::string> args;
   for (int i = 1; i + 1 < argc; i += 2) args[argv[i]] = argv[i + 1];
-  for (const char* need : {"--unicode", "--tables", "--out"}) {
+  for (const char* need : {"--unicode", "--lexicon", "--tables", "--out"}) {
     if (!args.count(need)) {
-      std::cerr << "usage: qtv_databuild --unicode DIR --tables DIR --out DIR [--summary FILE] "
-                   "[--people-schema FILE]\n";
+      std::cerr
+          << "usage: qtv_databuild --unicode DIR --lexicon FILE --tables DIR --out DIR [--summary FILE] "
+             "[--people-template FILE]\n";
       return 2;
     }
   }
-  const char* key = std::getenv("QTV_RESULT_DB_KEY");
-  if (!key || !*key) {
-    std::cerr << "qtv_databuild: QTV_RESULT_DB_KEY is not set\n";
-    return 2;
-  }
+  const std::string& key = ResultDbKey();
   try {
     const std::string tables = args["--tables"], out = args["--out"];
     const UnihanMap unihan = LoadUnihan(args["--unicode"]);
     DictionaryBuilder builder(unihan, args["--unicode"], tables);
-    const auto dict = builder.Build(LoadSurnameChars(tables), LoadWishCodes(tables));
+    const Lexicon lexicon = Lexicon::Load(args["--lexicon"]);
+    const auto dict = builder.Build(LoadSurnameChars(tables), LoadWishCodes(tables), lexicon);
+    const BannedWords banned = BuildBannedWords(tables, dict, lexicon);
     Summary summary;
     {
       OutputDb name(out + "/NameResult.db", key);
       WriteDictInfo(name.Db(), dict);
       summary.rows.emplace_back("NameResult.db DICTINFO", dict.size());
-      WriteNameTables(name.Db(), tables, dict, summary);
+      WriteNameTables(name.Db(), tables, dict, banned.words, summary);
       name.Finish();
     }
     {
@@ -103,9 +98,18 @@ int main(int argc, char** argv) {
     }
     std::string md = "| database and table | rows |\n|---|---|\n";
     for (const auto& [name, n] : summary.rows) md += "| " + name + " | " + std::to_string(n) + " |\n";
-    long pool = 0;
-    for (const auto& r : dict) pool += r.inPool;
-    md += "\nName pool: " + std::to_string(pool) + " characters with a meaning written for names.\n\n";
+    long pool = 0, rare = 0;
+    for (const auto& r : dict) {
+      pool += r.inPool;
+      rare += r.inPool && r.useFrequency == 0 && r.wordKind == 1;
+    }
+    md += "\nName pool: " + std::to_string(pool) + " characters with a meaning written for names, " +
+          std::to_string(rare) + " of them less common than " + std::to_string(kReadableCommonness) +
+          " in the lexicon and proposed only when rarer characters are asked for.\n\n";
+    md += "Banned words: " + std::to_string(banned.listed) + " listed, " + std::to_string(banned.illWords) +
+          " ill words read by sound, " + std::to_string(banned.soundPairs) +
+          " name pairs that read like one, " + std::to_string(banned.surnamePairs) +
+          " surname pairs (same syllable or an ill word).\n\n";
     md += summary.extra + "\nCharacters the engine may propose, per stroke count:\n\n" + PoolSizes(dict);
     if (args.count("--summary")) {
       std::ofstream s(args["--summary"]);

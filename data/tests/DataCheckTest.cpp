@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/db/ResultDbKey.h"
 #include "cmake/TestPaths.h"
+#include "data/builder/Dictionary.h"
 #include "platform/sqlite/SqliteDb.h"
 
 namespace {
@@ -42,9 +44,9 @@ class DataCheck : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     name_ = new platform::SqliteDb;
-    name_->Open(kDataDir + "/NameResult.db", QTV_RESULT_DB_KEY, platform::SqliteDb::OpenMode::ReadOnly);
+    name_->Open(kDataDir + "/NameResult.db", ResultDbKey(), platform::SqliteDb::OpenMode::ReadOnly);
     main_ = new platform::SqliteDb;
-    main_->Open(kDataDir + "/MainResult.db", QTV_RESULT_DB_KEY, platform::SqliteDb::OpenMode::ReadOnly);
+    main_->Open(kDataDir + "/MainResult.db", ResultDbKey(), platform::SqliteDb::OpenMode::ReadOnly);
   }
   static void TearDownTestSuite() {
     delete name_;
@@ -143,13 +145,15 @@ TEST_F(DataCheck, EnoughProposableCharactersPerStrokeCount) {
     int boys, girls;
   };
   const std::map<std::pair<std::string, int>, Floor> thin = {
-      {{"iBhNum", 2}, {3, 1}},     {{"iBhNum", 3}, {10, 7}},     {{"iBhNum", 4}, {25, 16}},
-      {{"iBhNum", 5}, {27, 25}},   {{"iBhNum", 6}, {27, 25}},    {{"iBhNum", 19}, {27, 24}},
-      {{"iBhNum", 20}, {26, 16}},  {{"iBhNum", 21}, {18, 11}},   {{"iBhNum", 22}, {27, 17}},
-      {{"iBhNum", 23}, {5, 4}},    {{"iJtBhNum", 2}, {4, 3}},    {{"iJtBhNum", 3}, {20, 10}},
-      {{"iJtBhNum", 4}, {27, 24}}, {{"iJtBhNum", 17}, {24, 16}}, {{"iJtBhNum", 18}, {12, 7}},
-      {{"iJtBhNum", 19}, {10, 7}}, {{"iJtBhNum", 20}, {8, 5}},   {{"iJtBhNum", 21}, {6, 1}},
-      {{"iJtBhNum", 22}, {3, 2}},  {{"iJtBhNum", 23}, {1, 0}},
+      {{"iBhNum", 2}, {2, 0}},      {{"iBhNum", 3}, {4, 3}},      {{"iBhNum", 4}, {8, 8}},
+      {{"iBhNum", 5}, {27, 25}},    {{"iBhNum", 6}, {27, 12}},    {{"iBhNum", 7}, {27, 23}},
+      {{"iBhNum", 17}, {27, 22}},   {{"iBhNum", 18}, {27, 22}},   {{"iBhNum", 19}, {27, 14}},
+      {{"iBhNum", 20}, {10, 9}},    {{"iBhNum", 21}, {13, 10}},   {{"iBhNum", 22}, {15, 9}},
+      {{"iBhNum", 23}, {3, 2}},     {{"iJtBhNum", 2}, {3, 2}},    {{"iJtBhNum", 3}, {13, 6}},
+      {{"iJtBhNum", 4}, {19, 15}},  {{"iJtBhNum", 15}, {27, 24}}, {{"iJtBhNum", 16}, {27, 21}},
+      {{"iJtBhNum", 17}, {13, 12}}, {{"iJtBhNum", 18}, {8, 4}},   {{"iJtBhNum", 19}, {9, 2}},
+      {{"iJtBhNum", 20}, {3, 2}},   {{"iJtBhNum", 21}, {1, 1}},   {{"iJtBhNum", 22}, {1, 1}},
+      {{"iJtBhNum", 23}, {1, 0}},
   };
   for (const std::string column : {"iBhNum", "iJtBhNum"}) {
     for (int s = 2; s <= 23; ++s) {
@@ -181,14 +185,102 @@ TEST_F(DataCheck, FirstReadingIsTheOneNamesUse) {
   }
 }
 
-TEST_F(DataCheck, PoolHoldsNoUnfitCharacter) {
+// Only reviewed pool characters that parents can read are proposed by default: none unfit, every one
+// with a meaning written for names and at least the stated commonness in the lexicon, and so is
+// every character of a curated name.
+TEST_F(DataCheck, ProposedCharactersAreFitAndReadable) {
   EXPECT_EQ(0, Scalar(*name_, "select count(*) from DICTINFO where iUseFrequency = 1 and sJiXion = '凶'"));
   EXPECT_EQ(0, Scalar(*name_,
-                      "select count(*) from DICTINFO where iTovinUseful < 50000 and "
-                      "(sSimpleWordMean like '读音%' or iUseFrequency <> 1)"));
-  // Only pool characters are frequent in names: nothing outside the pool is proposed by default.
-  EXPECT_EQ(
-      0, Scalar(*name_, "select count(*) from DICTINFO where iUseFrequency = 1 and iTovinUseful >= 50000"));
+                      "select count(*) from DICTINFO where iUseFrequency = 1 and "
+                      "(sSimpleWordMean like '读音%' or iCommonness < ?)",
+                      {databuild::kReadableCommonness}));
+  for (const char* column : {"sFirstName", "sSecName"}) {
+    EXPECT_EQ(0, Scalar(*name_,
+                        std::string("select count(*) from NameLevels n join DICTINFO d on d.sJtWord = n.") +
+                            column + " where d.iUseFrequency <> 1 or d.iCommonness < ?",
+                        {databuild::kReadableCommonness}))
+        << column;
+  }
+  // The characters parents could not read in review, and the measure of a few that stay.
+  for (const char* rare : {"琤", "玙", "珥", "玢", "棻", "琇", "葳", "葭", "荪", "竑",
+                           "昴", "杲", "昉", "炅", "炘", "闳", "芾", "祜", "泷", "珵"}) {
+    EXPECT_EQ(0, Scalar(*name_, "select iUseFrequency from DICTINFO where sJtWord = ?", {rare})) << rare;
+  }
+  EXPECT_GT(Scalar(*name_, "select iCommonness from DICTINFO where sJtWord = '翱'"), 100);  // 翱翔
+}
+
+// Ranks order the characters of one stroke count strictly for each sex, in either stroke column,
+// and start below 5, which the popularity rating reads as most usual, only for the most usual ones.
+TEST_F(DataCheck, RanksAreStrictPerStrokeCountAndMarkTheMostUsual) {
+  for (const std::string column : {"iBhNum", "iJtBhNum"}) {
+    for (const int notFor : {1, 2}) {
+      EXPECT_EQ(0, Scalar(*name_,
+                          "select count(*) from (select 1 from DICTINFO where iSexFlag <> ? group by " +
+                              column + ", iTovinUseful having count(*) > 1)",
+                          {notFor}))
+          << column << " " << notFor;
+      EXPECT_GT(Scalar(*name_,
+                       "select count(*) from DICTINFO where iTovinUseful < 5 and iUseFrequency = 1 and "
+                       "iSexFlag <> ?",
+                       {notFor}),
+                20);
+    }
+  }
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from DICTINFO where iTovinUseful < 5 and "
+                      "(iUseFrequency <> 1 or iCommonness < ?)",
+                      {databuild::kUsualCommonness}));
+}
+
+// With one free character the page shows the first characters of a stroke count: those that stand
+// alone as a name come before those that need a partner (诸葛家 reads "the Zhuge family").
+TEST_F(DataCheck, CharactersThatStandAloneRankFirst) {
+  std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + "/tables/name_alone.tsv");
+  ASSERT_TRUE(in);
+  std::string line, alone;
+  while (std::getline(in, line))
+    if (!line.empty() && line[0] != '#' && line != "chars") alone += line;
+  for (const char* partner : {"乃", "好", "多", "名", "年", "家", "同", "合", "子", "之"}) {
+    EXPECT_EQ(std::string::npos, alone.find(partner)) << partner;
+    auto q = name_->Query(
+        "select a.sJtWord from DICTINFO a join DICTINFO p on p.sJtWord = ? and a.iBhNum = p.iBhNum and "
+        "a.iUseFrequency = 1 and p.iUseFrequency = 1 and a.iTovinUseful > p.iTovinUseful and "
+        "(a.iSexFlag = p.iSexFlag or a.iSexFlag = 0 or p.iSexFlag = 0)",
+        {partner});
+    while (q.Step()) {
+      const std::string later = q.GetText(0);
+      EXPECT_EQ(std::string::npos, alone.find(later)) << later << " ranks after " << partner;
+    }
+  }
+}
+
+// The banned list pairs the last character of every surname with each proposable character of its
+// syllable, tones aside, and with each that reads like an ill word after it; no curated name holds a
+// banned word, and the sound of the ill words reaches pairs nobody listed.
+TEST_F(DataCheck, BannedWordsCoverSurnameSoundsAndIllWordsBySound) {
+  const std::string syllable =
+      "(case when instr(%1.sPinYin, '|') > 0 then substr(%1.sPinYin, 1, "
+      "instr(%1.sPinYin, '|') - 1) else %1.sPinYin end)";
+  const auto of = [&](const std::string& alias) {
+    std::string out = syllable;
+    for (size_t at; (at = out.find("%1")) != std::string::npos;) out.replace(at, 2, alias);
+    return out;
+  };
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from ChinaFamilyName f join DICTINFO s on s.sJtWord = "
+                      "substr(f.sFamilyName, -1) join DICTINFO x on x.iUseFrequency = 1 and " +
+                          of("x") + " = " + of("s") +
+                          " where s.sJtWord || x.sJtWord not in (select sBadWord from DEROGATORYWORD)"));
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from NameLevels where sFirstName || sSecName in "
+                      "(select sBadWord from DEROGATORYWORD)"));
+  // Pairs found in reading pages, each sounding like an ill word of the list (刘洛 流落, 如育 入狱, 舫志
+  // 仿制, 珀祥 破相, 飞汉 肥汉, 悟欢 无欢, 煌烨 荒野, 挺苏 挺俗, 婀玉 鳄鱼, 吴勇 无用), and same-syllable
+  // surname pairs (陈宸, 张彰, 刘柳, 欧阳 and 阳).
+  for (const char* word : {"刘洛", "如育", "舫志", "珀祥", "飞汉", "悟欢", "煌烨", "挺苏", "婀玉", "吴勇",
+                           "陈宸", "陈辰", "张彰", "张章", "刘柳", "阳阳", "王望"}) {
+    EXPECT_EQ(1, Scalar(*name_, "select count(*) from DEROGATORYWORD where sBadWord = ?", {word})) << word;
+  }
 }
 
 TEST_F(DataCheck, CuratedNamesMatchTheirCounts) {
@@ -201,7 +293,8 @@ TEST_F(DataCheck, CuratedNamesMatchTheirCounts) {
   }
   for (const char* sex : {"男", "女"}) {
     const long n = Scalar(*name_, "select sum(iNameNumber) from NameLevel where sSex = ?", {sex});
-    EXPECT_GE(n, 5000) << sex;
+    // Pairs of first- and second-tier characters only: fewer names rather than fillers.
+    EXPECT_GE(n, 4000) << sex;
     EXPECT_LE(n, 20000) << sex;
   }
   // A code belongs to one sex only.

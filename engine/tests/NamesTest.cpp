@@ -95,6 +95,31 @@ TEST_F(NamesTest, MarkerGroupCollectsTheGatheredCodes) {
   EXPECT_EQ(unknown.iGridCode, 0);
 }
 
+// The banned list pairs the surname with characters that sound wrong after it (王宁 and 王安 here):
+// such a name is refused on the curated road, in the marker group, with a fixed first character and
+// as a one-character name, wherever the free character stands.
+TEST_F(NamesTest, SurnameSoundRefusesNamesOnEveryRoad) {
+  ASSERT_TRUE(db->RunSql("insert into DEROGATORYWORD values ('王宁'), ('王安')"));
+  Request("？？", 2, true);
+  TOVIN_GROUP curated = Group(101);
+  engine.GetAllNameByGroup(curated);
+  EXPECT_EQ(Names(curated), (std::vector<std::string>{"明华"}));
+  std::vector<TOVIN_GROUP> page = {Group(101), Marker()};
+  engine.GetShowNameByPage(page);
+  EXPECT_EQ(Names(page[0]), (std::vector<std::string>{"明华"}));
+  for (const std::string& name : Names(page[1])) EXPECT_EQ(name.find("安"), std::string::npos) << name;
+
+  Request("明？", 2, false);
+  TOVIN_GROUP fixedFirst = Strokes(8, 6);
+  engine.GetAllNameByGroup(fixedFirst);
+  EXPECT_TRUE(fixedFirst.fit_name_vcr.empty());  // 明安 only, and 安 follows 王
+
+  Request("？", 1, false);
+  std::vector<TOVIN_GROUP> single = {Strokes(14, 0)};
+  engine.GetShowNameByPage(single);
+  EXPECT_EQ(Names(single[0]), (std::vector<std::string>{"华"}));
+}
+
 TEST_F(NamesTest, DislikedCharactersNeverComeFromAQuery) {
   Request("？？", 2, true, "宁安");
   TOVIN_GROUP g = Group(101);
@@ -187,9 +212,10 @@ TEST_F(NamesTest, PageWalksDiagonally) {
 
 namespace {
 
-TEST_F(NamesTest, ManyGatheredCodesKeepTheirOrder) {
-  // Forty more small codes (60..99) with one name each: the page reads the codes above 88 first,
-  // the full list every code in order.
+TEST_F(NamesTest, GatheredCodesComeLuckiestFirst) {
+  // Forty more small codes (60..99) with one name each, strokes 9-10: for 王 (4 strokes) they score
+  // 100 like code 54 (14-4), while code 53 (8-6: 人格 12, 凶) scores lower. The list runs from the
+  // luckiest code down, codes of one score in table order; the page reads the codes above 88 first.
   for (int code = 60; code < 100; ++code) {
     ASSERT_TRUE(db->RunSql("insert into NameLevel values (?,1,9,10,'男')", {code}));
     ASSERT_TRUE(db->RunSql("insert into NameLevels values (?,?,?,'口',?,'土','木','金',2)",
@@ -197,13 +223,17 @@ TEST_F(NamesTest, ManyGatheredCodesKeepTheirOrder) {
   }
   ASSERT_TRUE(db->RunSql("delete from NameLevels where iCode = 120"));
   Request("？？", 2, true);
+  const auto& gathered = engine.GatheredGroups();
+  for (size_t i = 1; i < gathered.size(); ++i)
+    EXPECT_GE(gathered[i - 1].dNameScoreLow, gathered[i].dNameScoreLow) << gathered[i].iGridCode;
   TOVIN_GROUP all = Marker();
   engine.GetAllNameByGroup(all);
   ASSERT_EQ(all.fit_name_vcr.size(), 42u);
   std::vector<int> codes;
   for (const FIT_NAME_ITEM& n : all.fit_name_vcr) codes.push_back(n.iThirdNameDetail);
-  std::vector<int> expected = {53, 54};
+  std::vector<int> expected = {54};
   for (int code = 60; code < 100; ++code) expected.push_back(code);
+  expected.push_back(53);
   EXPECT_EQ(codes, expected);
 
   std::vector<TOVIN_GROUP> page = {Marker()};
@@ -211,8 +241,8 @@ TEST_F(NamesTest, ManyGatheredCodesKeepTheirOrder) {
   ASSERT_EQ(page[0].fit_name_vcr.size(), 27u);
   EXPECT_EQ(page[0].fit_name_vcr[0].iThirdNameDetail, 89);  // level 2 names of the high codes first
   EXPECT_EQ(page[0].fit_name_vcr[10].iThirdNameDetail, 99);
-  EXPECT_EQ(page[0].fit_name_vcr[11].iThirdNameDetail, 53);
-  EXPECT_EQ(page[0].fit_name_vcr[13].iThirdNameDetail, 60);
+  EXPECT_EQ(page[0].fit_name_vcr[11].iThirdNameDetail, 54);
+  EXPECT_EQ(page[0].fit_name_vcr[12].iThirdNameDetail, 60);
 }
 
 }  // namespace

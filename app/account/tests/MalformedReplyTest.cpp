@@ -10,7 +10,7 @@
 #include "app/account/Digest.h"
 #include "app/account/DivClient.h"
 #include "app/account/Packet.h"
-#include "interfaces/account/testing/FakeAccountHost.h"
+#include "app/account/tests/FakeAccountHost.h"
 #include "interfaces/records/ConstellationRecords.h"
 #include "testing/HttpsPeer.h"
 

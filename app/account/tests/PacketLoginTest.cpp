@@ -5,7 +5,7 @@
 #include "app/account/DivClient.h"
 #include "app/account/Transport.h"
 #include "app/account/ZukClient.h"
-#include "interfaces/account/testing/FakeAccountHost.h"
+#include "app/account/tests/FakeAccountHost.h"
 #include "server/testing/AccountLoopback.h"
 #include "testing/TempDir.h"
 

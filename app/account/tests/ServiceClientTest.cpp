@@ -5,7 +5,8 @@
 
 #include "app/account/DivClient.h"
 #include "app/account/Transport.h"
-#include "interfaces/account/testing/FakeAccountHost.h"
+#include "app/account/tests/FakeAccountHost.h"
+#include "cmake/TestPaths.h"
 #include "interfaces/records/ConstellationRecords.h"
 #include "platform/http/HttpClient.h"
 #include "server/testing/AccountLoopback.h"
@@ -13,6 +14,13 @@
 namespace {
 
 using server::testing::AccountLoopback;
+
+// The service's name tests read the shipped name database beside the programs.
+server::AccountOptions WithNameDatabase() {
+  server::AccountOptions options;
+  options.nameProgramDir = QTV_RUNTIME_DIR;
+  return options;
+}
 
 class ServiceClient : public ::testing::Test {
 protected:
@@ -53,7 +61,7 @@ protected:
     return location.substr(prefix.size());
   }
 
-  AccountLoopback loopback;
+  AccountLoopback loopback{WithNameDatabase()};
   account::testing::FakeAccountHost host{"/nonexistent"};
   account::AccountConfig config;
   std::unique_ptr<platform::http::Client> http;
@@ -204,15 +212,17 @@ TEST_F(ServiceClient, NameTestsFeedbackVersionLocationAndInvitation) {
   account::NameTestResult result;
   ASSERT_TRUE(div.TestName({"李", "思远", "男", "all"}, code, result));
   EXPECT_EQ(code, "0");
-  EXPECT_FALSE(result.sXgResult.empty());
-  EXPECT_FALSE(result.sTdResult.empty());
+  EXPECT_EQ(result.sXgResult.rfind("人格", 0), 0u);  // the person pattern of the name test
+  EXPECT_EQ(result.sTdResult.rfind("姓名总评", 0), 0u);
   EXPECT_FALSE(div.TestName({"李", "思远", "?", ""}, code, result));
   EXPECT_EQ(code, "-3");
+  EXPECT_FALSE(div.TestName({"Li", "思远", "男", ""}, code, result));
+  EXPECT_EQ(code, "-4");
   account::CoupleNameResult couple;
   ASSERT_TRUE(div.TestCoupleNames({"张", "伟", "李", "娜"}, couple));
-  EXPECT_GE(couple.xgnum, 60);
-  EXPECT_FALSE(couple.zsstr.empty());
-  EXPECT_FALSE(div.TestCoupleNames({"张", "", "李", "娜"}, couple));  // "-6"
+  EXPECT_EQ(couple.xgnum, 60);  // person patterns wood and metal
+  EXPECT_EQ(couple.zsstr.rfind("男方人格木", 0), 0u);
+  EXPECT_FALSE(div.TestCoupleNames({"张", "", "李", "娜"}, couple));  // "-6""
 
   EXPECT_EQ(div.SubmitFeedback("希望增加更多名字"), 1);
   account::FeedbackListInfo list;

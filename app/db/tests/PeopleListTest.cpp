@@ -10,7 +10,7 @@
 
 #include "app/db/ResultDbKey.h"
 #include "app/db/tests/PeopleStoreSupport.h"
-#include "interfaces/account/testing/FakeServiceClient.h"
+#include "app/account/tests/FakeServiceClient.h"
 #include "platform/core/Codepage.h"
 #include "platform/sqlite/SqliteDb.h"
 

@@ -95,6 +95,40 @@ TEST_F(SqliteDbAccessTest, OutsideTextIsBoundNeverInjected) {
   EXPECT_TRUE(db_.TableExists("t"));
 }
 
+// Statements are kept compiled between calls: each call binds its own values, and a kept statement
+// holds no lock, survives a change of the schema and does not keep the connection from closing.
+TEST_F(SqliteDbAccessTest, KeptStatementsAnswerEachCallAfresh) {
+  const std::string byNumber = "SELECT name FROM t WHERE n = ?";
+  DbRowList rows;
+  ASSERT_TRUE(db_.Query(byNumber, {1}, rows));
+  ASSERT_TRUE(db_.Query(byNumber, {3}, rows));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows.back()[0], "丙%");
+
+  SqliteDbAccess writer;
+  ASSERT_TRUE(writer.Open(path_, "", ""));
+  ASSERT_TRUE(writer.RunSql("INSERT INTO t(name, n) VALUES(?, ?)", {"丁", 4}));
+  EXPECT_EQ(Dump(db_, "SELECT name FROM t WHERE n = 4", 1), "丁");
+  rows.clear();
+  ASSERT_TRUE(db_.Query(byNumber, {4}, rows));
+  EXPECT_EQ(rows.size(), 1u);
+
+  ASSERT_TRUE(db_.RunSql("ALTER TABLE t ADD COLUMN extra TEXT DEFAULT 'x'"));
+  rows.clear();
+  ASSERT_TRUE(db_.Query("SELECT * FROM t WHERE n = ?", {4}, rows));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows.front()[3], "x");
+  EXPECT_FALSE(db_.Query(byNumber, {1, 2}, rows));  // a wrong number of values is still refused
+
+  for (int i = 0; i < 100; ++i) {
+    DbRowList one;
+    ASSERT_TRUE(db_.Query("SELECT ? + " + std::to_string(i), {1}, one));
+    EXPECT_EQ(one.front()[0], std::to_string(i + 1));
+  }
+  db_.Close();
+  EXPECT_FALSE(db_.IsOpen());
+}
+
 TEST_F(SqliteDbAccessTest, RollbackDiscardsAndCommitKeeps) {
   ASSERT_EQ(db_.BeginTransaction(), 1);
   ASSERT_TRUE(db_.RunSql("delete from t"));

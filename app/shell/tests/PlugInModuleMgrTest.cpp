@@ -5,7 +5,7 @@
 #include "app/account/DivClient.h"
 #include "app/shell/PlugInModuleMgr.h"
 #include "app/shell/tests/ShellTestSupport.h"
-#include "interfaces/account/testing/FakeAccountHost.h"
+#include "app/account/tests/FakeAccountHost.h"
 #include "interfaces/shell/IAugurModule.h"
 #include "interfaces/shell/ICustomModule.h"
 

@@ -3,7 +3,7 @@
 #include "app/shell/UserProfileMgr.h"
 #include "app/shell/VersionCheck.h"
 #include "app/shell/tests/ShellTestSupport.h"
-#include "interfaces/account/testing/FakeServiceClient.h"
+#include "app/account/tests/FakeServiceClient.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #pragma once
-// The one application object of the platform GUI tests, made by whichever test needs it first.
+// The one QApplication of the platform_gui test program. Never destroyed: at exit Qt's own globals
+// may already be gone.
 #include <QApplication>
 
 inline QApplication& GuiTestApp() {
   static int argc = 1;
   static char name[] = "platform_gui_tests";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }

@@ -11,10 +11,6 @@ using namespace platform;
 
 namespace {
 
-QApplication& App() {
-  return GuiTestApp();
-}
-
 struct Seen {
   UINT message;
   WPARAM wParam;
@@ -40,7 +36,7 @@ public:
 }  // namespace
 
 TEST(MessageLayer, SendIsSynchronousAndReturnsTheResult) {
-  App();
+  GuiTestApp();
   Receiver r;
   EXPECT_EQ(SendMessage(&r, WM_USER + 2000, 0x10002000, 7), 42);
   ASSERT_EQ(r.seen.size(), 1u);
@@ -51,7 +47,7 @@ TEST(MessageLayer, SendIsSynchronousAndReturnsTheResult) {
 }
 
 TEST(MessageLayer, PostIsQueuedUntilEventsAreProcessed) {
-  App();
+  GuiTestApp();
   Receiver r;
   EXPECT_TRUE(PostMessage(&r, 0x1E90));
   EXPECT_TRUE(r.seen.empty());
@@ -62,7 +58,7 @@ TEST(MessageLayer, PostIsQueuedUntilEventsAreProcessed) {
 }
 
 TEST(MessageLayer, WordsAndNegativeCodesSurviveTheTrip) {
-  App();
+  GuiTestApp();
   Receiver parent;
   auto* child = new QWidget(&parent);
   SetControlId(child, 6001);

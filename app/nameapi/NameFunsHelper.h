@@ -1,0 +1,61 @@
+#pragma once
+// The computations of one name-test request over the name database: the plate of a name (its
+// Kangxi characters and five pattern numbers), the explanation lists with the scores, the stroke
+// lookup of single characters, the short score and the two person requests with the
+// eight-characters bonus. Made for one request and dropped after it.
+#include <string>
+#include <vector>
+
+#include "interfaces/db/INameDbAccess.h"
+#include "interfaces/records/NameRecords.h"
+#include "interfaces/records/PeopleInfo.h"
+
+class CNameFunsHelper {
+public:
+  // A name request on a name that fits the record.
+  CNameFunsHelper(INameDbAccess* db, const PEP_NAME& name);
+  // The stroke lookup.
+  explicit CNameFunsHelper(INameDbAccess* db);
+  // A person request: the name is taken from the person's "surname-given".
+  CNameFunsHelper(INameDbAccess* db, const PeopleInfo& person);
+  virtual ~CNameFunsHelper() = default;
+
+  // The dictionary data of the name's characters; a character the dictionary lacks leaves its slot
+  // empty with stroke count -1.
+  void GetKxName(PEP_KXNAME& out) const;
+  void FillPlate(NT_PLATE_INFO& out) const;
+  // The four lists (always 5, 4, 4 and 5 items), the scores and the comment of the score. The
+  // bonus (of the person's chart) enters the score before it is limited and the comment chosen.
+  // Returns whether the comment was found.
+  bool FillExplain(const NT_PLATE_INFO& plate, NT_EXPLAIN_INFO& out, int bonus = 0) const;
+
+  // The lists; the first two return what their luck words cost.
+  double GetFivePatternExp(const FIVE_PATTERN_NUMS& nums, std::vector<TITLE_EXP>& out) const;
+  double GetThreeTalentExp(const FIVE_PATTERN_NUMS& nums, std::vector<TITLE_EXP>& out) const;
+  void GetMathHintExp(const FIVE_PATTERN_NUMS& nums, std::vector<TITLE_EXP>& out) const;
+  void GetFiveElementsExp(const FIVE_PATTERN_NUMS& nums, std::vector<TITLE_EXP>& out) const;
+
+  // One entry per text (counts -1 for a text the dictionary lacks); false for more than ten.
+  bool FillCharacterStrokes(const SP_CHARACTER_PARAM& in, SP_CHARACTER_LIST& out) const;
+
+  // What the five numbers' luck words cost (looked up without their verdict texts).
+  double GetPatternDeduction(const FIVE_PATTERN_NUMS& nums) const;
+  // The short score: 100 with the character, sound and luck points, limited to 0..100.
+  double GetNameScore(const NT_PLATE_INFO& plate) const;
+  void FillMobileResult(const NT_PLATE_INFO& plate, NAME_MOBILE_TEST_RESULT& out) const;
+
+  // The person requests; false (nothing written) when the person's name has no '-' or does not
+  // fit the record, or the birth date cannot give a chart.
+  bool FillPersonPlateExp(NtPlateExpInfo& out) const;
+  bool FillPersonSimpleInfo(NtSimpleInfo& out) const;
+
+private:
+  // The eight-characters bonus of the person's chart for the characters.
+  int PersonBaziBonus(const PEP_KXNAME& name) const;
+  bool PersonReady() const;
+
+  INameDbAccess* db_;
+  PEP_NAME name_;
+  const PeopleInfo* person_ = nullptr;
+  bool personNameOk_ = false;
+};

@@ -1,0 +1,113 @@
+#include "data/builder/BannedWords.h"
+
+#include <map>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "data/builder/Text.h"
+#include "data/builder/Tsv.h"
+
+namespace databuild {
+namespace {
+
+// A lexicon word holding an unfit character counts as an ill word only when readers know it; rarer
+// words would ban names for a sound nobody hears.
+constexpr long kKnownWordWeight = 100;
+
+using SyllablePair = std::pair<std::string, std::string>;
+
+// Every reading of a word as syllable pairs: the lexicon's where it has the word, else each
+// combination of the two characters' dictionary readings.
+std::vector<SyllablePair> WordSounds(const std::string& word, const Lexicon& lexicon,
+                                     const std::unordered_map<std::string, const DictRow*>& byChar) {
+  std::vector<SyllablePair> out;
+  for (const std::string& r : lexicon.Readings(word)) {
+    const auto parts = Split(r, ' ');
+    if (parts.size() == 2) out.emplace_back(parts[0], parts[1]);
+  }
+  if (!out.empty()) return out;
+  const std::u32string cps = Codepoints(word);
+  const auto first = byChar.find(Utf8(cps[0]));
+  const auto second = byChar.find(Utf8(cps[1]));
+  if (first == byChar.end() || second == byChar.end()) return out;
+  for (const auto& a : Split(first->second->pinyin, '|'))
+    for (const auto& b : Split(second->second->pinyin, '|')) out.emplace_back(a, b);
+  return out;
+}
+
+}  // namespace
+
+std::string NameSyllable(const DictRow& row) {
+  return Split(row.pinyin, '|')[0];
+}
+
+BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>& dict,
+                             const Lexicon& lexicon) {
+  BannedWords out;
+  std::unordered_map<std::string, const DictRow*> byChar;
+  std::map<std::string, std::vector<const DictRow*>> nameCharsBySyllable;
+  for (const DictRow& row : dict) {
+    byChar[row.jt] = &row;
+    if (row.inPool) nameCharsBySyllable[NameSyllable(row)].push_back(&row);
+  }
+
+  std::set<std::string> illWords;
+  const auto t = TsvTable::Load(dir + "/derogatory_words.tsv");
+  for (size_t r = 0; r < t.Size(); ++r) {
+    const std::string& match = t.Cell(r, "match");
+    if (match != "音" && match != "字") throw std::runtime_error(t.Path() + ": match must be 音 or 字");
+    for (const auto& w : Split(t.Cell(r, "words"), ' ')) {
+      if (w.empty()) continue;
+      if (CharCount(w) != 2) throw std::runtime_error("banned word is not two characters: " + w);
+      if (out.words.insert(w).second) ++out.listed;
+      if (match == "音") illWords.insert(w);
+    }
+  }
+  std::set<char32_t> unfit;
+  const auto unfitTable = TsvTable::Load(dir + "/unfit_chars.tsv");
+  for (size_t r = 0; r < unfitTable.Size(); ++r)
+    for (char32_t cp : Codepoints(unfitTable.Cell(r, "chars"))) unfit.insert(cp);
+  for (const auto& [word, weight] : lexicon.TwoCharWords()) {
+    if (weight < kKnownWordWeight) continue;
+    const std::u32string cps = Codepoints(word);
+    if (unfit.count(cps[0]) || unfit.count(cps[1])) illWords.insert(word);
+  }
+
+  std::set<SyllablePair> illSounds;
+  for (const std::string& w : illWords) {
+    const auto sounds = WordSounds(w, lexicon, byChar);
+    if (sounds.empty()) throw std::runtime_error("no reading for the banned word " + w);
+    illSounds.insert(sounds.begin(), sounds.end());
+  }
+  out.illWords = static_cast<long>(illWords.size());
+
+  const auto charsOf = [&](const std::string& syllable) -> const std::vector<const DictRow*>& {
+    static const std::vector<const DictRow*> kNone;
+    const auto it = nameCharsBySyllable.find(syllable);
+    return it == nameCharsBySyllable.end() ? kNone : it->second;
+  };
+  const auto add = [&](const std::string& word, long& counter) {
+    if (out.words.insert(word).second) ++counter;
+  };
+  for (const auto& [first, second] : illSounds)
+    for (const DictRow* a : charsOf(first))
+      for (const DictRow* b : charsOf(second)) add(a->jt + b->jt, out.soundPairs);
+
+  std::set<std::string> lastChars;
+  const auto surnames = TsvTable::Load(dir + "/surnames.tsv");
+  for (size_t r = 0; r < surnames.Size(); ++r) {
+    const std::u32string cps = Codepoints(surnames.Cell(r, "surname"));
+    lastChars.insert(Utf8(cps.back()));
+  }
+  for (const std::string& last : lastChars) {
+    const auto it = byChar.find(last);
+    if (it == byChar.end()) throw std::runtime_error("surname character not in the dictionary: " + last);
+    const std::string syllable = NameSyllable(*it->second);
+    for (const DictRow* b : charsOf(syllable)) add(last + b->jt, out.surnamePairs);
+    for (auto s = illSounds.lower_bound({syllable, ""}); s != illSounds.end() && s->first == syllable; ++s)
+      for (const DictRow* b : charsOf(s->second)) add(last + b->jt, out.surnamePairs);
+  }
+  return out;
+}
+
+}  // namespace databuild

@@ -1,0 +1,48 @@
+// qtv-nametest: the name test of one name on the shipped name database, printed as JSON for
+// checking by eye.
+//
+//   qtv-nametest <surname-given>
+//
+// Prints {"plate": ..., "explain": ...}: the plate (Kangxi characters and the five pattern
+// numbers) and the explanation (verdict lists, scores and comment) of the name.
+#include <cstdio>
+#include <string>
+
+#include "app/db/DbAccessMgr.h"
+#include "app/nameapi/AstroApiMgr.h"
+#include "app/records/JsonText.h"
+#include "interfaces/shell/IAstroApiFacader.h"
+
+int main(int argc, char** argv) {
+  const std::string full = argc == 2 ? argv[1] : "";
+  const size_t dash = full.find('-');
+  if (dash == std::string::npos) {
+    std::fprintf(stderr, "usage: qtv-nametest <surname-given>, e.g. qtv-nametest 张-明轩\n");
+    return 2;
+  }
+  Json::Value name(Json::objectValue);
+  name["sFamilyName"] = full.substr(0, dash);
+  name["sSecondName"] = full.substr(dash + 1);
+
+  CDbAccessMgr databases;
+  CAstroApiMgr api(&databases);
+  api.Init();
+  Json::Value plate;
+  Json::Value explain;
+  const bool answered =
+      api.CallJson(kApiNamePlate, name, plate) && api.CallJson(kApiNameExplain, name, explain);
+  api.UnInit();
+  if (!answered) {
+    // The requests refuse only names that do not fit and an unreadable database.
+    std::fprintf(stderr,
+                 "qtv-nametest: \"%s\" is no name of at most two and three Chinese characters, or the name "
+                 "database cannot be read\n",
+                 full.c_str());
+    return 1;
+  }
+  Json::Value out(Json::objectValue);
+  out["plate"] = plate;
+  out["explain"] = explain;
+  std::printf("%s\n", records::JsonToText(out).c_str());
+  return 0;
+}
