@@ -17,8 +17,9 @@ QApplication& GuiApp() {
   static int argc = 1;
   static char name[] = "shell_tests";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: at exit Qt's own globals may already be gone.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 void PlaceFixture(const std::string& folder, const std::string& fixture, const std::string& as) {
