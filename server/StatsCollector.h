@@ -36,7 +36,8 @@ class StatsCollector : public Service {
 public:
   static constexpr const char* kPathPrefix = "/statistics/v1/collect/";
 
-  explicit StatsCollector(std::shared_ptr<StatsRowStore> store);
+  // appKey: the one application key accepted (any other is answered 404); empty accepts every key.
+  explicit StatsCollector(std::shared_ptr<StatsRowStore> store, std::string appKey = {});
   void Register(httplib::Server& http) override;
 
   // Reads one upload body; false when it is not a readable batch.
@@ -45,6 +46,7 @@ public:
 
 private:
   std::shared_ptr<StatsRowStore> store_;
+  std::string appKey_;
 };
 
 }  // namespace server

@@ -1,5 +1,6 @@
 // TovinServer: the stand-in for the maker's online services, over HTTPS.
 //   TovinServer [--host 127.0.0.1] [--port 18443] [--cert FILE --key FILE] [--data DIR]
+//               [--published-version N]   (the version the updater is told of; this build's by default)
 //   TovinServer --make-cert DIR     writes DIR/tovin-server.pem and DIR/tovin-server.key (0600)
 #include <sys/stat.h>
 
@@ -16,6 +17,8 @@
 #include "platform/core/AppPaths.h"
 #include "platform/listener/TlsCertificate.h"
 #include "server/AccountPlatform.h"
+#include "server/CrashReports.h"
+#include "server/DownloadPage.h"
 #include "server/ServiceApi.h"
 #include "server/StatsCollector.h"
 #include "server/TovinServer.h"
@@ -52,6 +55,14 @@ bool MakeCertificate(const std::string& dir) {
   return true;
 }
 
+// One value of an ini file beside the program, or "".
+std::string ReadIniValue(const std::string& path, const char* section, const char* key) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return account::IniValue(text.str(), section, key).value_or("");
+}
+
 // The identifiers and shared secrets, from config.ini beside the program (section "Account"), the
 // same settings the clients read; missing entries keep the defaults.
 server::AccountOptions LoadAccountOptions() {
@@ -72,9 +83,10 @@ server::AccountOptions LoadAccountOptions() {
 }
 
 void Usage() {
-  std::fprintf(stderr,
-               "usage: TovinServer [--host H] [--port P] [--cert F --key F] [--data DIR]\n"
-               "       TovinServer --make-cert DIR\n");
+  std::fprintf(
+      stderr,
+      "usage: TovinServer [--host H] [--port P] [--cert F --key F] [--data DIR] [--published-version N]\n"
+      "       TovinServer --make-cert DIR\n");
 }
 
 }  // namespace
@@ -83,6 +95,7 @@ int main(int argc, char** argv) {
   std::string host = "127.0.0.1";
   int port = 18443;
   std::string certFile, keyFile, dataDir;
+  int published = 30000;  // this build: nothing newer is published
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -101,6 +114,8 @@ int main(int argc, char** argv) {
       keyFile = value;
     else if (arg == "--data")
       dataDir = value;
+    else if (arg == "--published-version")
+      published = std::atoi(value);
     else {
       Usage();
       return 2;
@@ -137,12 +152,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot load certificate %s or key %s\n", certFile.c_str(), keyFile.c_str());
     return 1;
   }
+  // The statistics of this program only: the application key the program reports under.
   tovin.AddService(std::make_unique<server::StatsCollector>(
-      std::make_shared<server::StatsRowStore>(dataDir + "/stats-rows.jsonl")));
+      std::make_shared<server::StatsRowStore>(dataDir + "/stats-rows.jsonl"),
+      ReadIniValue(platform::ProgramDir() + "/CloudServer.ini", "Server", "AppKey")));
+  tovin.AddService(std::make_unique<server::CrashReports>(dataDir + "/crash-reports"));
+  tovin.AddService(std::make_unique<server::DownloadPage>(published));
 
   try {
     auto accounts = std::make_shared<server::AccountStore>(dataDir + "/accounts.db");
     server::AccountOptions options = LoadAccountOptions();
+    options.serverVersion = published;
     tovin.AddService(std::make_unique<server::AccountPlatform>(accounts, options));
     tovin.AddService(std::make_unique<server::ServiceApi>(accounts, options));
   } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/nameapi/AstroApiMgr.h"
 #include "app/shell/AstroContext.h"
 #include "app/shell/MainView.h"
 #include "app/shell/PollexEvent.h"
@@ -58,6 +59,7 @@ bool CVhDivineApp::InitInstance() {
 
   CAstroContext* context = CAstroContext::GetInstance();
   hasContext_ = true;
+  context->SetApiFactory([](IDbAccessMgr* databases) { return std::make_unique<CAstroApiMgr>(databases); });
   std::string error;
   context->Init("guest", "", error);  // a failing step leaves the later ones undone; the view runs regardless
 
