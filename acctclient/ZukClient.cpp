@@ -11,6 +11,7 @@
 #include "app/account/Transport.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/SettingsStore.h"
+#include "platform/json/JsonText.h"
 
 namespace zukclient {
 
@@ -116,7 +117,7 @@ std::wstring CZukClient::GetErrMsgW() const {
 bool CZukClient::GetJsonKeyValue(const std::string& json, const std::string& key, std::string& value) {
   if (json.empty() || key.empty()) return false;
   Json::Value root;
-  if (!account::json::Parse(json, root) || !root.isObject()) return false;
+  if (!platform::json::Read(json, root) || !root.isObject()) return false;
   const Json::Value* member = root.find(key.data(), key.data() + key.size());
   if (member == nullptr || !member->isString()) return false;
   value = member->asString();
@@ -242,15 +243,15 @@ bool CZukClient::Login(const std::string& user, const std::string& password, con
   body["blowfish"] = blowfish;
   if (!blowfish.empty()) body["extinfo"]["blextinfo"] = blowfish;
   std::string reply;
-  if (!Request(Endpoint::Platform, kPlatformLoggedOut, reply, HTTP_POST, "/login", account::json::Write(body),
-               30000) ||
+  if (!Request(Endpoint::Platform, kPlatformLoggedOut, reply, HTTP_POST, "/login",
+               platform::json::Write(body), 30000) ||
       !ReadLoginReply(reply, "sid"))
     return fail();
   Json::Value confirm(Json::objectValue);
   confirm["uid"] = uidText_;
   confirm["zuksid"] = zukSid_;
   if (!Request(Endpoint::Service, kServiceLoggedOut, reply, HTTP_POST, "/loginByZukSid",
-               account::json::Write(confirm), 30000))
+               platform::json::Write(confirm), 30000))
     return fail();
   loggedIn_ = true;
   return true;
@@ -268,11 +269,11 @@ bool CZukClient::LoginByTicket(const std::string& blowfish, const std::string& t
   body["appid"] = 4;
   if (!extinfo.empty()) {
     Json::Value parsed;
-    body["extinfo"] = account::json::Parse(extinfo, parsed) ? parsed : Json::Value(extinfo);
+    body["extinfo"] = platform::json::Read(extinfo, parsed) ? parsed : Json::Value(extinfo);
   }
   std::string reply;
   if (!Request(Endpoint::Service, kServiceLoggedOut, reply, HTTP_POST, "/loginByTicket",
-               account::json::Write(body), 30000) ||
+               platform::json::Write(body), 30000) ||
       !ReadLoginReply(reply, "zukSid")) {
     ticket_.clear();
     loggedIn_ = false;

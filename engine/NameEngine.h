@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/EngineDb.h"
@@ -18,6 +18,12 @@ namespace tovin {
 // The family-name text of the marker group that ends the curated groups; the codes gathered after
 // it are shown as one group.
 inline constexpr char kMarkerGroup[] = "depart";
+// Places a banned word (DEROGATORYWORD.iScope, bits) is refused in: as the two given characters,
+// as the surname's last character and the first given character, as the surname's last character
+// and either given character.
+inline constexpr int kGivenPair = 1;
+inline constexpr int kAfterSurname = 2;
+inline constexpr int kWithSurname = 4;
 // Element digit of a number's last digit: 1 wood, 3 fire, 5 earth, 7 metal, 9 water.
 int ElementDigit(int n);
 // Sort order of groups: higher low score first.
@@ -103,6 +109,9 @@ private:
   void SetPatterns(TOVIN_GROUP& group, bool oneGiven) const;
   void ScoreGroup(TOVIN_GROUP& group) const;
   std::string SexClause() const;
+  // The pool query's conditions after the kind: frequent characters unless rarer ones are asked
+  // for, and for a one-character given name only characters that stand alone as a name.
+  std::string PoolConditions() const;
   // Looks a character up by simplified, then traditional form; false only when a query failed.
   // With meanings, sWordMean and sPronunciation are read too.
   bool LookupChar(const std::string& ch, bool withMeanings, CHARACTER& out);
@@ -184,7 +193,8 @@ private:
   bool bDislikeWordsFlag = false;
   std::string sDislikeWords;
   std::vector<int> vecWishesCode;
-  std::unordered_set<std::string> sBadWords;  // banned two-character words, compared whole
+  // Banned two-character words, compared whole, with the places they are refused in (kGivenPair...).
+  std::unordered_map<std::string, int> sBadWords;
   bool bLuckyCodesLoaded = false;
   CTqModule* pModule = nullptr;
   IDbAccess* pDbAccess = nullptr;

@@ -76,11 +76,11 @@ bool CNameEngine::LoadLuckyCodes() {
     if (!rows) return false;
     for (const tovin::Row& row : *rows) *q.list += tovin::Cell(row, 0) + ",";
   }
-  auto words = tovin::Query(pDbAccess, "select sBadWord from DEROGATORYWORD", 1);
+  auto words = tovin::Query(pDbAccess, "select sBadWord, iScope from DEROGATORYWORD", 2);
   if (!words) return false;
   sBadWords.clear();
   for (const tovin::Row& row : *words) {
-    if (!tovin::Cell(row, 0).empty()) sBadWords.insert(tovin::Cell(row, 0));
+    if (!tovin::Cell(row, 0).empty()) sBadWords[tovin::Cell(row, 0)] |= tovin::ToInt(tovin::Cell(row, 1));
   }
   bLuckyCodesLoaded = true;
   return true;
@@ -214,22 +214,27 @@ std::string CNameEngine::LastSurnameChar() const {
   return iSurnameLen == 1 ? kxName.chrKxFamilyName[0].sCharacter : kxName.chrKxFamilyName[1].sCharacter;
 }
 
-// A free given character is refused after the surname's last character when the two form a banned
-// word, and before or after the other given character likewise; the banned list also pairs each
-// surname with the characters of its own syllable, which read badly anywhere in the given name
-// (陈湛宸 as well as 陈宸), so a free second character is tested against the surname too.
+// A banned word applies where its scope says: as the two given characters (most ill words), right
+// after the surname (those too, and the words a surname makes with a character: 刘海), and with
+// the surname anywhere in the given name (a character of the surname's own syllable: 陈湛宸 reads
+// as badly as 陈宸).
 bool CNameEngine::PairAllowed(const std::string& first, const std::string& second) const {
-  const auto banned = [this](const std::string& word) { return sBadWords.count(word) != 0; };
+  const auto banned = [this](const std::string& word, int scope) {
+    const auto it = sBadWords.find(word);
+    return it != sBadWords.end() && (it->second & scope) != 0;
+  };
   const std::string last = LastSurnameChar();
+  const bool givenPair = banned(first + second, tovin::kGivenPair);
   switch (iNameShape) {
     case 0:
-      return !banned(last + first) && !banned(first + second) && !banned(last + second);
+      return !banned(last + first, tovin::kAfterSurname) && !givenPair &&
+             !banned(last + second, tovin::kWithSurname);
     case 1:
-      return !banned(first + second) && !banned(last + second);
+      return !givenPair && !banned(last + second, tovin::kWithSurname);
     case 2:
-      return !banned(last + first) && !banned(first + second);
+      return !banned(last + first, tovin::kAfterSurname) && !givenPair;
     default:
-      return !banned(last + first);
+      return !banned(last + first, tovin::kAfterSurname);
   }
 }
 

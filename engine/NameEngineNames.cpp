@@ -153,8 +153,7 @@ bool CNameEngine::BuildPoolList(int strokes, int elements, const std::string& ra
   std::string sql =
       "select sJtWord,sFtWord,sPinYin,sWuXing,sJiXion,sTone,iUseFrequency,iWordKind,sBuShou from DICTINFO "
       "where " +
-      sStrokeColumn + "=" + std::to_string(strokes) + " and iwordkind=1";
-  if (!bTackCareNNc) sql += " and iUseFrequency=1";
+      sStrokeColumn + "=" + std::to_string(strokes) + " and iwordkind=1" + PoolConditions();
   sql += ElementClause(" and sWuXing in (%s)", elements);
   if (bDislikeWordsFlag) sql += " and " + NotInClause("sJtWord", params);
   sql += SexClause();

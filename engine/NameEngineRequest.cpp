@@ -253,6 +253,15 @@ std::string CNameEngine::SexClause() const {
   return std::string(" and iSexFlag<>") + (sSexText == "男" ? "2" : "1") + " order by iTovinUseful asc";
 }
 
+// A one-character given name shows each character by itself, so characters that read well only
+// with a partner (子 家 之 言), or alone only for the other sex (宇 泽 for girls), are not proposed
+// for it, even where a stroke count then holds few. iNameAlone has bit 1 for boys, 2 for girls.
+std::string CNameEngine::PoolConditions() const {
+  std::string sql = bTackCareNNc ? "" : " and iUseFrequency=1";
+  if (iNameShape == 3) sql += sSexText == "男" ? " and (iNameAlone & 1) <> 0" : " and (iNameAlone & 2) <> 0";
+  return sql;
+}
+
 std::string CNameEngine::WishCodeList() const {
   std::string list = "(";
   for (size_t i = 0; i < vecWishesCode.size(); ++i) {
@@ -266,8 +275,8 @@ void CNameEngine::BuildWishGroups(std::vector<TOVIN_GROUP>& out) {
   tovin::Params baseParams;
   std::string base =
       "select sJtWord,sFtWord,sPinYin,sWuXing,sJiXion,sTone,iUseFrequency,iWordKind,sBuShou from DICTINFO "
-      "where iwordkind=1";
-  if (!bTackCareNNc) base += " and iUseFrequency=1";
+      "where iwordkind=1" +
+      PoolConditions();
   if (bDislikeWordsFlag) base += " and " + NotInClause("sJtWord", baseParams);
 
   std::vector<int> strokes;

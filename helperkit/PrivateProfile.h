@@ -1,13 +1,13 @@
 #pragma once
 // Our reader and writer of "private profile" files: ini files of [section] headers and key=value
-// lines, in UTF-8. It keeps the rules the ini callers rely on:
+// lines, in UTF-8, read by the one ini reader's private-profile rules (platform/core/Ini.h):
 // - section and key names compare without regard to (ASCII) case;
 // - names and values are read without their surrounding blanks; lines starting with ";" or "#"
 //   are comments; the first of two equal keys wins;
 // - every call reads the file afresh (no caching), so several objects may share one file;
 // - a write changes only its own line (or adds the section and the key) and rewrites the file
-//   atomically: a temporary file beside it, flushed, then renamed over it. The file is created
-//   when missing; its folder is not.
+//   atomically (platform::WriteFileAtomically). The file is created when missing; its folder is
+//   not.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -11,6 +11,8 @@
 #include "app/account/Packet.h"
 #include "platform/core/Codepage.h"
 #include "platform/html/Html.h"
+#include "platform/json/JsonText.h"
+#include "platform/listener/ConnectionHub.h"
 
 namespace server {
 
@@ -84,11 +86,11 @@ void SendError(httplib::Response& res, int status, const std::string& message) {
 }
 
 bool ParseJson(const std::string& text, Json::Value& out) {
-  return account::json::Parse(text, out);
+  return platform::json::Read(text, out);
 }
 
 std::string WriteJson(const Json::Value& value) {
-  return account::json::Write(value);
+  return platform::json::Write(value);
 }
 
 std::string Str(const Json::Value& o, const char* key) {
@@ -139,6 +141,15 @@ void AccountPlatform::Register(httplib::Server& http) {
     http.Post(path, [this](const auto& req, auto& res) { HandleRegister(req, res); });
   }
   http.Get("/Invitation.aspx", [this](const auto& req, auto& res) { HandleInvitation(req, res); });
+}
+
+std::vector<BodyLimit> AccountPlatform::BodyLimits() const {
+  constexpr size_t kAccountBody = 16 * 1024;
+  std::vector<BodyLimit> limits;
+  for (const char* prefix : {"/Packet/", "/login", "/Oauth2/", "/smaccess", "/zuklogin/",
+                             "/VhUser_Register.aspx", "/Invitation.aspx"})
+    limits.push_back({prefix, kAccountBody});
+  return limits;
 }
 
 // ---- packet service
@@ -251,13 +262,20 @@ std::string AccountPlatform::PacketLogin(const std::string& body, const std::str
     reply.code = pk::kBadCaptcha;
     return pk::BuildReply(reply, false);
   }
+  const std::string address = platform::listener::ClientAddressKey(peer);
+  if (!throttle_.Check(user, address).allowed) {
+    reply.code = pk::kTooManyLogins;  // the client says "登录次数太多"
+    return pk::BuildReply(reply, false);
+  }
   auto uid = store_->CheckPassword(user, proof);
   if (!uid) {
+    throttle_.Failed(user, address);
     std::lock_guard lock(mutex_);
     CountFailure(peer);
     reply.code = pk::kBadUser;
     return pk::BuildReply(reply, false);
   }
+  throttle_.Succeeded(user);
   {
     std::lock_guard lock(mutex_);
     failures_.erase(peer);
@@ -284,9 +302,19 @@ void AccountPlatform::HandleCookieLogin(const httplib::Request& req, httplib::Re
 void AccountPlatform::HandlePasswordLogin(const httplib::Request& req, httplib::Response& res) {
   Json::Value body;
   if (!ParseJson(req.body, body) || !body.isObject()) return SendError(res, 400, "请求格式错误");
-  auto uid =
-      store_->CheckPassword(Str(body, "username"), zukclient::packet::PasswordProof(Str(body, "password")));
-  if (!uid) return SendError(res, 401, "无效的用户或密码");
+  const std::string user = Str(body, "username");
+  const std::string address = platform::listener::ClientAddressKey(req.remote_addr);
+  auto verdict = throttle_.Check(user, address);
+  if (!verdict.allowed) {
+    res.set_header("Retry-After", std::to_string(LoginThrottle::RetryAfterSeconds(verdict)));
+    return SendError(res, 429, LoginThrottle::Message(verdict));
+  }
+  auto uid = store_->CheckPassword(user, zukclient::packet::PasswordProof(Str(body, "password")));
+  if (!uid) {
+    throttle_.Failed(user, address);
+    return SendError(res, 401, "无效的用户或密码");
+  }
+  throttle_.Succeeded(user);
   Json::Value out(Json::objectValue);
   out["sid"] = store_->NewSession(*uid);
   out["uid"] = std::to_string(*uid);
@@ -342,13 +370,23 @@ void AccountPlatform::HandleAuthorize(const httplib::Request& req, httplib::Resp
   }
   std::string message;
   if (req.method == "POST") {
-    std::string user = Field(fields, "txtUserName");
-    auto uid = store_->CheckPassword(user, zukclient::packet::PasswordProof(Field(fields, "txtPassword")));
-    if (uid) {
-      res.set_redirect(redirect + "?code=" + store_->NewCode(*uid));
-      return;
+    const std::string user = Field(fields, "txtUserName");
+    const std::string address = platform::listener::ClientAddressKey(req.remote_addr);
+    auto verdict = throttle_.Check(user, address);
+    if (verdict.allowed) {
+      auto uid = store_->CheckPassword(user, zukclient::packet::PasswordProof(Field(fields, "txtPassword")));
+      if (uid) {
+        throttle_.Succeeded(user);
+        res.set_redirect(redirect + "?code=" + store_->NewCode(*uid));
+        return;
+      }
+      throttle_.Failed(user, address);
+      message = "<p id=\"error\">用户名或密码错误</p>";
+    } else {
+      res.status = 429;
+      res.set_header("Retry-After", std::to_string(LoginThrottle::RetryAfterSeconds(verdict)));
+      message = "<p id=\"error\">" + platform::html::Escape(LoginThrottle::Message(verdict)) + "</p>";
     }
-    message = "<p id=\"error\">用户名或密码错误</p>";
   }
   std::string form = "<form method=\"post\" action=\"/Oauth2/Authorize\">" + message +
                      "<input type=\"hidden\" name=\"response_type\" value=\"code\">"
@@ -384,12 +422,13 @@ void AccountPlatform::HandleRegister(const httplib::Request& req, httplib::Respo
     }
     res.status = 400;
   }
-  std::string form = "<form method=\"post\">" +
-                     (message.empty() ? std::string() : "<p id=\"error\">" + platform::html::Escape(message) + "</p>") +
-                     "<label>用户名 <input type=\"text\" name=\"username\"></label>"
-                     "<label>邮箱 <input type=\"email\" name=\"email\"></label>"
-                     "<label>密码 <input type=\"password\" name=\"password\"></label>"
-                     "<input type=\"submit\" value=\"注册\"></form>";
+  std::string form =
+      "<form method=\"post\">" +
+      (message.empty() ? std::string() : "<p id=\"error\">" + platform::html::Escape(message) + "</p>") +
+      "<label>用户名 <input type=\"text\" name=\"username\"></label>"
+      "<label>邮箱 <input type=\"email\" name=\"email\"></label>"
+      "<label>密码 <input type=\"password\" name=\"password\"></label>"
+      "<input type=\"submit\" value=\"注册\"></form>";
   res.set_content(Page("注册账号", form), "text/html; charset=utf-8");
 }
 
@@ -409,8 +448,9 @@ void AccountPlatform::HandleInvitation(const httplib::Request& req, httplib::Res
     res.set_content(Page("邀请", "<p>邀请链接无效或已过期</p>"), "text/html; charset=utf-8");
     return;
   }
-  res.set_content(Page("邀请", "<p id=\"inviter\">" + platform::html::Escape(*name) + " 邀请您使用起名软件。</p>"),
-                  "text/html; charset=utf-8");
+  res.set_content(
+      Page("邀请", "<p id=\"inviter\">" + platform::html::Escape(*name) + " 邀请您使用起名软件。</p>"),
+      "text/html; charset=utf-8");
 }
 
 }  // namespace server

@@ -11,6 +11,7 @@
 
 #include "server/AccountOptions.h"
 #include "server/AccountStore.h"
+#include "server/LoginThrottle.h"
 #include "server/Service.h"
 
 namespace httplib {
@@ -24,9 +25,13 @@ class AccountPlatform : public Service {
 public:
   AccountPlatform(std::shared_ptr<AccountStore> store, AccountOptions options);
   void Register(httplib::Server& http) override;
+  // A login or a registration never needs more than a few hundred bytes.
+  std::vector<BodyLimit> BodyLimits() const override;
 
   // The code of the last captcha picture handed out (tests read the picture's answer here).
   std::string LastCaptchaCode();
+  // Failed-login counting of all three login paths (tests set its clock).
+  LoginThrottle& Throttle() { return throttle_; }
 
 private:
   struct PacketSession {
@@ -56,6 +61,7 @@ private:
   std::map<std::string, PacketSession> sessions_;            // by token
   std::map<std::string, std::pair<int, int64_t>> failures_;  // by peer address: count, last time
   std::string lastCaptcha_;
+  LoginThrottle throttle_;
 };
 
 // Shared by the platform and the service API.

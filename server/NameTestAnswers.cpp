@@ -66,20 +66,20 @@ const char* RelationText(int relation) {
 }  // namespace
 
 bool SingleNameAnswer(IAstroApiFacader& names, const std::string& surname, const std::string& given,
-                      Json::Value& out) {
+                      account::NameTestResult& out) {
   NameReading r;
   if (!Read(names, surname, given, r)) return false;
-  out = Json::Value(Json::objectValue);
-  out["sXgResult"] = Personality(r);
-  out["sSyResult"] = Talent(r, 2);
-  out["sHyResult"] = Talent(r, 1);  // base luck: the family and the home
-  out["sJkResult"] = Talent(r, 0);  // the three talents: body and mind
-  out["sTdResult"] = Overall(r);
+  out.sXgResult = Personality(r);
+  out.sSyResult = Talent(r, 2);
+  out.sHyResult = Talent(r, 1);  // base luck: the family and the home
+  out.sJkResult = Talent(r, 0);  // the three talents: body and mind
+  out.sTdResult = Overall(r);
   return true;
 }
 
 bool CoupleNamesAnswer(IAstroApiFacader& names, const std::string& manSurname, const std::string& manGiven,
-                       const std::string& womanSurname, const std::string& womanGiven, Json::Value& out) {
+                       const std::string& womanSurname, const std::string& womanGiven,
+                       account::CoupleNameResult& out) {
   NameReading man, woman;
   if (!Read(names, manSurname, manGiven, man) || !Read(names, womanSurname, womanGiven, woman)) return false;
   const FIVE_PATTERN_NUMS& m = man.plate.five_pattern_nums;
@@ -88,23 +88,22 @@ bool CoupleNamesAnswer(IAstroApiFacader& names, const std::string& manSurname, c
   // their scores.
   const int personality = Relation(m.sRenPatternFiveE, w.sRenPatternFiveE);
   const int affinity = Relation(m.sZongPatternFiveE, w.sZongPatternFiveE);
-  out = Json::Value(Json::objectValue);
-  out["xgnum"] = RelationScore(personality);
-  out["yfnum"] = RelationScore(affinity);
-  out["qdnum"] = static_cast<int>(std::lround((man.explain.dNameScore + woman.explain.dNameScore) / 2));
-  out["zsnum"] = (out["xgnum"].asInt() + out["yfnum"].asInt() + out["qdnum"].asInt()) / 3;
-  const std::pair<const char*, const NameReading*> sides[] = {{"man", &man}, {"woman", &woman}};
-  for (const auto& [side, r] : sides) {
-    const std::string prefix = side;
-    out[prefix + "xg"] = Personality(*r);
-    out[prefix + "yf"] = Talent(*r, 3);  // social relations
-    out[prefix + "fd"] = Talent(*r, 1);  // base luck
-    out[prefix + "wt"] = Talent(*r, 2);  // success
-    out[prefix + "jy"] = Overall(*r);
-  }
-  out["zsstr"] =
-      FormatStr("男方人格%s、女方人格%s，", m.sRenPatternFiveE.c_str(), w.sRenPatternFiveE.c_str()) +
-      RelationText(personality) + FormatStr("综合评分%d分。", out["zsnum"].asInt());
+  out.xgnum = RelationScore(personality);
+  out.yfnum = RelationScore(affinity);
+  out.qdnum = static_cast<int>(std::lround((man.explain.dNameScore + woman.explain.dNameScore) / 2));
+  out.zsnum = (out.xgnum + out.yfnum + out.qdnum) / 3;
+  out.manxg = Personality(man);
+  out.manyf = Talent(man, 3);  // social relations
+  out.manfd = Talent(man, 1);  // base luck
+  out.manwt = Talent(man, 2);  // success
+  out.manjy = Overall(man);
+  out.womanxg = Personality(woman);
+  out.womanyf = Talent(woman, 3);
+  out.womanfd = Talent(woman, 1);
+  out.womanwt = Talent(woman, 2);
+  out.womanjy = Overall(woman);
+  out.zsstr = FormatStr("男方人格%s、女方人格%s，", m.sRenPatternFiveE.c_str(), w.sRenPatternFiveE.c_str()) +
+              RelationText(personality) + FormatStr("综合评分%d分。", out.zsnum);
   return true;
 }
 

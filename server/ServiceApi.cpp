@@ -1,16 +1,16 @@
 #include "server/ServiceApi.h"
 
 #include <httplib.h>
-#include <json/reader.h>
 #include <json/value.h>
-#include <json/writer.h>
 
 #include <ctime>
 #include <map>
 
 #include "app/account/Digest.h"
+#include "app/account/WireMessages.h"
 #include "app/db/ResultDbKey.h"
 #include "app/nameapi/NameChecks.h"
+#include "interfaces/records/ConstellationRecords.h"
 #include "platform/core/AppPaths.h"
 #include "server/AccountPlatform.h"
 #include "server/NameTestAnswers.h"
@@ -38,30 +38,29 @@ const std::map<std::string, std::string>& UploadTargets() {
   return table;
 }
 
-// An uploaded record under the keys the download answers with ("m_sX" -> "szX", "m_iX" -> "iX").
-Json::Value DownloadForm(const Json::Value& in) {
-  Json::Value out(Json::objectValue);
-  if (!in.isObject()) return out;
-  for (const std::string& key : in.getMemberNames()) {
-    const Json::Value& value = in[key];
-    if (key == "iDataOpt") continue;
-    if (key == "m_sCity" || key == "m_sTqCity")
-      out["sTqCity"] = value;
-    else if (key == "m_iAutoCode")
-      out["code"] = value;
-    else if (key.rfind("m_iGl", 0) == 0)
-      out[key.substr(2)] =
-          value.isInt() ? Json::Value(std::to_string(value.asInt())) : value;  // dates as text
-    else if (key.rfind("m_s", 0) == 0)
-      out["sz" + key.substr(3)] = value;
-    else if (key.rfind("m_i", 0) == 0)
-      out[key.substr(2)] = value;
-    else if (value.isBool())
-      out[key] = value.asBool() ? 1 : 0;  // flags travel down as numbers
-    else
-      out[key] = value;
+// An uploaded record under the keys the download answers with, through the two tables of its
+// message.
+template <class Upload, class Download = Upload>
+Json::Value DownloadForm(const Json::Value& in, account::wire::Table<Upload> upload,
+                         account::wire::Table<Download> download) {
+  Upload message;
+  account::wire::Read(in, message, upload);
+  return account::wire::Write<Download>(message, download, true);  // flags travel down as numbers
+}
+
+Json::Value DownloadForm(const std::string& option, const Json::Value& in) {
+  namespace wire = account::wire;
+  if (option == "ZukDl_AtRdUserInfo") {
+    Json::Value form = DownloadForm(in, wire::kUserInfoUpload, wire::kUserInfoDownload);
+    // The extended upload names the city differently.
+    if (in.isObject() && in.isMember(wire::kUserInfoExCityKey))
+      form["sTqCity"] = account::json::Text(in, wire::kUserInfoExCityKey);
+    return form;
   }
-  return out;
+  if (option == "ZukDl_AtRdRcdDataList") return DownloadForm(in, wire::kRemindUpload, wire::kRemindDownload);
+  if (option == "ZukDl_AtRdDtRcdDataList")
+    return DownloadForm(in, wire::kRemindDateUpload, wire::kRemindDateDownload);
+  return DownloadForm(in, wire::kPerson, wire::kPerson);
 }
 
 // Fortunes of the stand-in service: texts picked by the request's content, stable for a request.
@@ -73,26 +72,35 @@ Json::Value Fortune(const std::string& option, const Json::Value& param) {
   for (char c : option + WriteJson(param)) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
   int index = static_cast<int>(hash % 4);
   int score = 60 + static_cast<int>(hash % 40);
-  Json::Value record(Json::objectValue);
+  // Each fortune is the client's own record, written by its own table.
+  Json::Value record;
   if (option == "ZukDl_AstroFortuneDayInfo") {
-    record["sXZ_Note"] = kNotes[index];
-    record["iZS_ZongH"] = score;
-    record["iZS_AiQ"] = score - 5;
-    record["iZS_GongZ"] = score - 3;
-    record["iZS_CaiY"] = score - 8;
-    record["iZS_JianK"] = score - 1;
-    record["sXY_YanSe"] = kColours[index];
+    ASTRO_DAY day;
+    day.sXZ_Note = kNotes[index];
+    day.iZS_ZongH = score;
+    day.iZS_AiQ = score - 5;
+    day.iZS_GongZ = score - 3;
+    day.iZS_CaiY = score - 8;
+    day.iZS_JianK = score - 1;
+    day.sXY_YanSe = kColours[index];
+    record = day.ToJson();
   } else if (option == "ZukDl_AstroFortuneWeekInfo") {
-    record["sXZ_Note"] = kNotes[index];
-    record["iYS_ZongH"] = score;
-    record["sYS_ZongH"] = kNotes[(index + 1) % 4];
+    ASTRO_WEEK week;
+    week.sXZ_Note = kNotes[index];
+    week.iYS_ZongH = score;
+    week.sYS_ZongH = kNotes[(index + 1) % 4];
+    record = week.ToJson();
   } else if (option == "ZukDl_AstroFortuneMonthInfo") {
-    record["iYS_ZongH"] = score;
-    record["sYS_ZongH"] = kNotes[index];
+    ASTRO_MONTH month;
+    month.iYS_ZongH = score;
+    month.sYS_ZongH = kNotes[index];
+    record = month.ToJson();
   } else {
-    record["sXZ_Note"] = kNotes[index];
-    record["iZS_ZongH"] = score;
-    record["sZS_ZongH"] = kNotes[(index + 2) % 4];
+    ASTRO_YEAR year;
+    year.sXZ_Note = kNotes[index];
+    year.iZS_ZongH = score;
+    year.sZS_ZongH = kNotes[(index + 2) % 4];
+    record = year.ToJson();
   }
   Json::Value list(Json::arrayValue);
   list.append(record);
@@ -139,6 +147,11 @@ void ServiceApi::Register(httplib::Server& http) {
   }
   http.Get("/QarnAstro/GetVersion.asp", [this](const auto& req, auto& res) { HandleVersion(req, res); });
   http.Get("/location/ip", [this](const auto& req, auto& res) { HandleLocation(req, res); });
+}
+
+std::vector<BodyLimit> ServiceApi::BodyLimits() const {
+  // The login carries a code; only the people list upload is large (a family's whole list).
+  return {{"/loginsmuc", 16 * 1024}, {"/uploaddata", 2u << 20}};
 }
 
 bool ServiceApi::CheckCodeValid(const std::string& middle, const std::string& chkcode) const {
@@ -232,7 +245,7 @@ void ServiceApi::HandleUpload(int64_t uid, const httplib::Request& req, httplib:
     for (const Json::Value* list : {static_cast<const Json::Value*>(&previous), &data}) {
       if (!list->isArray()) continue;
       for (const Json::Value& person : *list) {
-        Json::Value form = DownloadForm(person);
+        Json::Value form = DownloadForm(target->second, person);
         std::string guid = Str(form, "dGuid");
         if (guid.empty()) continue;
         if (!people.count(guid)) order.push_back(guid);
@@ -241,9 +254,9 @@ void ServiceApi::HandleUpload(int64_t uid, const httplib::Request& req, httplib:
     }
     for (const std::string& guid : order) stored.append(people[guid]);
   } else if (data.isArray()) {
-    for (const Json::Value& item : data) stored.append(DownloadForm(item));
+    for (const Json::Value& item : data) stored.append(DownloadForm(target->second, item));
   } else if (data.isObject()) {
-    stored.append(DownloadForm(data));
+    stored.append(DownloadForm(target->second, data));
   } else {
     return SendError(res, 400, "请求格式错误");
   }
@@ -275,40 +288,44 @@ void ServiceApi::HandleDownload(int64_t uid, const httplib::Request& req, httpli
 void ServiceApi::HandleNameTestDs(int64_t, const httplib::Request& req, httplib::Response& res) {
   Json::Value body;
   if (!ParseJson(req.body, body) || !body.isObject()) return SendError(res, 400, "请求格式错误");
-  std::string family = Str(body, "sFamilyName"), given = Str(body, "sSecondName");
+  account::NameTestParam asked;
+  account::wire::Read(body, asked, account::wire::kNameTestRequest);
+  const std::string &family = asked.sFamilyName, &given = asked.sSecondName;
   // Refusal codes: -1 no surname, -2 no given name, -3 no sex, -4 not a name of at most two and
   // three Chinese characters.
   if (family.empty()) return res.set_content("-1", "text/plain");
   if (given.empty()) return res.set_content("-2", "text/plain");
-  if (!IsSex(Str(body, "sSex"))) return res.set_content("-3", "text/plain");
+  if (!IsSex(asked.sSex)) return res.set_content("-3", "text/plain");
   if (!nameapi::CheckPepName(NameOf(family, given))) return res.set_content("-4", "text/plain");
-  Json::Value result;
+  account::NameTestResult result;
   {
     std::lock_guard lock(namesMutex_);
     if (!SingleNameAnswer(names_, family, given, result)) return SendError(res, 503, "姓名测试暂不可用");
   }
   Json::Value list(Json::arrayValue);
-  list.append(result);
+  list.append(account::wire::Write(result, account::wire::kNameTestResult));
   SendJson(res, 200, WriteJson(list));
 }
 
 void ServiceApi::HandleNameTestPd(int64_t, const httplib::Request& req, httplib::Response& res) {
   Json::Value body;
   if (!ParseJson(req.body, body) || !body.isObject()) return SendError(res, 400, "请求格式错误");
-  const std::string manXin = Str(body, "sManXin"), manMing = Str(body, "sManMing");
-  const std::string womanXin = Str(body, "sWomanXin"), womanMing = Str(body, "sWomanMing");
+  account::CoupleNameParam asked;
+  account::wire::Read(body, asked, account::wire::kCoupleNameRequest);
+  const std::string &manXin = asked.sManXin, &manMing = asked.sManMing;
+  const std::string &womanXin = asked.sWomanXin, &womanMing = asked.sWomanMing;
   // The one refusal code: a missing or unusable name.
   for (const std::string* part : {&manXin, &manMing, &womanXin, &womanMing})
     if (part->empty()) return res.set_content("-6", "text/plain");
   if (!nameapi::CheckPepName(NameOf(manXin, manMing)) || !nameapi::CheckPepName(NameOf(womanXin, womanMing)))
     return res.set_content("-6", "text/plain");
-  Json::Value out;
+  account::CoupleNameResult out;
   {
     std::lock_guard lock(namesMutex_);
     if (!CoupleNamesAnswer(names_, manXin, manMing, womanXin, womanMing, out))
       return SendError(res, 503, "姓名测试暂不可用");
   }
-  SendJson(res, 200, WriteJson(out));
+  SendJson(res, 200, WriteJson(account::wire::Write(out, account::wire::kCoupleNameResult)));
 }
 
 void ServiceApi::HandleFeedback(int64_t uid, const httplib::Request& req, httplib::Response& res) {
@@ -326,19 +343,16 @@ void ServiceApi::HandleFeedback(int64_t uid, const httplib::Request& req, httpli
   if (flag != "get") return SendError(res, 400, "错误的操作类型");
   int count = std::atoi(Str(param, "count").c_str());
   if (count <= 0 || count > 100) count = 10;
-  Json::Value out(Json::objectValue);
-  out["code"] = 0;
-  out["msg"] = "成功";
+  namespace wire = account::wire;
+  Json::Value out = wire::Write(account::FeedbackListInfo{0, "成功", {}}, wire::kFeedbackList);
   Json::Value data(Json::arrayValue);
   for (const FeedbackRow& row : store_->Feedback(uid, count)) {
-    Json::Value entry(Json::objectValue);
-    entry["USER_NAME"] = row.user;
-    entry["CONTENT"] = row.content;
-    entry["SUBMIT_TIME"] = row.submitted;
-    entry["REPLY"] = Json::Value(Json::arrayValue);
+    Json::Value entry =
+        wire::Write(account::FeedbackInfo{row.user, row.content, row.submitted, {}}, wire::kFeedbackEntry);
+    entry[wire::kFeedbackRepliesKey] = Json::Value(Json::arrayValue);
     data.append(entry);
   }
-  out["data"] = data;
+  out[wire::kFeedbackEntriesKey] = data;
   SendJson(res, 200, WriteJson(out));
 }
 
@@ -356,24 +370,18 @@ void ServiceApi::HandleLocation(const httplib::Request& req, httplib::Response& 
   if (req.get_param_value("ak") != options_.locationKey)
     return SendJson(res, 200, "{\"status\":200,\"message\":\"APP不存在，AK有误请检查再重试\"}");
   // The stand-in cannot look up public addresses: it answers with the default city.
-  Json::Value detail(Json::objectValue);
-  detail["city"] = "北京市";
-  detail["city_code"] = 131;
-  detail["district"] = "";
-  detail["province"] = "北京市";
-  detail["street"] = "";
-  detail["street_number"] = "";
-  Json::Value point(Json::objectValue);
-  point["x"] = "116.40387397";
-  point["y"] = "39.91488908";
-  Json::Value content(Json::objectValue);
-  content["address"] = "北京市";
-  content["address_detail"] = detail;
-  content["point"] = point;
-  Json::Value out(Json::objectValue);
-  out["address"] = "CN|北京|北京|None|CHINANET|0|0";
-  out["status"] = 0;
-  out["content"] = content;
+  namespace wire = account::wire;
+  account::IpLocationInfo where;
+  where.address = "CN|北京|北京|None|CHINANET|0|0";
+  where.contentAddress = where.city = where.province = "北京市";
+  where.cityCode = 131;
+  where.x = "116.40387397";
+  where.y = "39.91488908";
+  Json::Value content = wire::Write(where, wire::kLocationContent);
+  content[wire::kLocationDetailKey] = wire::Write(where, wire::kLocationDetail);
+  content[wire::kLocationPointKey] = wire::Write(where, wire::kLocationPoint);
+  Json::Value out = wire::Write(where, wire::kLocation);
+  out[wire::kLocationContentKey] = content;
   SendJson(res, 200, WriteJson(out));
 }
 

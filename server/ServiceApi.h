@@ -24,6 +24,7 @@ public:
   ServiceApi(std::shared_ptr<AccountStore> store, AccountOptions options);
   ~ServiceApi() override;
   void Register(httplib::Server& http) override;
+  std::vector<BodyLimit> BodyLimits() const override;
 
 private:
   void HandleLoginSmuc(const httplib::Request& req, httplib::Response& res);

@@ -6,18 +6,12 @@
 #include <unistd.h>
 
 #include "platform/http/Gzip.h"
+#include "platform/json/JsonText.h"
 
 namespace server {
 
 namespace {
 constexpr size_t kMaxInflated = 16u << 20;
-
-std::string CompactJson(const Json::Value& value) {
-  Json::StreamWriterBuilder builder;
-  builder["indentation"] = "";
-  builder["emitUTF8"] = true;
-  return Json::writeString(builder, value);
-}
 
 void Answer(httplib::Response& res, int status, const std::string& message, size_t stored) {
   Json::Value body;
@@ -25,7 +19,7 @@ void Answer(httplib::Response& res, int status, const std::string& message, size
   body["message"] = message;
   body["stored"] = static_cast<Json::UInt64>(stored);
   res.status = status;
-  res.set_content(CompactJson(body), "application/json");
+  res.set_content(platform::json::Write(body), "application/json");
 }
 }  // namespace
 
@@ -39,7 +33,7 @@ bool StatsRowStore::Append(const std::vector<StatsRow>& rows) {
       Json::Value line;
       line["app_key"] = row.appKey;
       line["row"] = row.text;
-      lines += CompactJson(line) + "\n";
+      lines += platform::json::Write(line) + "\n";
     }
     int fd = open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0) return false;
@@ -75,17 +69,12 @@ bool StatsCollector::ReadBatch(const std::string& body, bool gzipped, const std:
   } else {
     text = body;
   }
-  Json::CharReaderBuilder builder;
-  builder["failIfExtra"] = true;
-  builder["collectComments"] = false;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   Json::Value root;
-  std::string errors;
-  if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) return false;
+  if (!platform::json::Read(text, root, {.wholeText = true})) return false;
   if (!root.isObject() || !root.isMember("data") || !root["data"].isArray()) return false;
   for (const auto& item : root["data"]) {
     if (item.isObject()) {
-      rows->push_back({appKey, CompactJson(item)});
+      rows->push_back({appKey, platform::json::Write(item)});
     } else if (item.isString()) {
       rows->push_back({appKey, item.asString()});
     } else {

@@ -39,6 +39,8 @@ public:
   // appKey: the one application key accepted (any other is answered 404); empty accepts every key.
   explicit StatsCollector(std::shared_ptr<StatsRowStore> store, std::string appKey = {});
   void Register(httplib::Server& http) override;
+  // A batch is about 4 KB of rows; far more is not an upload of ours.
+  std::vector<BodyLimit> BodyLimits() const override { return {{kPathPrefix, 256 * 1024}}; }
 
   // Reads one upload body; false when it is not a readable batch.
   static bool ReadBatch(const std::string& body, bool gzipped, const std::string& appKey,

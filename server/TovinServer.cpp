@@ -4,10 +4,9 @@
 
 namespace server {
 
-TovinServer::TovinServer(const std::string& certFile, const std::string& keyFile)
-    : listener_(certFile, keyFile) {
-  // Uploads are small; anything far larger is not ours.
-  listener_.Http().set_payload_max_length(4u << 20);
+TovinServer::TovinServer(const std::string& certFile, const std::string& keyFile,
+                         platform::listener::ConnectionLimits limits)
+    : listener_(certFile, keyFile, limits) {
   // A handler that throws must never turn into a 500 with a stack text: answer 400.
   listener_.Http().set_exception_handler(
       [](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
@@ -23,6 +22,7 @@ TovinServer::~TovinServer() {
 
 void TovinServer::AddService(std::unique_ptr<Service> service) {
   service->Register(listener_.Http());
+  for (const auto& limit : service->BodyLimits()) listener_.SetBodyLimit(limit.pathPrefix, limit.bytes);
   services_.push_back(std::move(service));
 }
 

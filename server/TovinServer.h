@@ -1,5 +1,5 @@
 #pragma once
-// The stand-in server: one HTTPS listener (cpp-httplib over OpenSSL) carrying every service.
+// The stand-in server: one HTTPS listener carrying every service, each with its body limits.
 // Runs on its own thread; tests make one on loopback with port 0 and read back what it stored.
 #include <memory>
 #include <string>
@@ -12,7 +12,8 @@ namespace server {
 
 class TovinServer {
 public:
-  TovinServer(const std::string& certFile, const std::string& keyFile);
+  TovinServer(const std::string& certFile, const std::string& keyFile,
+              platform::listener::ConnectionLimits limits = {});
   ~TovinServer();
   TovinServer(const TovinServer&) = delete;
   TovinServer& operator=(const TovinServer&) = delete;

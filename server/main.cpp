@@ -2,19 +2,19 @@
 //   TovinServer [--host 127.0.0.1] [--port 18443] [--cert FILE --key FILE] [--data DIR]
 //               [--published-version N]   (the version the updater is told of; this build's by default)
 //   TovinServer --make-cert DIR     writes DIR/tovin-server.pem and DIR/tovin-server.key (0600)
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "app/account/AccountConfig.h"
 #include "platform/core/AppPaths.h"
+#include "platform/core/FileText.h"
+#include "platform/core/Ini.h"
 #include "platform/listener/TlsCertificate.h"
 #include "server/AccountPlatform.h"
 #include "server/CrashReports.h"
@@ -67,11 +67,9 @@ std::string ReadIniValue(const std::string& path, const char* section, const cha
 // same settings the clients read; missing entries keep the defaults.
 server::AccountOptions LoadAccountOptions() {
   server::AccountOptions options;
-  std::ifstream file(platform::ProgramDir() + "/config.ini");
-  std::stringstream text;
-  text << file.rdbuf();
+  const std::string text = platform::ReadFileText(platform::ProgramDir() + "/config.ini").value_or("");
   auto set = [&](const char* key, std::string& target) {
-    auto value = account::IniValue(text.str(), "Account", key);
+    auto value = platform::ini::Find(text, "Account", key, platform::ini::Rules::PrivateProfile());
     if (value && !value->empty()) target = *value;
   };
   set("appid", options.appId);
@@ -80,6 +78,14 @@ server::AccountOptions LoadAccountOptions() {
   set("packetsecret", options.packetSecret);
   set("signingkey", options.signingKey);
   return options;
+}
+
+// Every connection is a descriptor; the usual soft limit of 1024 is below the server's own cap.
+void RaiseFileLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 void Usage() {
@@ -170,6 +176,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  RaiseFileLimit();
   g_server = &tovin;
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);

@@ -544,6 +544,7 @@ const PainterEntry kPainters[] = {
        QString ch = r.Next("a character");
        return Seal(r.w, r.h, ch, r.Take("round"));
      }},
+    {"clear", true, [](Recipe& r) { return Blank(r.w, r.h); }},
     {"placeholder", true, [](Recipe& r) { return Placeholder(r.w, r.h); }},
 };
 

@@ -33,6 +33,7 @@ const char* const kFileImages[] = {
     "Image/Normal/controls/SkinProgress/skin_progress_item.png",
     "Image/Normal/controls/SkinProgress/skin_progress_bk.png",
     "Image/Normal/Controls/SkinToopTip/bkg.png",
+    "Image/Normal/Controls/SecureEdit/底板.png",
     "Image/Normal/Controls/ZirIreSliderControl/指标.png",
     "Image/Normal/Controls/ZirIreSliderControl/指标-底1.png",
     "Image/Normal/Controls/ZirIreSliderControl/指标-底部点.png",

@@ -12,8 +12,9 @@ platform::listener::CertificateFiles MakeLoopbackCertificate(const TempDir& dir)
   return files;
 }
 
-HttpsPeer::HttpsPeer()
-    : certificate_(MakeLoopbackCertificate(dir_)), listener_(certificate_.certFile, certificate_.keyFile) {}
+HttpsPeer::HttpsPeer(platform::listener::ConnectionLimits limits)
+    : certificate_(MakeLoopbackCertificate(dir_)),
+      listener_(certificate_.certFile, certificate_.keyFile, limits) {}
 
 std::string HttpsPeer::Origin() const {
   return "https://127.0.0.1:" + std::to_string(Port());

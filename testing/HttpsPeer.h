@@ -15,10 +15,11 @@ platform::listener::CertificateFiles MakeLoopbackCertificate(const TempDir& dir)
 
 class HttpsPeer {
 public:
-  HttpsPeer();
+  explicit HttpsPeer(platform::listener::ConnectionLimits limits = {});
 
   // Routes and hooks; add routes before Start.
   httplib::Server& Http() { return listener_.Http(); }
+  void SetBodyLimit(const std::string& prefix, size_t bytes) { listener_.SetBodyLimit(prefix, bytes); }
   // Serves on a thread of its own until the peer goes. False when it could not bind.
   bool Start() { return listener_.Start("127.0.0.1", 0); }
   int Port() const { return listener_.Port(); }

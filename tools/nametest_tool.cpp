@@ -10,8 +10,8 @@
 
 #include "app/db/DbAccessMgr.h"
 #include "app/nameapi/AstroApiMgr.h"
-#include "app/records/JsonText.h"
 #include "interfaces/shell/IAstroApiFacader.h"
+#include "platform/json/JsonText.h"
 
 int main(int argc, char** argv) {
   const std::string full = argc == 2 ? argv[1] : "";
@@ -43,6 +43,6 @@ int main(int argc, char** argv) {
   Json::Value out(Json::objectValue);
   out["plate"] = plate;
   out["explain"] = explain;
-  std::printf("%s\n", records::JsonToText(out).c_str());
+  std::printf("%s\n", platform::json::Write(out).c_str());
   return 0;
 }

@@ -1,19 +1,15 @@
 #include "app/account/AccountConfig.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "app/account/Transport.h"
+#include "platform/core/FileText.h"
+#include "platform/core/Ini.h"
 
 namespace account {
 
 namespace {
 
-std::string Trim(const std::string& text) {
-  size_t begin = text.find_first_not_of(" \t\r\n");
-  if (begin == std::string::npos) return {};
-  size_t end = text.find_last_not_of(" \t\r\n");
-  return text.substr(begin, end - begin + 1);
+std::optional<std::string> IniValue(const std::string& ini, const char* section, const char* key) {
+  return platform::ini::Find(ini, section, key, platform::ini::Rules::PrivateProfile());
 }
 
 std::string ValueOr(const std::string& ini, const char* key, const std::string& fallback) {
@@ -23,32 +19,10 @@ std::string ValueOr(const std::string& ini, const char* key, const std::string& 
 
 }  // namespace
 
-std::optional<std::string> IniValue(const std::string& iniText, const std::string& section,
-                                    const std::string& key) {
-  std::istringstream in(iniText);
-  std::string line;
-  bool inSection = false;
-  while (std::getline(in, line)) {
-    line = Trim(line);
-    if (line.empty() || line[0] == ';' || line[0] == '#') continue;
-    if (line.front() == '[') {
-      inSection = line.back() == ']' && line.substr(1, line.size() - 2) == section;
-      continue;
-    }
-    if (!inSection) continue;
-    size_t eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    if (Trim(line.substr(0, eq)) == key) return Trim(line.substr(eq + 1));
-  }
-  return std::nullopt;
-}
-
 std::optional<AccountConfig> AccountConfig::Load(const std::string& appPath) {
-  std::ifstream file(appPath + "/config.ini", std::ios::binary);
-  if (!file) return std::nullopt;
-  std::stringstream text;
-  text << file.rdbuf();
-  return FromIni(text.str(), appPath);
+  auto text = platform::ReadFileText(appPath + "/config.ini");
+  if (!text) return std::nullopt;
+  return FromIni(*text, appPath);
 }
 
 std::optional<AccountConfig> AccountConfig::FromIni(const std::string& ini, const std::string& appPath) {

@@ -3,7 +3,7 @@
 // a setting in config.ini beside the program: section "ZukClient" holds the service address
 // ("server", "port", "url"), section "Account" the other origins, identifiers and shared secrets.
 // A missing entry takes its default: the stand-in server's origin for hosts, the system's own
-// values for identifiers.
+// values for identifiers. The file is read by the private-profile rules (platform/core/Ini.h).
 #include <optional>
 #include <string>
 
@@ -39,10 +39,5 @@ struct AccountConfig {
   // The access address the authorisation page redirects to.
   std::string AccessUrl() const;
 };
-
-// Reads one value of an ini text (sections and keys compared exactly; whitespace around keys and
-// values trimmed; ';' and '#' lines are comments). Empty optional when absent.
-std::optional<std::string> IniValue(const std::string& iniText, const std::string& section,
-                                    const std::string& key);
 
 }  // namespace account

@@ -10,6 +10,7 @@
 
 #include "app/account/JsonRead.h"
 #include "app/account/Transport.h"
+#include "platform/json/JsonText.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ bool DivClient::EnsureClient() {
 
 bool DivClient::Call(const std::string& path, const Json::Value& body, std::string& reply) {
   if (!m_client) return false;
-  return m_client->DoHttpMethod(reply, zukclient::CZukClient::HTTP_POST, path, account::json::Write(body),
+  return m_client->DoHttpMethod(reply, zukclient::CZukClient::HTTP_POST, path, platform::json::Write(body),
                                 true, kTimeoutMs);
 }
 
@@ -115,10 +116,10 @@ bool DivClient::LoginService(const std::string& user, const std::string& code, i
   first["chkcode"] = CheckCode(code);
   std::string reply;
   if (!m_client->DoHttpUcLoginMethod(reply, zukclient::CZukClient::HTTP_POST, "/loginsmuc",
-                                     account::json::Write(first), true, kTimeoutMs))
+                                     platform::json::Write(first), true, kTimeoutMs))
     return fail(ClientError("用户登录错误："));
   Json::Value root;
-  if (!account::json::Parse(reply, root) || !root.isObject()) return fail("返回用户信息错误");
+  if (!platform::json::Read(reply, root) || !root.isObject()) return fail("返回用户信息错误");
   const Json::Value& errcode = account::json::Member(root, "errcode");
   if (!errcode.isInt() || errcode.asInt() != 200)
     return fail("用户登录错误：" + std::to_string(account::json::Int(root, "errcode")) + " " +
@@ -148,7 +149,7 @@ bool DivClient::LoginService(const std::string& user, const std::string& code, i
   second["chkcode"] = CheckCode(std::to_string(uid));
   if (!Call("/userinit", second, reply)) return undo(ClientError("用户初始化错误："));
   Json::Value init;
-  if (!account::json::Parse(reply, init) || !init.isObject()) return undo("返回用户信息错误");
+  if (!platform::json::Read(reply, init) || !init.isObject()) return undo("返回用户信息错误");
   if (init.isMember("errcode") && account::json::Int(init, "errcode") != 200)
     return undo("用户初始化错误：" + std::to_string(account::json::Int(init, "errcode")) + " " +
                 account::json::Text(init, "errdesc") + "\n");
@@ -226,7 +227,7 @@ bool DivClient::GetVerInfo(int clientVersion, int* update, int* showInfo, int* s
   std::string reply;
   if (!Call("getverinfo", body, reply)) return false;
   Json::Value root;
-  if (!account::json::Parse(reply, root) || !root.isArray() || !root[0u].isObject()) return false;
+  if (!platform::json::Read(reply, root) || !root.isArray() || !root[0u].isObject()) return false;
   const Json::Value& first = root[0u];
   int newest = account::json::Int(first, "bUpdate");
   if (clientVersion < account::json::Int(first, "lMinVer")) newest = 2;

@@ -5,8 +5,12 @@
 #include "app/account/DivClient.h"
 #include "app/account/JsonRead.h"
 #include "app/account/Transport.h"
+#include "app/account/WireMessages.h"
+#include "platform/json/JsonText.h"
 
 namespace {
+
+namespace wire = account::wire;
 
 constexpr int kTimeoutMs = 30000;
 
@@ -31,7 +35,7 @@ bool DivClient::PostNameTestDs(const Json::Value& request, Json::Value& reply, s
     }
     code = "0";
     Json::Value parsed;
-    if (!account::json::Parse(text, parsed)) return false;
+    if (!platform::json::Read(text, parsed)) return false;
     reply = std::move(parsed);
     return true;
   }
@@ -44,7 +48,7 @@ bool DivClient::PostNameTestPd(const Json::Value& request, Json::Value& reply, s
     if (text.empty()) return true;
     if (text == "-6") return false;
     Json::Value parsed;
-    if (!account::json::Parse(text, parsed)) return false;
+    if (!platform::json::Read(text, parsed)) return false;
     reply = std::move(parsed);
     return true;
   }
@@ -53,49 +57,21 @@ bool DivClient::PostNameTestPd(const Json::Value& request, Json::Value& reply, s
 
 bool DivClient::TestName(const account::NameTestParam& param, std::string& code,
                          account::NameTestResult& out) {
-  using namespace account::json;
-  Json::Value request(Json::objectValue);
-  request["sFamilyName"] = param.sFamilyName;
-  request["sSecondName"] = param.sSecondName;
-  request["sSex"] = param.sSex;
-  request["soption"] = param.sOption == "all" ? std::string() : param.sOption;
+  account::NameTestParam sent = param;
+  if (sent.sOption == "all") sent.sOption.clear();
   Json::Value reply;
-  if (!PostNameTestDs(request, reply, code, nullptr)) return false;
-  const Json::Value& first = Element(reply, 0);
+  if (!PostNameTestDs(wire::Write(sent, wire::kNameTestRequest), reply, code, nullptr)) return false;
+  const Json::Value& first = account::json::Element(reply, 0);
   if (!first.isObject()) return false;
-  out.sXgResult = Text(first, "sXgResult");
-  out.sSyResult = Text(first, "sSyResult");
-  out.sHyResult = Text(first, "sHyResult");
-  out.sJkResult = Text(first, "sJkResult");
-  out.sTdResult = Text(first, "sTdResult");
+  wire::Read(first, out, wire::kNameTestResult);
   return true;
 }
 
 bool DivClient::TestCoupleNames(const account::CoupleNameParam& param, account::CoupleNameResult& out) {
-  using namespace account::json;
-  Json::Value request(Json::objectValue);
-  request["sManXin"] = param.sManXin;
-  request["sManMing"] = param.sManMing;
-  request["sWomanXin"] = param.sWomanXin;
-  request["sWomanMing"] = param.sWomanMing;
   Json::Value reply;
-  if (!PostNameTestPd(request, reply, nullptr)) return false;
+  if (!PostNameTestPd(wire::Write(param, wire::kCoupleNameRequest), reply, nullptr)) return false;
   if (!reply.isObject()) return false;
-  out.xgnum = Int(reply, "xgnum");
-  out.yfnum = Int(reply, "yfnum");
-  out.qdnum = Int(reply, "qdnum");
-  out.zsnum = Int(reply, "zsnum");
-  out.manxg = Text(reply, "manxg");
-  out.womanxg = Text(reply, "womanxg");
-  out.manyf = Text(reply, "manyf");
-  out.womanyf = Text(reply, "womanyf");
-  out.manfd = Text(reply, "manfd");
-  out.womanfd = Text(reply, "womanfd");
-  out.manwt = Text(reply, "manwt");
-  out.womanwt = Text(reply, "womanwt");
-  out.manjy = Text(reply, "manjy");
-  out.womanjy = Text(reply, "womanjy");
-  out.zsstr = Text(reply, "zsstr");
+  wire::Read(reply, out, wire::kCoupleNameResult);
   return true;
 }
 
@@ -122,22 +98,19 @@ int DivClient::GetFeedbackList(account::FeedbackListInfo& out) {
   std::string reply;
   if (!Call("suggestanswer", body, reply)) return 0;
   Json::Value root;
-  if (!account::json::Parse(reply, root) || !root.isObject()) return 0;
-  out.code = Int(root, "code");
-  out.msg = Text(root, "msg");
-  const Json::Value& data = Member(root, "data");
+  if (!platform::json::Read(reply, root) || !root.isObject()) return 0;
+  wire::Read(root, out, wire::kFeedbackList);
+  const Json::Value& data = Member(root, wire::kFeedbackEntriesKey);
   for (Json::ArrayIndex i = 0;; ++i) {
     const Json::Value& e = Element(data, i);
     if (!e.isObject()) break;
     account::FeedbackInfo entry;
-    entry.userName = Text(e, "USER_NAME");
-    entry.content = Text(e, "CONTENT");
-    entry.submitTime = Text(e, "SUBMIT_TIME");
-    const Json::Value& replies = Member(e, "REPLY");
+    wire::Read(e, entry, wire::kFeedbackEntry);
+    const Json::Value& replies = Member(e, wire::kFeedbackRepliesKey);
     for (Json::ArrayIndex j = 0;; ++j) {
       const Json::Value& r = Element(replies, j);
       if (!r.isObject()) break;
-      entry.replies.push_back({Text(r, "CONTENT"), Text(r, "DATETIME")});
+      wire::Read(r, entry.replies.emplace_back(), wire::kFeedbackReply);
     }
     out.entries.push_back(std::move(entry));
   }
@@ -173,22 +146,15 @@ int DivClient::GetIpLocation(account::IpLocationInfo& out) {
   for (char c : exchange.body)
     if (c != '\r' && c != '\n') text += c;  // lines joined without their breaks
   Json::Value root;
-  if (!account::json::Parse(text, root) || !root.isObject()) return 0;
-  out.address = Text(root, "address");
-  out.status = Int(root, "status");
-  const Json::Value& content = Member(root, "content");
+  if (!platform::json::Read(text, root) || !root.isObject()) return 0;
+  wire::Read(root, out, wire::kLocation);
+  const Json::Value& content = Member(root, wire::kLocationContentKey);
   if (!content.isObject()) return 0;
-  out.contentAddress = Text(content, "address");
-  const Json::Value& detail = Member(content, "address_detail");
-  const Json::Value& point = Member(content, "point");
+  wire::Read(content, out, wire::kLocationContent);
+  const Json::Value& detail = Member(content, wire::kLocationDetailKey);
+  const Json::Value& point = Member(content, wire::kLocationPointKey);
   if (!detail.isObject() || !point.isObject()) return 0;
-  out.city = Text(detail, "city");
-  out.cityCode = Int(detail, "city_code");
-  out.district = Text(detail, "district");
-  out.province = Text(detail, "province");
-  out.street = Text(detail, "street");
-  out.streetNumber = Text(detail, "street_number");
-  out.x = Text(point, "x");
-  out.y = Text(point, "y");
+  wire::Read(detail, out, wire::kLocationDetail);
+  wire::Read(point, out, wire::kLocationPoint);
   return 1;
 }

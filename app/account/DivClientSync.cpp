@@ -3,10 +3,13 @@
 
 #include "app/account/DivClient.h"
 #include "app/account/JsonRead.h"
+#include "app/account/WireMessages.h"
 #include "interfaces/records/ConstellationRecords.h"
-#include "platform/core/Guid.h"
+#include "platform/json/JsonText.h"
 
 namespace {
+
+namespace wire = account::wire;
 
 struct Operation {
   const char* option;
@@ -29,100 +32,6 @@ const std::map<int, Operation>& Uploads() {
                                                  {203, {"ZukUl_PepList", "2.0"}},
                                                  {204, {"ZukUl_AtRdUserInfo", "1.0"}}};
   return table;
-}
-
-Json::Value UserInfoJson(const account::ServiceUserInfo& u, const char* cityKey) {
-  Json::Value o(Json::objectValue);
-  o["m_sUserName"] = u.sUserName;
-  o["m_sLoginID"] = u.sLoginID;
-  o["m_sSex"] = u.sSex;
-  o["m_sCountry"] = u.sCountry;
-  o["m_sProvince"] = u.sProvince;
-  o[cityKey] = u.sCity;
-  o["m_sProvince1"] = u.sProvince1;
-  o["m_sPlusCity1"] = u.sPlusCity1;
-  o["m_sProvince2"] = u.sProvince2;
-  o["m_sPlusCity2"] = u.sPlusCity2;
-  o["m_sTelephone"] = u.sTelephone;
-  o["m_sEmail"] = u.sEmail;
-  o["m_iGlYear"] = u.iGlYear;
-  o["m_iGlMon"] = u.iGlMon;
-  o["m_iGlDay"] = u.iGlDay;
-  o["m_iGlHour"] = u.iGlHour;
-  o["sHeadPor"] = u.sHeadPor;
-  o["iDataOpt"] = u.iDataOpt;
-  return o;
-}
-
-Json::Value PersonJson(const PepInfoComm& p) {
-  Json::Value o(Json::objectValue);
-  o["dGuid"] = platform::GuidToText(p.dGuid);
-  o["sPersonName"] = p.sPersonName;
-  o["sPersonTitle"] = p.sPersonTitle;
-  o["sSex"] = p.sSex;
-  o["sBirthplace"] = p.sBirthplace;
-  o["sTimeZone"] = p.sTimeZone;
-  o["sWdZone"] = p.sWdZone;
-  o["sLlHour"] = p.sLlHour;
-  o["sSaveUserInput"] = p.sSaveUserInput;
-  o["sHeadPor"] = p.sHeadPor;
-  o["iTimeZone"] = p.iTimeZone;
-  o["iLongitude"] = p.iLongitude;
-  o["iLongitude_ex"] = p.iLongitude_ex;
-  o["iLatitude"] = p.iLatitude;
-  o["iLatitude_ex"] = p.iLatitude_ex;
-  o["iDifRealTime"] = p.iDifRealTime;
-  o["iYear"] = p.iYear;
-  o["iMonth"] = p.iMonth;
-  o["iDay"] = p.iDay;
-  o["iHour"] = p.iHour;
-  o["iMinute"] = p.iMinute;
-  o["iLlYear"] = p.iLlYear;
-  o["iLlMonth"] = p.iLlMonth;
-  o["iLlDay"] = p.iLlDay;
-  o["iGroupId"] = p.iGroupId;
-  o["iDelFlag"] = p.iDelFlag;
-  o["iVersion"] = p.iVersion;
-  o["bLeap"] = p.bLeap;
-  o["bIsHost"] = p.bIsHost;
-  o["iVerType"] = 0;
-  return o;
-}
-
-PepInfoComm PersonFromJson(const Json::Value& o) {
-  using namespace account::json;
-  PepInfoComm p;
-  p.dGuid = platform::TextToGuid(Text(o, "dGuid"));
-  p.sPersonName = Text(o, "sPersonName");
-  p.sPersonTitle = Text(o, "sPersonTitle");
-  p.sSex = Text(o, "sSex");
-  p.sBirthplace = Text(o, "sBirthplace");
-  p.sTimeZone = Text(o, "sTimeZone");
-  p.sWdZone = Text(o, "sWdZone");
-  p.sLlHour = Text(o, "sLlHour");
-  p.sSaveUserInput = Text(o, "sSaveUserInput");
-  p.sHeadPor = Text(o, "sHeadPor");
-  p.iTimeZone = Int(o, "iTimeZone");
-  p.iLongitude = Int(o, "iLongitude");
-  p.iLongitude_ex = Int(o, "iLongitude_ex");
-  p.iLatitude = Int(o, "iLatitude");
-  p.iLatitude_ex = Int(o, "iLatitude_ex");
-  p.iDifRealTime = Int(o, "iDifRealTime");
-  p.iYear = Int(o, "iYear");
-  p.iMonth = Int(o, "iMonth");
-  p.iDay = Int(o, "iDay");
-  p.iHour = Int(o, "iHour");
-  p.iMinute = Int(o, "iMinute");
-  p.iLlYear = Int(o, "iLlYear");
-  p.iLlMonth = Int(o, "iLlMonth");
-  p.iLlDay = Int(o, "iLlDay");
-  p.iGroupId = Int(o, "iGroupId");
-  p.iDelFlag = Int(o, "iDelFlag");
-  p.iVersion = Int(o, "iVersion");
-  p.bLeap = Flag(o, "bLeap");
-  p.bIsHost = Flag(o, "bIsHost");
-  p.iVerType = Flag(o, "iVerType");
-  return p;
 }
 
 Json::Value LoginParam(const std::string& user) {
@@ -176,7 +85,7 @@ bool DivClient::DownloadData(int operation, const Json::Value& param, Json::Valu
   if (Call("downloaddata", body, text)) {
     if (text.empty()) return true;
     Json::Value parsed;
-    if (!account::json::Parse(text, parsed)) return false;
+    if (!platform::json::Read(text, parsed)) return false;
     reply = std::move(parsed);
     return true;
   }
@@ -184,64 +93,37 @@ bool DivClient::DownloadData(int operation, const Json::Value& param, Json::Valu
 }
 
 bool DivClient::UploadUserInfo(const account::ServiceUserInfo& info) {
-  return UploadData(204, Json::Value(), UserInfoJson(info, "m_sCity"), nullptr);
+  return UploadData(204, Json::Value(), wire::Write(info, wire::kUserInfoUpload), nullptr);
 }
 
 bool DivClient::UploadUserInfoEx(const account::ServiceUserInfo& info) {
-  return UploadData(200, Json::Value(), UserInfoJson(info, "m_sTqCity"), nullptr);
+  Json::Value data = wire::Write(info, wire::kUserInfoUpload);
+  data.removeMember(wire::kUserInfoCityKey, &data[wire::kUserInfoExCityKey]);
+  return UploadData(200, Json::Value(), data, nullptr);
 }
 
 bool DivClient::DownloadUserInfo(account::ServiceUserInfo& out) {
-  using namespace account::json;
   Json::Value reply;
   if (!DownloadData(100, LoginParam(m_userName), reply, nullptr)) return false;
-  const Json::Value& first = Element(reply, 0);
+  const Json::Value& first = account::json::Element(reply, 0);
   if (!first.isObject()) return false;
-  out.sUserName = Text(first, "szUserName");
-  out.sLoginID = Text(first, "szLoginID");
-  out.sSex = Text(first, "szSex");
-  out.sCountry = Text(first, "szCountry");
-  out.sProvince = Text(first, "szProvince");
-  out.sCity = Text(first, "sTqCity");
-  out.sProvince1 = Text(first, "szProvince1");
-  out.sPlusCity1 = Text(first, "szPlusCity1");
-  out.sProvince2 = Text(first, "szProvince2");
-  out.sPlusCity2 = Text(first, "szPlusCity2");
-  out.sTelephone = Text(first, "szTelephone");
-  out.sEmail = Text(first, "szEmail");
-  out.iGlYear = IntFromText(first, "iGlYear");
-  out.iGlMon = IntFromText(first, "iGlMon");
-  out.iGlDay = IntFromText(first, "iGlDay");
-  out.iGlHour = IntFromText(first, "iGlHour");
-  out.sHeadPor = Text(first, "sHeadPor");
+  wire::Read(first, out, wire::kUserInfoDownload);
   return true;
 }
 
 bool DivClient::UploadReminds(const std::vector<account::RemindInfo>& reminds) {
   if (reminds.empty()) return true;
   Json::Value data(Json::arrayValue);
-  for (const auto& r : reminds) {
-    Json::Value o(Json::objectValue);
-    o["m_iSubjectType"] = r.iSubjectType;
-    o["m_iRemindType"] = r.iRemindType;
-    o["m_iEmailRemind"] = r.iEmailRemind;
-    o["m_iTeleRemind"] = r.iTeleRemind;
-    o["iDataOpt"] = r.iDataOpt;
-    data.append(o);
-  }
+  for (const auto& r : reminds) data.append(wire::Write(r, wire::kRemindUpload));
   return UploadData(201, LoginParam(m_userName), data, nullptr);
 }
 
 bool DivClient::DownloadReminds(std::vector<account::RemindInfo>& out) {
-  using namespace account::json;
   Json::Value reply;
   if (!DownloadData(101, LoginParam(m_userName), reply, nullptr)) return false;
   ForEachElement(reply, [&](const Json::Value& e) {
     account::RemindInfo r;
-    r.iSubjectType = Int(e, "iSubjectType");
-    r.iRemindType = Int(e, "iRemindType");
-    r.iEmailRemind = Int(e, "iEmailRemind");
-    r.iTeleRemind = Int(e, "iTeleRemind");
+    wire::Read(e, r, wire::kRemindDownload);
     out.push_back(r);  // the reply carries no save state: 0, unchanged
   });
   return true;
@@ -250,46 +132,16 @@ bool DivClient::DownloadReminds(std::vector<account::RemindInfo>& out) {
 bool DivClient::UploadRemindDates(const std::vector<account::RemindDateInfoOpt>& reminds) {
   if (reminds.empty()) return true;
   Json::Value data(Json::arrayValue);
-  for (const auto& r : reminds) {
-    Json::Value o(Json::objectValue);
-    o["m_iAutoCode"] = r.iAutoCode;
-    o["m_iSubjectType"] = r.iSubjectType;
-    o["m_iEarlyType"] = r.iEarlyType;
-    o["m_iEmailRemind"] = r.iEmailRemind;
-    o["m_iTeleRemind"] = r.iTeleRemind;
-    o["m_sTitle"] = r.sTitle;
-    o["m_sSex"] = r.sSex;
-    o["m_sRelation"] = r.sRelation;
-    o["m_iGlYear"] = r.iGlYear;
-    o["m_iGlMon"] = r.iGlMon;
-    o["m_iGlDay"] = r.iGlDay;
-    o["m_iEarlyDay"] = r.iEarlyDay;
-    o["m_iToNowDays"] = r.iToNowDays;
-    o["iDataOpt"] = r.iDataOpt;
-    data.append(o);
-  }
+  for (const auto& r : reminds) data.append(wire::Write(r, wire::kRemindDateUpload));
   return UploadData(202, LoginParam(m_userName), data, nullptr);
 }
 
 bool DivClient::DownloadRemindDates(std::vector<account::RemindDateInfo>& out) {
-  using namespace account::json;
   Json::Value reply;
   if (!DownloadData(102, LoginParam(m_userName), reply, nullptr)) return false;
   ForEachElement(reply, [&](const Json::Value& e) {
     account::RemindDateInfo r;
-    r.iAutoCode = Int(e, "code");
-    r.iSubjectType = Int(e, "iSubjectType");
-    r.iEarlyType = Int(e, "iEarlyType");
-    r.iEmailRemind = Int(e, "iEmailRemind");
-    r.iTeleRemind = Int(e, "iTeleRemind");
-    r.sTitle = Text(e, "szTitle");
-    r.sSex = Text(e, "szSex");
-    r.sRelation = Text(e, "szRelation");
-    r.iGlYear = Int(e, "iGlYear");
-    r.iGlMon = Int(e, "iGlMon");
-    r.iGlDay = Int(e, "iGlDay");
-    r.iEarlyDay = Int(e, "iEarlyDay");
-    r.iToNowDays = Int(e, "iToNowDays");
+    wire::Read(e, r, wire::kRemindDateDownload);
     out.push_back(r);
   });
   return true;
@@ -298,7 +150,7 @@ bool DivClient::DownloadRemindDates(std::vector<account::RemindDateInfo>& out) {
 bool DivClient::UploadPeopleList(const std::vector<PepInfoComm>& people) {
   if (people.empty()) return true;
   Json::Value data(Json::arrayValue);
-  for (const auto& person : people) data.append(PersonJson(person));
+  for (const auto& person : people) data.append(wire::Write(person, wire::kPerson));
   Json::Value param(Json::objectValue);
   param["szTabname"] = m_tableName;
   return UploadData(203, param, data, nullptr);
@@ -311,7 +163,11 @@ bool DivClient::DownloadPeopleList(std::vector<PepInfoComm>& out, int version) {
   param["iVerType"] = 0;
   Json::Value reply;
   if (!DownloadData(103, param, reply, nullptr)) return false;
-  ForEachElement(reply, [&](const Json::Value& e) { out.push_back(PersonFromJson(e)); });
+  ForEachElement(reply, [&](const Json::Value& e) {
+    PepInfoComm person;
+    wire::Read(e, person, wire::kPerson);
+    out.push_back(person);
+  });
   return true;
 }
 

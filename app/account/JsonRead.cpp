@@ -1,38 +1,12 @@
 #include "app/account/JsonRead.h"
 
-#include <json/reader.h>
-#include <json/writer.h>
-
 #include <cstdlib>
 #include <limits>
-#include <memory>
 
 namespace account::json {
 
 namespace {
 const Json::Value kNull;
-}
-
-bool Parse(std::string_view text, Json::Value& out) {
-  Json::CharReaderBuilder builder;
-  builder["collectComments"] = false;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  std::string errors;
-  Json::Value parsed;
-  try {
-    if (!reader->parse(text.data(), text.data() + text.size(), &parsed, &errors)) return false;
-  } catch (const Json::Exception&) {  // nesting beyond the reader's stack limit
-    return false;
-  }
-  out = std::move(parsed);
-  return true;
-}
-
-std::string Write(const Json::Value& value) {
-  Json::StreamWriterBuilder builder;
-  builder["indentation"] = "";
-  builder["emitUTF8"] = true;
-  return Json::writeString(builder, value);
 }
 
 const Json::Value& Member(const Json::Value& object, const char* key) {

@@ -1,16 +1,11 @@
 #pragma once
 // Type-checked reads of service replies: a member of another type than expected reads as absent.
+// Replies are parsed, and bodies written, by platform/json/JsonText.h.
 #include <json/value.h>
 
 #include <string>
-#include <string_view>
 
 namespace account::json {
-
-// Parses any JSON text; false (never an exception) for text that is not JSON or nests too deep.
-bool Parse(std::string_view text, Json::Value& out);
-// Compact UTF-8 text.
-std::string Write(const Json::Value& value);
 
 // The element's member, or null when the element is no object.
 const Json::Value& Member(const Json::Value& object, const char* key);

@@ -27,6 +27,7 @@ constexpr uint16_t kBadUser = 20001;
 constexpr uint16_t kBadCaptcha = 20054;
 constexpr uint16_t kBadSignature = 11007;
 constexpr uint16_t kBadTime = 11009;
+constexpr uint16_t kTooManyLogins = 11010;
 constexpr uint16_t kInitFailed = 20181;
 
 // Start of every login ticket; the user id and "&" follow.

@@ -6,6 +6,7 @@
 #include "app/account/JsonRead.h"
 #include "platform/core/Codepage.h"
 #include "platform/http/HttpClient.h"
+#include "platform/json/JsonText.h"
 
 namespace zukclient {
 
@@ -96,7 +97,7 @@ bool JsonCall(const TransportOptions& options, const std::string& url, const std
     return true;
   }
   Json::Value root;
-  if (account::json::Parse(exchange.body, root) && root.isObject() && root["msg"].isString()) {
+  if (platform::json::Read(exchange.body, root) && root.isObject() && root["msg"].isString()) {
     if (!root["msg"].asString().empty()) failure.message = root["msg"].asString();
   } else {
     failure.message = "未知错误";

@@ -9,6 +9,7 @@
 #include "app/account/Packet.h"
 #include "app/account/Transport.h"
 #include "platform/core/Codepage.h"
+#include "platform/json/JsonText.h"
 
 namespace zukclient {
 
@@ -87,7 +88,7 @@ bool CZukClient::SetErrMsg(const std::string& message) {
 bool CZukClient::GetJsonKeyValue(const std::string& json, const std::string& key, std::string& value) {
   if (json.empty() || key.empty()) return false;
   Json::Value root;
-  if (!account::json::Parse(json, root)) return false;
+  if (!platform::json::Read(json, root)) return false;
   return StringMember(root, key.c_str(), value);
 }
 
@@ -201,13 +202,13 @@ bool CZukClient::LoginByTicket(const std::string&, const std::string& ticket, co
   body["blowfish"] = "";
   std::string reply;
   if (!Request(Endpoint::ZukLogin, {"/login/cookie"}, reply, HTTP_POST, "/login/cookie",
-               account::json::Write(body), 30000)) {
+               platform::json::Write(body), 30000)) {
     FailLogin(false);
     return false;
   }
   Json::Value root;
   std::string sid, uid;
-  if (!account::json::Parse(reply, root) || !StringMember(root, "sid", sid) || sid.empty() ||
+  if (!platform::json::Read(reply, root) || !StringMember(root, "sid", sid) || sid.empty() ||
       !StringMember(root, "uid", uid) || uid.empty()) {
     m_strErrMsg = kBadReplyText;
     FailLogin(false);
@@ -233,7 +234,7 @@ bool CZukClient::Logout() {
   Json::Value body(Json::objectValue);
   body["vercode"] = "1000";
   std::string reply;
-  if (!Request(Endpoint::Service, {}, reply, HTTP_POST, "/logout", account::json::Write(body), 30000))
+  if (!Request(Endpoint::Service, {}, reply, HTTP_POST, "/logout", platform::json::Write(body), 30000))
     return false;
   m_bLogin = false;
   m_strSid.clear();

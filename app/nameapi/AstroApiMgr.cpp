@@ -17,6 +17,7 @@ CAstroApiMgr::~CAstroApiMgr() {
 
 bool CAstroApiMgr::Init() {
   if (databases_ == nullptr) return false;
+  UnInit();  // facades of an earlier Init borrow from the accessors replaced here
   accessors_ = std::make_unique<CAstroDbMgr>();
   return accessors_->Init(databases_);
 }

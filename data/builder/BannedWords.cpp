@@ -13,6 +13,10 @@ namespace {
 // A lexicon word holding an unfit character counts as an ill word only when readers know it; rarer
 // words would ban names for a sound nobody hears.
 constexpr long kKnownWordWeight = 100;
+// A surname followed by a character that together make a word or a name this well known reads as
+// that word (刘海 "bangs", 张扬 "showy", 高兴 "glad") or that person (王菲, 姚明): the character is not
+// proposed right after the surname.
+constexpr long kSurnameWordWeight = 150;
 
 using SyllablePair = std::pair<std::string, std::string>;
 
@@ -59,7 +63,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     for (const auto& w : Split(t.Cell(r, "words"), ' ')) {
       if (w.empty()) continue;
       if (CharCount(w) != 2) throw std::runtime_error("banned word is not two characters: " + w);
-      if (out.words.insert(w).second) ++out.listed;
+      if (out.words.emplace(w, kGivenPair | kAfterSurname).second) ++out.listed;
       if (match == "音") illWords.insert(w);
     }
   }
@@ -86,12 +90,14 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     const auto it = nameCharsBySyllable.find(syllable);
     return it == nameCharsBySyllable.end() ? kNone : it->second;
   };
-  const auto add = [&](const std::string& word, long& counter) {
-    if (out.words.insert(word).second) ++counter;
+  const auto add = [&](const std::string& word, int scope, long& counter) {
+    int& places = out.words[word];
+    if (places == 0) ++counter;
+    places |= scope;
   };
   for (const auto& [first, second] : illSounds)
     for (const DictRow* a : charsOf(first))
-      for (const DictRow* b : charsOf(second)) add(a->jt + b->jt, out.soundPairs);
+      for (const DictRow* b : charsOf(second)) add(a->jt + b->jt, kGivenPair | kAfterSurname, out.soundPairs);
 
   std::set<std::string> lastChars;
   const auto surnames = TsvTable::Load(dir + "/surnames.tsv");
@@ -103,9 +109,19 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     const auto it = byChar.find(last);
     if (it == byChar.end()) throw std::runtime_error("surname character not in the dictionary: " + last);
     const std::string syllable = NameSyllable(*it->second);
-    for (const DictRow* b : charsOf(syllable)) add(last + b->jt, out.surnamePairs);
+    for (const DictRow* b : charsOf(syllable))
+      add(last + b->jt, kAfterSurname | kWithSurname, out.surnamePairs);
     for (auto s = illSounds.lower_bound({syllable, ""}); s != illSounds.end() && s->first == syllable; ++s)
-      for (const DictRow* b : charsOf(s->second)) add(last + b->jt, out.surnamePairs);
+      for (const DictRow* b : charsOf(s->second)) add(last + b->jt, kAfterSurname, out.surnamePairs);
+  }
+  const auto& lexiconWords = lexicon.TwoCharWords();
+  for (const std::string& last : lastChars) {
+    for (const DictRow& b : dict) {
+      if (!b.inPool) continue;
+      const auto w = lexiconWords.find(last + b.jt);
+      if (w != lexiconWords.end() && w->second >= kSurnameWordWeight)
+        add(w->first, kAfterSurname, out.surnameWords);
+    }
   }
   return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The banned two-character words (DEROGATORYWORD) the engine keeps out of every proposal and the
 // curated list avoids.
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,21 +11,32 @@
 
 namespace databuild {
 
+// Places a banned word is refused in (DEROGATORYWORD.iScope, bits the naming engine reads): as the
+// two given characters, as the surname's last character and the first given character, as the
+// surname's last character and either given character.
+constexpr int kGivenPair = 1;
+constexpr int kAfterSurname = 2;
+constexpr int kWithSurname = 4;
+
 struct BannedWords {
-  std::set<std::string> words;
-  long listed = 0;        // words of derogatory_words.tsv
-  long illWords = 0;      // ill words whose sound was expanded
-  long soundPairs = 0;    // pairs of name characters that read like an ill word
-  long surnamePairs = 0;  // a surname's last character with a name character
+  std::map<std::string, int> words;  // word -> places (bits above)
+  long listed = 0;                   // words of derogatory_words.tsv
+  long illWords = 0;                 // ill words whose sound was expanded
+  long soundPairs = 0;               // pairs of name characters that read like an ill word
+  long surnamePairs = 0;             // a surname's last character with a name character of its syllable
+                                     // or one that makes an ill word after it
+  long surnameWords = 0;             // a surname's last character with a name character making a word
 };
 
 // Builds the list from derogatory_words.tsv (rows marked 音 are ill words, matched by sound; rows
 // marked 字 are names rejected as written) and the lexicon's well-known two-character words holding a
 // character of unfit_chars.tsv, which are ill words too. A pair of name characters whose first
 // readings, tones aside, are those of an ill word reads like it and is banned; so is, for the last
-// character of every surname of surnames.tsv, each name character of the same syllable (陈宸, 刘柳)
-// and each that makes an ill word after it (刘洛 as 流落). Throws std::runtime_error on a listed word
-// that is not two characters or whose reading neither the lexicon nor the dictionary knows.
+// character of every surname of surnames.tsv, each name character of the same syllable (陈宸, 刘柳:
+// anywhere in the given name), each that makes an ill word after it (刘洛 as 流落) and each that
+// makes a well-known word or name with it (刘海, 张扬, 高兴, 王菲: right after the surname). Throws
+// std::runtime_error on a listed word that is not two characters or whose reading neither the lexicon nor the
+// dictionary knows.
 BannedWords BuildBannedWords(const std::string& tablesDir, const std::vector<DictRow>& dict,
                              const Lexicon& lexicon);
 

@@ -281,7 +281,7 @@ void AssignRanks(std::vector<DictRow>& rows) {
   for (DictRow& r : rows) order.push_back(&r);
   std::sort(order.begin(), order.end(), [&](const DictRow* a, const DictRow* b) {
     const auto key = [&](const DictRow* r) {
-      return std::make_tuple(group(*r), !r->standsAlone, r->tier, -r->commonness, r->cp);
+      return std::make_tuple(group(*r), r->standsAlone == 0, r->tier, -r->commonness, r->cp);
     };
     return key(a) < key(b);
   });
@@ -346,12 +346,23 @@ std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surna
     for (char32_t cp : Codepoints(unfitTable.Cell(r, "chars"))) unfit.insert(cp);
   }
 
-  std::set<char32_t> alone;
+  std::map<char32_t, int> alone;  // sexes a character stands alone for, as DictRow::standsAlone
   const auto aloneTable = TsvTable::Load(tablesDir_ + "/name_alone.tsv");
   for (size_t r = 0; r < aloneTable.Size(); ++r) {
+    const std::string& sex = aloneTable.Cell(r, "sex");
+    if (sex != "" && sex != "男" && sex != "女")
+      throw std::runtime_error(aloneTable.Path() + ": sex must be 男, 女 or empty");
+    const int sexes = sex == "男" ? 1 : sex == "女" ? 2 : 3;
     for (char32_t cp : Codepoints(aloneTable.Cell(r, "chars"))) {
-      if (!pool.count(cp)) throw std::runtime_error("name_alone.tsv: not a name pool character: " + Utf8(cp));
-      alone.insert(cp);
+      const auto p = pool.find(cp);
+      if (p == pool.end())
+        throw std::runtime_error(aloneTable.Path() + ": not a name pool character: " + Utf8(cp));
+      // A pool character kept from one sex (sex flag 1 not for girls, 2 not for boys) cannot stand
+      // alone for it.
+      if ((p->second.sexFlag == 1 && (sexes & 2)) || (p->second.sexFlag == 2 && (sexes & 1)))
+        throw std::runtime_error(aloneTable.Path() + ": the pool keeps " + Utf8(cp) + " from that sex");
+      if (!alone.emplace(cp, sexes).second)
+        throw std::runtime_error(aloneTable.Path() + ": character twice: " + Utf8(cp));
     }
   }
 
@@ -389,7 +400,7 @@ std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surna
       row.sexFlag = e.sexFlag;
       row.wishCode = e.wish;
       row.tier = e.tier;
-      row.standsAlone = alone.count(cp) != 0;
+      if (const auto a = alone.find(cp); a != alone.end()) row.standsAlone = a->second;
       if (!e.element.empty() && e.element != row.wuxing) {
         row.wuxing = e.element;
         row.wuxingRule = "人工校订属" + e.element;

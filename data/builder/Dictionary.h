@@ -26,11 +26,11 @@ struct DictRow {
   std::string buShou;      // radical in the filter forms ("氵", "王|玉")
   std::string buShouForm;  // the single form shown (first of buShou)
   int tovinUseful = 0;
-  long commonness = 0;       // the lexicon's measure of use in text
-  int tier = 0;              // name pool tier 1-3, 0 outside the pool
-  bool standsAlone = false;  // reads well as a one-character given name
-  int sexFlag = 0;           // 1 not for girls, 2 not for boys, 0 both
-  std::string wishCode;      // empty: NULL
+  long commonness = 0;   // the lexicon's measure of use in text
+  int tier = 0;          // name pool tier 1-3, 0 outside the pool
+  int standsAlone = 0;   // reads well as a one-character given name: 1 for boys, 2 for girls, 3 both
+  int sexFlag = 0;       // 1 not for girls, 2 not for boys, 0 both
+  std::string wishCode;  // empty: NULL
   bool inPool = false;
 };
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "data/builder/BannedWords.h"
 #include "data/builder/NameLevels.h"
 #include "data/builder/Tables.h"
 #include "data/builder/Text.h"
@@ -156,13 +157,14 @@ void WriteVerdicts(platform::SqliteDb& db, const std::string& dir, Summary& summ
   summary.rows.emplace_back("NameResult.db ResultTotal", total.size());
 }
 
-void WriteLists(platform::SqliteDb& db, const std::string& dir, const std::set<std::string>& banned,
+void WriteLists(platform::SqliteDb& db, const std::string& dir, const std::map<std::string, int>& banned,
                 Summary& summary) {
-  // Banned two-character words.
+  // Banned two-character words and the places they are refused in.
   {
     Rows rows;
-    for (const std::string& w : banned) rows.push_back({w});
-    CreateAndInsert(db, "DEROGATORYWORD", "sBadWord TEXT PRIMARY KEY", {"sBadWord"}, rows);
+    for (const auto& [w, scope] : banned) rows.push_back({w, scope});
+    CreateAndInsert(db, "DEROGATORYWORD", "sBadWord TEXT PRIMARY KEY, iScope INTEGER NOT NULL",
+                    {"sBadWord", "iScope"}, rows);
     summary.rows.emplace_back("NameResult.db DEROGATORYWORD", rows.size());
   }
   // Wishes.
@@ -231,11 +233,14 @@ std::set<std::string> LoadWishCodes(const std::string& dir) {
 }
 
 long WriteNameTables(platform::SqliteDb& db, const std::string& dir, const std::vector<DictRow>& dict,
-                     const std::set<std::string>& banned, Summary& summary) {
+                     const std::map<std::string, int>& banned, Summary& summary) {
   WriteVerdicts(db, dir, summary);
   WriteLists(db, dir, banned, summary);
   WriteSurnames(db, dir, dict, summary);
-  WriteNameLevels(db, dir, dict, banned, summary);
+  std::set<std::string> givenPairs;
+  for (const auto& [w, scope] : banned)
+    if (scope & kGivenPair) givenPairs.insert(w);
+  WriteNameLevels(db, dir, dict, givenPairs, summary);
   WriteEnglishNames(db, dir, dict, summary);
   return 0;
 }

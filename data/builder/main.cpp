@@ -109,7 +109,8 @@ int main(int argc, char** argv) {
     md += "Banned words: " + std::to_string(banned.listed) + " listed, " + std::to_string(banned.illWords) +
           " ill words read by sound, " + std::to_string(banned.soundPairs) +
           " name pairs that read like one, " + std::to_string(banned.surnamePairs) +
-          " surname pairs (same syllable or an ill word).\n\n";
+          " surname pairs (same syllable or an ill word), " + std::to_string(banned.surnameWords) +
+          " words a surname makes with a name character.\n\n";
     md += summary.extra + "\nCharacters the engine may propose, per stroke count:\n\n" + PoolSizes(dict);
     if (args.count("--summary")) {
       std::ofstream s(args["--summary"]);

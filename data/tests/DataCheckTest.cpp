@@ -232,31 +232,46 @@ TEST_F(DataCheck, RanksAreStrictPerStrokeCountAndMarkTheMostUsual) {
                       {databuild::kUsualCommonness}));
 }
 
-// With one free character the page shows the first characters of a stroke count: those that stand
-// alone as a name come before those that need a partner (诸葛家 reads "the Zhuge family").
-TEST_F(DataCheck, CharactersThatStandAloneRankFirst) {
-  std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + "/tables/name_alone.tsv");
-  ASSERT_TRUE(in);
-  std::string line, alone;
-  while (std::getline(in, line))
-    if (!line.empty() && line[0] != '#' && line != "chars") alone += line;
-  for (const char* partner : {"乃", "好", "多", "名", "年", "家", "同", "合", "子", "之"}) {
-    EXPECT_EQ(std::string::npos, alone.find(partner)) << partner;
-    auto q = name_->Query(
-        "select a.sJtWord from DICTINFO a join DICTINFO p on p.sJtWord = ? and a.iBhNum = p.iBhNum and "
-        "a.iUseFrequency = 1 and p.iUseFrequency = 1 and a.iTovinUseful > p.iTovinUseful and "
-        "(a.iSexFlag = p.iSexFlag or a.iSexFlag = 0 or p.iSexFlag = 0)",
-        {partner});
-    while (q.Step()) {
-      const std::string later = q.GetText(0);
-      EXPECT_EQ(std::string::npos, alone.find(later)) << later << " ranks after " << partner;
-    }
+// A one-character given name is proposed only from the characters that stand alone as a name for
+// the child's sex: not those that need a partner (诸葛家 reads "the Zhuge family"), not 宇 泽 烨 for
+// a girl though girls' two-character names use them; and never for a sex the pool keeps a
+// character from. Every stroke count a one-character name is proposed for leads with them.
+TEST_F(DataCheck, OneCharacterNamesStandAloneForTheSex) {
+  for (const char* partner :
+       {"乃", "好", "多", "名", "年", "家", "同", "合", "子", "之", "晓", "言", "初", "知"}) {
+    EXPECT_EQ(
+        0, Scalar(*name_, "select count(*) from DICTINFO where sJtWord = ? and iNameAlone <> 0", {partner}))
+        << partner;
   }
+  for (const char* boys : {"宇", "泽", "烨", "宸", "皓"}) {
+    EXPECT_EQ(1, Scalar(*name_, "select iNameAlone from DICTINFO where sJtWord = ? and iSexFlag = 0", {boys}))
+        << boys;
+  }
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from DICTINFO where ((iNameAlone & 1) <> 0 and iSexFlag = 2) or "
+                      "((iNameAlone & 2) <> 0 and iSexFlag = 1) or (iNameAlone <> 0 and sJiXion <> '吉')"));
+  for (const int sex : {1, 2}) {
+    EXPECT_GT(
+        Scalar(*name_, "select count(*) from DICTINFO where (iNameAlone & ?) <> 0 and iUseFrequency = 1",
+               {sex}),
+        150)
+        << sex;
+  }
+  // Ranks put them first within their stroke count, so the characters of a one-character name are
+  // also the first of its stroke count's two-character pools.
+  EXPECT_EQ(0,
+            Scalar(*name_,
+                   "select count(*) from DICTINFO a join DICTINFO p on a.iBhNum = p.iBhNum and "
+                   "a.iUseFrequency = 1 and p.iUseFrequency = 1 and a.iNameAlone <> 0 and p.iNameAlone = 0 "
+                   "and a.iTovinUseful > p.iTovinUseful and (a.iSexFlag = p.iSexFlag or a.iSexFlag = 0 or "
+                   "p.iSexFlag = 0)"));
 }
 
 // The banned list pairs the last character of every surname with each proposable character of its
-// syllable, tones aside, and with each that reads like an ill word after it; no curated name holds a
-// banned word, and the sound of the ill words reaches pairs nobody listed.
+// syllable, tones aside (refused anywhere in the given name), with each that reads like an ill word
+// after it and each that makes a well-known word with it (refused right after the surname); no
+// curated name holds a word banned as a given pair, and the sound of the ill words reaches pairs
+// nobody listed.
 TEST_F(DataCheck, BannedWordsCoverSurnameSoundsAndIllWordsBySound) {
   const std::string syllable =
       "(case when instr(%1.sPinYin, '|') > 0 then substr(%1.sPinYin, 1, "
@@ -266,20 +281,49 @@ TEST_F(DataCheck, BannedWordsCoverSurnameSoundsAndIllWordsBySound) {
     for (size_t at; (at = out.find("%1")) != std::string::npos;) out.replace(at, 2, alias);
     return out;
   };
+  // Places (iScope bits): 1 the two given characters, 2 right after the surname, 4 the surname with
+  // either given character.
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from ChinaFamilyName f join DICTINFO s on s.sJtWord = "
                       "substr(f.sFamilyName, -1) join DICTINFO x on x.iUseFrequency = 1 and " +
                           of("x") + " = " + of("s") +
-                          " where s.sJtWord || x.sJtWord not in (select sBadWord from DEROGATORYWORD)"));
+                          " where s.sJtWord || x.sJtWord not in (select sBadWord from DEROGATORYWORD where "
+                          "(iScope & 6) = 6)"));
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from NameLevels where sFirstName || sSecName in "
-                      "(select sBadWord from DEROGATORYWORD)"));
-  // Pairs found in reading pages, each sounding like an ill word of the list (刘洛 流落, 如育 入狱, 舫志
-  // 仿制, 珀祥 破相, 飞汉 肥汉, 悟欢 无欢, 煌烨 荒野, 挺苏 挺俗, 婀玉 鳄鱼, 吴勇 无用), and same-syllable
-  // surname pairs (陈宸, 张彰, 刘柳, 欧阳 and 阳).
-  for (const char* word : {"刘洛", "如育", "舫志", "珀祥", "飞汉", "悟欢", "煌烨", "挺苏", "婀玉", "吴勇",
-                           "陈宸", "陈辰", "张彰", "张章", "刘柳", "阳阳", "王望"}) {
-    EXPECT_EQ(1, Scalar(*name_, "select count(*) from DEROGATORYWORD where sBadWord = ?", {word})) << word;
+                      "(select sBadWord from DEROGATORYWORD where (iScope & 1) <> 0)"));
+  const std::pair<const char*, int> words[] = {
+      // Pairs found in reading pages, each sounding like an ill word of the list (如育 入狱, 舫志
+      // 仿制, 珀祥 破相, 飞汉 肥汉, 悟欢 无欢, 煌烨 荒野, 挺苏 挺俗, 婀玉 鳄鱼): banned as given pairs
+      // and after a surname that is a name character (吴勇 无用).
+      {"如育", 3},
+      {"舫志", 3},
+      {"珀祥", 3},
+      {"飞汉", 3},
+      {"悟欢", 3},
+      {"煌烨", 3},
+      {"挺苏", 3},
+      {"婀玉", 3},
+      {"吴勇", 2},
+      // A surname with an ill word after it (刘洛 流落) or with a word or name it makes (刘海, 张扬,
+      // 高兴, 王菲; 安然 stays a good given pair for other surnames).
+      {"刘洛", 2},
+      {"刘海", 2},
+      {"张扬", 2},
+      {"高兴", 2},
+      {"王菲", 2},
+      {"安然", 2},
+      // Same-syllable surname pairs (陈宸, 张彰, 刘柳, 欧阳 and 阳).
+      {"陈宸", 6},
+      {"陈辰", 6},
+      {"张彰", 6},
+      {"张章", 6},
+      {"刘柳", 6},
+      {"阳阳", 6},
+      {"王望", 6},
+  };
+  for (const auto& [word, scope] : words) {
+    EXPECT_EQ(scope, Scalar(*name_, "select iScope from DEROGATORYWORD where sBadWord = ?", {word})) << word;
   }
 }
 
@@ -301,9 +345,6 @@ TEST_F(DataCheck, CuratedNamesMatchTheirCounts) {
   EXPECT_EQ(0,
             Scalar(*name_,
                    "select count(*) from (select iCode from NameLevel group by iCode having count(*) > 1)"));
-  EXPECT_EQ(0, Scalar(*name_,
-                      "select count(*) from NameLevels as n join DEROGATORYWORD as d "
-                      "on d.sBadWord = n.sFirstName || n.sSecName"));
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from NameLevels as n join DICTINFO as d on d.sJtWord in "
                       "(n.sFirstName, n.sSecName) where d.iUseFrequency <> 1"));

@@ -18,7 +18,7 @@ bool Good(int a, int b) {
 const char kSchema[] = R"sql(
 create table DICTINFO (sJtWord text, sFtWord text, sPinYin text, sWuXing text, sJiXion text, iBhNum integer,
   iJtBhNum integer, sTone text, iUseFrequency integer, iwordkind integer, sWordMean text, sPronunciation text,
-  sSimpleWordMean text, sBuShou text, iTovinUseful integer, iSexFlag integer, sWishCode text);
+  sSimpleWordMean text, sBuShou text, iTovinUseful integer, iSexFlag integer, sWishCode text, iNameAlone integer);
 create table NameLevel (iCode integer, iNameNumber integer, iFirstNameNum integer, iSecNameNum integer, sSex text);
 create table NameLevelJt (iCodeJt integer, iNameNumber integer, iFirstNameNum integer, iSecNameNum integer,
   sSex text);
@@ -26,7 +26,7 @@ create table NameLevels (iCode integer, iCodeJt integer, sFirstName text, sFirst
   sSecNameBs text, sFirstNameWx text, sSecNameWx text, iUseLevel integer);
 create table RESULTNUM (iNum integer, sJiXion text, sJiXiongCompany text, sResultCompany text, sResult text);
 create table RESULTSANCAI (iType integer, sJiXion text, sCode text);
-create table DEROGATORYWORD (sBadWord text);
+create table DEROGATORYWORD (sBadWord text, iScope integer not null default 3);
 create table FamilyName (sFamilyName text, sHistory text, sFamousPerson text, sLivingArea text);
 create table resultShengXiao (sShengXiao text, sBuShouGood text, sBuShouBad text, sDetailExp text);
 create table EngLishName (sEngLishName text, sChineseName text, sSpell text, sSex text, sExplain text,
@@ -142,7 +142,7 @@ void AddLevels(IDbAccess& db) {
 }
 
 void AddTexts(IDbAccess& db) {
-  Run(db, "insert into DEROGATORYWORD values ('王八'), ('明文'), ('宁安')");
+  Run(db, "insert into DEROGATORYWORD (sBadWord) values ('王八'), ('明文'), ('宁安')");
   Run(db, "insert into FamilyName values ('王', '源于姬姓', '王羲之', '山东')");
   Run(db, "insert into resultShengXiao values ('龙', '日|月', '山|犬', '龙喜日月')");
   const char* names[][10] = {
@@ -165,10 +165,10 @@ std::string SyntheticChar(int index) {
 }
 
 void AddDict(IDbAccess& db, const DictRow& r) {
-  Run(db, "insert into DICTINFO values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+  Run(db, "insert into DICTINFO values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
       {r.jt, r.ft, r.pinyin, r.element, r.luck, r.bh, r.jtBh, r.tone, r.frequency, r.kind, r.meaning,
        r.pronunciation, r.shortMeaning, r.radical, r.useful, r.sexFlag,
-       r.wish.empty() ? platform::SqlParam() : platform::SqlParam(r.wish)});
+       r.wish.empty() ? platform::SqlParam() : platform::SqlParam(r.wish), r.alone});
 }
 
 std::unique_ptr<SqliteDbAccess> MakeNameDb() {

@@ -28,6 +28,7 @@ struct DictRow {
   std::string radical;
   int useful = 0, sexFlag = 0;
   std::string wish;
+  int alone = 3;  // stands alone as a one-character given name: bit 1 for boys, bit 2 for girls
 };
 void AddDict(IDbAccess& db, const DictRow& row);
 

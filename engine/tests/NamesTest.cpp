@@ -95,24 +95,31 @@ TEST_F(NamesTest, MarkerGroupCollectsTheGatheredCodes) {
   EXPECT_EQ(unknown.iGridCode, 0);
 }
 
-// The banned list pairs the surname with characters that sound wrong after it (王宁 and 王安 here):
-// such a name is refused on the curated road, in the marker group, with a fixed first character and
-// as a one-character name, wherever the free character stands.
-TEST_F(NamesTest, SurnameSoundRefusesNamesOnEveryRoad) {
-  ASSERT_TRUE(db->RunSql("insert into DEROGATORYWORD values ('王宁'), ('王安')"));
+// The banned list pairs the surname with words it makes with a character (王宁 here), refused right
+// after the surname, and with echoes of its own syllable (王安 here), refused wherever the free
+// character stands: on the curated road, in the marker group, in the pools, with a fixed first
+// character and as a one-character name. A word of another surname (华宁, for 华) is no given pair.
+TEST_F(NamesTest, SurnameWordsAndEchoesRefuseNamesOnEveryRoad) {
+  ASSERT_TRUE(db->RunSql("insert into DEROGATORYWORD values ('王宁', 2), ('王安', 6), ('华宁', 2)"));
   Request("？？", 2, true);
   TOVIN_GROUP curated = Group(101);
   engine.GetAllNameByGroup(curated);
-  EXPECT_EQ(Names(curated), (std::vector<std::string>{"明华"}));
+  EXPECT_EQ(Names(curated), (std::vector<std::string>{"明宁", "明华"}));
   std::vector<TOVIN_GROUP> page = {Group(101), Marker()};
   engine.GetShowNameByPage(page);
-  EXPECT_EQ(Names(page[0]), (std::vector<std::string>{"明华"}));
+  EXPECT_EQ(Names(page[0]), (std::vector<std::string>{"明宁", "明华"}));
+  ASSERT_FALSE(page[1].fit_name_vcr.empty());
   for (const std::string& name : Names(page[1])) EXPECT_EQ(name.find("安"), std::string::npos) << name;
+
+  Request("？？", 2, false);
+  TOVIN_GROUP pool = Strokes(14, 14);
+  engine.GetAllNameByGroup(pool);
+  EXPECT_EQ(Names(pool), (std::vector<std::string>{"华华", "华宁"}));
 
   Request("明？", 2, false);
   TOVIN_GROUP fixedFirst = Strokes(8, 6);
   engine.GetAllNameByGroup(fixedFirst);
-  EXPECT_TRUE(fixedFirst.fit_name_vcr.empty());  // 明安 only, and 安 follows 王
+  EXPECT_TRUE(fixedFirst.fit_name_vcr.empty());  // 明安 only, and 安 echoes 王
 
   Request("？", 1, false);
   std::vector<TOVIN_GROUP> single = {Strokes(14, 0)};
@@ -162,6 +169,33 @@ TEST_F(NamesTest, PoolNamesByShape) {
   EXPECT_EQ(pair.dNameScoreLow, pair.dNameScoreHigh);
   EXPECT_EQ(pair.fit_name_vcr[0].dNameScore, pair.dNameScoreLow);
   EXPECT_EQ(pair.fit_name_vcr[0].iFirstNameDetail, 5211);  // earth, lucky, frequent, ordinary
+}
+
+// A one-character given name takes only characters that stand alone as a name for the child's sex;
+// a stroke count without one gets no group, and such characters still make two-character names.
+TEST_F(NamesTest, OneCharacterNamesTakeOnlyCharactersThatStandAlone) {
+  const auto hasStrokes = [this](int strokes) {
+    for (const TOVIN_GROUP& g : engine.Groups())
+      if (g.iFirstSnameNum == strokes) return true;
+    return false;
+  };
+  Request("？", 1, false);
+  ASSERT_TRUE(hasStrokes(14));
+  ASSERT_TRUE(db->RunSql("update DICTINFO set iNameAlone = 0 where sJtWord = '宁'"));
+  TOVIN_GROUP single = Strokes(14, 0);
+  engine.GetAllNameByGroup(single);
+  EXPECT_EQ(Names(single), (std::vector<std::string>{"华"}));
+  std::vector<TOVIN_GROUP> page = {Strokes(14, 0)};
+  engine.GetShowNameByPage(page);
+  EXPECT_EQ(Names(page[0]), (std::vector<std::string>{"华"}));
+
+  ASSERT_TRUE(db->RunSql("update DICTINFO set iNameAlone = 2 where sJtWord = '华'"));  // for girls only
+  Request("？", 1, false);
+  EXPECT_FALSE(hasStrokes(14));
+  Request("？？", 2, false);
+  TOVIN_GROUP pair = Strokes(8, 14);
+  engine.GetAllNameByGroup(pair);
+  EXPECT_EQ(Names(pair), (std::vector<std::string>{"明华", "明宁"}));
 }
 
 TEST_F(NamesTest, RadicalFilterThatLeavesNothing) {

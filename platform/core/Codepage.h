@@ -35,6 +35,9 @@ inline std::string Utf8ToGbk(std::string_view utf8) {
 // Length limits that the system states in GBK bytes use this.
 size_t GbkWidth(std::string_view utf8);
 
+// Appends one code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // True for a code point in a CJK ideograph block (what a GBK lead-byte test stands for).
 bool IsCjkCodePoint(char32_t cp);
 

@@ -1,13 +1,9 @@
 #include "platform/core/SettingsStore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <fstream>
 
 #include "platform/core/AppPaths.h"
+#include "platform/core/FileText.h"
 
 namespace platform {
 namespace {
@@ -68,20 +64,9 @@ void FileSettingsStore::Load() {
 }
 
 bool FileSettingsStore::Save() const {
-  std::string tmp = path_ + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
   std::string text;
   for (const auto& [k, v] : values_) text += Escape(k) + "=" + Escape(v) + "\n";
-  bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  ok = ::fchmod(fd, 0600) == 0 && ok;
-  ok = ::fsync(fd) == 0 && ok;
-  ::close(fd);
-  if (!ok || std::rename(tmp.c_str(), path_.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    return false;
-  }
-  return true;
+  return WriteFileAtomically(path_, text, 0600);
 }
 
 std::optional<std::string> FileSettingsStore::Get(const std::string& key) const {

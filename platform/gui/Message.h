@@ -27,6 +27,10 @@ constexpr UINT BM_SETCHECK = 0x00F1;
 constexpr int BST_UNCHECKED = 0;
 constexpr int BST_CHECKED = 1;
 
+// Combo-box notification codes, carried in WM_COMMAND's high word.
+constexpr unsigned CBN_SELCHANGE = 1;
+constexpr unsigned CBN_EDITCHANGE = 5;
+
 // Common WM_NOTIFY codes.
 constexpr int NM_CLICK = -2;
 constexpr int NM_KILLFOCUS = -8;

@@ -1,34 +1,103 @@
 #include "platform/listener/HttpsListener.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 
 namespace platform::listener {
 
-HttpsListener::HttpsListener(const std::string& certFile, const std::string& keyFile)
-    : http_(std::make_unique<httplib::SSLServer>(certFile.c_str(), keyFile.c_str())) {}
+namespace {
+
+// The backlog cpp-httplib listens with (5) drops connections under a burst of clients.
+constexpr int kListenBacklog = 1024;
+
+// Accepted sockets go straight to the hub, on the accepting thread.
+class HandOver : public httplib::TaskQueue {
+public:
+  void enqueue(std::function<void()> fn) override { fn(); }
+  void shutdown() override {}
+};
+
+SSL_CTX* MakeContext(const std::string& certFile, const std::string& keyFile) {
+  SSL_CTX* context = SSL_CTX_new(TLS_server_method());
+  if (!context) return nullptr;
+  SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);
+  SSL_CTX_set_options(context, SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
+  SSL_CTX_set_mode(context, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER |
+                                SSL_MODE_RELEASE_BUFFERS);
+  if (SSL_CTX_use_certificate_chain_file(context, certFile.c_str()) != 1 ||
+      SSL_CTX_use_PrivateKey_file(context, keyFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
+      SSL_CTX_check_private_key(context) != 1) {
+    SSL_CTX_free(context);
+    return nullptr;
+  }
+  return context;
+}
+
+}  // namespace
+
+// cpp-httplib's server with its connection handling replaced by the hub's.
+class HttpsListener::Router : public httplib::Server {
+public:
+  explicit Router(ConnectionHub& hub) : hub_(hub) {
+    new_task_queue = [] { return new HandOver; };
+  }
+
+  bool ServeOne(httplib::Stream& stream, bool lastRequest) {
+    bool clientClosed = false;
+    const bool answered = process_request(stream, lastRequest, clientClosed, nullptr);
+    return answered && !clientClosed;
+  }
+
+  void WidenBacklog() { ::listen(svr_sock_, kListenBacklog); }
+
+private:
+  bool process_and_close_socket(socket_t sock) override {
+    hub_.Adopt(sock);
+    return true;
+  }
+
+  ConnectionHub& hub_;
+};
+
+HttpsListener::HttpsListener(const std::string& certFile, const std::string& keyFile, ConnectionLimits limits)
+    : context_(MakeContext(certFile, keyFile)) {
+  hub_ = std::make_unique<ConnectionHub>(
+      context_, limits, [this](httplib::Stream& stream, bool last) { return http_->ServeOne(stream, last); });
+  http_ = std::make_unique<Router>(*hub_);
+}
 
 HttpsListener::~HttpsListener() {
   Stop();
+  hub_.reset();
+  http_.reset();
+  if (context_) SSL_CTX_free(context_);
 }
 
 bool HttpsListener::IsValid() const {
-  return http_->is_valid();
+  return context_ != nullptr;
 }
 
 httplib::Server& HttpsListener::Http() {
   return *http_;
 }
 
+void HttpsListener::SetBodyLimit(const std::string& prefix, size_t bytes) {
+  hub_->SetBodyLimit(prefix, bytes);
+}
+
 bool HttpsListener::Bind(const std::string& host, int port) {
-  if (!http_->is_valid()) return false;
+  if (!IsValid()) return false;
   if (port == 0) {
     port_ = http_->bind_to_any_port(host.c_str());
-    return port_ > 0;
+    if (port_ <= 0) return false;
+  } else {
+    if (!http_->bind_to_port(host.c_str(), port)) return false;
+    port_ = port;
   }
-  if (!http_->bind_to_port(host.c_str(), port)) return false;
-  port_ = port;
+  http_->WidenBacklog();
+  hub_->Start();
   return true;
 }
 
@@ -48,6 +117,7 @@ bool HttpsListener::Run(const std::string& host, int port) {
 void HttpsListener::Stop() {
   http_->stop();
   if (thread_.joinable()) thread_.join();
+  hub_->Stop();
 }
 
 }  // namespace platform::listener

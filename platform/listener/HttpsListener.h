@@ -1,20 +1,22 @@
 #pragma once
-// One HTTPS listener (cpp-httplib over OpenSSL) on a host and port, served on a thread of its own
-// or on the caller's. The stand-in server carries its services on one; tests' peers answer on one.
+// One HTTPS listener on a host and port, served on a thread of its own or on the caller's. cpp-httplib
+// parses requests and routes them; the connections themselves (TLS, deadlines, caps, body limits)
+// are the ConnectionHub's. The stand-in server carries its services on one; tests' peers answer on one.
 #include <memory>
 #include <string>
 #include <thread>
 
+#include "platform/listener/ConnectionHub.h"
+
 namespace httplib {
 class Server;
-class SSLServer;
 }  // namespace httplib
 
 namespace platform::listener {
 
 class HttpsListener {
 public:
-  HttpsListener(const std::string& certFile, const std::string& keyFile);
+  HttpsListener(const std::string& certFile, const std::string& keyFile, ConnectionLimits limits = {});
   ~HttpsListener();
   HttpsListener(const HttpsListener&) = delete;
   HttpsListener& operator=(const HttpsListener&) = delete;
@@ -23,6 +25,9 @@ public:
   bool IsValid() const;
   // Routes and settings; add routes before Start.
   httplib::Server& Http();
+  // The largest body taken on paths that start with `prefix` (the longest matching prefix wins;
+  // others get the limits' default). Set before Start.
+  void SetBodyLimit(const std::string& prefix, size_t bytes);
   // Binds (port 0 picks a free port) and serves on a background thread. False when binding fails.
   bool Start(const std::string& host, int port);
   // Serves on the calling thread until Stop is called from elsewhere.
@@ -31,9 +36,12 @@ public:
   int Port() const { return port_; }
 
 private:
+  class Router;
   bool Bind(const std::string& host, int port);
 
-  std::unique_ptr<httplib::SSLServer> http_;
+  SSL_CTX* context_ = nullptr;
+  std::unique_ptr<ConnectionHub> hub_;
+  std::unique_ptr<Router> http_;
   std::thread thread_;
   int port_ = 0;
 };

@@ -26,9 +26,10 @@ std::string FormEncode(const std::string& text) {
 
 }  // namespace
 
-AccountLoopback::AccountLoopback(AccountOptions options, int hashIterations)
+AccountLoopback::AccountLoopback(AccountOptions options, int hashIterations,
+                                 platform::listener::ConnectionLimits limits)
     : store_(std::make_shared<AccountStore>(":memory:", hashIterations)) {
-  server_ = MakeTestServer(dir_, caFile_);
+  server_ = MakeTestServer(dir_, caFile_, limits);
   auto platform = std::make_unique<AccountPlatform>(store_, options);
   platform_ = platform.get();
   server_->AddService(std::move(platform));

@@ -16,7 +16,8 @@ namespace server::testing {
 
 class AccountLoopback {
 public:
-  explicit AccountLoopback(AccountOptions options = {}, int hashIterations = 1000);
+  explicit AccountLoopback(AccountOptions options = {}, int hashIterations = 1000,
+                           platform::listener::ConnectionLimits limits = {});
   ~AccountLoopback();
 
   bool Started() const { return started_; }

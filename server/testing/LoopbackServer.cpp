@@ -4,10 +4,11 @@
 
 namespace server::testing {
 
-std::unique_ptr<TovinServer> MakeTestServer(const qtv::testing::TempDir& dir, std::string& caFile) {
+std::unique_ptr<TovinServer> MakeTestServer(const qtv::testing::TempDir& dir, std::string& caFile,
+                                            platform::listener::ConnectionLimits limits) {
   auto files = qtv::testing::MakeLoopbackCertificate(dir);
   caFile = files.certFile;
-  return std::make_unique<TovinServer>(files.certFile, files.keyFile);
+  return std::make_unique<TovinServer>(files.certFile, files.keyFile, limits);
 }
 
 std::unique_ptr<TovinServer> StartTestServer(const qtv::testing::TempDir& dir,

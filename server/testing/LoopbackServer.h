@@ -12,7 +12,8 @@ namespace server::testing {
 
 // A TovinServer with no services yet, serving a certificate for 127.0.0.1 made in `dir`; the
 // certificate file, which clients trust, goes to `caFile`.
-std::unique_ptr<TovinServer> MakeTestServer(const qtv::testing::TempDir& dir, std::string& caFile);
+std::unique_ptr<TovinServer> MakeTestServer(const qtv::testing::TempDir& dir, std::string& caFile,
+                                            platform::listener::ConnectionLimits limits = {});
 // The same with one service, started on a free port (null when it could not start). The base URL
 // "https://127.0.0.1:<port>" goes to `baseUrl`.
 std::unique_ptr<TovinServer> StartTestServer(const qtv::testing::TempDir& dir,

@@ -36,37 +36,39 @@ bool StartsWith(const std::string& text, const std::string& start) {
 }  // namespace
 
 TEST_F(NameTestAnswers, SingleNameTextsComeFromItsVerdicts) {
-  Json::Value out;
+  account::NameTestResult out;
   ASSERT_TRUE(server::SingleNameAnswer(api_, "张", "明轩", out));
   const NT_EXPLAIN_INFO local = Explain("张", "明轩");
-  EXPECT_EQ(out["sXgResult"].asString(), "人格19（水）：" + local.vecMathHintExp[0].sExplain);
-  EXPECT_EQ(out["sSyResult"].asString(), local.vecThreeTalentExp[2].sExplain);
-  EXPECT_EQ(out["sHyResult"].asString(), local.vecThreeTalentExp[1].sExplain);
-  EXPECT_EQ(out["sJkResult"].asString(), local.vecThreeTalentExp[0].sExplain);
-  EXPECT_TRUE(StartsWith(out["sTdResult"].asString(), "姓名总评"));
-  EXPECT_NE(out["sTdResult"].asString().find(local.strNameComments), std::string::npos);
-  for (const char* key : {"sXgResult", "sSyResult", "sHyResult", "sJkResult", "sTdResult"})
-    EXPECT_GT(out[key].asString().size(), 12u) << key;
+  EXPECT_EQ(out.sXgResult, "人格19（水）：" + local.vecMathHintExp[0].sExplain);
+  EXPECT_EQ(out.sSyResult, local.vecThreeTalentExp[2].sExplain);
+  EXPECT_EQ(out.sHyResult, local.vecThreeTalentExp[1].sExplain);
+  EXPECT_EQ(out.sJkResult, local.vecThreeTalentExp[0].sExplain);
+  EXPECT_TRUE(StartsWith(out.sTdResult, "姓名总评"));
+  EXPECT_NE(out.sTdResult.find(local.strNameComments), std::string::npos);
+  for (const std::string* text :
+       {&out.sXgResult, &out.sSyResult, &out.sHyResult, &out.sJkResult, &out.sTdResult})
+    EXPECT_GT(text->size(), 12u) << *text;
 
   for (const auto& [surname, given] : {std::pair{"Li", "明"}, {"欧阳张", "明"}, {"张", "明明明明"}}) {
-    Json::Value refused = "untouched";
+    account::NameTestResult refused;
+    refused.sXgResult = "untouched";
     EXPECT_FALSE(server::SingleNameAnswer(api_, surname, given, refused)) << surname << given;
-    EXPECT_EQ(refused, "untouched");
+    EXPECT_EQ(refused.sXgResult, "untouched");
   }
 }
 
 TEST_F(NameTestAnswers, CoupleNumbersFollowTheirPatternsAndScores) {
-  Json::Value out;
+  account::CoupleNameResult out;
   // 张伟: person 11 + 11 = 22 (wood), total 22 (wood); 李娜: person 7 + 10 = 17 (metal), total 17.
   ASSERT_TRUE(server::CoupleNamesAnswer(api_, "张", "伟", "李", "娜", out));
   const NT_EXPLAIN_INFO man = Explain("张", "伟"), woman = Explain("李", "娜");
-  EXPECT_EQ(out["xgnum"].asInt(), 60);  // metal controls wood
-  EXPECT_EQ(out["yfnum"].asInt(), 60);
-  EXPECT_EQ(out["qdnum"].asInt(), static_cast<int>(std::lround((man.dNameScore + woman.dNameScore) / 2)));
-  EXPECT_EQ(out["zsnum"].asInt(), (120 + out["qdnum"].asInt()) / 3);
-  EXPECT_EQ(out["manyf"].asString(), man.vecThreeTalentExp[3].sExplain);
-  EXPECT_EQ(out["womanfd"].asString(), woman.vecThreeTalentExp[1].sExplain);
-  EXPECT_NE(out["manjy"].asString().find(man.strNameComments), std::string::npos);
-  EXPECT_TRUE(StartsWith(out["zsstr"].asString(), "男方人格木、女方人格金，五行相克"));
+  EXPECT_EQ(out.xgnum, 60);  // metal controls wood
+  EXPECT_EQ(out.yfnum, 60);
+  EXPECT_EQ(out.qdnum, static_cast<int>(std::lround((man.dNameScore + woman.dNameScore) / 2)));
+  EXPECT_EQ(out.zsnum, (120 + out.qdnum) / 3);
+  EXPECT_EQ(out.manyf, man.vecThreeTalentExp[3].sExplain);
+  EXPECT_EQ(out.womanfd, woman.vecThreeTalentExp[1].sExplain);
+  EXPECT_NE(out.manjy.find(man.strNameComments), std::string::npos);
+  EXPECT_TRUE(StartsWith(out.zsstr, "男方人格木、女方人格金，五行相克"));
   EXPECT_FALSE(server::CoupleNamesAnswer(api_, "张", "伟", "李", "Na", out));
 }

@@ -5,13 +5,24 @@
 #include <QListWidget>
 #include <QPainter>
 
-#include "skinctl/tests/TestApp.h"
+#include "cmake/TestPaths.h"
+#include "skinctl/CalendarCtrl.h"
 #include "skinctl/CheckRadio.h"
+#include "skinctl/CityProCtrl.h"
 #include "skinctl/DrawBase.h"
+#include "skinctl/ExButtonCheckCtrl.h"
+#include "skinctl/ExButtonIndexCtrl.h"
+#include "skinctl/ExCheckChildCtrl.h"
+#include "skinctl/ExComboBox.h"
+#include "skinctl/ExMessageBox.h"
+#include "skinctl/ExMessageBoxDlg.h"
 #include "skinctl/IndexCtrl.h"
+#include "skinctl/MenuEx.h"
 #include "skinctl/PopButton.h"
 #include "skinctl/ReportList.h"
+#include "skinctl/RollBtnCtrl.h"
 #include "skinctl/ScrollBars.h"
+#include "skinctl/SecureEdit.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinComboBox.h"
 #include "skinctl/SkinEdit.h"
@@ -19,10 +30,14 @@
 #include "skinctl/SkinScrollWnd.h"
 #include "skinctl/SkinStatic.h"
 #include "skinctl/SkinTree.h"
+#include "skinctl/SoftKeyBoard.h"
+#include "skinctl/SplitterCtrl.h"
 #include "skinctl/TabCtrl.h"
+#include "skinctl/TabCtrlEx.h"
+#include "skinctl/ToolRollCtl.h"
 #include "skinctl/ToolTipSlider.h"
-
-#include "cmake/TestPaths.h"
+#include "skinctl/TreeCtrlEx.h"
+#include "skinctl/tests/TestApp.h"
 
 namespace {
 
@@ -45,6 +60,8 @@ public:
   // A row of the pack's own pictures: window keys, seals, plaques.
   QRect samples;
   std::vector<skinctl::ImagePtr> pictures;
+  // Windows of their own (message boxes, menus, pop-ups), rendered and placed on the sheet.
+  std::vector<std::pair<QPoint, QImage>> shots;
 
   QRect AddPanel(QRect r, const QString& title) {
     panels.push_back({r, title});
@@ -61,6 +78,7 @@ protected:
       p.setFont(platform::ToQFont(platform::MakeLogFont(-15, 700, "宋体")));
       p.drawText(panel.rect.adjusted(16, 0, 0, 0).topLeft() + QPoint(0, 22), panel.title);
     }
+    for (const auto& [at, shot] : shots) p.drawImage(at, shot);
     int x = samples.left();
     for (const auto& pic : pictures) {
       if (!skinctl::Drawable(pic)) continue;
@@ -85,12 +103,175 @@ CZirIreButton* Button(QWidget* parent, QPoint at, const QString& text, int state
   return b;
 }
 
+// A message box as it opens, rendered instead of run.
+QImage MessageBoxShot(int style, const char* text, unsigned type) {
+  QImage shot;
+  auto previous = skinctl::SetMessageBoxHook([&](CExMessageBoxDlg& box) {
+    if (type == MB_YESNO_ALL) box.Control(CExMessageBoxDlg::kCheckBox)->setProperty("checked", true);
+    shot = Render(box);
+  });
+  ExMessageBox(style, text, "提示", type);
+  skinctl::SetMessageBoxHook(previous);
+  return shot;
+}
+
+// The composite controls: message boxes, menus, the drop-down list, the password edit and its
+// keyboard, the date and birthplace pickers.
+// Sample people of a household, the second the host.
+std::vector<PeopleInfo>& Household() {
+  static std::vector<PeopleInfo> people = [] {
+    std::vector<PeopleInfo> list;
+    const char* names[] = {"王-小明", "王-建国", "李-秀英", "王-思远", "王-嘉禾"};
+    for (int i = 0; i < 5; ++i) {
+      PeopleInfo p;
+      p.ipeopleId = i + 1;
+      p.dGuid.Data1 = static_cast<uint32_t>(i + 1);
+      p.sPersonName = names[i];
+      p.bIsHost = i == 1;
+      p.sHeadPor = "001-1.png";
+      list.push_back(p);
+    }
+    return list;
+  }();
+  return people;
+}
+
+// The people lists, the tree, the tab control with pages, the splitter and the two strips.
+void AddPeopleAndTreePanels(Sheet& sheet, int top) {
+  QRect r = sheet.AddPanel(QRect(10, top, 560, 330), "人员选择");
+  auto* box = new CExButtonCheckCtrl(&sheet);
+  box->Create(true, QRect(r.topLeft(), QSize(200, 64)), &sheet, 0);
+  box->move(r.topLeft());
+  auto* shown = new CExCheckChildCtrl;
+  shown->Create(QRect(0, 0, 200, 0), &sheet);
+  for (PeopleInfo& p : Household()) {
+    box->AddStringItem(&p);
+    shown->AddStringItem(&p);
+  }
+  box->SetHostItem();
+  shown->SetHostItem();
+  shown->MoveRect();
+  sheet.shots.emplace_back(r.topLeft() + QPoint(0, 74), Render(*shown));
+  auto* index = new CExButtonIndexCtrl(&sheet);
+  index->setGeometry(QRect(r.topLeft() + QPoint(240, 0), QSize(150, 262)));
+  index->SetItemPicPath("Image/Normal/PeopleList/左侧菜单栏-常态.png",
+                        "Image/Normal/PeopleList/左侧菜单栏-经过态.png",
+                        "Image/Normal/PeopleList/左侧菜单栏-选中.png");
+  for (const char* n : {"全部", "家人", "亲戚", "朋友", "同学", "同事", "客户", "其他"})
+    index->AddItemButton(QString::fromUtf8(n));
+  index->SetIndexItem(1);
+
+  r = sheet.AddPanel(QRect(580, top, 590, 330), "树、分页与分隔条");
+  auto* pane = new QWidget(&sheet);
+  pane->setGeometry(QRect(r.topLeft() + QPoint(0, 76), QSize(220, 196)));
+  auto* tree = new CTreeCtrlEx(pane);
+  tree->setGeometry(0, 0, 220, 196);
+  tree->LoadItems();
+  static TreeItemData family{0, 1}, mum{0, 11}, dad{0, 12}, friends{0, 2};
+  HTREEITEM f = tree->InsertItem("家人", nullptr, &family);
+  tree->InsertItem("妈妈", f, &mum);
+  HTREEITEM d = tree->InsertItem("爸爸", f, &dad);
+  tree->AddBtnGroup(f);
+  tree->InsertItem("朋友", nullptr, &friends);
+  tree->AddBtnGroup(nullptr);
+  f->setExpanded(true);
+  tree->setCurrentItem(d);
+  auto* bar = new CSplitterCtrl(&sheet);
+  bar->Create(true, QRect(r.topLeft() + QPoint(226, 76), QSize(6, 196)), &sheet, 0);
+  auto* tabs = new CTabCtrlEx(&sheet);
+  tabs->Create(1, QRect(r.topLeft(), QSize(560, 70)), &sheet, 0);
+  for (const char* t : {"五行", "三才", "五格"}) {
+    auto* page = new CZirIreStatic;
+    page->setText(QStringLiteral("%1分析").arg(QString::fromUtf8(t)));
+    page->SetTextColor(0x202830);
+    page->setAlignment(Qt::AlignCenter);
+    tabs->AddPage(page, t, "");
+  }
+  tabs->SetActivePage(1);
+
+  r = sheet.AddPanel(QRect(10, top + 340, 1160, 110), "按钮行与工具条");
+  auto* row = new CRollBtnCtrl(&sheet);
+  row->Create(true, QRect(r.topLeft(), QSize(520, 34)), &sheet, 0);
+  for (const char* t : {"八字", "五行", "三才", "五格", "生肖", "星座", "周易", "测名"})
+    row->AddStringItem(QString::fromUtf8(t));
+  row->SetSelectItem(1);
+  auto* strip = new CToolRollCtl(&sheet);
+  strip->Create(true, QRect(r.topLeft() + QPoint(560, 0), QSize(400, 40)), &sheet, 0);
+}
+
+void AddCompositePanels(Sheet& sheet, int top) {
+  QRect r = sheet.AddPanel(QRect(10, top, 1160, 250), "提示框");
+  QPoint at = r.topLeft();
+  for (const QImage& shot :
+       {MessageBoxShot(6, "请输入宝宝的姓氏。", platform::MB_OK),
+        MessageBoxShot(6, "确定要删除“王小明”的资料吗？删除后不能恢复。", platform::MB_YESNO),
+        MessageBoxShot(1, "共有 3 个名字已存在，是否全部覆盖？", MB_YESNO_ALL)}) {
+    sheet.shots.emplace_back(at, shot);
+    at.rx() += shot.width() + 20;
+  }
+
+  r = sheet.AddPanel(QRect(10, top + 260, 560, 240), "菜单与下拉列表");
+  skinctl::RegisterMenuResource(
+      "sheet", {skinctl::MenuItemResource::Popup(
+                   "托盘", {skinctl::MenuItemResource::Command("打开主界面", 1),
+                            skinctl::MenuItemResource::Command("开机自动启动", 2, skinctl::MF_CHECKED),
+                            skinctl::MenuItemResource::Separator(),
+                            skinctl::MenuItemResource::Popup("更换皮肤",
+                                                             {skinctl::MenuItemResource::Command("经典", 3)}),
+                            skinctl::MenuItemResource::Command("检查更新", 4, skinctl::MF_GRAYED),
+                            skinctl::MenuItemResource::Command("退出", 5)})});
+  auto* menu = new CMenuEx(&sheet);
+  skinctl::RegisterMenuResource(9901, *skinctl::FindMenuResource(std::string("sheet")));
+  menu->LoadMenu(9901);
+  CMenuEx* tray = menu->GetSubMenu(0);
+  tray->resize(tray->sizeHint());
+  tray->setActiveAction(tray->actions()[0]);
+  sheet.shots.emplace_back(r.topLeft(), Render(*tray));
+  const QPoint comboAt = r.topLeft() + QPoint(200, 0);
+  const char* hours[] = {"子时", "丑时", "寅时"};
+  for (int state = 0; state < 3; ++state) {
+    auto* combo = new CExComboBox(&sheet);
+    combo->Create(CBS_DROPDOWNLIST, QRect(comboAt + QPoint(0, state * 34), QSize(150, 200)), &sheet, 0);
+    for (const char* h : hours) combo->AddString(QString::fromUtf8(h));
+    combo->SetCurSel(state);
+    if (state == 2) combo->EnableWindow(0);
+  }
+
+  r = sheet.AddPanel(QRect(580, top + 260, 590, 240), "密码与软键盘");
+  auto* secure = new CZirIreSecureEdit(&sheet);
+  secure->Create(true, QRect(r.topLeft(), QSize(200, 22)), &sheet, 0, 0);
+  secure->SetPwd("qarn2024");
+  CSoftKeyBoard* keyboard = secure->KeyboardButton()->Keyboard();
+  keyboard->show();
+  sheet.shots.emplace_back(r.topLeft() + QPoint(0, 36), Render(*keyboard));
+  keyboard->hide();
+
+  r = sheet.AddPanel(QRect(10, top + 510, 1160, 150), "出生日期与出生地");
+  auto* date = new CalendarCtrl(&sheet);
+  date->Create(true, QRect(r.topLeft(), QSize(520, 30)), &sheet, 20300);
+  date->SetDateRange(1800, 2100);
+  date->SetBackColor(platform::RGB(240, 230, 203));
+  date->IsGongliOrNongliChange(1);
+  date->SetGongliDate(DateInfo(2020, 6, 1, 8, 30));
+  auto* company = new CalendarCtrl(&sheet);
+  company->Create(true, QRect(r.topLeft() + QPoint(0, 40), QSize(420, 30)), &sheet, 3483);
+  company->IsShowHourCtrl(true);
+  company->SetBackColor(platform::RGB(240, 230, 203));
+  auto* place = new CityProCtrl(&sheet);
+  place->Create(true, QRect(r.topLeft() + QPoint(560, 0), QSize(560, 30)), &sheet, 20302);
+  place->SetTextSize(11);
+  place->SetBackColor(platform::RGB(240, 230, 203));
+  place->resize(place->width() + 1, place->height());
+  place->resize(place->width() - 1, place->height());
+
+  AddPeopleAndTreePanels(sheet, top + 670);
+}
 }  // namespace
 
 TEST(SkinSheet, RendersEveryControlInItsStates) {
   SkinApp();
   Sheet sheet;
-  sheet.resize(1180, 960);
+  sheet.resize(1180, 2100);
   const char* names[] = {"常态", "悬停", "按下", "禁用"};
 
   // Push buttons in their four states, two sizes.
@@ -282,7 +463,9 @@ TEST(SkinSheet, RendersEveryControlInItsStates) {
   tip->show();
 
   // The pack's pictures that the later windows use.
-  sheet.samples = sheet.AddPanel(QRect(10, 860, 1160, 94), "皮肤图片");
+  AddCompositePanels(sheet, 860);
+
+  sheet.samples = sheet.AddPanel(QRect(10, 1990, 1160, 94), "皮肤图片");
   for (const char* path : {"Image/Normal/MainFrm/最小化-1.png", "Image/Normal/MainFrm/最大化-1.png",
                            "Image/Normal/MainFrm/关闭-1.png", "Image/Normal/MainFrm/关闭-2.png",
                            "Image/Normal/MainFrm/帮助-1.png", "Image/Normal/Tovin/中文取名图标.png",

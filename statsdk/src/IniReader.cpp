@@ -3,23 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+
+#include "platform/core/FileText.h"
 
 namespace VHDataSDK {
-
-namespace {
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string Trim(const std::string& text) {
-  size_t b = 0, e = text.size();
-  while (b < e && IsBlank(text[b])) ++b;
-  while (e > b && IsBlank(text[e - 1])) --e;
-  return text.substr(b, e - b);
-}
-}  // namespace
 
 void CIniReader::Clear() {
   sections_.clear();
@@ -29,49 +16,17 @@ void CIniReader::Clear() {
 
 bool CIniReader::LoadFile(const std::string& path) {
   Clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  Parse(text.str());
+  auto text = platform::ReadFileText(path);
+  if (!text) return false;
+  Parse(*text);
   path_ = path;
   loaded_ = true;
   return true;
 }
 
 bool CIniReader::Parse(const std::string& text) {
-  Section* current = nullptr;
-  size_t i = 0;
-  const size_t n = text.size();
-  while (i < n) {
-    char c = text[i];
-    if (IsBlank(c)) {
-      ++i;
-    } else if (c == '/' && i + 1 < n && text[i + 1] == '/') {
-      while (i < n && text[i] != '\n') ++i;
-    } else if (c == '[') {
-      size_t end = text.find_first_of("]\n", i + 1);
-      if (end == std::string::npos) return true;
-      if (text[end] == ']') {
-        sections_.push_back({Trim(text.substr(i + 1, end - i - 1)), {}});
-        current = &sections_.back();
-      }
-      i = end + 1;
-    } else {
-      size_t end = text.find_first_of("=\n", i);
-      if (end == std::string::npos) return true;
-      if (text[end] == '\n') {
-        i = end + 1;
-        continue;
-      }
-      size_t lineEnd = text.find('\n', end + 1);
-      if (lineEnd == std::string::npos) lineEnd = n;
-      if (current)
-        current->keys.emplace_back(Trim(text.substr(i, end - i)),
-                                   Trim(text.substr(end + 1, lineEnd - end - 1)));
-      i = lineEnd;
-    }
-  }
+  auto sections = platform::ini::ReadSections(text, platform::ini::Rules::Sdk());
+  sections_.insert(sections_.end(), sections.begin(), sections.end());
   return true;
 }
 

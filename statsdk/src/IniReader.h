@@ -1,9 +1,11 @@
 #pragma once
-// The SDK's ini reader: "[section]" headers, "key = value" lines and "//" comment lines. Sections
-// and keys keep file order; lookups compare names exactly and return the first match.
+// The SDK's ini reader: the one ini reader (platform/core/Ini.h) with the SDK's rules: "[section]"
+// headers, "key = value" lines and "//" comment lines. Sections and keys keep file order; lookups
+// compare names exactly and return the first match.
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "platform/core/Ini.h"
 
 namespace VHDataSDK {
 
@@ -23,10 +25,7 @@ public:
   // Convenience: the value of a key in a section, if both exist.
   bool Lookup(const std::string& section, const std::string& key, std::string* value) const;
 
-  struct Section {
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> keys;
-  };
+  using Section = platform::ini::Section;
   const std::vector<Section>& Sections() const { return sections_; }
   bool IsLoaded() const { return loaded_; }
 

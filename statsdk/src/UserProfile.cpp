@@ -1,12 +1,9 @@
 #include "statsdk/src/UserProfile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
+#include "platform/core/FileText.h"
 #include "statsdk/src/IniReader.h"
 
 namespace VHDataSDK {
@@ -67,17 +64,7 @@ bool UserProfile::Set(const std::map<std::string, std::string>& values) {
     text += "[" + s.name + "]\n";
     for (const auto& [k, v] : s.keys) text += k + "=" + v + "\n";
   }
-  std::string temp = path_ + ".tmp";
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  ok = fsync(fd) == 0 && ok;
-  ok = close(fd) == 0 && ok;
-  if (!ok || std::rename(temp.c_str(), path_.c_str()) != 0) {
-    unlink(temp.c_str());
-    return false;
-  }
-  return true;
+  return platform::WriteFileAtomically(path_, text, 0600);
 }
 
 }  // namespace VHDataSDK

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "cmake/TestPaths.h"
+#include "platform/json/JsonText.h"
 #include "statsdk/include/statsdk/VHDataSdk.h"
 #include "statsdk/tests/SdkTestSupport.h"
 #include "testing/TempDir.h"
@@ -199,7 +200,7 @@ TEST(SdkObject, SendAtOnceOperationsPostOnTheCallersThread) {
   auto rows = srv.Store().Rows();
   ASSERT_FALSE(rows.empty());
   Json::Value exit;
-  ASSERT_TRUE(Json::Reader().parse(rows.back().text, exit));
+  ASSERT_TRUE(platform::json::Read(rows.back().text, exit, {.strict = true}));
   EXPECT_EQ(exit["properties"]["function_id"].asInt(), 16);
   EXPECT_EQ(exit["properties"]["account_id"].asString(), "");
   EXPECT_EQ(exit["properties"]["user_id"].asInt64(), 0);

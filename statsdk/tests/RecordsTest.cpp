@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include "platform/json/JsonText.h"
 #include "statsdk/src/Param.h"
 #include "statsdk/src/Records.h"
 
@@ -10,13 +11,9 @@ using namespace VHDataSDK;
 namespace {
 
 Json::Value Parse(const std::string& text) {
-  Json::CharReaderBuilder builder;
-  builder["failIfExtra"] = true;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   Json::Value value;
   std::string errors;
-  EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &value, &errors)) << text << "\n"
-                                                                                      << errors;
+  EXPECT_TRUE(platform::json::Read(text, value, {.strict = true}, &errors)) << text << "\n" << errors;
   return value;
 }
 

@@ -15,7 +15,11 @@ namespace {
 TEST(Load, TwoHundredConcurrentClientsLogIn) {
   constexpr int kClients = 200;
   constexpr int kUsers = 10;
-  server::testing::AccountLoopback loopback;
+  // In the field these clients come from many addresses; here they share one, and each opens a
+  // connection per call.
+  platform::listener::ConnectionLimits limits;
+  limits.maxPerAddress = 4 * kClients;
+  server::testing::AccountLoopback loopback({}, 1000, limits);
   ASSERT_TRUE(loopback.Started());
   for (int i = 0; i < kUsers; ++i) ASSERT_TRUE(loopback.RegisterUser("user" + std::to_string(i), "pw"));
   account::AccountConfig config = *account::AccountConfig::Load(loopback.AppPath());

@@ -159,6 +159,7 @@ TEST_F(ServiceClient, SyncsUserInformationRemindersAndPeople) {
   ASSERT_EQ(dates.size(), 1u);
   EXPECT_EQ(dates[0].iAutoCode, 9);
   EXPECT_EQ(dates[0].sTitle, "妈妈生日");
+  EXPECT_EQ(dates[0].iGlMon, 10);  // dates travel down as numbers, as the client reads them
 
   PepInfoComm person;
   person.dGuid = platform::NewGuid();

@@ -11,7 +11,8 @@ namespace {
 //   张明轩 11/8/10: heaven 12, person 19, earth 18, outer 11, total 29 (the usual worked example);
 //   钱鉴淼 and 炎烨炜 10/3/8: every number and verdict lucky, metal-water and fire characters;
 //   司马犇骉 5/5/5/5: every number and verdict unlucky, two uncommon given characters;
-//   龘 41 and 齉 40 for numbers above 81; 公孙文 4/9/7 a two-character surname.
+//   龘 41 and 齉 40 for numbers above 81; 公孙文 4/9/7 a two-character surname;
+//   张文张 11/7/11: person 18 and outer 12, social relations under "82" (element digits would be "71").
 const char kDictionary[] = R"sql(
 create table DICTINFO (sJtWord text, sFtWord text, sPinYin text, sWuXing text, sJiXion text, iBhNum integer,
   iJtBhNum integer, sTone text, sPronunciation text, iWordKind integer);
@@ -31,7 +32,8 @@ create table RESULTSANCAI (iType integer, sJiXion text, sCode text, sResult text
 insert into RESULTSANCAI values
   (0,'吉','197','天人地三才相生'), (1,'半凶半吉','97','基础稍有波折'),
   (0,'吉','131','三才顺遂'), (1,'吉','31','基础稳固'), (2,'吉','31','成功顺利'), (3,'吉','39','人际融洽'),
-  (0,'凶','999','三才不调'), (1,'凶','99','基础不稳'), (2,'凶','99','成功受阻'), (3,'凶','00','人际不和');
+  (0,'凶','999','三才不调'), (1,'凶','99','基础不稳'), (2,'凶','99','成功受阻'), (3,'凶','00','人际不和'),
+  (3,'半凶半吉','82','人际略有摩擦'), (3,'吉','71','人际关系不按元素数字查');
 create table ResultAnShi (iNum integer, sResult text);
 insert into ResultAnShi values (19,'暗示十九'), (18,'暗示十八'), (11,'暗示十一'), (29,'暗示二十九');
 create table ResultJgWuXing (sCode text, sName text, sResult text);

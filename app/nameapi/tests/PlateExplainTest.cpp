@@ -96,6 +96,15 @@ TEST_F(NameApiTest, ExplanationOfTheWorkedExample) {
   EXPECT_EQ(e.strNameComments, "优秀");
 }
 
+TEST_F(NameApiTest, SocialRelationsUseThePlainLastDigits) {
+  PEP_NAME in = Name("张", "文张");
+  NT_EXPLAIN_INFO e;
+  ASSERT_TRUE(api_.Call(kApiNameExplain, &in, &e));
+  ASSERT_EQ(Titles(e.vecFivePatternExp), (Texts_{"12", "18", "18", "12", "29"}));
+  EXPECT_EQ(e.vecThreeTalentExp[3].sExplain, "人际略有摩擦【半凶半吉】");
+  EXPECT_DOUBLE_EQ(e.dGejuScore, 100 - 2 - 8 - 5 - 2 - 0.5);
+}
+
 TEST_F(NameApiTest, ScoresAreLimitedAfterThePoints) {
   struct Case {
     const char* surname;

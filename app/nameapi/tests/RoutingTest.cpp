@@ -118,7 +118,7 @@ TEST(ApiLifeCycle, AMissingDatabaseIsRetried) {
   api.UnInit();
 }
 
-TEST_F(NameApiTest, NothingIsAnsweredAfterUnInit) {
+TEST_F(NameApiTest, NothingIsAnsweredAfterUnInitUntilInitAgain) {
   PEP_NAME in = Name("张", "明轩");
   NT_PLATE_INFO out;
   ASSERT_TRUE(api_.Call(kApiNamePlate, &in, &out));
@@ -128,4 +128,10 @@ TEST_F(NameApiTest, NothingIsAnsweredAfterUnInit) {
   Json::Value json;
   EXPECT_FALSE(api_.CallJson(kApiNamePlate, in.ToJson(), json));
   EXPECT_EQ(after.pep_kxname.chrKxFamilyName[0].iWordCount, -1);
+
+  ASSERT_TRUE(api_.Init());
+  ASSERT_TRUE(api_.Call(kApiNamePlate, &in, &after));
+  ASSERT_TRUE(api_.Init());  // again while a facade exists: it starts afresh
+  NT_EXPLAIN_INFO explain;
+  EXPECT_TRUE(api_.Call(kApiNameExplain, &in, &explain));
 }

@@ -4,9 +4,8 @@
 #include <set>
 #include <sstream>
 
-#include "app/records/JsonText.h"
-
 #include "cmake/TestPaths.h"
+#include "platform/json/JsonText.h"
 
 namespace records::testing {
 
@@ -18,13 +17,13 @@ Json::Value LoadFixture(const std::string& family) {
   Json::Value fixture;
   std::string error;
   EXPECT_TRUE(in.good() || in.eof()) << path;
-  EXPECT_TRUE(JsonFromText(text.str(), fixture, &error)) << path << ": " << error;
+  EXPECT_TRUE(platform::json::Read(text.str(), fixture, {.strict = true}, &error)) << path << ": " << error;
   return fixture;
 }
 
 Json::Value Parse(const char* text) {
   Json::Value v;
-  EXPECT_TRUE(JsonFromText(text, v)) << text;
+  EXPECT_TRUE(platform::json::Read(text, v, {.strict = true})) << text;
   return v;
 }
 
@@ -36,8 +35,9 @@ void ExpectGolden(const std::string& family, const std::vector<GoldenCase>& case
     ASSERT_TRUE(seen.insert(c.name).second) << "duplicate case " << c.name;
     ASSERT_TRUE(fixture.isMember(c.name)) << family << " lacks " << c.name;
     const Json::Value actual = c.build();
-    EXPECT_EQ(actual, fixture[c.name]) << family << "/" << c.name << "\n  actual:   " << JsonToText(actual)
-                                       << "\n  expected: " << JsonToText(fixture[c.name]);
+    EXPECT_EQ(actual, fixture[c.name])
+        << family << "/" << c.name << "\n  actual:   " << platform::json::Write(actual)
+        << "\n  expected: " << platform::json::Write(fixture[c.name]);
   }
   for (const std::string& name : fixture.getMemberNames()) {
     EXPECT_TRUE(seen.count(name)) << family << " has a case no test builds: " << name;

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "app/records/JsonFields.h"
-#include "app/records/JsonText.h"
 #include "app/records/tests/Golden.h"
 
 using namespace records::json;
@@ -117,18 +116,4 @@ TEST(JsonReading, ARecordIsReadWholeOrNotAtAll) {
     EXPECT_EQ(kept.n, 5) << json;
     EXPECT_EQ(kept.text, "default") << json;
   }
-}
-
-TEST(JsonText, WritesCompactUtf8AndRejectsBrokenText) {
-  Json::Value v(Json::objectValue);
-  v["name"] = "李四";
-  EXPECT_EQ(records::JsonToText(v), "{\"name\":\"李四\"}");
-  Json::Value out;
-  std::string error;
-  EXPECT_FALSE(records::JsonFromText("{\"a\":", out, &error));
-  EXPECT_FALSE(error.empty());
-  // Nesting past the reader's limit is refused, not thrown.
-  error.clear();
-  EXPECT_FALSE(records::JsonFromText(std::string(5000, '[') + std::string(5000, ']'), out, &error));
-  EXPECT_FALSE(error.empty());
 }

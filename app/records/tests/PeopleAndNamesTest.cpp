@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "app/records/JsonText.h"
 #include "app/records/tests/Golden.h"
 #include "interfaces/records/DateInfo.h"
 #include "interfaces/records/NameRecords.h"

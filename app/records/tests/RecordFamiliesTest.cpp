@@ -2,7 +2,6 @@
 // then the cases where lists, nesting and keys follow rules of their own), and the period readers.
 #include <gtest/gtest.h>
 
-#include "app/records/JsonText.h"
 #include "app/records/tests/Golden.h"
 #include "interfaces/records/AlmanacRecords.h"
 #include "interfaces/records/AnalysisRecords.h"

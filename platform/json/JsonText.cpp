@@ -1,23 +1,28 @@
-#include "app/records/JsonText.h"
+#include "platform/json/JsonText.h"
 
 #include <json/reader.h>
 #include <json/writer.h>
 
 #include <memory>
 
-namespace records {
+namespace platform::json {
 
-std::string JsonToText(const Json::Value& value) {
+std::string Write(const Json::Value& value) {
   Json::StreamWriterBuilder builder;
   builder["indentation"] = "";
   builder["emitUTF8"] = true;
   return Json::writeString(builder, value);
 }
 
-bool JsonFromText(std::string_view text, Json::Value& out, std::string* error) {
+bool Read(std::string_view text, Json::Value& out, ReadRules rules, std::string* error) {
   Json::CharReaderBuilder builder;
-  Json::CharReaderBuilder::strictMode(&builder.settings_);
-  builder["strictRoot"] = false;  // any value may stand at the top
+  if (rules.strict) {
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
+    builder["strictRoot"] = false;  // any value may stand at the top
+  } else {
+    builder["collectComments"] = false;
+    builder["failIfExtra"] = rules.wholeText;
+  }
   const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   std::string message;
   Json::Value parsed;
@@ -35,4 +40,4 @@ bool JsonFromText(std::string_view text, Json::Value& out, std::string* error) {
   return true;
 }
 
-}  // namespace records
+}  // namespace platform::json

@@ -1,0 +1,563 @@
+#include "platform/listener/ConnectionHub.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <openssl/err.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <csignal>
+#include <cstring>
+
+namespace platform::listener {
+
+namespace {
+
+constexpr size_t kReadChunk = 16 * 1024;
+// After a refusal the client's remaining bytes are thrown away (never kept) for a moment, so that
+// closing does not reset the connection before the client has read the answer.
+constexpr int kDrainMs = 2000;
+constexpr int kSweepMs = 100;
+
+int64_t NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Our threads write to sockets the peer may have closed: that must be an error, not a signal.
+void BlockBrokenPipe() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+const char* Reason(int status) {
+  switch (status) {
+    case 400:
+      return "Bad Request";
+    case 413:
+      return "Payload Too Large";
+    case 431:
+      return "Request Header Fields Too Large";
+    case 501:
+      return "Not Implemented";
+    default:
+      return "Service Unavailable";
+  }
+}
+
+// An address as text (IPv4-mapped addresses in their IPv4 form) and its port.
+bool AddressText(const sockaddr_storage& addr, std::string* text, int* port) {
+  char buffer[INET6_ADDRSTRLEN] = {};
+  if (addr.ss_family == AF_INET) {
+    const auto* v4 = reinterpret_cast<const sockaddr_in*>(&addr);
+    inet_ntop(AF_INET, &v4->sin_addr, buffer, sizeof buffer);
+    *port = ntohs(v4->sin_port);
+  } else if (addr.ss_family == AF_INET6) {
+    const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&addr);
+    if (IN6_IS_ADDR_V4MAPPED(&v6->sin6_addr))
+      inet_ntop(AF_INET, &v6->sin6_addr.s6_addr[12], buffer, sizeof buffer);
+    else
+      inet_ntop(AF_INET6, &v6->sin6_addr, buffer, sizeof buffer);
+    *port = ntohs(v6->sin6_port);
+  } else {
+    return false;
+  }
+  *text = buffer;
+  return true;
+}
+
+// The peer's address, and the key its connections are counted under.
+bool PeerOf(int fd, std::string* text, int* port, std::string* key) {
+  sockaddr_storage addr{};
+  socklen_t len = sizeof addr;
+  if (getpeername(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0 || !AddressText(addr, text, port))
+    return false;
+  *key = ClientAddressKey(*text);
+  return true;
+}
+
+}  // namespace
+
+std::string ClientAddressKey(const std::string& address) {
+  in6_addr v6{};
+  if (inet_pton(AF_INET6, address.c_str(), &v6) != 1) return address;
+  std::memset(v6.s6_addr + 8, 0, 8);
+  char buffer[INET6_ADDRSTRLEN] = {};
+  inet_ntop(AF_INET6, &v6, buffer, sizeof buffer);
+  return std::string(buffer) + "/64";
+}
+
+enum class Phase { Handshake, Head, Body, Draining };
+
+struct Connection {
+  ~Connection() {
+    if (ssl) SSL_free(ssl);
+    if (fd >= 0) close(fd);
+  }
+
+  int fd = -1;
+  SSL* ssl = nullptr;
+  std::string peer;
+  int peerPort = 0;
+  std::string addressKey;
+  Phase phase = Phase::Handshake;
+  std::string in;       // received and not yet handed to a worker
+  std::string request;  // the one whole request a worker handles
+  RequestHead head;
+  ChunkScanner chunks;
+  size_t bodyLimit = 0;
+  size_t reserved = 0;  // share of the body memory budget
+  int64_t deadline = 0;
+  uint32_t watching = 0;  // events registered with epoll; 0 when not registered
+  int requests = 0;
+};
+
+namespace {
+
+// What the server reads a request from and writes its answer to: the request's bytes, all
+// received already, and the TLS connection with a deadline for the answer.
+class RequestStream : public httplib::Stream {
+public:
+  RequestStream(Connection& conn, int64_t deadline, const std::atomic<bool>& stopping)
+      : conn_(conn), deadline_(deadline), stopping_(stopping) {}
+
+  bool is_readable() const override { return offset_ < conn_.request.size(); }
+  bool is_writable() const override { return !broken_; }
+
+  ssize_t read(char* ptr, size_t size) override {
+    const size_t n = std::min(size, conn_.request.size() - offset_);
+    std::memcpy(ptr, conn_.request.data() + offset_, n);
+    offset_ += n;
+    return static_cast<ssize_t>(n);
+  }
+
+  ssize_t write(const char* ptr, size_t size) override {
+    size_t done = 0;
+    while (!broken_ && done < size) {
+      ERR_clear_error();
+      const int n =
+          SSL_write(conn_.ssl, ptr + done, static_cast<int>(std::min<size_t>(size - done, INT_MAX)));
+      if (n > 0) {
+        done += static_cast<size_t>(n);
+        continue;
+      }
+      const int error = SSL_get_error(conn_.ssl, n);
+      const short events = error == SSL_ERROR_WANT_READ    ? POLLIN
+                           : error == SSL_ERROR_WANT_WRITE ? POLLOUT
+                                                           : 0;
+      const int64_t left = deadline_ - NowMs();
+      if (!events || left <= 0 || stopping_) {
+        broken_ = true;
+        break;
+      }
+      pollfd p{conn_.fd, events, 0};
+      poll(&p, 1, static_cast<int>(std::min<int64_t>(left, 100)));
+    }
+    return broken_ ? -1 : static_cast<ssize_t>(size);
+  }
+
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    ip = conn_.peer;
+    port = conn_.peerPort;
+  }
+
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    sockaddr_storage addr{};
+    socklen_t len = sizeof addr;
+    ip.clear();
+    port = 0;
+    if (getsockname(conn_.fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0) AddressText(addr, &ip, &port);
+  }
+
+  socket_t socket() const override { return conn_.fd; }
+
+  bool Broken() const { return broken_; }
+
+private:
+  Connection& conn_;
+  size_t offset_ = 0;
+  int64_t deadline_;
+  const std::atomic<bool>& stopping_;
+  bool broken_ = false;
+};
+
+}  // namespace
+
+ConnectionHub::ConnectionHub(SSL_CTX* context, ConnectionLimits limits, Handler handler)
+    : context_(context), limits_(limits), handler_(std::move(handler)) {}
+
+ConnectionHub::~ConnectionHub() {
+  Stop();
+}
+
+void ConnectionHub::SetBodyLimit(const std::string& prefix, size_t bytes) {
+  bodyLimits_.emplace_back(prefix, bytes);
+}
+
+size_t ConnectionHub::BodyLimit(const std::string& path) const {
+  size_t limit = limits_.defaultBodyLimit, matched = 0;
+  for (const auto& [prefix, bytes] : bodyLimits_) {
+    if (path.compare(0, prefix.size(), prefix) == 0 && prefix.size() >= matched) {
+      matched = prefix.size();
+      limit = bytes;
+    }
+  }
+  return limit;
+}
+
+void ConnectionHub::Start() {
+  epoll_ = epoll_create1(EPOLL_CLOEXEC);
+  wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  epoll_event event{};
+  event.events = EPOLLIN;
+  event.data.fd = wake_;
+  epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &event);
+  reader_ = std::thread([this] { ReaderLoop(); });
+  int workers = limits_.workers;
+  if (workers <= 0) workers = std::max(4, static_cast<int>(std::thread::hardware_concurrency()));
+  for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { WorkerLoop(); });
+}
+
+void ConnectionHub::Stop() {
+  if (!reader_.joinable()) return;
+  stopping_ = true;
+  const uint64_t one = 1;
+  [[maybe_unused]] auto ignored = write(wake_, &one, sizeof one);
+  jobReady_.notify_all();
+  reader_.join();
+  for (auto& worker : workers_) worker.join();
+  workers_.clear();
+  {
+    std::lock_guard lock(mutex_);
+    inbox_.clear();
+    jobs_.clear();
+  }
+  close(epoll_);
+  close(wake_);
+  epoll_ = wake_ = -1;
+}
+
+void ConnectionHub::Adopt(int fd) {
+  auto conn = std::make_unique<Connection>();
+  conn->fd = fd;
+  if (!PeerOf(fd, &conn->peer, &conn->peerPort, &conn->addressKey)) return;
+  {
+    std::lock_guard lock(mutex_);
+    if (stopping_ || connections_ >= limits_.maxConnections) return;
+    int& count = perAddress_[conn->addressKey];
+    if (count >= limits_.maxPerAddress) return;
+    ++count;
+    ++connections_;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+  const int on = 1;
+  setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  conn->ssl = SSL_new(context_);
+  if (!conn->ssl || SSL_set_fd(conn->ssl, fd) != 1) {
+    Finish(std::move(conn));
+    return;
+  }
+  conn->deadline = NowMs() + limits_.headDeadlineMs;
+  {
+    std::lock_guard lock(mutex_);
+    inbox_.push_back(std::move(conn));
+  }
+  const uint64_t one = 1;
+  [[maybe_unused]] auto ignored = write(wake_, &one, sizeof one);
+}
+
+// ---- the reader thread
+
+void ConnectionHub::ReaderLoop() {
+  BlockBrokenPipe();
+  epoll_event events[256];
+  while (!stopping_) {
+    const int n = epoll_wait(epoll_, events, 256, kSweepMs);
+    for (int i = 0; i < n && !stopping_; ++i) {
+      const int fd = events[i].data.fd;
+      if (fd == wake_) {
+        uint64_t count;
+        [[maybe_unused]] auto ignored = read(wake_, &count, sizeof count);
+        continue;
+      }
+      auto it = open_.find(fd);
+      if (it == open_.end()) continue;
+      Connection* conn = it->second.get();
+      if (conn->phase == Phase::Draining) {
+        Drain(conn);
+        continue;
+      }
+      Step step = Pump(conn);
+      if (step == Step::Ready) Dispatch(conn);
+      if (step == Step::Closed) Finish(Forget(conn));
+    }
+    TakeInbox();
+    SweepDeadlines();
+  }
+  open_.clear();
+}
+
+std::unique_ptr<Connection> ConnectionHub::Forget(Connection* conn) {
+  if (conn->watching) epoll_ctl(epoll_, EPOLL_CTL_DEL, conn->fd, nullptr);
+  conn->watching = 0;
+  auto it = open_.find(conn->fd);
+  auto owned = std::move(it->second);
+  open_.erase(it);
+  return owned;
+}
+
+void ConnectionHub::Watch(Connection* conn, uint32_t events) {
+  if (conn->watching == events) return;
+  epoll_event event{};
+  event.events = events;
+  event.data.fd = conn->fd;
+  epoll_ctl(epoll_, conn->watching ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, conn->fd, &event);
+  conn->watching = events;
+}
+
+void ConnectionHub::TakeInbox() {
+  std::vector<std::unique_ptr<Connection>> arrived;
+  {
+    std::lock_guard lock(mutex_);
+    arrived.swap(inbox_);
+  }
+  for (auto& owned : arrived) {
+    Connection* conn = owned.get();
+    open_[conn->fd] = std::move(owned);
+    // A returning connection may hold the next request already.
+    Step step = Pump(conn);
+    if (step == Step::Ready) Dispatch(conn);
+    if (step == Step::Closed) Finish(Forget(conn));
+  }
+}
+
+ConnectionHub::Step ConnectionHub::Pump(Connection* conn) {
+  auto wait = [&](int result) {
+    const int error = SSL_get_error(conn->ssl, result);
+    if (error == SSL_ERROR_WANT_READ)
+      Watch(conn, EPOLLIN);
+    else if (error == SSL_ERROR_WANT_WRITE)
+      Watch(conn, EPOLLOUT);
+    else
+      return Step::Closed;
+    return Step::Wait;
+  };
+  if (conn->phase == Phase::Handshake) {
+    ERR_clear_error();
+    const int result = SSL_accept(conn->ssl);
+    if (result != 1) return wait(result);
+    conn->phase = Phase::Head;
+  }
+  for (;;) {
+    const Step step = Advance(conn);
+    if (step != Step::Wait || conn->phase == Phase::Draining) return step;
+    char buffer[kReadChunk];
+    ERR_clear_error();
+    const int n = SSL_read(conn->ssl, buffer, sizeof buffer);
+    if (n <= 0) return wait(n);
+    conn->in.append(buffer, static_cast<size_t>(n));
+  }
+}
+
+ConnectionHub::Step ConnectionHub::Advance(Connection* conn) {
+  if (conn->phase == Phase::Head) {
+    if (conn->in.empty()) return Step::Wait;
+    RequestHead head;
+    switch (ParseRequestHead(conn->in, limits_.maxHeadBytes, &head)) {
+      case HeadStatus::NeedMore:
+        return Step::Wait;
+      case HeadStatus::TooLarge:
+        Refuse(conn, 431, "请求头过大");
+        return Step::Wait;
+      case HeadStatus::Malformed:
+        Refuse(conn, 400, "请求格式错误");
+        return Step::Wait;
+      case HeadStatus::UnknownEncoding:
+        Refuse(conn, 501, "不支持的传输编码");
+        return Step::Wait;
+      case HeadStatus::Complete:
+        break;
+    }
+    conn->bodyLimit = BodyLimit(head.path);
+    if (!head.chunked && head.contentLength > conn->bodyLimit) {
+      Refuse(conn, 413, "请求内容过大");
+      return Step::Wait;
+    }
+    const size_t expected = head.chunked ? conn->bodyLimit : static_cast<size_t>(head.contentLength);
+    if (!Reserve(conn, expected)) {
+      Refuse(conn, 503, "服务器繁忙，请稍后再试");
+      return Step::Wait;
+    }
+    if (head.expectBytes) {
+      // The client waits for this before it sends the body; the server proper must not ask again.
+      conn->in.erase(head.expectOffset, head.expectBytes);
+      head.headBytes -= head.expectBytes;
+      static const char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
+      ERR_clear_error();
+      if (SSL_write(conn->ssl, kContinue, sizeof kContinue - 1) != static_cast<int>(sizeof kContinue - 1))
+        return Step::Closed;
+    }
+    conn->head = std::move(head);
+    conn->chunks = ChunkScanner();
+    conn->phase = Phase::Body;
+    conn->deadline += static_cast<int64_t>(expected) * 1000 / std::max<int64_t>(limits_.minBodyRate, 1);
+  }
+
+  std::string_view body = std::string_view(conn->in).substr(conn->head.headBytes);
+  size_t end = 0;
+  if (conn->head.chunked) {
+    switch (conn->chunks.Scan(body, conn->bodyLimit)) {
+      case ChunkScanner::Status::NeedMore:
+        return Step::Wait;
+      case ChunkScanner::Status::TooLarge:
+        Refuse(conn, 413, "请求内容过大");
+        return Step::Wait;
+      case ChunkScanner::Status::Malformed:
+        Refuse(conn, 400, "请求格式错误");
+        return Step::Wait;
+      case ChunkScanner::Status::Complete:
+        end = conn->chunks.End();
+        break;
+    }
+  } else {
+    if (body.size() < conn->head.contentLength) return Step::Wait;
+    end = static_cast<size_t>(conn->head.contentLength);
+  }
+  const size_t total = conn->head.headBytes + end;
+  conn->request = conn->in.substr(0, total);
+  conn->in.erase(0, total);
+  return Step::Ready;
+}
+
+void ConnectionHub::Refuse(Connection* conn, int status, const char* message) {
+  const std::string body = std::string("{\"msg\":\"") + message + "\"}";
+  const std::string text =
+      "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) +
+      "\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " + std::to_string(body.size()) +
+      "\r\nConnection: close\r\n\r\n" + body;
+  ERR_clear_error();
+  if (SSL_write(conn->ssl, text.data(), static_cast<int>(text.size())) > 0) {
+    ERR_clear_error();
+    SSL_shutdown(conn->ssl);
+  }
+  shutdown(conn->fd, SHUT_WR);
+  Release(conn);
+  conn->phase = Phase::Draining;
+  conn->in.clear();
+  conn->in.shrink_to_fit();
+  conn->deadline = NowMs() + kDrainMs;
+  Watch(conn, EPOLLIN);
+}
+
+void ConnectionHub::Drain(Connection* conn) {
+  char buffer[kReadChunk];
+  for (;;) {
+    const ssize_t n = recv(conn->fd, buffer, sizeof buffer, 0);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+    if (n <= 0) break;
+  }
+  Finish(Forget(conn));
+}
+
+void ConnectionHub::SweepDeadlines() {
+  const int64_t now = NowMs();
+  if (now - lastSweepMs_ < kSweepMs) return;
+  lastSweepMs_ = now;
+  std::vector<Connection*> expired;
+  for (const auto& [fd, conn] : open_)
+    if (now >= conn->deadline) expired.push_back(conn.get());
+  for (Connection* conn : expired) Finish(Forget(conn));
+}
+
+void ConnectionHub::Dispatch(Connection* conn) {
+  auto owned = Forget(conn);
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(owned));
+  }
+  jobReady_.notify_one();
+}
+
+// ---- workers
+
+void ConnectionHub::WorkerLoop() {
+  BlockBrokenPipe();
+  for (;;) {
+    std::unique_ptr<Connection> conn;
+    {
+      std::unique_lock lock(mutex_);
+      jobReady_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+      if (stopping_) return;
+      conn = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    Serve(std::move(conn));
+  }
+}
+
+void ConnectionHub::Serve(std::unique_ptr<Connection> conn) {
+  const bool last = ++conn->requests >= limits_.maxRequestsPerConnection || stopping_;
+  bool keep = false;
+  {
+    RequestStream stream(*conn, NowMs() + limits_.writeDeadlineMs, stopping_);
+    keep = handler_(stream, last) && !last && !stream.Broken();
+    if (!keep && !stream.Broken()) {
+      ERR_clear_error();
+      SSL_shutdown(conn->ssl);
+    }
+  }
+  conn->request.clear();
+  conn->request.shrink_to_fit();
+  Release(conn.get());
+  if (!keep || stopping_) {
+    Finish(std::move(conn));
+    return;
+  }
+  conn->phase = Phase::Head;
+  conn->deadline = NowMs() + limits_.headDeadlineMs;
+  {
+    std::lock_guard lock(mutex_);
+    inbox_.push_back(std::move(conn));
+  }
+  const uint64_t one = 1;
+  [[maybe_unused]] auto ignored = write(wake_, &one, sizeof one);
+}
+
+// ---- accounting
+
+void ConnectionHub::Finish(std::unique_ptr<Connection> conn) {
+  Release(conn.get());
+  std::lock_guard lock(mutex_);
+  --connections_;
+  auto it = perAddress_.find(conn->addressKey);
+  if (it != perAddress_.end() && --it->second <= 0) perAddress_.erase(it);
+}
+
+bool ConnectionHub::Reserve(Connection* conn, size_t bytes) {
+  std::lock_guard lock(mutex_);
+  if (bodyMemory_ + bytes > limits_.bodyMemoryBudget) return false;
+  bodyMemory_ += bytes;
+  conn->reserved += bytes;
+  return true;
+}
+
+void ConnectionHub::Release(Connection* conn) {
+  std::lock_guard lock(mutex_);
+  bodyMemory_ -= conn->reserved;
+  conn->reserved = 0;
+}
+
+}  // namespace platform::listener

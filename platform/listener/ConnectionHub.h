@@ -1,0 +1,123 @@
+#pragma once
+// The connections of an HTTPS listener. One reader thread does every TLS handshake and reads every
+// request, head and body, without blocking, under deadlines; only a whole request goes to a worker,
+// so a client that sends slowly costs a socket and a few buffers, never a worker. The reader also
+// applies the caps on connections (overall and per client address) and the body limits, which it
+// enforces while reading: a body that is declared too large is refused before any of it is read,
+// a chunked one as soon as it goes past the limit; the answer is 413 and the connection closes.
+#include <openssl/ssl.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/listener/RequestFraming.h"
+
+namespace httplib {
+class Stream;
+}
+
+namespace platform::listener {
+
+struct ConnectionLimits {
+  // The handshake and the request head must arrive within this time of the connection opening or of
+  // the previous answer; a body may take longer by its size over minBodyRate.
+  int headDeadlineMs = 10000;
+  int64_t minBodyRate = 16 * 1024;  // bytes a second
+  int writeDeadlineMs = 10000;      // one answer
+  size_t maxHeadBytes = 16 * 1024;
+  size_t defaultBodyLimit = 64 * 1024;
+  size_t bodyMemoryBudget = 128u << 20;  // the bodies being read or handled, all together
+  int maxConnections = 4096;
+  int maxPerAddress = 32;  // IPv6 addresses count by their /64 network
+  int maxRequestsPerConnection = 100;
+  int workers = 0;  // 0: one per processor, at least four
+};
+
+struct Connection;
+
+// The key a client address is counted under: the address itself, or for IPv6 its /64 network
+// (one subscriber usually holds a whole /64).
+std::string ClientAddressKey(const std::string& address);
+
+class ConnectionHub {
+public:
+  // Runs one request read from the stream and writes its answer; `lastRequest` asks the answer to
+  // close the connection. Returns false when the connection must close (the client asked, or the
+  // answer could not be written).
+  using Handler = std::function<bool(httplib::Stream& stream, bool lastRequest)>;
+
+  // The context must outlive the hub.
+  ConnectionHub(SSL_CTX* context, ConnectionLimits limits, Handler handler);
+  ~ConnectionHub();
+  ConnectionHub(const ConnectionHub&) = delete;
+  ConnectionHub& operator=(const ConnectionHub&) = delete;
+
+  // A body limit for every path that starts with `prefix` (the longest matching prefix wins).
+  // Set before Start.
+  void SetBodyLimit(const std::string& prefix, size_t bytes);
+  size_t BodyLimit(const std::string& path) const;
+
+  void Start();
+  // Closes every connection and ends the threads; requests being handled finish first.
+  void Stop();
+  // Takes over an accepted socket (any thread). Over a cap the socket is closed at once.
+  void Adopt(int fd);
+
+  const ConnectionLimits& Limits() const { return limits_; }
+
+private:
+  enum class Step { Wait, Ready, Closed };
+
+  void ReaderLoop();
+  void WorkerLoop();
+  std::unique_ptr<Connection> Forget(Connection* conn);  // out of the reader's set
+  void Watch(Connection* conn, uint32_t events);
+  void TakeInbox();
+  Step Pump(Connection* conn);
+  Step Advance(Connection* conn);
+  void Refuse(Connection* conn, int status, const char* message);
+  void Dispatch(Connection* conn);
+  void Serve(std::unique_ptr<Connection> conn);
+  void Finish(std::unique_ptr<Connection> conn);  // any thread
+  void Drain(Connection* conn);
+  void SweepDeadlines();
+  bool Reserve(Connection* conn, size_t bytes);
+  void Release(Connection* conn);
+
+  SSL_CTX* context_;
+  const ConnectionLimits limits_;
+  Handler handler_;
+  std::vector<std::pair<std::string, size_t>> bodyLimits_;
+
+  int epoll_ = -1;
+  int wake_ = -1;  // eventfd: inbox, returns, stop
+  std::atomic<bool> stopping_{false};
+  std::thread reader_;
+  std::vector<std::thread> workers_;
+
+  // Owned by the reader thread.
+  std::unordered_map<int, std::unique_ptr<Connection>> open_;
+  int64_t lastSweepMs_ = 0;
+
+  // Hand-over between threads.
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<Connection>> inbox_;  // adopted or returned by a worker
+  std::deque<std::unique_ptr<Connection>> jobs_;
+  std::condition_variable jobReady_;
+  std::map<std::string, int> perAddress_;
+  int connections_ = 0;
+  size_t bodyMemory_ = 0;
+};
+
+}  // namespace platform::listener

@@ -1,0 +1,154 @@
+#include "platform/listener/RequestFraming.h"
+
+#include <cctype>
+
+namespace platform::listener {
+
+namespace {
+
+constexpr size_t kMaxChunkLine = 1024;
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+    text.remove_suffix(1);
+  return text;
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The server routes on the decoded path, so limits are looked up on it too.
+std::string DecodePath(std::string_view target) {
+  std::string path;
+  for (size_t i = 0; i < target.size() && target[i] != '?'; ++i) {
+    if (target[i] == '%' && i + 2 < target.size() && HexValue(target[i + 1]) >= 0 &&
+        HexValue(target[i + 2]) >= 0) {
+      path += static_cast<char>(HexValue(target[i + 1]) * 16 + HexValue(target[i + 2]));
+      i += 2;
+    } else {
+      path += target[i];
+    }
+  }
+  return path;
+}
+
+bool ParseLength(std::string_view text, uint64_t* value) {
+  if (text.empty() || text.size() > 18) return false;
+  uint64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + static_cast<uint64_t>(c - '0');
+  }
+  *value = v;
+  return true;
+}
+
+}  // namespace
+
+HeadStatus ParseRequestHead(std::string_view bytes, size_t maxHeadBytes, RequestHead* head) {
+  // The head ends with an empty CRLF line after any line.
+  const size_t end = bytes.find("\n\r\n");
+  if (end == std::string_view::npos || end + 3 > maxHeadBytes)
+    return bytes.size() >= maxHeadBytes ? HeadStatus::TooLarge : HeadStatus::NeedMore;
+  *head = RequestHead{};
+  head->headBytes = end + 3;
+
+  const size_t lineEnd = bytes.find('\n');
+  std::string_view line = Trim(bytes.substr(0, lineEnd));
+  const size_t sp1 = line.find(' ');
+  const size_t sp2 = sp1 == std::string_view::npos ? sp1 : line.find(' ', sp1 + 1);
+  if (sp2 == std::string_view::npos) return HeadStatus::Malformed;
+  head->method = std::string(line.substr(0, sp1));
+  head->path = DecodePath(line.substr(sp1 + 1, sp2 - sp1 - 1));
+
+  bool haveLength = false, haveEncoding = false;
+  for (size_t pos = lineEnd + 1; pos < end + 1;) {
+    const size_t next = bytes.find('\n', pos);
+    std::string_view raw = bytes.substr(pos, next - pos);
+    const size_t lineStart = pos;
+    pos = next + 1;
+    const size_t colon = raw.find(':');
+    if (colon == std::string_view::npos) continue;  // not a header; the server skips it as well
+    std::string_view name = raw.substr(0, colon);
+    std::string_view value = Trim(raw.substr(colon + 1));
+    if (EqualsNoCase(name, "Content-Length")) {
+      uint64_t length = 0;
+      if (!ParseLength(value, &length) || (haveLength && length != head->contentLength))
+        return HeadStatus::Malformed;
+      head->contentLength = length;
+      haveLength = true;
+    } else if (EqualsNoCase(name, "Transfer-Encoding")) {
+      if (haveEncoding || !EqualsNoCase(value, "chunked")) return HeadStatus::UnknownEncoding;
+      haveEncoding = true;
+    } else if (EqualsNoCase(name, "Expect") && value == "100-continue") {
+      head->expectOffset = lineStart;
+      head->expectBytes = pos - lineStart;
+    }
+  }
+  // Both framings at once is how requests are smuggled past a reader that picks the other one.
+  if (haveLength && haveEncoding) return HeadStatus::Malformed;
+  head->chunked = haveEncoding;
+  return HeadStatus::Complete;
+}
+
+ChunkScanner::Status ChunkScanner::Scan(std::string_view body, uint64_t limit) {
+  for (;;) {
+    if (pos_ > 2 * limit + 4096) return Status::TooLarge;
+    switch (phase_) {
+      case Phase::Size: {
+        const size_t eol = body.find("\r\n", pos_);
+        if (eol == std::string_view::npos)
+          return body.size() - pos_ > kMaxChunkLine ? Status::Malformed : Status::NeedMore;
+        if (eol - pos_ > kMaxChunkLine) return Status::Malformed;
+        uint64_t size = 0;
+        size_t i = pos_, digits = 0;
+        for (; i < eol && HexValue(body[i]) >= 0; ++i, ++digits) size = size * 16 + HexValue(body[i]);
+        if (digits == 0 || digits > 15 || (i < eol && body[i] != ';')) return Status::Malformed;
+        decoded_ += size;
+        if (decoded_ > limit) return Status::TooLarge;
+        pos_ = eol + 2;
+        remaining_ = size;
+        phase_ = size == 0 ? Phase::Trailer : Phase::Data;
+        break;
+      }
+      case Phase::Data: {
+        const size_t available = body.size() - pos_;
+        if (available < remaining_) {
+          pos_ += available;
+          remaining_ -= available;
+          return Status::NeedMore;
+        }
+        pos_ += remaining_;
+        remaining_ = 0;
+        phase_ = Phase::DataEnd;
+        break;
+      }
+      case Phase::DataEnd:
+      case Phase::Trailer: {
+        // Each chunk's data ends with CRLF; the last chunk is followed by one empty line (no
+        // trailer fields: the server does not read them).
+        if (body.size() - pos_ < 2) return Status::NeedMore;
+        if (body.substr(pos_, 2) != "\r\n") return Status::Malformed;
+        pos_ += 2;
+        if (phase_ == Phase::Trailer) return Status::Complete;
+        phase_ = Phase::Size;
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace platform::listener

@@ -1,0 +1,314 @@
+// The listener's connections against slow, large and malformed clients, on loopback. Slow clients come
+// from other loopback addresses (127.0.1.x) so the per-address cap does not hide the worker model.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/http/HttpClient.h"
+#include "platform/listener/RequestFraming.h"
+#include "platform/listener/tests/RawTlsClient.h"
+#include "testing/HttpsPeer.h"
+
+using platform::listener::testing::RawTlsClient;
+using platform::listener::testing::StatusOf;
+
+namespace {
+
+constexpr size_t kBigLimit = 1u << 20;
+
+// A peer with a ping, an echo under the default body limit and one under a larger limit.
+class Echo {
+public:
+  explicit Echo(platform::listener::ConnectionLimits limits = {}) : peer_(limits) {
+    peer_.Http().Get("/ping", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("pong", "text/plain");
+    });
+    for (const char* path : {"/echo", "/big/echo"})
+      peer_.Http().Post(path, [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(std::to_string(req.body.size()) + ":" + req.body.substr(0, 16), "text/plain");
+      });
+    peer_.SetBodyLimit("/big/", kBigLimit);
+    started_ = peer_.Start();
+  }
+  bool Started() const { return started_; }
+  int Port() const { return peer_.Port(); }
+
+  // One request through the program's own client, as a well-behaved caller would send it.
+  platform::http::Response Get(const std::string& path) {
+    platform::http::Client client({.caFile = peer_.CaFile(), .connectTimeoutMs = 5000, .timeoutMs = 5000});
+    platform::http::Request request;
+    request.url = peer_.Origin() + path;
+    return client.Send(request);
+  }
+
+  // A raw client from `source` with the handshake done.
+  std::unique_ptr<RawTlsClient> Open(const std::string& source = "127.0.0.1") {
+    auto client = std::make_unique<RawTlsClient>();
+    if (!client->Connect(source, Port()) || !client->Handshake()) return nullptr;
+    return client;
+  }
+
+private:
+  qtv::testing::HttpsPeer peer_;
+  bool started_ = false;
+};
+
+std::string Source(int i) {
+  return "127.0.1." + std::to_string(1 + i % 200);
+}
+
+[[maybe_unused]] size_t PeakMemoryBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stoul(line.substr(6)) * 1024;
+  return 0;
+}
+
+}  // namespace
+
+TEST(RequestFraming, FindsWhereEachRequestEnds) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    platform::listener::HeadStatus status;
+    std::string path;
+    uint64_t length;
+    bool chunked;
+  };
+  using S = platform::listener::HeadStatus;
+  const Case cases[] = {
+      {"no body", "GET /ping?x=1 HTTP/1.1\r\nHost: a\r\n\r\n", S::Complete, "/ping", 0, false},
+      {"length, any case", "POST /e HTTP/1.1\r\ncontent-LENGTH:  12 \r\n\r\n", S::Complete, "/e", 12, false},
+      {"chunked", "POST /e HTTP/1.1\r\nTransfer-Encoding: Chunked\r\n\r\n", S::Complete, "/e", 0, true},
+      {"decoded path", "POST /big%2Fecho HTTP/1.1\r\n\r\n", S::Complete, "/big/echo", 0, false},
+      {"same length twice", "POST /e HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 3\r\n\r\n", S::Complete,
+       "/e", 3, false},
+      {"head not finished", "POST /e HTTP/1.1\r\nContent-Length: 3\r\n", S::NeedMore, "", 0, false},
+      {"two lengths", "POST /e HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\n", S::Malformed, "",
+       0, false},
+      {"length not a number", "POST /e HTTP/1.1\r\nContent-Length: 1%30\r\n\r\n", S::Malformed, "", 0, false},
+      {"negative length", "POST /e HTTP/1.1\r\nContent-Length: -1\r\n\r\n", S::Malformed, "", 0, false},
+      {"both framings", "POST /e HTTP/1.1\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n",
+       S::Malformed, "", 0, false},
+      {"other coding", "POST /e HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n", S::UnknownEncoding, "",
+       0, false},
+      {"no target", "GARBAGE\r\n\r\n", S::Malformed, "", 0, false},
+      {"head too long", "GET /" + std::string(300, 'a'), S::TooLarge, "", 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::listener::RequestHead head;
+    ASSERT_EQ(platform::listener::ParseRequestHead(c.bytes, 256, &head), c.status);
+    if (c.status != S::Complete) continue;
+    EXPECT_EQ(head.path, c.path);
+    EXPECT_EQ(head.contentLength, c.length);
+    EXPECT_EQ(head.chunked, c.chunked);
+    EXPECT_EQ(head.headBytes, c.bytes.size());
+  }
+}
+
+TEST(RequestFraming, FollowsChunksAsTheyArrive) {
+  using S = platform::listener::ChunkScanner::Status;
+  const std::string body = "4\r\nabcd\r\n3;ext=1\r\nefg\r\n0\r\n\r\nGET /next";
+  platform::listener::ChunkScanner scanner;
+  // Byte by byte: every prefix short of the end needs more.
+  for (size_t n = 0; n < 28; ++n)
+    ASSERT_EQ(scanner.Scan(std::string_view(body).substr(0, n), 100), S::NeedMore) << n;
+  ASSERT_EQ(scanner.Scan(body, 100), S::Complete);
+  EXPECT_EQ(scanner.End(), 28u);
+
+  struct Case {
+    const char* name;
+    std::string body;
+    uint64_t limit;
+    S status;
+  };
+  const Case cases[] = {
+      {"past the limit", "8\r\n12345678\r\n", 7, S::TooLarge},
+      {"declared past the limit", "FFFFFFFF\r\n", 1000, S::TooLarge},
+      {"no size", "\r\nab\r\n", 100, S::Malformed},
+      {"signed size", "+4\r\nabcd\r\n", 100, S::Malformed},
+      {"data not closed", "2\r\nabXY", 100, S::Malformed},
+      {"trailer fields", "0\r\nX-A: 1\r\n\r\n", 100, S::Malformed},
+      {"endless size line", std::string(2000, '0'), 100, S::Malformed},
+  };
+  std::string padded;
+  for (int i = 0; i < 9; ++i) padded += "1;" + std::string(500, 'x') + "\r\na\r\n";
+  EXPECT_EQ(platform::listener::ChunkScanner().Scan(padded, 10), S::TooLarge) << "framing far past the body";
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(platform::listener::ChunkScanner().Scan(c.body, c.limit), c.status);
+  }
+}
+
+TEST(ConnectionLimits, AnswersWhileFiveHundredSlowClientsHang) {
+  constexpr int kSlow = 500;
+  if (!platform::listener::testing::RaiseFileLimit(4 * kSlow)) GTEST_SKIP() << "too few file descriptors";
+  platform::listener::ConnectionLimits limits;
+  limits.headDeadlineMs = 120000;  // longer than any setup can take: they must all still hang
+  Echo srv(limits);
+  ASSERT_TRUE(srv.Started());
+
+  // A third never start the handshake, a third stop inside the head, a third inside the body.
+  std::vector<std::unique_ptr<RawTlsClient>> slow;
+  for (int i = 0; i < kSlow; ++i) {
+    auto client = std::make_unique<RawTlsClient>();
+    ASSERT_TRUE(client->Connect(Source(i % 25), srv.Port())) << i;
+    if (i % 3 > 0) {
+      ASSERT_TRUE(client->Handshake()) << i;
+      ASSERT_TRUE(client->Send(i % 3 == 1 ? "GET /ping HTTP/1.1\r\nHost: 127"
+                                          : "POST /echo HTTP/1.1\r\nContent-Length: 100\r\n\r\nabc"));
+    }
+    slow.push_back(std::move(client));
+  }
+
+  const auto start = std::chrono::steady_clock::now();
+  const auto answer = srv.Get("/ping");
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(answer.status, 200) << answer.error;
+  EXPECT_EQ(answer.body, "pong");
+  EXPECT_LT(elapsed, std::chrono::seconds(1));
+
+  int open = 0;
+  for (auto& client : slow) open += client->StillOpen() ? 1 : 0;
+  EXPECT_EQ(open, kSlow) << "the slow clients were dropped, not outlasted";
+}
+
+TEST(ConnectionLimits, ClosesClientsThatMissTheirDeadline) {
+  platform::listener::ConnectionLimits limits;
+  limits.headDeadlineMs = 300;
+  limits.minBodyRate = 1 << 20;
+  Echo srv(limits);
+  ASSERT_TRUE(srv.Started());
+
+  RawTlsClient silent;
+  ASSERT_TRUE(silent.Connect("127.0.0.1", srv.Port()));
+  auto inHead = srv.Open();
+  auto inBody = srv.Open();
+  ASSERT_TRUE(inHead && inBody);
+  ASSERT_TRUE(inBody->Send("POST /echo HTTP/1.1\r\nContent-Length: 10\r\n\r\nab"));
+
+  // A client trickling its head a byte at a time is cut off long before it could finish.
+  auto trickle = srv.Open();
+  ASSERT_TRUE(trickle);
+  const std::string head = "GET /ping HTTP/1.1\r\nX-Padding: " + std::string(200, 'x') + "\r\n\r\n";
+  size_t sent = 0;
+  while (sent < head.size() && trickle->Send(head.substr(sent, 1))) {
+    ++sent;
+    if (trickle->Readable(50)) break;
+  }
+  EXPECT_LT(sent, head.size());
+
+  for (auto* client : {&silent, inHead.get(), inBody.get(), trickle.get()})
+    EXPECT_TRUE(client->WaitClosed(5000));
+  EXPECT_EQ(srv.Get("/ping").status, 200);
+}
+
+TEST(ConnectionLimits, CapsConnectionsPerAddress) {
+  platform::listener::ConnectionLimits limits;
+  limits.maxPerAddress = 4;
+  Echo srv(limits);
+  ASSERT_TRUE(srv.Started());
+  std::vector<std::unique_ptr<RawTlsClient>> held;
+  for (int i = 0; i < 4; ++i) {
+    held.push_back(srv.Open("127.0.1.7"));
+    ASSERT_TRUE(held.back());
+  }
+  RawTlsClient fifth;
+  ASSERT_TRUE(fifth.Connect("127.0.1.7", srv.Port()));
+  EXPECT_FALSE(fifth.Handshake());
+  EXPECT_EQ(srv.Get("/ping").status, 200);  // another address is served
+
+  // A closed connection gives its place back.
+  held.pop_back();
+  bool reopened = false;
+  for (int attempt = 0; attempt < 50 && !reopened; ++attempt) {
+    reopened = srv.Open("127.0.1.7") != nullptr;
+    if (!reopened) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(reopened);
+}
+
+TEST(ConnectionLimits, RefusesLargeBodiesWithoutReadingThem) {
+  Echo srv;
+  ASSERT_TRUE(srv.Started());
+  const std::string hundredMegabytes = std::to_string(100u << 20);
+
+  // Declared too large: refused on the head alone, before a byte of the body is sent.
+  for (const char* path : {"/echo", "/big/echo"}) {
+    SCOPED_TRACE(path);
+    auto client = srv.Open();
+    ASSERT_TRUE(client);
+    ASSERT_TRUE(client->Send(std::string("POST ") + path +
+                             " HTTP/1.1\r\nContent-Length: " + hundredMegabytes + "\r\n\r\n"));
+    const std::string answer = client->ReadAnswer(5000);
+    EXPECT_EQ(StatusOf(answer), 413);
+    EXPECT_NE(answer.find("Connection: close"), std::string::npos);
+    EXPECT_NE(answer.find("请求内容过大"), std::string::npos);
+    EXPECT_TRUE(client->WaitClosed(5000));
+  }
+
+  // Chunked: eight clients stream 100 MB each at once; each is refused once past the limit.
+  constexpr int kStreams = 8;
+  std::atomic<int> refused{0};
+  std::atomic<size_t> mostSent{0};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kStreams; ++i) {
+    threads.emplace_back([&, i] {
+      auto client = srv.Open(Source(i));
+      if (!client || !client->Send("POST /big/echo HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n")) return;
+      const std::string chunk = "10000\r\n" + std::string(0x10000, 'z') + "\r\n";
+      size_t sent = 0;
+      while (sent < (100u << 20) && !client->Readable(0) && client->Send(chunk)) sent += 0x10000;
+      if (StatusOf(client->ReadAnswer(5000)) == 413) ++refused;
+      size_t seen = mostSent;
+      while (sent > seen && !mostSent.compare_exchange_weak(seen, sent)) {
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(refused.load(), kStreams);
+  // What the client got out before it saw the refusal: the limit plus what the sockets buffer.
+  EXPECT_LT(mostSent.load(), kBigLimit + (24u << 20));
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_LT(PeakMemoryBytes(), 200u << 20);
+#endif
+  EXPECT_EQ(srv.Get("/ping").status, 200);
+}
+
+TEST(ConnectionLimits, KeepsRequestsApartOnOneConnection) {
+  Echo srv;
+  ASSERT_TRUE(srv.Started());
+  auto client = srv.Open();
+  ASSERT_TRUE(client);
+
+  // Two requests in one write, the first with a chunked body: each gets its own answer.
+  ASSERT_TRUE(
+      client->Send("POST /echo HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n2\r\nde\r\n0\r\n\r\n"
+                   "POST /echo HTTP/1.1\r\nContent-Length: 4\r\n\r\nwxyz"));
+  std::string first = client->ReadAnswer(5000), second = client->ReadAnswer(5000);
+  EXPECT_EQ(StatusOf(first), 200);
+  EXPECT_NE(first.find("\r\n\r\n5:abcde"), std::string::npos) << first;
+  EXPECT_NE(second.find("\r\n\r\n4:wxyz"), std::string::npos) << second;
+
+  // A client that asks before sending its body is told to go on, once.
+  ASSERT_TRUE(client->Send("POST /echo HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 3\r\n\r\n"));
+  EXPECT_EQ(StatusOf(client->ReadAnswer(5000)), 100);
+  ASSERT_TRUE(client->Send("abc"));
+  std::string third = client->ReadAnswer(5000);
+  EXPECT_NE(third.find("\r\n\r\n3:abc"), std::string::npos) << third;
+
+  // A head the server cannot frame ends the connection with a reason.
+  ASSERT_TRUE(client->Send("POST /echo HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 9\r\n\r\nabc"));
+  EXPECT_EQ(StatusOf(client->ReadAnswer(5000)), 400);
+  EXPECT_TRUE(client->WaitClosed(5000));
+}

@@ -1,0 +1,149 @@
+#include "platform/listener/tests/RawTlsClient.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+
+namespace platform::listener::testing {
+
+namespace {
+
+int64_t NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+RawTlsClient::~RawTlsClient() {
+  if (ssl_) SSL_free(ssl_);
+  if (context_) SSL_CTX_free(context_);
+  if (fd_ >= 0) close(fd_);
+}
+
+bool RawTlsClient::Connect(const std::string& source, int port) {
+  fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd_ < 0) return false;
+  sockaddr_in from{};
+  from.sin_family = AF_INET;
+  inet_pton(AF_INET, source.c_str(), &from.sin_addr);
+  if (bind(fd_, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0) return false;
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(static_cast<uint16_t>(port));
+  inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+  if (connect(fd_, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) return false;
+  timeval timeout{2, 0};
+  setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+  setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+  return true;
+}
+
+bool RawTlsClient::Handshake() {
+  context_ = SSL_CTX_new(TLS_client_method());
+  ssl_ = context_ ? SSL_new(context_) : nullptr;
+  if (!ssl_) return false;
+  SSL_set_fd(ssl_, fd_);
+  return SSL_connect(ssl_) == 1;
+}
+
+bool RawTlsClient::Send(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const int n = ssl_ ? SSL_write(ssl_, bytes.data(), static_cast<int>(bytes.size()))
+                       : static_cast<int>(send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL));
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+int RawTlsClient::Fill(int timeoutMs) {
+  const int64_t end = NowMs() + timeoutMs;
+  for (;;) {
+    if (!ssl_ || SSL_pending(ssl_) == 0) {
+      pollfd p{fd_, POLLIN, 0};
+      if (poll(&p, 1, static_cast<int>(std::max<int64_t>(end - NowMs(), 0))) <= 0) return 0;
+    }
+    if (!ssl_) return 1;
+    // Without waiting: what arrives may be only TLS housekeeping (session tickets), no answer.
+    const int flags = fcntl(fd_, F_GETFL);
+    fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
+    char buffer[16384];
+    const int n = SSL_read(ssl_, buffer, sizeof buffer);
+    const int error = SSL_get_error(ssl_, n);
+    fcntl(fd_, F_SETFL, flags);
+    if (n > 0) {
+      pending_.append(buffer, static_cast<size_t>(n));
+      return 1;
+    }
+    if (error != SSL_ERROR_WANT_READ) return -1;
+    if (NowMs() >= end) return 0;
+  }
+}
+
+bool RawTlsClient::Readable(int timeoutMs) {
+  return !pending_.empty() || Fill(timeoutMs) != 0;
+}
+
+std::string RawTlsClient::ReadAnswer(int timeoutMs) {
+  const int64_t end = NowMs() + timeoutMs;
+  std::string& in = pending_;
+  for (;;) {
+    const size_t headEnd = in.find("\r\n\r\n");
+    if (headEnd != std::string::npos) {
+      size_t length = 0;
+      const size_t at = in.find("Content-Length: ");
+      if (at != std::string::npos && at < headEnd) length = std::strtoul(in.c_str() + at + 16, nullptr, 10);
+      // An interim answer (100 Continue) has no body.
+      if (in.compare(0, 12, "HTTP/1.1 100") == 0) length = 0;
+      if (in.size() >= headEnd + 4 + length) {
+        std::string answer = in.substr(0, headEnd + 4 + length);
+        in.erase(0, answer.size());
+        return answer;
+      }
+    }
+    if (Fill(static_cast<int>(std::max<int64_t>(end - NowMs(), 0))) <= 0) return {};
+  }
+}
+
+bool RawTlsClient::WaitClosed(int timeoutMs) {
+  const int64_t end = NowMs() + timeoutMs;
+  while (NowMs() < end) {
+    if (!StillOpen()) return true;
+    pollfd p{fd_, POLLIN, 0};
+    poll(&p, 1, 50);
+  }
+  return false;
+}
+
+bool RawTlsClient::StillOpen() {
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (n > 0) continue;  // session tickets and the like; not looked at
+    return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+  }
+}
+
+bool RaiseFileLimit(unsigned long needed) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+  return limit.rlim_cur >= needed;
+}
+
+int StatusOf(const std::string& answer) {
+  return answer.size() >= 12 && answer.compare(0, 5, "HTTP/") == 0 ? std::atoi(answer.c_str() + 9) : 0;
+}
+
+}  // namespace platform::listener::testing

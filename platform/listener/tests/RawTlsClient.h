@@ -1,0 +1,51 @@
+#pragma once
+// Test support: a client that speaks to the server byte by byte, from a chosen loopback address, so
+// tests can play slow, large or malformed clients that no HTTP library would be.
+#include <openssl/ssl.h>
+
+#include <string>
+#include <string_view>
+
+namespace platform::listener::testing {
+
+class RawTlsClient {
+public:
+  RawTlsClient() = default;
+  ~RawTlsClient();
+  RawTlsClient(const RawTlsClient&) = delete;
+  RawTlsClient& operator=(const RawTlsClient&) = delete;
+
+  // Opens a TCP connection from `source` (any 127.x.y.z) to 127.0.0.1:port.
+  bool Connect(const std::string& source, int port);
+  // The TLS handshake (the server's certificate is not checked: only our own server is reached).
+  bool Handshake();
+  // Sends all bytes; false when the server closed or stopped reading for two seconds.
+  bool Send(std::string_view bytes);
+  // True when the server has sent part of an answer, or closed, within the time.
+  bool Readable(int timeoutMs);
+  // Reads one answer (head and Content-Length body); empty when none came within the time.
+  std::string ReadAnswer(int timeoutMs);
+  // Waits until the server closes the connection; false when it is still open after the time.
+  bool WaitClosed(int timeoutMs);
+  // True when the server has not closed the connection (looked at without waiting). Whatever the
+  // server sent is read and dropped, so the connection is of no further use for TLS.
+  bool StillOpen();
+
+private:
+  // Reads what the server sent into pending_: 1 when an answer's bytes came, 0 when nothing did
+  // within the time, -1 when the connection ended.
+  int Fill(int timeoutMs);
+
+  int fd_ = -1;
+  SSL_CTX* context_ = nullptr;
+  SSL* ssl_ = nullptr;
+  std::string pending_;
+};
+
+// Raises the open-file limit to its hard maximum; false when that stays below `needed`.
+bool RaiseFileLimit(unsigned long needed);
+
+// The status code of an answer's first line, 0 when there is none.
+int StatusOf(const std::string& answer);
+
+}  // namespace platform::listener::testing

@@ -1,0 +1,99 @@
+#include "server/LoginThrottle.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace server {
+
+LoginThrottle::LoginThrottle(Clock clock) : clock_(std::move(clock)) {}
+
+void LoginThrottle::SetClock(Clock clock) {
+  std::lock_guard lock(mutex_);
+  clock_ = std::move(clock);
+}
+
+int64_t LoginThrottle::Now() const {
+  if (clock_) return clock_();
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void LoginThrottle::Refresh(Entry& entry, const ThrottlePolicy& policy, int64_t now) {
+  // A lock that has run out, or failures long past, start the count afresh.
+  const bool lockOver = entry.failures >= policy.lockAfter && now >= entry.blockedUntilMs;
+  if (lockOver || now - entry.lastMs > policy.forgetMs) entry = Entry{};
+}
+
+LoginThrottle::Verdict LoginThrottle::Look(Table& table, const std::string& key, const ThrottlePolicy& policy,
+                                           int64_t now) {
+  auto it = table.find(key);
+  if (it == table.end()) return {};
+  Refresh(it->second, policy, now);
+  if (now >= it->second.blockedUntilMs) return {};
+  return {false, it->second.failures >= policy.lockAfter, it->second.blockedUntilMs - now};
+}
+
+void LoginThrottle::MakeRoom(Table& table, const ThrottlePolicy& policy, int64_t now) {
+  for (auto it = table.begin(); it != table.end();)
+    it = now - it->second.lastMs > policy.forgetMs && now >= it->second.blockedUntilMs ? table.erase(it)
+                                                                                       : std::next(it);
+  if (table.size() < kMaxEntries) return;
+  // Still full of recent failures: forget the tenth that has been quiet the longest.
+  std::vector<int64_t> times;
+  times.reserve(table.size());
+  for (const auto& [key, entry] : table) times.push_back(entry.lastMs);
+  auto cut = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 10);
+  std::nth_element(times.begin(), cut, times.end());
+  for (auto it = table.begin(); it != table.end();)
+    it = it->second.lastMs <= *cut ? table.erase(it) : std::next(it);
+}
+
+void LoginThrottle::Count(Table& table, const std::string& key, const ThrottlePolicy& policy, int64_t now) {
+  if (table.size() >= kMaxEntries && !table.count(key)) MakeRoom(table, policy, now);
+  Entry& entry = table[key];
+  Refresh(entry, policy, now);
+  ++entry.failures;
+  entry.lastMs = now;
+  if (entry.failures >= policy.lockAfter) {
+    entry.blockedUntilMs = now + policy.lockMs;
+  } else if (entry.failures > policy.freeFailures) {
+    const int doublings = std::min(entry.failures - policy.freeFailures - 1, 30);
+    entry.blockedUntilMs = now + std::min(policy.maxDelayMs, policy.firstDelayMs << doublings);
+  }
+}
+
+LoginThrottle::Verdict LoginThrottle::Check(const std::string& account, const std::string& address) {
+  std::lock_guard lock(mutex_);
+  const int64_t now = Now();
+  const Verdict byAccount = Look(accounts_, account, kAccountPolicy, now);
+  const Verdict byAddress = Look(addresses_, address, kAddressPolicy, now);
+  if (byAccount.allowed) return byAddress;
+  if (byAddress.allowed) return byAccount;
+  return byAccount.waitMs >= byAddress.waitMs ? byAccount : byAddress;
+}
+
+void LoginThrottle::Failed(const std::string& account, const std::string& address) {
+  std::lock_guard lock(mutex_);
+  const int64_t now = Now();
+  Count(accounts_, account, kAccountPolicy, now);
+  Count(addresses_, address, kAddressPolicy, now);
+}
+
+void LoginThrottle::Succeeded(const std::string& account) {
+  std::lock_guard lock(mutex_);
+  accounts_.erase(account);
+}
+
+std::string LoginThrottle::Message(const Verdict& verdict) {
+  if (verdict.locked)
+    return "登录失败次数过多，已暂时锁定，请" + std::to_string((verdict.waitMs + 59999) / 60000) +
+           "分钟后再试";
+  return "登录失败次数过多，请" + std::to_string(RetryAfterSeconds(verdict)) + "秒后再试";
+}
+
+int64_t LoginThrottle::RetryAfterSeconds(const Verdict& verdict) {
+  return (verdict.waitMs + 999) / 1000;
+}
+
+}  // namespace server
