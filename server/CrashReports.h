@@ -17,6 +17,8 @@ public:
 
   explicit CrashReports(std::string folder);
   void Register(httplib::Server& http) override;
+  // The form's own lines come on top of the parts.
+  std::vector<BodyLimit> BodyLimits() const override { return {{kPath, kMaxReportBytes + 16 * 1024}}; }
 
   size_t Count() const;
 

@@ -55,12 +55,11 @@ bool MakeCertificate(const std::string& dir) {
   return true;
 }
 
-// One value of an ini file beside the program, or "".
-std::string ReadIniValue(const std::string& path, const char* section, const char* key) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return account::IniValue(text.str(), section, key).value_or("");
+// The application key the program reports its statistics under (CloudServer.ini, read as the
+// statistics SDK reads it), or "".
+std::string ReadAppKey() {
+  const std::string text = platform::ReadFileText(platform::ProgramDir() + "/CloudServer.ini").value_or("");
+  return platform::ini::Find(text, "Server", "AppKey", platform::ini::Rules::Sdk()).value_or("");
 }
 
 // The identifiers and shared secrets, from config.ini beside the program (section "Account"), the
@@ -160,8 +159,7 @@ int main(int argc, char** argv) {
   }
   // The statistics of this program only: the application key the program reports under.
   tovin.AddService(std::make_unique<server::StatsCollector>(
-      std::make_shared<server::StatsRowStore>(dataDir + "/stats-rows.jsonl"),
-      ReadIniValue(platform::ProgramDir() + "/CloudServer.ini", "Server", "AppKey")));
+      std::make_shared<server::StatsRowStore>(dataDir + "/stats-rows.jsonl"), ReadAppKey()));
   tovin.AddService(std::make_unique<server::CrashReports>(dataDir + "/crash-reports"));
   tovin.AddService(std::make_unique<server::DownloadPage>(published));
 

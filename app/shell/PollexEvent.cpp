@@ -5,6 +5,8 @@
 
 #include "helperkit/PrivateProfile.h"
 #include "platform/core/AppPaths.h"
+#include "platform/core/FileText.h"
+#include "platform/core/Ini.h"
 
 namespace {
 
@@ -18,7 +20,8 @@ void CPollexEvent::SetSdkFactory(SdkFactory factory) {
 }
 
 std::string CPollexEvent::ReadAppKey(const std::string& appPath) {
-  return helperkit::ReadProfileString(appPath + "/CloudServer.ini", "Server", "AppKey").value_or("");
+  const std::string text = platform::ReadFileText(appPath + "/CloudServer.ini").value_or("");
+  return platform::ini::Find(text, "Server", "AppKey", platform::ini::Rules::Sdk()).value_or("");
 }
 
 bool CPollexEvent::WriteScreenSize(int width, int height) {
