@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/dialogs/HostContext.h"
 #include "app/nameapi/AstroApiMgr.h"
 #include "app/shell/AstroContext.h"
 #include "app/shell/MainView.h"
@@ -60,6 +61,7 @@ bool CVhDivineApp::InitInstance() {
   CAstroContext* context = CAstroContext::GetInstance();
   hasContext_ = true;
   context->SetApiFactory([](IDbAccessMgr* databases) { return std::make_unique<CAstroApiMgr>(databases); });
+  dialogs::SetAstroContext(context);  // the program's own dialogs draw from its skin pack
   std::string error;
   context->Init("guest", "", error);  // a failing step leaves the later ones undone; the view runs regardless
 
@@ -90,6 +92,7 @@ int CVhDivineApp::ExitInstance() {
     CAstroContext::ReleaseInstance();
     hasContext_ = false;
   }
+  dialogs::SetAstroContext(nullptr);
   UpdaterProcess::Instance().CloseStarted(5000);
   instance_.reset();
   return 0;
