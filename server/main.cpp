@@ -157,20 +157,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot load certificate %s or key %s\n", certFile.c_str(), keyFile.c_str());
     return 1;
   }
-  // The statistics of this program only: the application key the program reports under.
-  tovin.AddService(std::make_unique<server::StatsCollector>(
-      std::make_shared<server::StatsRowStore>(dataDir + "/stats-rows.jsonl"), ReadAppKey()));
-  tovin.AddService(std::make_unique<server::CrashReports>(dataDir + "/crash-reports"));
-  tovin.AddService(std::make_unique<server::DownloadPage>(published));
-
   try {
+    // The statistics of this program only: the application key the program reports under.
+    tovin.AddService(std::make_unique<server::StatsCollector>(
+        std::make_shared<server::StatsRowStore>(dataDir + "/stats.db"), ReadAppKey()));
+    tovin.AddService(std::make_unique<server::CrashReports>(dataDir + "/crash-reports"));
+    tovin.AddService(std::make_unique<server::DownloadPage>(published));
     auto accounts = std::make_shared<server::AccountStore>(dataDir + "/accounts.db");
     server::AccountOptions options = LoadAccountOptions();
     options.serverVersion = published;
     tovin.AddService(std::make_unique<server::AccountPlatform>(accounts, options));
     tovin.AddService(std::make_unique<server::ServiceApi>(accounts, options));
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "cannot open the account data in %s: %s\n", dataDir.c_str(), e.what());
+    std::fprintf(stderr, "cannot open the data in %s: %s\n", dataDir.c_str(), e.what());
     return 1;
   }
 

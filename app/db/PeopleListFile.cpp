@@ -114,7 +114,19 @@ int CPeopleList::ImportFromFile(const std::string& path) {
   if (!db || db->BeginTransaction() != 1) return 0;
   const size_t known = people_.size();
   for (const PeopleInfo& person : read) {
-    const int index = FindByGuid(person.dGuid, known);
+    const int index = FindByGuid(person.dGuid, people_.size());
+    if (index >= static_cast<int>(known)) {
+      // The file names this person again: still one person, as the later line has it.
+      PeopleInfoOpt& entry = people_[index];
+      if (static_cast<const PeopleInfo&>(entry) == person) continue;
+      CopyPersonFields(person, entry);
+      entry.iSaveOpt = 1;
+      if (SavePeopleTx(entry, false)) {
+        entry.iSaveOpt = 3;
+        if (entry.bIsHost) UnmarkOtherHosts(index);
+      }
+      continue;
+    }
     if (index >= 0) {
       PeopleInfoOpt& entry = people_[index];
       const bool changed = !(static_cast<const PeopleInfo&>(entry) == person);

@@ -207,4 +207,13 @@ bool CKabrelDB::Commit() {
   }
 }
 
+void CKabrelDB::Rollback() {
+  if (!db_) return;
+  try {
+    if (db_->InTransaction()) db_->Rollback();
+  } catch (const std::exception& e) {
+    Fail(e);
+  }
+}
+
 }  // namespace VHDataSDK

@@ -48,6 +48,8 @@ public:
   bool DeleteMessages(const std::vector<int64_t>& ids);
   bool Begin();
   bool Commit();
+  // Ends an open transaction without storing it.
+  void Rollback();
 
   // The connection is shared by the upload thread and the callers' session saves.
   std::mutex& Mutex() { return mutex_; }

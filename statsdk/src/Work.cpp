@@ -204,8 +204,15 @@ UserInfo CWork::AnonymousUser(const char* appVersion) const {
   return user;
 }
 
-void CWork::QueueRecord(RecordPtr record) {
+bool CWork::QueueRecord(RecordPtr record) {
+  if (queue_.size() >= env_.queueLimit) {
+    // The caller hears false where it can; the log says so once per full spell, and the worker
+    // writes how many were refused when there is room again.
+    if (dropped_++ == 0) LogError("Record queue full (%zu records), refusing records", queue_.size());
+    return false;
+  }
   queue_.push_back(std::move(record));
+  return true;
 }
 
 RecordPtr CWork::SessionRecord(int kind, const UtcTime& time) const {
@@ -273,8 +280,7 @@ bool CWork::ReportException(const char* type, int32_t level, const char* message
   record->exMessage = CutText(message, 2048);
   std::lock_guard lock(settingsMutex_);
   record->user = user_;
-  QueueRecord(std::move(record));
-  return true;
+  return QueueRecord(std::move(record));
 }
 
 void CWork::SetDebug(int32_t on) {
@@ -305,8 +311,7 @@ bool CWork::QueueEvent(const char* tag, const char* label, IVHDataMAP* propertie
   }
   std::lock_guard lock(settingsMutex_);
   record->user = user_;
-  QueueRecord(std::move(record));
-  return true;
+  return QueueRecord(std::move(record));
 }
 
 void CWork::NewSession(int kind) {
@@ -495,28 +500,42 @@ void CWork::OnStart(unsigned long) {
       LogDebug("Open DB Fail Error Type %s", "1");
     }
   }
-  lastPassMs_ = Tick();
+  lastPassMs_ = lastFlushMs_ = Tick();
 }
 
 void CWork::OnRun(unsigned long) {
   if (Blocked()) return;
-  if (Tick() - lastPassMs_ <= settings_.intervalMs) return;
-  CheckSessionHour();
-  BuildBatch();
-  if (!batch_.empty()) {
-    PostBatch();
-  } else if (!cacheDrained_ && loaded_.empty()) {
-    std::vector<CachedRow> rows;
-    bool ok;
-    {
-      std::lock_guard cache(db_.Mutex());
-      ok = db_.SelectMessages(&rows, settings_.listMaxCount);
+  if (Tick() - lastPassMs_ > settings_.intervalMs) {
+    CheckSessionHour();
+    BuildBatch();
+    if (!batch_.empty()) {
+      PostBatch();
+    } else if (!cacheDrained_ && loaded_.empty()) {
+      std::vector<CachedRow> rows;
+      bool ok;
+      {
+        std::lock_guard cache(db_.Mutex());
+        ok = db_.SelectMessages(&rows, settings_.listMaxCount);
+      }
+      if (ok && rows.empty()) cacheDrained_ = true;
+      for (auto& row : rows) loaded_.push_back(std::move(row));
     }
-    if (ok && rows.empty()) cacheDrained_ = true;
-    for (auto& row : rows) loaded_.push_back(std::move(row));
+    FlushQueue(false);
+    lastPassMs_ = Tick();
+    return;
   }
-  FlushQueue(false);
-  lastPassMs_ = Tick();
+  // Between upload passes the queue still reaches the cache promptly: an acknowledged record is
+  // worth nothing while it lives only in memory.
+  if (FlushDue()) FlushQueue(false);
+}
+
+bool CWork::FlushDue() {
+  if (doNothing_) return false;
+  if (flushAgain_) return true;
+  if (Tick() - lastFlushMs_ < kFlushDelayMs) return false;
+  if (!pending_.empty()) return true;
+  std::lock_guard lock(settingsMutex_);
+  return !queue_.empty();
 }
 
 void CWork::OnStop(unsigned long) {
@@ -613,13 +632,13 @@ void CWork::DeleteRows(const std::vector<int64_t>& ids, const std::string& idTex
 
 void CWork::FlushQueue(bool all) {
   if (doNothing_) return;
+  lastFlushMs_ = Tick();
   {
     std::lock_guard lock(settingsMutex_);
-    int moved = 0;
-    while (!queue_.empty() && (all || moved < kFlushPerPass)) {
+    // Rows whose transaction failed go again first, with as many new ones as make up a transaction.
+    while (!queue_.empty() && (all || pending_.size() < static_cast<size_t>(kFlushPerPass))) {
       RecordPtr record = std::move(queue_.front());
       queue_.pop_front();
-      ++moved;
       std::string text = RecordText(*record, user_.ip);
       if (text.empty()) {
         if (debug_) LogDebug("Error Type %d", record->kind);
@@ -634,22 +653,37 @@ void CWork::FlushQueue(bool all) {
       if (debug_) LogData("id:%" PRId64 "  %s", id, Summary(text).c_str());
       pending_.emplace_back(id, std::move(text));
     }
+    flushAgain_ = !queue_.empty();
+    if (dropped_ > 0 && queue_.size() < env_.queueLimit) {
+      LogError("Record queue full: %" PRIu64 " records refused", dropped_);
+      dropped_ = 0;
+    }
   }
   if (pending_.empty()) return;
   std::lock_guard cache(db_.Mutex());
-  if (db_.CreateMessageTable()) {
-    db_.Begin();
-    for (const auto& [id, text] : pending_) {
-      if (!db_.InsertMessage(id, text) && debug_)
-        LogDebug("Insert count %" PRId64 " %s fail", id, Summary(text).c_str());
-    }
-    pending_.clear();
-    if (!db_.Commit()) LogError("%s", "Insert Record Fail");
-    cacheDrained_ = false;
-  } else {
-    pending_.clear();
+  if (!db_.CreateMessageTable()) {
+    // Kept for the next flush: the cache may be writable again by then.
     LogError("%s", "create table false;");
+    flushAgain_ = false;
+    return;
   }
+  // All rows of a transaction are stored, or none and all of them wait for the next flush.
+  bool stored = db_.Begin();
+  for (const auto& [id, text] : pending_) {
+    if (stored && !db_.InsertMessage(id, text)) {
+      LogError("Insert count %" PRId64 " %s fail: %s", id, Summary(text).c_str(),
+               Cut(db_.GetErrMsg(), 1024).c_str());
+      stored = false;
+    }
+  }
+  if (stored && db_.Commit()) {
+    pending_.clear();
+    cacheDrained_ = false;
+    return;
+  }
+  db_.Rollback();
+  flushAgain_ = false;
+  LogError("Insert Record Fail: %zu records kept for the next flush", pending_.size());
 }
 
 // ---- diagnostics ----

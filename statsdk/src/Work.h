@@ -27,6 +27,8 @@ struct SdkEnvironment {
   std::string libraryDir;  // holds CloudServer.ini
   std::string userDir;     // the cache files, libVhDataSdk.ini and the Log folder
   std::function<int64_t()> tickMs;
+  // Records waiting for the cache, at most; past it a record is refused (and the refusal logged).
+  size_t queueLimit = 10000;
 
   // The folder of the loaded libVhDataSdk.so and <XDG data>/QarnTovin/VhDataSdk.
   static SdkEnvironment Default();
@@ -36,6 +38,9 @@ class CWork : public IVHDataSdkNew, public IRun {
 public:
   static constexpr size_t kBatchLimit = 4080;
   static constexpr int kFlushPerPass = 20;
+  // Queued records go into the cache this soon after the last flush, whatever the upload interval,
+  // so a crash loses at most the last moments of acknowledged records.
+  static constexpr int64_t kFlushDelayMs = 250;
   static constexpr int64_t kHourMs = 3600000;
 
   CWork(const char* appKey, int environment, SdkEnvironment env);
@@ -92,7 +97,8 @@ protected:
   void NewSession(int kind);
   void QueueLoginRecord(int kind);
   bool QueueEvent(const char* tag, const char* label, IVHDataMAP* properties, int32_t value, int form);
-  void QueueRecord(RecordPtr record);  // settings lock held
+  // Appends to the record queue; false (and logged) when the queue is full. Settings lock held.
+  bool QueueRecord(RecordPtr record);
   // A login, logout, start or exit record of the current user and session (settings lock held).
   RecordPtr SessionRecord(int kind, const UtcTime& time) const;
   void CheckDeviceInfo(bool force);
@@ -105,6 +111,7 @@ protected:
   void PostBatch();
   void DeleteRows(const std::vector<int64_t>& ids, const std::string& idText);
   void FlushQueue(bool all);
+  bool FlushDue();
 
   const std::string appKey_;
   int environment_;
@@ -131,6 +138,7 @@ protected:
   std::string sessionId_;
   int64_t hourRef_ = 0;
   std::deque<RecordPtr> queue_;
+  uint64_t dropped_ = 0;  // records refused since the queue was last found full
 
   // Device facts, fixed after start-up.
   std::string deviceId_;
@@ -139,9 +147,11 @@ protected:
 
   // Upload thread state.
   int64_t lastPassMs_ = 0;
+  int64_t lastFlushMs_ = 0;
+  bool flushAgain_ = false;  // the last flush left records queued
   int64_t lastId_ = 0;
   bool cacheDrained_ = false;
-  std::vector<CachedRow> pending_;
+  std::vector<CachedRow> pending_;  // given ids, waiting for a transaction that commits
   std::deque<CachedRow> loaded_;
   std::vector<CachedRow> batch_;
   size_t isolate_ = 0;  // rows still to be posted one by one after a 400

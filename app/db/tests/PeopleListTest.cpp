@@ -338,6 +338,30 @@ TEST_F(PeopleListTest, ImportAddsNewRevivesDeletedAndSavesChanged) {
   EXPECT_EQ(target.GetCurIndex(false), -1) << "an import does not move the current person";
 }
 
+TEST_F(PeopleListTest, ImportTakesAPersonNamedTwiceOnce) {
+  CPeopleList source;
+  Reload(source);
+  PeopleInfo twin = MakePerson("王-芳");
+  source.AddPeople(twin);
+  const std::string path = store_.dir.File("people.txt"), later = store_.dir.File("later.txt");
+  ASSERT_EQ(source.ExportToFile(path), 1);
+  twin.sPersonTitle = "女士";
+  source.ModifyPeopleByGuid(twin.dGuid, twin);
+  ASSERT_EQ(source.ExportToFile(later), 1);
+  std::ifstream in(later, std::ios::binary);
+  std::string tag, line;
+  std::getline(in, tag);
+  std::getline(in, line);
+  std::ofstream(path, std::ios::binary | std::ios::app) << line << "\n";
+
+  ASSERT_TRUE(store_.Store().RunSql("delete from PEOPLE_LIST"));
+  CPeopleList target;
+  Reload(target);
+  ASSERT_EQ(target.ImportFromFile(path), 1);
+  EXPECT_EQ(target.GetPeopleCount(), 1);
+  EXPECT_EQ(Dump(store_.Store(), "select sPersonName, sPersonTitle from PEOPLE_LIST", 2), "王-芳|女士");
+}
+
 TEST_F(PeopleListTest, ImportRefusesForeignFilesAndStopsAtADamagedLine) {
   const std::string path = store_.dir.File("bad.txt");
   for (const char* content : {"", "not-the-tag\n", "46DBC598-4970-4a94-BD82-AEE8C702E96"}) {

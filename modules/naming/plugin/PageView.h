@@ -1,0 +1,25 @@
+#pragma once
+// Where the naming pages get their HTML views: the web view in the program, a fake view in tests
+// that drive page logic through the windows.
+#include <functional>
+#include <memory>
+
+#include "platform/html/HtmlView.h"
+
+class QWidget;
+
+namespace naming {
+
+struct PageView {
+  std::unique_ptr<platform::html::HtmlView> view;
+  QWidget* widget = nullptr;  // the view's window inside `parent`; null for a view without one
+};
+
+using PageViewFactory = std::function<PageView(QWidget* parent)>;
+
+// A view for a page window.
+PageView MakePageView(QWidget* parent);
+// Replaces the maker (tests); an empty one restores the web view. Returns the previous maker.
+PageViewFactory SetPageViewFactory(PageViewFactory factory);
+
+}  // namespace naming

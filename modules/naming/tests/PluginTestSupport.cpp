@@ -1,0 +1,222 @@
+#include "modules/naming/tests/PluginTestSupport.h"
+
+#include <QDir>
+#include <QTest>
+#include <QWidget>
+#include <cstdlib>
+
+#include "app/db/PeopleStoreSchema.h"
+#include "app/db/ResultDbKey.h"
+#include "app/dialogs/HostContext.h"
+#include "cmake/TestPaths.h"
+#include "modules/naming/plugin/HostAccess.h"
+#include "modules/naming/plugin/Messages.h"
+#include "modules/naming/plugin/PageView.h"
+#include "platform/gui/Fonts.h"
+#include "platform/gui/Message.h"
+#include "skinctl/SkinPack.h"
+
+QApplication& PluginApp() {
+  static int argc = 1;
+  static char name[] = "naming_plugin_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    setenv("QTV_APP_DIR", QTV_RUNTIME_DIR, 1);
+    platform::InstallFontAliases(QTV_RUNTIME_DIR);
+    auto* a = new QApplication(argc, argv);
+    skinctl::StartLibrary(QTV_RUNTIME_DIR, "QarnTovin");
+    return a;
+  }();
+  return *app;
+}
+
+void ShowActive(QWidget& w) {
+  w.show();
+  w.activateWindow();
+  QApplication::setActiveWindow(&w);
+  (void)QTest::qWaitForWindowActive(&w);  // offscreen may not report it; focus tests say so
+}
+
+// ---- databases
+
+FixtureDbs::FixtureDbs(bool shippedNames) {
+  main_ = std::make_unique<SqliteDbAccess>(SqliteDbAccess::OpenMode::ReadOnly);
+  main_->Open(QTV_RUNTIME_DIR "/data/MainResult.db", "", ResultDbKey());
+  if (shippedNames) {
+    names_ = std::make_unique<SqliteDbAccess>(SqliteDbAccess::OpenMode::ReadOnly);
+    names_->Open(QTV_RUNTIME_DIR "/data/NameResult.db", "", ResultDbKey());
+  } else {
+    names_ = std::make_unique<SqliteDbAccess>();
+    names_->Open(dir_.File("names.db"), "", "");
+    names_->RunSql(
+        "create table ChinaFamilyName(sFamilyName text, sPinYin text, sBeginLetter text, iUseFreq int);"
+        "create table NameWishes(iCode integer primary key, sWishes text);"
+        "create table BuShouInfo(iCode integer primary key, sBuShou text, sWuXing text)");
+  }
+  people_ = std::make_unique<SqliteDbAccess>();
+  people_->Open(dir_.File("mybook.db"), "", "");
+  people_->RunSql(people_store::CreateTovinHistorySql());
+}
+
+bool FixtureDbs::GetDbAccess(int type, IDbAccess** out) {
+  if (type == kDbMainResult)
+    *out = main_.get();
+  else if (type == kDbNameResult)
+    *out = names_.get();
+  else if (type == kDbPeopleStore)
+    *out = people_.get();
+  else
+    return false;
+  return true;
+}
+
+namespace {
+const char* const kNumerals[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+// A distinct two-character text for a number below 100.
+std::string Numeral(int n) {
+  return std::string(kNumerals[(n / 10) % 10]) + kNumerals[n % 10];
+}
+}  // namespace
+
+void FixtureDbs::AddSurnames(const std::string& letter, int count) {
+  names_->BeginTransaction();
+  for (int i = 0; i < count; ++i)
+    names_->RunSql("insert into ChinaFamilyName values(?,?,?,?)",
+                   {Numeral(i), letter + std::to_string(i), letter, i});
+  names_->Commit();
+}
+
+void FixtureDbs::SetWishes(int count) {
+  names_->BeginTransaction();
+  names_->RunSql("delete from NameWishes", {});
+  // Codes start at 11, so a code is never taken for a box position.
+  for (int i = 0; i < count; ++i)
+    names_->RunSql("insert into NameWishes values(?,?)", {11 + i, "愿" + Numeral(i)});
+  names_->Commit();
+}
+
+void FixtureDbs::AddRadicals(const std::string& element, int count) {
+  names_->BeginTransaction();
+  for (int i = 0; i < count; ++i)
+    names_->RunSql("insert into BuShouInfo(sBuShou,sWuXing) values(?,?)", {element + Numeral(i), element});
+  names_->Commit();
+}
+
+// ---- the name-test module
+
+class FakeTestPage : public QWidget {
+public:
+  int showRetest = 0;
+
+protected:
+  bool event(QEvent* e) override {
+    if (auto* m = platform::MessageEvent::From(e)) {
+      if (m->message == naming::WM_NT_SHOWRETEST) {
+        ++showRetest;
+        m->result = 1;
+      }
+      return true;
+    }
+    return QWidget::event(e);
+  }
+};
+
+bool FakeAugurModule::OpenWindow(const PeopleInfo* person, QWidget** out, int keep) {
+  opened.push_back(*person);
+  keeps.push_back(keep);
+  if (fail) {
+    *out = nullptr;
+    return false;
+  }
+  auto* page = new FakeTestPage;
+  page->setObjectName(QString::fromStdString(person->sPersonName));
+  pages.push_back(page);
+  *out = page;
+  return true;
+}
+
+bool FakeAugurModule::DestroyAllWindows() {
+  for (QWidget* page : pages) delete page;
+  pages.clear();
+  return true;
+}
+
+FakeAugurModule::~FakeAugurModule() {
+  DestroyAllWindows();
+}
+
+bool FakeModuleMgr::GetAugurModule(const std::string& title, IAugurModule** out) {
+  const auto it = modules.find(title);
+  if (it == modules.end()) return false;
+  *out = it->second;
+  return true;
+}
+
+// ---- the host
+
+void PluginHost::Install() {
+  g_pAstroContext = this;
+  dialogs::SetAstroContext(this);
+}
+
+PluginHost::~PluginHost() {
+  if (g_pAstroContext == this) g_pAstroContext = nullptr;
+  if (dialogs::AstroContext() == this) dialogs::SetAstroContext(nullptr);
+}
+
+bool PluginHost::GetDbAccessMgr(IDbAccessMgr** out) {
+  *out = dbs;
+  return dbs != nullptr;
+}
+
+bool PluginHost::GetImagePack(CPackread** out) {
+  *out = &skinctl::PackReader();
+  return true;
+}
+
+bool PluginHost::GetPlugInModuleMgr(IPlugInModuleMgr** out) {
+  *out = modules;
+  return modules != nullptr;
+}
+
+bool PluginHost::GetDataProvide(IDataProvide** out) {
+  *out = places;
+  return places != nullptr;
+}
+
+// ---- page views
+
+ScopedFakePages::ScopedFakePages() {
+  naming::SetPageViewFactory([this](QWidget*) {
+    auto view = std::make_unique<platform::html::FakeHtmlView>();
+    for (const char* page : {"history.html"})
+      view->AddPageFile(std::string("qrc:/naming/") + page,
+                        std::string(QTV_TEST_SOURCE_DIR "/pages/") + page);
+    views.push_back(view.get());
+    return naming::PageView{std::move(view), nullptr};
+  });
+}
+
+ScopedFakePages::~ScopedFakePages() {
+  naming::SetPageViewFactory({});
+}
+
+void ScopedFakePages::FinishLoading() {
+  for (auto* view : views) view->FinishLoading();
+}
+
+// ---- pictures
+
+QImage Render(QWidget& w) {
+  QImage img(w.size(), QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  w.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+  return img;
+}
+
+QString SaveToBuild(const QImage& img, const QString& name) {
+  const QString path = QStringLiteral(QTV_RUNTIME_DIR "/../screenshots/") + name;
+  QDir().mkpath(QStringLiteral(QTV_RUNTIME_DIR "/../screenshots"));
+  img.save(path);
+  return path;
+}

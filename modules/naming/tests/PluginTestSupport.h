@@ -1,0 +1,128 @@
+// The naming plug-in's GUI test bench: one QApplication with the built skin pack, a host context
+// that hands out a name database fixture (or the shipped one) and a scratch people store, records
+// usage events and finds a fake name-test module, and fake page views.
+#pragma once
+#include <QApplication>
+#include <QImage>
+#include <QString>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/db/SqliteDbAccess.h"
+#include "interfaces/db/IDbAccessMgr.h"
+#include "interfaces/shell/IAugurModule.h"
+#include "interfaces/shell/IPlugInModuleMgr.h"
+#include "interfaces/shell/testing/StubAstroContext.h"
+#include "platform/html/FakeHtmlView.h"
+#include "testing/TempDir.h"
+
+QApplication& PluginApp();
+// A fixture's first base: the application exists before any window member is made.
+struct WithPluginApp {
+  WithPluginApp() { PluginApp(); }
+};
+// Shows the window and makes it the active one, so that focus can be tested.
+void ShowActive(QWidget& w);
+
+// Databases by type: 1 the shipped main database (places), 4 the name database, 8 the user's
+// people store (with TovinHistory).
+class FixtureDbs : public IDbAccessMgr {
+public:
+  // With `shippedNames` the name database is the built NameResult.db, else a small fixture.
+  explicit FixtureDbs(bool shippedNames = false);
+  bool GetDbAccess(int type, IDbAccess** out) override;
+
+  SqliteDbAccess& Names() { return *names_; }
+  SqliteDbAccess& People() { return *people_; }
+  // Fills the fixture's surnames of a letter ("x1" .. "xN" style names made of Chinese numerals).
+  void AddSurnames(const std::string& letter, int count);
+  void SetWishes(int count);
+  void AddRadicals(const std::string& element, int count);
+
+private:
+  qtv::testing::TempDir dir_;
+  std::unique_ptr<SqliteDbAccess> main_, names_, people_;
+};
+
+// A name-test page the fake module opens: it records WM_NT_SHOWRETEST.
+class FakeTestPage;
+
+class FakeAugurModule : public IAugurModule {
+public:
+  bool Init(AUGUR_MODULE_INFO*, IAstroContext*) override { return true; }
+  bool DestroyAllWindows() override;
+  bool OpenWindow(const PeopleInfo* person, QWidget** out, int keep) override;
+  bool UpdateWindow(const PeopleInfo*, const GUID&) override { return false; }
+  bool CloseWindow(const GUID&) override { return false; }
+  bool CloseTempWindows() override { return true; }
+  bool ReservedA(int32_t, int32_t) override { return true; }
+  bool ReservedB(int32_t) override { return false; }
+
+  std::vector<PeopleInfo> opened;
+  std::vector<int> keeps;
+  std::vector<QWidget*> pages;
+  bool fail = false;
+  ~FakeAugurModule();
+};
+
+// A module manager that knows one augur module by its title (or none).
+class FakeModuleMgr : public IPlugInModuleMgr {
+public:
+  bool LoadModules() override { return true; }
+  bool UnloadModules() override { return true; }
+  bool GetAugurModuleNames(std::vector<std::string>&) override { return false; }
+  bool CloseAugurTempWindows() override { return true; }
+  bool GetCustomModuleInfos(std::vector<CUSTOM_MODULE_INFO>&) override { return false; }
+  bool FindCustomModuleId(const std::string&, int&) override { return false; }
+  bool GetCustomModuleInfo(int, CUSTOM_MODULE_INFO&) override { return false; }
+  bool GetCustomModule(int, ICustomModule**) override { return false; }
+  bool GetToolModuleInfos(std::vector<TOOL_MODULE_INFO>&) override { return false; }
+  bool FindToolItem(const std::string&, int&) override { return false; }
+  bool RouteToolCommand(unsigned) override { return false; }
+  bool GetAugurModule(const std::string& title, IAugurModule** out) override;
+  bool GetRemindModule(IRemindModule**) override { return false; }
+  bool HasRemindModule() override { return false; }
+  bool NotifyRemindModule(int) override { return false; }
+  bool GetFlashObject(IFlashObject**, bool) override { return false; }
+
+  std::map<std::string, IAugurModule*> modules;
+};
+
+class PluginHost : public shell::testing::StubAstroContext {
+public:
+  // Hands itself to the plug-in and the dialog bases, as CTqPlugIn::Init does.
+  void Install();
+  // A host that goes takes itself back from them.
+  ~PluginHost() override;
+
+  bool GetDbAccessMgr(IDbAccessMgr** out) override;
+  bool GetImagePack(CPackread** out) override;
+  bool GetPlugInModuleMgr(IPlugInModuleMgr** out) override;
+  bool GetDataProvide(IDataProvide** out) override;
+  std::intptr_t ReportEvent(int id) override {
+    events.push_back(id);
+    return 1;
+  }
+
+  IDbAccessMgr* dbs = nullptr;
+  IPlugInModuleMgr* modules = nullptr;
+  IDataProvide* places = nullptr;
+  std::vector<int> events;
+};
+
+// Fake page views for the windows made while it lives; each view serves the plug-in's page files.
+class ScopedFakePages {
+public:
+  ScopedFakePages();
+  ~ScopedFakePages();
+  // The views made so far, in order.
+  std::vector<platform::html::FakeHtmlView*> views;
+  // Completes every pending load.
+  void FinishLoading();
+};
+
+// Renders a window (and its children) into an image and writes it to the build folder.
+QImage Render(QWidget& w);
+QString SaveToBuild(const QImage& img, const QString& name);

@@ -1,0 +1,95 @@
+// Pictures of the plug-in's windows on the shipped database, written to build/screenshots for a
+// look by eye, with a few checks that the picture is drawn at all.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app/db/CityDataProvide.h"
+#include "modules/naming/plugin/BuShouFilterDlg.h"
+#include "modules/naming/plugin/HostAccess.h"
+#include "modules/naming/plugin/TovChnBabyWishDlg.h"
+#include "modules/naming/plugin/TovChnFamilyNameDlg.h"
+#include "modules/naming/plugin/TovChnUserInfoDlg.h"
+#include "modules/naming/plugin/TovChnXysSetDlg.h"
+#include "modules/naming/plugin/TovinGuideDlg.h"
+#include "modules/naming/plugin/TqPlugIn.h"
+#include "modules/naming/plugin/WaitingDlg.h"
+#include "modules/naming/tests/PluginTestSupport.h"
+
+namespace {
+
+// Counts the distinct colours of a picture: a blank or one-colour picture has very few.
+int Colours(const QImage& img) {
+  std::set<QRgb> seen;
+  for (int y = 0; y < img.height(); y += 3)
+    for (int x = 0; x < img.width(); x += 3) seen.insert(img.pixel(x, y));
+  return static_cast<int>(seen.size());
+}
+
+class ScreenshotTest : public WithPluginApp, public ::testing::Test {
+protected:
+  void SetUp() override {
+    PluginApp();
+    host.dbs = &dbs;
+    host.places = &places;
+    ASSERT_TRUE(plugin.Init(31000, &host));
+  }
+  void TearDown() override { plugin.Destroy(); }
+  void Save(QWidget& w, const char* name) {
+    QTest::qWait(20);
+    const QImage img = Render(w);
+    SaveToBuild(img, name);
+    EXPECT_GT(Colours(img), 20) << name;
+  }
+
+  ScopedFakePages pages;
+  FixtureDbs dbs{true};
+  CCityDataProvide places{&dbs};
+  PluginHost host;
+  CTqPlugIn plugin;
+};
+
+TEST_F(ScreenshotTest, TheGuideAndItsSections) {
+  QWidget* out = nullptr;
+  ASSERT_TRUE(plugin.CreateModuleWnd(&out));
+  out->resize(1016, 660);
+  out->show();
+  CTovinGuideDlg& guide = *plugin.Window()->Guide();
+  Save(*out, "naming_chinese.png");
+  guide.ChinesePanel().OnBtnMore();
+  Save(*out, "naming_chinese_more.png");
+  for (int section : {1, 2, 3}) {
+    plugin.OnCommand(std::array<unsigned, 4>{0, CTqPlugIn::kCmdEnglish, CTqPlugIn::kCmdCompany,
+                                             CTqPlugIn::kCmdNameTest}[section]);
+    Save(*out, (std::string("naming_section") + std::to_string(section) + ".png").c_str());
+  }
+}
+
+TEST_F(ScreenshotTest, ThePickersAndBoxes) {
+  CTovChnFamilyNameDlg surnames;
+  ASSERT_TRUE(surnames.Create(nullptr, false));
+  surnames.show();
+  Save(surnames, "naming_surnames.png");
+  CTovChnBabyWishDlg wishes;
+  ASSERT_TRUE(wishes.Create(nullptr, false));
+  wishes.show();
+  wishes.SetCheckedIndexes({0, 4});
+  Save(wishes, "naming_wishes.png");
+  CBuShouFilterDlg radicals;
+  ASSERT_TRUE(radicals.Create(nullptr, false));
+  radicals.show();
+  Save(radicals, "naming_radicals.png");
+  CTovinWaiterBox box;
+  ASSERT_TRUE(box.Create(nullptr, false));
+  box.show();
+  box.OnTimer();
+  box.OnTimer();
+  Save(box, "naming_wait.png");
+  const XysSetting setting{"", "八字偏弱,属于身弱格局,顺扶助", "水木", "金土"};
+  CTovChnXysSetDlg xys(&setting);
+  ASSERT_TRUE(xys.Create(nullptr, false));
+  xys.show();
+  Save(xys, "naming_xys.png");
+}
+
+}  // namespace
