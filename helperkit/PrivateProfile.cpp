@@ -54,7 +54,8 @@ std::optional<std::string> ReadProfileString(const std::string& path, std::strin
                                              std::string_view key) {
   auto text = platform::ReadFileText(path);
   if (!text) return std::nullopt;
-  return ini::Find(*text, section, key, Rules());
+  // Names are trimmed as the writer trims them, so what was written under a name reads back under it.
+  return ini::Find(*text, Trim(section), Trim(key), Rules());
 }
 
 bool WriteProfileString(const std::string& path, std::string_view section, std::string_view key,

@@ -1,17 +1,19 @@
 #include "server/StatsCollector.h"
 
-#include <fcntl.h>
 #include <httplib.h>
 #include <json/json.h>
-#include <unistd.h>
 
+#include <ctime>
+
+#include "platform/core/Codepage.h"
 #include "platform/http/Gzip.h"
 #include "platform/json/JsonText.h"
 
 namespace server {
 
 namespace {
-constexpr size_t kMaxInflated = 16u << 20;
+// A batch is about 4 KB of rows; what inflates past this is not one of ours.
+constexpr size_t kMaxInflated = 1u << 20;
 
 void Answer(httplib::Response& res, int status, const std::string& message, size_t stored) {
   Json::Value body;
@@ -23,37 +25,57 @@ void Answer(httplib::Response& res, int status, const std::string& message, size
 }
 }  // namespace
 
-StatsRowStore::StatsRowStore(std::string file) : file_(std::move(file)) {}
+StatsRowStore::StatsRowStore(const std::string& path, CollectorQuota quota) : quota_(quota) {
+  db_.Open(path);
+  db_.Exec(
+      "CREATE TABLE IF NOT EXISTS stats_rows(id INTEGER PRIMARY KEY, app_key TEXT NOT NULL, row TEXT NOT "
+      "NULL,"
+      " received INTEGER NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS key_usage(app_key TEXT PRIMARY KEY, bytes INTEGER NOT NULL);");
+}
 
-bool StatsRowStore::Append(const std::vector<StatsRow>& rows) {
+StatsRowStore::Result StatsRowStore::Append(const std::vector<StatsRow>& rows) {
+  if (rows.empty()) return Result::Stored;
+  const std::string& appKey = rows.front().appKey;
+  uint64_t bytes = 0;
+  for (const auto& row : rows) bytes += row.text.size();
   std::lock_guard lock(mutex_);
-  if (!file_.empty()) {
-    std::string lines;
-    for (const auto& row : rows) {
-      Json::Value line;
-      line["app_key"] = row.appKey;
-      line["row"] = row.text;
-      lines += platform::json::Write(line) + "\n";
+  try {
+    db_.BeginTransaction();
+    auto usage = db_.Query("SELECT bytes FROM key_usage WHERE app_key=?", {appKey});
+    uint64_t used = 0;
+    if (usage.Step()) {
+      used = static_cast<uint64_t>(usage.GetInt64(0));
+    } else {
+      auto keys = db_.Query("SELECT COUNT(*) FROM key_usage");
+      if (keys.Step() && static_cast<uint64_t>(keys.GetInt64(0)) >= quota_.maxKeys) {
+        db_.Rollback();
+        return Result::OverQuota;
+      }
     }
-    int fd = open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool ok = write(fd, lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
-    ok = close(fd) == 0 && ok;
-    if (!ok) return false;
+    if (used + bytes > quota_.bytesPerKey) {
+      db_.Rollback();
+      return Result::OverQuota;
+    }
+    const long long now = static_cast<long long>(std::time(nullptr));
+    for (const auto& row : rows)
+      db_.Exec("INSERT INTO stats_rows(app_key, row, received) VALUES(?,?,?)", {appKey, row.text, now});
+    db_.Exec("INSERT OR REPLACE INTO key_usage(app_key, bytes) VALUES(?,?)",
+             {appKey, static_cast<long long>(used + bytes)});
+    db_.Commit();
+    return Result::Stored;
+  } catch (const platform::SqliteError&) {
+    if (db_.InTransaction()) db_.Rollback();
+    return Result::Failed;
   }
-  rows_.insert(rows_.end(), rows.begin(), rows.end());
-  ++batches_;
-  return true;
 }
 
-std::vector<StatsRow> StatsRowStore::Rows() const {
+std::vector<StatsRow> StatsRowStore::Rows() {
   std::lock_guard lock(mutex_);
-  return rows_;
-}
-
-size_t StatsRowStore::BatchCount() const {
-  std::lock_guard lock(mutex_);
-  return batches_;
+  std::vector<StatsRow> rows;
+  auto query = db_.Query("SELECT app_key, row FROM stats_rows ORDER BY id");
+  while (query.Step()) rows.push_back({query.GetText(0), query.GetText(1)});
+  return rows;
 }
 
 StatsCollector::StatsCollector(std::shared_ptr<StatsRowStore> store) : store_(std::move(store)) {}
@@ -68,6 +90,8 @@ bool StatsCollector::ReadBatch(const std::string& body, bool gzipped, const std:
   } else {
     text = body;
   }
+  // JSON text is UTF-8; rows the collector could not hand on as text are refused here.
+  if (!platform::IsValidUtf8(text)) return false;
   Json::Value root;
   if (!platform::json::Read(text, root, {.wholeText = true})) return false;
   if (!root.isObject() || !root.isMember("data") || !root["data"].isArray()) return false;
@@ -79,6 +103,8 @@ bool StatsCollector::ReadBatch(const std::string& body, bool gzipped, const std:
     } else {
       return false;
     }
+    // An escaped lone surrogate (\udc00) decodes to bytes that are not UTF-8.
+    if (!platform::IsValidUtf8(rows->back().text)) return false;
   }
   return true;
 }
@@ -97,12 +123,15 @@ void StatsCollector::Register(httplib::Server& http) {
                 Answer(res, 400, "unreadable batch", 0);
                 return;
               }
-              if (!store->Append(rows)) {
-                // Storage trouble is ours, not the client's: ask it to come back later.
-                Answer(res, 503, "store unavailable", 0);
-                return;
+              switch (store->Append(rows)) {
+                case StatsRowStore::Result::Stored:
+                  return Answer(res, 200, "ok", rows.size());
+                case StatsRowStore::Result::OverQuota:
+                  return Answer(res, 429, "quota exceeded", 0);
+                case StatsRowStore::Result::Failed:
+                  // Storage trouble is ours, not the client's: ask it to come back later.
+                  return Answer(res, 503, "store unavailable", 0);
               }
-              Answer(res, 200, "ok", rows.size());
             });
 }
 

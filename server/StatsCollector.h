@@ -1,13 +1,16 @@
 #pragma once
 // The statistics collector: POST /statistics/v1/collect/<app key> with a body {"data":[row,...]}
 // sent as JSON or gzip. Each row (a JSON object, or a JSON string for full-catch rows) is stored;
-// the answer is 200. A batch that cannot be read (bad gzip, bad JSON, wrong shape) is answered 400
-// and nothing of it is stored; the collector never answers 500.
+// the answer is 200. A batch that cannot be read (bad gzip, bad JSON, text that is not UTF-8, wrong
+// shape) is answered 400 and nothing of it is stored; a batch past its key's quota 429, which the
+// SDK keeps and sends again later; the collector never answers 500.
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "platform/sqlite/SqliteDb.h"
 #include "server/Service.h"
 
 namespace server {
@@ -17,19 +20,28 @@ struct StatsRow {
   std::string text;  // an object row as compact JSON, a string row as its decoded text
 };
 
-// Where accepted rows go: kept in memory and, when a file is named, appended to it as JSON lines.
+// What one store takes. App keys are public (every client carries its own), so the quota bounds
+// what any one key may fill, and the number of keys bounds the whole.
+struct CollectorQuota {
+  uint64_t bytesPerKey = 64u << 20;
+  uint64_t maxKeys = 64;
+};
+
+// Where accepted rows go: a SQLite file (":memory:" keeps them in memory, for tests).
 class StatsRowStore {
 public:
-  explicit StatsRowStore(std::string file = {});
-  bool Append(const std::vector<StatsRow>& rows);
-  std::vector<StatsRow> Rows() const;
-  size_t BatchCount() const;
+  enum class Result { Stored, OverQuota, Failed };
+
+  // Throws platform::SqliteError when the file cannot be opened.
+  explicit StatsRowStore(const std::string& path = ":memory:", CollectorQuota quota = {});
+  // One batch, all of one app key: every row is stored or none.
+  Result Append(const std::vector<StatsRow>& rows);
+  std::vector<StatsRow> Rows();
 
 private:
-  std::string file_;
-  mutable std::mutex mutex_;
-  std::vector<StatsRow> rows_;
-  size_t batches_ = 0;
+  std::mutex mutex_;
+  platform::SqliteDb db_;
+  CollectorQuota quota_;
 };
 
 class StatsCollector : public Service {

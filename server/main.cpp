@@ -143,16 +143,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot load certificate %s or key %s\n", certFile.c_str(), keyFile.c_str());
     return 1;
   }
-  tovin.AddService(std::make_unique<server::StatsCollector>(
-      std::make_shared<server::StatsRowStore>(dataDir + "/stats-rows.jsonl")));
-
   try {
+    tovin.AddService(std::make_unique<server::StatsCollector>(
+        std::make_shared<server::StatsRowStore>(dataDir + "/stats.db")));
     auto accounts = std::make_shared<server::AccountStore>(dataDir + "/accounts.db");
     server::AccountOptions options = LoadAccountOptions();
     tovin.AddService(std::make_unique<server::AccountPlatform>(accounts, options));
     tovin.AddService(std::make_unique<server::ServiceApi>(accounts, options));
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "cannot open the account data in %s: %s\n", dataDir.c_str(), e.what());
+    std::fprintf(stderr, "cannot open the data in %s: %s\n", dataDir.c_str(), e.what());
     return 1;
   }
 

@@ -385,6 +385,75 @@ QImage Placeholder(int w, int h) {
   return img;
 }
 
+// An ornamental band of linked 回 squares between two hairlines, in one colour. The tile repeats
+// without its last column (as the dialogs tile horizontal strips), so the pattern's period is w - 1.
+QImage Fret(int w, int h, QColor colour) {
+  QImage img = Blank(w, h);
+  QPainter p(&img);
+  const int period = qMax(1, w - 1);
+  QColor line = colour;
+  line.setAlpha(150);
+  p.fillRect(QRect(0, 0, w, 1), line);
+  p.fillRect(QRect(0, h - 1, w, 1), line);
+  const int side = qMax(3, qMin(period - 4, h - 4));
+  const int top = (h - side) / 2;
+  for (int x0 = (period - side) / 2; x0 < w; x0 += period) {
+    QColor ink = colour;
+    ink.setAlpha(190);
+    p.setPen(QPen(ink, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(x0, top, side - 1, side - 1));
+    const int inner = qMax(1, side / 3);
+    p.fillRect(QRect(x0 + (side - inner) / 2, top + (side - inner) / 2, inner, inner), ink);
+  }
+  return img;
+}
+
+// The slim handle in the gap between two panes that folds one of them away: a paper pill with a
+// gold edge and a small chevron (or a neutral grip) in ink, turning cinnabar under the pointer.
+QImage Toggle(int w, int h, int state, int dir) {  // dir: 0 up, 1 down, 2 left, 3 right, 4 grip
+  QImage img = Blank(w, h);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r(0.5, 0.5, w - 1, h - 1);
+  const qreal radius = qMin(w, h) / 2.0;
+  const bool hover = state == 2 || state == 3;
+  QLinearGradient g(0, 0, w > h ? 0 : w, w > h ? h : 0);
+  g.setColorAt(0, hover ? kPaper : kPaperDeep.lighter(102));
+  g.setColorAt(1, hover ? kPaperDeep : kPaperShade);
+  p.setPen(QPen(hover ? kCinnabar : kGold, 1));
+  p.setBrush(g);
+  p.drawRoundedRect(r, radius, radius);
+  const QColor ink = state == 4 ? kDisabledText : hover ? kCinnabar : kInkSoft;
+  const QPointF c = r.center();
+  if (dir == 4) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    const bool across = w > h;
+    for (int i = -1; i <= 1; ++i)
+      p.drawEllipse(across ? QPointF(c.x() + i * 3.5, c.y()) : QPointF(c.x(), c.y() + i * 3.5), 0.9, 0.9);
+    return img;
+  }
+  const qreal half = qMin(w, h) * 0.32, depth = qMin(w, h) * 0.22;
+  QPolygonF t;
+  if (dir == 0)
+    t << QPointF(c.x() - half * 1.6, c.y() + depth) << QPointF(c.x() + half * 1.6, c.y() + depth)
+      << QPointF(c.x(), c.y() - depth);
+  if (dir == 1)
+    t << QPointF(c.x() - half * 1.6, c.y() - depth) << QPointF(c.x() + half * 1.6, c.y() - depth)
+      << QPointF(c.x(), c.y() + depth);
+  if (dir == 2)
+    t << QPointF(c.x() + depth, c.y() - half * 1.6) << QPointF(c.x() + depth, c.y() + half * 1.6)
+      << QPointF(c.x() - depth, c.y());
+  if (dir == 3)
+    t << QPointF(c.x() - depth, c.y() - half * 1.6) << QPointF(c.x() - depth, c.y() + half * 1.6)
+      << QPointF(c.x() + depth, c.y());
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink);
+  p.drawPolygon(t);
+  return img;
+}
+
 // A row's recipe, split: the painter's size, its state and the words it reads. Each painter takes
 // the words it knows; a word left over is an error, so a typo fails the build instead of drawing
 // something else.
@@ -543,6 +612,15 @@ const PainterEntry kPainters[] = {
      [](Recipe& r) {
        QString ch = r.Next("a character");
        return Seal(r.w, r.h, ch, r.Take("round"));
+     }},
+    {"fret", true,
+     [](Recipe& r) {
+       QColor colour = r.Colour();
+       return Fret(r.w, r.h, colour);
+     }},
+    {"toggle", true,
+     [](Recipe& r) {
+       return Toggle(r.w, r.h, r.state, r.Choice({"up", "down", "left", "right", "grip"}));
      }},
     {"clear", true, [](Recipe& r) { return Blank(r.w, r.h); }},
     {"placeholder", true, [](Recipe& r) { return Placeholder(r.w, r.h); }},

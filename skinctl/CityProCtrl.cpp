@@ -40,6 +40,7 @@ bool CityProCtrl::Create(bool visible, const QRect& rect, QWidget* parent, int i
   platform::SetControlId(this, id);
   setGeometry(rect.x(), rect.y(), rect.width(), kHeight);
   CreateDateCtrl();
+  SetCtrl();  // as the size the new window gets would
   setVisible(visible);
   return true;
 }

@@ -20,7 +20,6 @@ const QColor kHoverNameColour(245, 217, 172);
 
 CExCheckChildCtrl::CExCheckChildCtrl(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint) {
-  setAttribute(Qt::WA_TranslucentBackground);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   font_ = platform::ToQFont(platform::MakeLogFont(12, 500, "宋体"));
@@ -113,7 +112,7 @@ int CExCheckChildCtrl::DeleteItem(const PeopleInfo* person) {
   selectIndex_ = hostIndex_;
   selected_ = hostIndex_ >= 0 ? PersonOf(hostIndex_) : PeopleInfo();
   if (owner_) owner_->update();
-  if (RowCount() > kMaxVisibleRows && selectIndex_ > kMaxVisibleRows) {
+  if (scrollBar_ && RowCount() > kMaxVisibleRows && selectIndex_ > kMaxVisibleRows) {
     scrollBar_->SetScrollPos(selectIndex_ - kMaxVisibleRows, true);
     scrollBar_->VerticleScrollbarAutoSize(RowCount() - kMaxVisibleRows);
     firstRow_ = selectIndex_ - kMaxVisibleRows;
@@ -165,7 +164,7 @@ int CExCheckChildCtrl::GetHostPeopleInfo(PeopleInfo* out) const {
 
 QRect CExCheckChildCtrl::GetClientRect() const {
   QRect r = rect();
-  if (scrollBar_ && scrollBar_->isVisible()) r.setWidth(r.width() - scrollBar_->width());
+  if (scrollBar_ && scrollBar_->isVisibleTo(this)) r.setWidth(r.width() - scrollBar_->width());
   return r;
 }
 
@@ -199,7 +198,8 @@ void CExCheckChildCtrl::OnActivate(bool active) {
   if (active) {
     activationState_ = 1;
     active_ = true;
-    if (RowCount() > kMaxVisibleRows) scrollBar_->SetScrollRange(0, RowCount() - kMaxVisibleRows, false);
+    if (scrollBar_ && RowCount() > kMaxVisibleRows)
+      scrollBar_->SetScrollRange(0, RowCount() - kMaxVisibleRows, false);
     return;
   }
   active_ = false;
@@ -325,6 +325,7 @@ void CExCheckChildCtrl::paintEvent(QPaintEvent*) {
 void CExCheckChildCtrl::DrawBk(QPainter& p) {
   const QRect area = GetClientRect();
   p.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (Drawable(frame_[4])) p.fillRect(area, frame_[4]->pixelColor(0, 0));  // under the rounded corners
   skinctl::DrawNinePart(p, area, frame_);
   if (RowCount() > 4 && Drawable(decoration_))
     p.drawImage(QRect(area.width() - decoration_->width(), area.height() - decoration_->height(),

@@ -75,7 +75,6 @@ CMenuEx::CMenuEx(QWidget* parent) : QMenu(parent) {
   style->setParent(this);
   setStyle(style);
   setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-  setAttribute(Qt::WA_TranslucentBackground);
   font_ = platform::ToQFont(platform::MakeLogFont(-12, 400, "宋体"));
   setFont(font_);
   ImageFromIDResource();
@@ -193,10 +192,9 @@ void CMenuEx::initStyleOption(QStyleOptionMenuItem* option, const QAction* actio
 
 void CMenuEx::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.fillRect(rect(), Qt::transparent);
-  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
+  // The plate's own colour under its rounded corners: a pop-up is not see-through on every desktop.
+  if (Drawable(frame_[4])) p.fillRect(rect(), frame_[4]->pixelColor(0, 0));
   skinctl::DrawNinePart(p, rect(), frame_);
   const QList<QAction*> shown = VisibleActions(*this);
   for (QAction* a : shown) {

@@ -50,6 +50,20 @@ void ForEachElement(const Json::Value& reply, Read read) {
   }
 }
 
+// The array of an upload: one element per item, written by the message's table.
+template <class Message>
+Json::Value WriteAll(const std::vector<Message>& items, wire::Table<Message> table) {
+  Json::Value data(Json::arrayValue);
+  for (const Message& item : items) data.append(wire::Write(item, table));
+  return data;
+}
+
+// Appends the items of a download reply, read by the message's table.
+template <class Message>
+void ReadEach(const Json::Value& reply, std::vector<Message>& out, wire::Table<Message> table) {
+  ForEachElement(reply, [&](const Json::Value& e) { wire::Read(e, out.emplace_back(), table); });
+}
+
 }  // namespace
 
 bool DivClient::UploadData(int operation, const Json::Value& param, const Json::Value& data,
@@ -113,47 +127,33 @@ bool DivClient::DownloadUserInfo(account::ServiceUserInfo& out) {
 
 bool DivClient::UploadReminds(const std::vector<account::RemindInfo>& reminds) {
   if (reminds.empty()) return true;
-  Json::Value data(Json::arrayValue);
-  for (const auto& r : reminds) data.append(wire::Write(r, wire::kRemindUpload));
-  return UploadData(201, LoginParam(m_userName), data, nullptr);
+  return UploadData(201, LoginParam(m_userName), WriteAll(reminds, wire::kRemindUpload), nullptr);
 }
 
 bool DivClient::DownloadReminds(std::vector<account::RemindInfo>& out) {
   Json::Value reply;
   if (!DownloadData(101, LoginParam(m_userName), reply, nullptr)) return false;
-  ForEachElement(reply, [&](const Json::Value& e) {
-    account::RemindInfo r;
-    wire::Read(e, r, wire::kRemindDownload);
-    out.push_back(r);  // the reply carries no save state: 0, unchanged
-  });
+  ReadEach(reply, out, wire::kRemindDownload);  // the reply carries no save state: 0, unchanged
   return true;
 }
 
 bool DivClient::UploadRemindDates(const std::vector<account::RemindDateInfoOpt>& reminds) {
   if (reminds.empty()) return true;
-  Json::Value data(Json::arrayValue);
-  for (const auto& r : reminds) data.append(wire::Write(r, wire::kRemindDateUpload));
-  return UploadData(202, LoginParam(m_userName), data, nullptr);
+  return UploadData(202, LoginParam(m_userName), WriteAll(reminds, wire::kRemindDateUpload), nullptr);
 }
 
 bool DivClient::DownloadRemindDates(std::vector<account::RemindDateInfo>& out) {
   Json::Value reply;
   if (!DownloadData(102, LoginParam(m_userName), reply, nullptr)) return false;
-  ForEachElement(reply, [&](const Json::Value& e) {
-    account::RemindDateInfo r;
-    wire::Read(e, r, wire::kRemindDateDownload);
-    out.push_back(r);
-  });
+  ReadEach(reply, out, wire::kRemindDateDownload);
   return true;
 }
 
 bool DivClient::UploadPeopleList(const std::vector<PepInfoComm>& people) {
   if (people.empty()) return true;
-  Json::Value data(Json::arrayValue);
-  for (const auto& person : people) data.append(wire::Write(person, wire::kPerson));
   Json::Value param(Json::objectValue);
   param["szTabname"] = m_tableName;
-  return UploadData(203, param, data, nullptr);
+  return UploadData(203, param, WriteAll(people, wire::kPerson), nullptr);
 }
 
 bool DivClient::DownloadPeopleList(std::vector<PepInfoComm>& out, int version) {
@@ -163,11 +163,7 @@ bool DivClient::DownloadPeopleList(std::vector<PepInfoComm>& out, int version) {
   param["iVerType"] = 0;
   Json::Value reply;
   if (!DownloadData(103, param, reply, nullptr)) return false;
-  ForEachElement(reply, [&](const Json::Value& e) {
-    PepInfoComm person;
-    wire::Read(e, person, wire::kPerson);
-    out.push_back(person);
-  });
+  ReadEach(reply, out, wire::kPerson);
   return true;
 }
 

@@ -2,6 +2,8 @@
 // The words of the Chinese calendar and of the eight-characters chart. Positions are the index
 // conventions of the whole calendar library: stem 0 = 甲, branch 0 = 子, cycle 0 = 甲子,
 // element 0-4 = 金 木 水 火 土, sign 0 = 白羊. Tables never change after start-up.
+// They are data for the windows that show a chart, an almanac day or a reading: most have no caller
+// in the core libraries yet, only the tests that pin their entries. Keep them when they look unused.
 #include <array>
 #include <string_view>
 

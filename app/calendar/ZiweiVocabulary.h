@@ -1,6 +1,7 @@
 #pragma once
 // The words of the purple-star (ziwei) chart. Three star lists end in "END", which is a marker,
-// not a star.
+// not a star. They are data for the ziwei chart window: most have no caller in the core libraries
+// yet, only the tests that pin their entries. Keep them when they look unused.
 #include <array>
 #include <string_view>
 

@@ -62,17 +62,36 @@ std::string FinalOf(const std::string& plain, const std::string& initial) {
   return plain.substr(initial.size());
 }
 
+// The radical a character is drawn with, whatever its position form: 江 and 泉 both water, 情 and 思
+// both heart, 炜 and 熙 both fire.
+std::string RadicalFamily(const DictRow& row) {
+  const auto forms = Split(row.buShou, '|');
+  const std::string& radical = forms.back();
+  static const std::map<std::string, std::string> kSame = {
+      {"氵", "水"}, {"亻", "人"}, {"扌", "手"}, {"礻", "示"}, {"犭", "犬"}, {"刂", "刀"}, {"曰", "日"}};
+  const auto it = kSame.find(radical);
+  return it == kSame.end() ? radical : it->second;
+}
+
+// Characters of light and a bright future (wish 14: 明 晖 炜 烨 熹 煜): two of them say one thing
+// twice (炜烨, 晖晔, 煜熹).
+constexpr char kLightWish[] = "14";
+
 }  // namespace
 
-// Where a character may stand in a curated name (name_positions.tsv): 'F' first only, 'S' second only.
-static std::map<std::string, char> LoadPositions(const std::string& dir) {
-  std::map<std::string, char> out;
+// Where a character may stand in a curated name (name_positions.tsv), by sex ("" both, "男", "女"):
+// 'F' first only, 'S' second only. A row for one sex takes the place of a row for both.
+static std::map<std::pair<std::string, std::string>, char> LoadPositions(const std::string& dir) {
+  std::map<std::pair<std::string, std::string>, char> out;
   const auto t = TsvTable::Load(dir + "/name_positions.tsv");
   for (size_t r = 0; r < t.Size(); ++r) {
     const std::string& pos = t.Cell(r, "position");
+    const std::string& sex = t.Cell(r, "sex");
     if (pos != "首" && pos != "末") throw std::runtime_error(t.Path() + ": position must be 首 or 末");
+    if (sex != "" && sex != "男" && sex != "女")
+      throw std::runtime_error(t.Path() + ": sex must be 男, 女 or empty");
     for (char32_t cp : Codepoints(t.Cell(r, "chars")))
-      if (!out.emplace(Utf8(cp), pos == "首" ? 'F' : 'S').second)
+      if (!out.emplace(std::make_pair(sex, Utf8(cp)), pos == "首" ? 'F' : 'S').second)
         throw std::runtime_error(t.Path() + ": character twice: " + Utf8(cp));
   }
   return out;
@@ -116,7 +135,8 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
     c.final = FinalOf(c.reading.plain, c.initial);
     pool.push_back(c);
   }
-  for (const auto& [ch, pos] : positions) {
+  for (const auto& [key, pos] : positions) {
+    const std::string& ch = key.second;
     const bool known =
         std::any_of(pool.begin(), pool.end(), [&](const PoolChar& c) { return c.row->jt == ch; });
     if (!known) throw std::runtime_error("name_positions.tsv: not a name pool character: " + ch);
@@ -142,7 +162,8 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
     for (const auto& c : pool)
       if (c.row->sexFlag != excluded && c.tier <= 2 && !c.row->wishCode.empty()) allowed.push_back(&c);
     auto position = [&](const PoolChar* c) {
-      const auto it = positions.find(c->row->jt);
+      auto it = positions.find({sex, c->row->jt});
+      if (it == positions.end()) it = positions.find({"", c->row->jt});
       return it == positions.end() ? ' ' : it->second;
     };
     struct Pair {
@@ -161,6 +182,10 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
         if (!a->initial.empty() && a->initial == b->initial) continue;
         if (a->final == b->final) continue;
         if (a->reading.tone == 3 && b->reading.tone == 3) continue;
+        // Two characters of one radical look alike and read as a pattern (琦瑜, 浩涵, 芸芷); two of
+        // light repeat one meaning.
+        if (RadicalFamily(*a->row) == RadicalFamily(*b->row)) continue;
+        if (a->row->wishCode == kLightWish && b->row->wishCode == kLightWish) continue;
         if (banned.count(a->row->jt + b->row->jt) || rejected.count({sex, a->row->jt + b->row->jt})) continue;
         int lvl = a->tier + b->tier - 1;
         if (a->row->sexFlag != own && b->row->sexFlag != own) ++lvl;

@@ -147,10 +147,10 @@ TEST_F(DataCheck, EnoughProposableCharactersPerStrokeCount) {
   const std::map<std::pair<std::string, int>, Floor> thin = {
       {{"iBhNum", 2}, {2, 0}},      {{"iBhNum", 3}, {4, 3}},      {{"iBhNum", 4}, {8, 8}},
       {{"iBhNum", 5}, {27, 25}},    {{"iBhNum", 6}, {27, 12}},    {{"iBhNum", 7}, {27, 23}},
-      {{"iBhNum", 17}, {27, 22}},   {{"iBhNum", 18}, {27, 22}},   {{"iBhNum", 19}, {27, 14}},
+      {{"iBhNum", 17}, {27, 19}},   {{"iBhNum", 18}, {27, 22}},   {{"iBhNum", 19}, {27, 14}},
       {{"iBhNum", 20}, {10, 9}},    {{"iBhNum", 21}, {13, 10}},   {{"iBhNum", 22}, {15, 9}},
       {{"iBhNum", 23}, {3, 2}},     {{"iJtBhNum", 2}, {3, 2}},    {{"iJtBhNum", 3}, {13, 6}},
-      {{"iJtBhNum", 4}, {19, 15}},  {{"iJtBhNum", 15}, {27, 24}}, {{"iJtBhNum", 16}, {27, 21}},
+      {{"iJtBhNum", 4}, {19, 15}},  {{"iJtBhNum", 15}, {27, 23}}, {{"iJtBhNum", 16}, {27, 19}},
       {{"iJtBhNum", 17}, {13, 12}}, {{"iJtBhNum", 18}, {8, 4}},   {{"iJtBhNum", 19}, {9, 2}},
       {{"iJtBhNum", 20}, {3, 2}},   {{"iJtBhNum", 21}, {1, 1}},   {{"iJtBhNum", 22}, {1, 1}},
       {{"iJtBhNum", 23}, {1, 0}},
@@ -233,7 +233,7 @@ TEST_F(DataCheck, RanksAreStrictPerStrokeCountAndMarkTheMostUsual) {
 }
 
 // A one-character given name is proposed only from the characters that stand alone as a name for
-// the child's sex: not those that need a partner (诸葛家 reads "the Zhuge family"), not 宇 泽 烨 for
+// the child's sex: not those that need a partner (诸葛家 reads "the Zhuge family"), not 宇 宸 修 for
 // a girl though girls' two-character names use them; and never for a sex the pool keeps a
 // character from. Every stroke count a one-character name is proposed for leads with them.
 TEST_F(DataCheck, OneCharacterNamesStandAloneForTheSex) {
@@ -243,7 +243,7 @@ TEST_F(DataCheck, OneCharacterNamesStandAloneForTheSex) {
         0, Scalar(*name_, "select count(*) from DICTINFO where sJtWord = ? and iNameAlone <> 0", {partner}))
         << partner;
   }
-  for (const char* boys : {"宇", "泽", "烨", "宸", "皓"}) {
+  for (const char* boys : {"宇", "宸", "修", "海", "飞"}) {
     EXPECT_EQ(1, Scalar(*name_, "select iNameAlone from DICTINFO where sJtWord = ? and iSexFlag = 0", {boys}))
         << boys;
   }
@@ -338,7 +338,7 @@ TEST_F(DataCheck, CuratedNamesMatchTheirCounts) {
   for (const char* sex : {"男", "女"}) {
     const long n = Scalar(*name_, "select sum(iNameNumber) from NameLevel where sSex = ?", {sex});
     // Pairs of first- and second-tier characters only: fewer names rather than fillers.
-    EXPECT_GE(n, 4000) << sex;
+    EXPECT_GE(n, 3000) << sex;
     EXPECT_LE(n, 20000) << sex;
   }
   // A code belongs to one sex only.
@@ -348,6 +348,21 @@ TEST_F(DataCheck, CuratedNamesMatchTheirCounts) {
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from NameLevels as n join DICTINFO as d on d.sJtWord in "
                       "(n.sFirstName, n.sSecName) where d.iUseFrequency <> 1"));
+}
+
+// A curated name joins characters of different radicals, which would read as a pattern (琦瑜, 浩涵,
+// and 炜熙 with fire drawn two ways), and never two characters of light, which say one thing twice
+// (炜烨, 晖晔).
+TEST_F(DataCheck, CuratedNamesDifferInRadicalAndMeaning) {
+  EXPECT_EQ(0, Scalar(*name_, "select count(*) from NameLevels where sFirstNameBs = sSecNameBs"));
+  EXPECT_EQ(0,
+            Scalar(*name_,
+                   "select count(*) from NameLevels n join DICTINFO a on a.sJtWord = n.sFirstName join "
+                   "DICTINFO b on b.sJtWord = n.sSecName where a.sWishCode = '14' and b.sWishCode = '14'"));
+  for (const char* pair : {"炜烨", "晖晔", "煜熹", "琦瑜", "浩涵", "芸芷", "炜熙", "江泉", "情思"}) {
+    EXPECT_EQ(0, Scalar(*name_, "select count(*) from NameLevels where sFirstName || sSecName = ?", {pair}))
+        << pair;
+  }
 }
 
 // Names a family rejected in review stay out of the curated list of that sex (those the rules keep

@@ -159,6 +159,12 @@ TEST_F(IniFileHelperTest, WritesChangeOnlyTheirOwnLine) {
             "名字=张三\n");
   EXPECT_EQ(ini.GetKeyString("名字", "新段"), "张三");
 
+  // Names with blanks around them are written trimmed, and read back under the same names.
+  EXPECT_NE(ini.SetKeyValue(" user ", " Account", "王芳"), 0);
+  EXPECT_NE(Read("config.ini").find("[Account]\nuser=王芳\n"), std::string::npos);
+  EXPECT_EQ(ini.GetKeyString(" user ", " Account"), "王芳");
+  EXPECT_EQ(ini.GetKeyString("user", "Account"), "王芳");
+
   // Windows line endings and a byte-order mark are kept.
   ini = On("crlf.ini", "\xEF\xBB\xBF[a]\r\nx=1\r\n");
   EXPECT_EQ(ini.GetKeyInt("x", "a"), 1);

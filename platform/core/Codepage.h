@@ -35,6 +35,9 @@ inline std::string Utf8ToGbk(std::string_view utf8) {
 // Length limits that the system states in GBK bytes use this.
 size_t GbkWidth(std::string_view utf8);
 
+// True when the bytes are well-formed UTF-8: shortest forms only, no surrogates, nothing past U+10FFFF.
+bool IsValidUtf8(std::string_view bytes);
+
 // Appends one code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t cp);
 

@@ -513,7 +513,11 @@ void ConnectionHub::Serve(std::unique_ptr<Connection> conn) {
   bool keep = false;
   {
     RequestStream stream(*conn, NowMs() + limits_.writeDeadlineMs, stopping_);
-    keep = handler_(stream, last) && !last && !stream.Broken();
+    try {
+      keep = handler_(stream, last) && !last && !stream.Broken();
+    } catch (const std::exception&) {
+      keep = false;  // routes answer their own errors; what escapes them ends the connection
+    }
     if (!keep && !stream.Broken()) {
       ERR_clear_error();
       SSL_shutdown(conn->ssl);

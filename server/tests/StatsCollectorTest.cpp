@@ -1,9 +1,11 @@
+// The statistics collector on loopback: what it stores, what it refuses, and where the rows live.
 #include <gtest/gtest.h>
 
 #include "platform/http/Gzip.h"
 #include "platform/http/HttpClient.h"
 #include "server/StatsCollector.h"
 #include "server/testing/LoopbackServer.h"
+#include "testing/TempDir.h"
 
 using platform::http::Client;
 using platform::http::GzipCompress;
@@ -39,6 +41,11 @@ TEST(StatsCollector, AnswersEachBatchAndStoresOnlyReadableOnes) {
       {"data not an array", R"({"data":{"a":1}})", false, 400, {}},
       {"number row", R"({"data":[{"a":1},7]})", false, 400, {}},
       {"not gzip but says so", "plain text", true, 400, {}},
+      {"chinese rows", R"({"data":[{"名":"王芳"},"张三"]})", false, 200, {R"({"名":"王芳"})", "张三"}},
+      {"a byte that is not utf-8", "{\"data\":[{\"a\":\"ok\"},{\"b\":\"\xFF\"}]}", false, 400, {}},
+      {"gbk text", "{\"data\":[\"\xD6\xD0\xCE\xC4\"]}", true, 400, {}},
+      {"escaped lone surrogate", R"({"data":["x\udc00y"]})", false, 400, {}},
+      {"escaped pair", R"({"data":["\ud83d\ude00"]})", false, 200, {"\xF0\x9F\x98\x80"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -66,4 +73,42 @@ TEST(StatsCollector, UnknownPathsAreNotCollected) {
   r.body = R"({"data":[{"a":1}]})";
   EXPECT_EQ(client.Send(r).status, 404);
   EXPECT_TRUE(srv.Store().Rows().empty());
+}
+
+TEST(StatsCollector, EachKeyStaysWithinItsQuota) {
+  qtv::testing::TempDir dir;
+  std::string caFile;
+  auto server = server::testing::MakeTestServer(dir, caFile);
+  auto store = std::make_shared<server::StatsRowStore>(":memory:", server::CollectorQuota{40, 2});
+  server->AddService(std::make_unique<server::StatsCollector>(store));
+  ASSERT_TRUE(server->Start("127.0.0.1", 0));
+  Client client({.caFile = caFile});
+  auto upload = [&](const std::string& key, const std::string& rowText) {
+    Request r;
+    r.method = "POST";
+    r.url = "https://127.0.0.1:" + std::to_string(server->Port()) + server::StatsCollector::kPathPrefix + key;
+    r.body = R"({"data":[")" + rowText + R"("]})";
+    return client.Send(r).status;
+  };
+  // 40 bytes a key, two keys: past either, the batch is refused whole and may come back later.
+  EXPECT_EQ(upload("k1", std::string(30, 'a')), 200);
+  EXPECT_EQ(upload("k1", std::string(11, 'b')), 429);
+  EXPECT_EQ(upload("k1", std::string(10, 'c')), 200);
+  EXPECT_EQ(upload("k2", "d"), 200);
+  EXPECT_EQ(upload("k3", "e"), 429);
+  EXPECT_EQ(store->Rows().size(), 3u);
+}
+
+TEST(StatsCollector, RowsAreKeptInTheStoreFileNotInMemory) {
+  qtv::testing::TempDir dir;
+  const std::string path = dir.File("stats.db");
+  {
+    server::StatsRowStore store(path);
+    ASSERT_EQ(store.Append({{"k1", R"({"a":1})"}, {"k1", "张三"}}), server::StatsRowStore::Result::Stored);
+  }
+  server::StatsRowStore reopened(path);
+  auto rows = reopened.Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].appKey, "k1");
+  EXPECT_EQ(rows[1].text, "张三");
 }

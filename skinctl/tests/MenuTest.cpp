@@ -122,11 +122,12 @@ TEST(MenuEx, SelectedCheckedAndGrayedItemsDrawTheirLook) {
   const QRect first = tray->actionGeometry(tray->actions()[0]);
   // The hover bar shows under the selected item, the check mark and the grayed icon in the column.
   EXPECT_NE(img.pixelColor(first.center().x(), first.top() + 10), img.pixelColor(first.center().x(), 70));
-  const QRect checked = tray->actionGeometry(tray->actions()[1]);
-  bool mark = false;
-  for (int x = checked.left() + 2; x < checked.left() + 20; ++x)
-    for (int y = checked.top() + 3; y < checked.top() + 20; ++y) mark |= img.pixelColor(x, y).alpha() > 0;
-  EXPECT_TRUE(mark);
+  auto iconColumn = [&](int i) {
+    const QRect r = tray->actionGeometry(tray->actions()[i]);
+    return img.copy(r.left() + 2, r.top() + 3, 16, 16);
+  };
+  EXPECT_NE(iconColumn(1), iconColumn(5));  // the check mark
+  EXPECT_NE(iconColumn(4), iconColumn(5));  // the grayed icon
 }
 
 TEST(MenuGroup, OneButtonPerTopLevelItem) {

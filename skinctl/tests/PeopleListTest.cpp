@@ -93,6 +93,15 @@ TEST(PeopleList, DeletingWithoutAHostLeavesNoIndexPastTheEnd) {
   EXPECT_EQ(f.list.SetHostItem(), 1);
   EXPECT_EQ(f.list.HostIndex(), 0);
   EXPECT_TRUE(f.people[0].bIsHost);
+
+  // A list whose window was never made still keeps and drops rows.
+  std::vector<PeopleInfo> many = People(12, 0);
+  CExCheckChildCtrl bare;
+  for (auto& p : many) bare.AddStringItem(&p);
+  bare.OnActivate(true);
+  bare.SetSelectItem(11);
+  EXPECT_EQ(bare.DeleteItem(&many[5]), 1);
+  EXPECT_EQ(bare.RowCount(), 11);
 }
 
 TEST(PeopleList, TenRowsFitElevenScroll) {

@@ -481,6 +481,14 @@ TEST(SkinSheet, RendersEveryControlInItsStates) {
   sheet.render(&img);
   const QString file = QStringLiteral(QTV_RUNTIME_DIR "/../skin_sheet.png");
   ASSERT_TRUE(img.save(file)) << file.toStdString();
-  // A sheet of real drawing, not an empty page.
-  EXPECT_NE(img.pixelColor(30, 60), img.pixelColor(300, 60));
+  // Every control draws something of its own: one painted in a single colour has lost its pictures
+  // or its text.
+  for (QWidget* control : sheet.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!control->isVisible()) continue;
+    const QImage shot = Render(*control);
+    bool drawn = false;
+    for (int y = 0; y < shot.height() && !drawn; ++y)
+      for (int x = 0; x < shot.width() && !drawn; ++x) drawn = shot.pixel(x, y) != shot.pixel(0, 0);
+    EXPECT_TRUE(drawn) << control->metaObject()->className() << " at " << control->x() << "," << control->y();
+  }
 }

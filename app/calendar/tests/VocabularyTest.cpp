@@ -5,6 +5,7 @@
 #include "app/calendar/BaziVocabulary.h"
 #include "app/calendar/LunarCalendar.h"
 #include "app/calendar/ZiweiVocabulary.h"
+#include "interfaces/records/AstroVocabulary.h"
 
 using namespace calendar;
 
@@ -59,6 +60,14 @@ TEST(Vocabulary, EmptyEntriesAreEntries) {
   EXPECT_EQ(LunarDayUnits[10], "");
   EXPECT_EQ(LoveVerses[9], LoveVerses[17]);
   EXPECT_EQ(LifePassTable9[4 * 9 + 1], "");
+}
+
+// The same forty pairs in two layouts: by stem here, by transformation in the astrology words.
+TEST(Vocabulary, FourTransformationsAgreeInBothLayouts) {
+  for (int stem = 0; stem < 10; ++stem)
+    for (int t = 0; t < 4; ++t)
+      EXPECT_EQ(ZwFourTransformStars[4 * stem + t], astro_vocab::FourTransformTable[10 * t + stem])
+          << "stem " << stem << ", transformation " << t;
 }
 
 TEST(Vocabulary, ZiweiTables) {

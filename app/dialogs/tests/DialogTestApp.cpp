@@ -3,6 +3,7 @@
 #include "app/dialogs/HostContext.h"
 #include "cmake/TestPaths.h"
 #include "platform/gui/Fonts.h"
+#include "platform/html/testing/WebViewTesting.h"
 #include "skinctl/SkinPack.h"
 
 bool RecordingWindow::event(QEvent* e) {
@@ -25,6 +26,7 @@ QApplication& DialogApp() {
   static QApplication* app = [] {
     setenv("QTV_APP_DIR", QTV_RUNTIME_DIR, 1);
     platform::InstallFontAliases(QTV_RUNTIME_DIR);
+    platform::html::webtest::PrepareWebEngineForTests();
     auto* a = new QApplication(argc, argv);
     skinctl::StartLibrary(QTV_RUNTIME_DIR, "QarnTovin");
     return a;

@@ -6,8 +6,11 @@
 
 #include "app/dialogs/BaseDialog.h"
 #include "app/dialogs/HostContext.h"
+#include "app/dialogs/MyDropTarget.h"
 #include "app/dialogs/SplitDialog.h"
 #include "app/dialogs/tests/DialogTestApp.h"
+#include "platform/html/WebHtmlView.h"
+#include "platform/html/testing/WebViewTesting.h"
 #include "skinctl/SkinButton.h"
 
 namespace {
@@ -50,10 +53,10 @@ protected:
     ShowCaptionIcon();
     Text(this, QStringLiteral("开机时自动启动本软件，并在启动后检查是否有新版本。"), QRect(40, 70, 340, 40));
     auto* ok = new CZirIreButton(this);
-    ok->Create(QStringLiteral("确定"), true, QRect(220, 200, 80, 26), this, 1);
+    ok->Create(QStringLiteral("确定"), true, QRect(222, 184, 80, 26), this, 1);
     ok->SetAutoSize();
     auto* cancel = new CZirIreButton(this);
-    cancel->Create(QStringLiteral("取消"), true, QRect(310, 200, 80, 26), this, 2);
+    cancel->Create(QStringLiteral("取消"), true, QRect(312, 184, 80, 26), this, 2);
     cancel->SetAutoSize();
     Relayout();
     return true;
@@ -80,6 +83,8 @@ protected:
 class WorkspaceSample : public CSplitDialog {
 public:
   WorkspaceSample() : CSplitDialog(6057) { resize(760, 480); }
+  platform::html::WebHtmlView* page = nullptr;
+  CMyDropTarget dropTarget;
 
 protected:
   bool OnInitDialog() override {
@@ -94,7 +99,25 @@ protected:
     };
     AddTopWnd(pane(QStringLiteral("顶边栏")));
     AddLeftWnd(pane(QStringLiteral("左边栏")));
-    AddCenterWnd(pane(QStringLiteral("取名结果")));
+    page = new platform::html::WebHtmlView(this);
+    dropTarget.Attach(page);
+    page->OnLoaded([this](bool ok) {
+      if (!ok) return;
+      using platform::html::Html;
+      const char* names[] = {"王子轩", "王浩然", "王梓涵", "王一诺", "王思远", "王嘉懿", "王雨泽"};
+      Html groups;
+      for (int g = 1; g <= 3; ++g) {
+        Html cells;
+        for (int n = 1; n <= 7; ++n)
+          cells += Html::Format("<span class=\"name\" value=\"{}_{}\">{}</span>", g, n, names[(g + n) % 7]);
+        groups +=
+            Html::Format("<li><span class=\"score\">{}</span>{}</li>", Html::Fixed(96.5 - g * 1.5, 1), cells);
+      }
+      page->SetInnerHtml("groups", groups);
+      page->SetText("count", "共 3 组");
+    });
+    page->Load("qrc:/dialogs-test/names.html");
+    AddCenterWnd(page);
     return true;
   }
 };
@@ -110,7 +133,17 @@ TEST(Screenshots, SampleDialogsOfTheThreeBases) {
   WorkspaceSample workspace;
   workspace.show();
 
-  const QImage a = Shot(settings), b = Shot(panel), c = Shot(workspace);
+  ASSERT_TRUE(platform::html::webtest::WaitForLoaded(*workspace.page));
+  const QImage html = platform::html::webtest::GrabPainted(*workspace.page);
+  ASSERT_FALSE(html.isNull());
+
+  const QImage a = Shot(settings), b = Shot(panel);
+  QImage c = Shot(workspace);
+  {
+    // The web view draws through the engine's compositor, which rendering the parent does not reach.
+    QPainter over(&c);
+    over.drawImage(workspace.page->geometry().topLeft(), html);
+  }
   QImage sheet(c.width() + 40, a.height() + c.height() + 60, QImage::Format_ARGB32_Premultiplied);
   sheet.fill(QColor("#6b6b6b"));
   QPainter p(&sheet);

@@ -1,23 +1,42 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+
 #include "interfaces/records/AstroVocabulary.h"
 
 using namespace astro_vocab;
 
-TEST(AstroVocabulary, AnswersByIndex) {
-  EXPECT_EQ(FortuneSectionNames[0], "综合运势分析");
-  EXPECT_EQ(FortuneSectionNames[3], "爱情机缘");
-  EXPECT_EQ(AstroSignNames[0], "白羊");
-  EXPECT_EQ(AstroSignNames[11], "双鱼");
-  EXPECT_EQ(SignNatureTexts[8], "乐观幸运的态度，属组织人物。");
-  EXPECT_EQ(PlanetNames[10], "北月交");
-  EXPECT_EQ(PlanetNames[11], "福点");
-  EXPECT_EQ(ZiweiMainStarNames[13], "破军");
-  EXPECT_EQ(ZiweiStarPersonas[13], "纣王");
-  EXPECT_EQ(ZiweiStarPersonas[0], "伯邑考");
-  EXPECT_EQ(ColourNames[18], "咖啡色");
-  EXPECT_EQ(ColourNames[27], "深绿");
-  EXPECT_EQ(DebugLogPath, "D:\\Debug_LogOut\\aa.txt");
+// A table given fewer entries than its size pads the end with empty texts; one given a repeated
+// name has shifted the rest. Both would pass a test of a few chosen entries.
+TEST(AstroVocabulary, TablesAreFullAndNamesDistinct) {
+  auto full = [](const auto& table, const char* name) {
+    for (std::size_t k = 0; k < table.size(); ++k) EXPECT_FALSE(table[k].empty()) << name << "[" << k << "]";
+  };
+  auto distinct = [](const auto& table, const char* name) {
+    std::set<std::string> seen(table.begin(), table.end());
+    EXPECT_EQ(seen.size(), table.size()) << name;
+  };
+  full(FortuneSectionNames, "FortuneSectionNames");
+  full(SignNatureTexts, "SignNatureTexts");
+  full(ColourNames, "ColourNames");
+  full(FourTransformTable, "FourTransformTable");
+  for (const auto& [table, name] :
+       {std::pair{&AstroSignNames, "AstroSignNames"}, std::pair{&PlanetNames, "PlanetNames"}}) {
+    full(*table, name);
+    distinct(*table, name);
+  }
+  for (const auto& [table, name] : {std::pair{&ZiweiMainStarNames, "ZiweiMainStarNames"},
+                                    std::pair{&ZiweiStarPersonas, "ZiweiStarPersonas"}}) {
+    full(*table, name);
+    distinct(*table, name);
+  }
+  // The ends pin the order: the zodiac from 白羊, the stars from 紫微 with their personas.
+  EXPECT_EQ(AstroSignNames.front(), "白羊");
+  EXPECT_EQ(AstroSignNames.back(), "双鱼");
+  EXPECT_EQ(ZiweiStarPersonas.front(), "伯邑考");
+  EXPECT_EQ(ZiweiStarPersonas.back(), "纣王");
 }
 
 TEST(AstroVocabulary, ParallelTablesAgree) {

@@ -52,6 +52,29 @@ TEST(Codepage, InvalidInputIsSkippedNotFatal) {
   EXPECT_EQ(ToUtf16("", Codepage::Gbk), u"");
 }
 
+TEST(Codepage, RecognisesWellFormedUtf8) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"ascii and chinese", "ab张三", true},
+      {"four bytes", "\xF0\x9F\x98\x80", true},
+      {"last code point", "\xF4\x8F\xBF\xBF", true},
+      {"empty", "", true},
+      {"stray continuation", "a\x80", false},
+      {"invalid byte", "\xFF", false},
+      {"cut short", "\xE5\xBC", false},
+      {"overlong slash", "\xC0\xAF", false},
+      {"overlong three bytes", "\xE0\x80\xAF", false},
+      {"surrogate", "\xED\xB0\x80", false},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", false},
+      {"gbk bytes", "\xD6\xD0\xCE\xC4", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.name;
+}
+
 TEST(Codepage, GbkWidthCountsTwoPerNonAsciiCharacter) {
   EXPECT_EQ(GbkWidth(""), 0u);
   EXPECT_EQ(GbkWidth("ab"), 2u);

@@ -1,0 +1,303 @@
+#include "platform/html/WebHtmlView.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTimer>
+#include <QWebChannel>
+#include <QWebEngineFindTextResult>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+
+#include "platform/html/BridgeScript.h"
+#include "platform/html/HtmlBridge.h"
+
+namespace platform::html {
+namespace {
+
+const char kHostObject[] = "qtvHost";
+
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+QUrl WithoutFragment(QUrl url) {
+  url.setFragment(QString());
+  return url;
+}
+
+// A page that goes only where its view sent it: a qrc: page never navigates away (links, drops,
+// scripts); an https page (the web login) may follow its own https links and redirects.
+class GuardedPage : public QWebEnginePage {
+public:
+  GuardedPage(QObject* parent, const QUrl* requested) : QWebEnginePage(parent), requested_(requested) {}
+
+protected:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
+    if (WithoutFragment(url) == WithoutFragment(*requested_)) return true;
+    return requested_->scheme() == QLatin1String("https") && url.scheme() == QLatin1String("https");
+  }
+
+private:
+  const QUrl* requested_;
+};
+
+QWebEngineScript BridgeInjection() {
+  QFile client(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+  client.open(QIODevice::ReadOnly);
+  QWebEngineScript script;
+  script.setName(QStringLiteral("qtv-bridge"));
+  script.setSourceCode(QString::fromUtf8(client.readAll()) + QString::fromUtf8(kBridgeScript));
+  script.setInjectionPoint(QWebEngineScript::DocumentReady);
+  script.setWorldId(QWebEngineScript::MainWorld);
+  script.setRunsOnSubFrames(false);
+  return script;
+}
+
+}  // namespace
+
+void PrepareWebEngine() {
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+WebHtmlView::WebHtmlView(QWidget* parent)
+    : QWebEngineView(parent), channel_(new QWebChannel(this)), bridge_(new HtmlBridge(this)) {
+  setPage(new GuardedPage(this, &requested_));
+  page()->scripts().insert(BridgeInjection());
+  channel_->registerObject(QString::fromLatin1(kHostObject), bridge_);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  connect(bridge_, &HtmlBridge::documentReady, this, [this](const QString& url) { OnDocumentReady(url); });
+  connect(bridge_, &HtmlBridge::eventArrived, this, [this](const QJsonObject& e) { OnEvent(e); });
+  connect(bridge_, &HtmlBridge::replyArrived, this,
+          [this](int request, bool ok, const QString& value) { OnReply(request, ok, value); });
+  connect(page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+    // A navigation the page refused also ends as a failed load, of its own URL.
+    if (WithoutFragment(info.url()) != WithoutFragment(requested_)) return;
+    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+      OnLoadFinished(false);
+    else if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+      OnLoadFinished(true);
+  });
+  connect(page(), &QWebEnginePage::pdfPrintingFinished, this, [this](const QString& path, bool ok) {
+    auto it = printing_.find(path);
+    if (it == printing_.end()) return;
+    DoneHandler done = std::move(it->second);
+    printing_.erase(it);
+    if (done) done(ok);
+  });
+}
+
+WebHtmlView::~WebHtmlView() {
+  pending_.clear();
+}
+
+void WebHtmlView::Load(const std::string& url) {
+  requested_ = QUrl(Q(url));
+  loaded_ = false;
+  queued_ = QJsonArray();
+  FailPending();
+  bridged_ = requested_.scheme() == QLatin1String("qrc");
+  page()->setWebChannel(bridged_ ? channel_ : nullptr);
+  QWebEngineView::load(requested_);
+}
+
+void WebHtmlView::OnDocumentReady(const QString& url) {
+  // A late word from a document the view has since left is not this load's.
+  if (!bridged_ || WithoutFragment(QUrl(url)) != WithoutFragment(requested_) || loaded_) return;
+  loaded_ = true;
+  QJsonArray clickIds, clickClasses, menuIds, menuClasses;
+  for (const auto& b : Bindings()) {
+    const bool click = b.kind == EventKind::Click;
+    QJsonArray& list =
+        b.target.by == Target::By::Id ? (click ? clickIds : menuIds) : (click ? clickClasses : menuClasses);
+    list.append(Q(b.target.name));
+  }
+  Send({QStringLiteral("bind"), clickIds, clickClasses, menuIds, menuClasses});
+  NotifyLoaded(true);
+}
+
+void WebHtmlView::OnLoadFinished(bool ok) {
+  if (!ok) {
+    loaded_ = false;
+    NotifyLoaded(false);
+  } else if (!bridged_ && !loaded_) {
+    loaded_ = true;
+    NotifyLoaded(true);
+  }
+}
+
+void WebHtmlView::Send(QJsonArray operation) {
+  if (!loaded_ || !bridged_) return;
+  queued_.append(operation);
+  if (flushQueued_) return;
+  flushQueued_ = true;
+  QTimer::singleShot(0, this, [this] { Flush(); });
+}
+
+void WebHtmlView::Flush() {
+  flushQueued_ = false;
+  if (queued_.isEmpty()) return;
+  QJsonArray batch;
+  batch.swap(queued_);
+  emit bridge_->apply(batch);
+}
+
+int WebHtmlView::Request(Reply reply) {
+  const int id = nextRequest_++;
+  pending_[id] = std::move(reply);
+  return id;
+}
+
+void WebHtmlView::OnReply(int request, bool ok, const QString& value) {
+  auto it = pending_.find(request);
+  if (it == pending_.end()) return;
+  Reply reply = std::move(it->second);
+  pending_.erase(it);
+  if (reply) reply(ok, value);
+}
+
+void WebHtmlView::FailPending() {
+  auto pending = std::move(pending_);
+  pending_.clear();
+  for (auto& [id, reply] : pending)
+    if (reply) reply(false, QString());
+}
+
+void WebHtmlView::OnEvent(const QJsonObject& e) {
+  Event event;
+  const QString kind = e.value(QStringLiteral("kind")).toString();
+  if (kind == QLatin1String("click"))
+    event.kind = EventKind::Click;
+  else if (kind == QLatin1String("menu"))
+    event.kind = EventKind::ContextMenu;
+  else
+    return;
+  event.id = e.value(QStringLiteral("id")).toString().toStdString();
+  event.className = e.value(QStringLiteral("className")).toString().toStdString();
+  if (e.value(QStringLiteral("hasValue")).toBool())
+    event.value = e.value(QStringLiteral("value")).toString().toStdString();
+  event.text = e.value(QStringLiteral("text")).toString().toStdString();
+  event.x = e.value(QStringLiteral("x")).toInt();
+  event.y = e.value(QStringLiteral("y")).toInt();
+  Dispatch(event);
+}
+
+void WebHtmlView::SetInnerHtml(const std::string& id, const Html& html) {
+  Send({QStringLiteral("html"), Q(id), Q(html.str())});
+}
+
+void WebHtmlView::SetText(const std::string& id, const std::string& text) {
+  Send({QStringLiteral("text"), Q(id), Q(text)});
+}
+
+void WebHtmlView::SetAttribute(const std::string& id, const std::string& name, const std::string& value) {
+  if (AttributeAllowed(name, value)) Send({QStringLiteral("attr"), Q(id), Q(name), Q(value)});
+}
+
+void WebHtmlView::SetStyle(const std::string& id, const std::string& property, const std::string& value) {
+  Send({QStringLiteral("style"), Q(id), Q(property), Q(value)});
+}
+
+void WebHtmlView::ScrollIntoView(const std::string& id) {
+  Send({QStringLiteral("scroll"), Q(id)});
+}
+
+void WebHtmlView::ScrollToTop() {
+  Send({QStringLiteral("top")});
+}
+
+void WebHtmlView::ReadValues(const std::vector<std::string>& ids, ValuesHandler done) {
+  if (!loaded_ || !bridged_) {
+    if (done) done({});
+    return;
+  }
+  QJsonArray list;
+  for (const auto& id : ids) list.append(Q(id));
+  const int request = Request([done](bool, const QString& json) {
+    std::map<std::string, std::string> values;
+    const QJsonObject o = QJsonDocument::fromJson(json.toUtf8()).object();
+    for (auto it = o.begin(); it != o.end(); ++it)
+      values[it.key().toStdString()] = it.value().toString().toStdString();
+    if (done) done(values);
+  });
+  Send({QStringLiteral("values"), request, list});
+}
+
+void WebHtmlView::CallFunction(const std::string& name, const std::vector<std::string>& args,
+                               ResultHandler done) {
+  if (!loaded_ || !bridged_) {
+    if (done) done(false, {});
+    return;
+  }
+  QJsonArray list;
+  for (const auto& a : args) list.append(Q(a));
+  const int request = Request([done](bool ok, const QString& value) {
+    if (done) done(ok, value.toStdString());
+  });
+  Send({QStringLiteral("call"), request, Q(name), list});
+}
+
+void WebHtmlView::ReadBodyHtml(TextHandler done) {
+  if (!loaded_ || !bridged_) {
+    if (done) done({});
+    return;
+  }
+  const int request = Request([done](bool, const QString& html) {
+    if (done) done(html.toStdString());
+  });
+  Send({QStringLiteral("body"), request});
+}
+
+void WebHtmlView::AfterNextPaint(std::function<void()> done) {
+  if (!loaded_ || !bridged_) {
+    if (done) done();
+    return;
+  }
+  const int request = Request([done](bool, const QString&) {
+    if (done) done();
+  });
+  Send({QStringLiteral("frame"), request});
+}
+
+void WebHtmlView::PrintToPdf(const std::string& path, DoneHandler done) {
+  if (!loaded_) {
+    if (done) done(false);
+    return;
+  }
+  // The engine refuses paths with "." or ".." steps.
+  const QString file = QDir::cleanPath(QDir::current().absoluteFilePath(Q(path)));
+  if (printing_.count(file)) {
+    if (done) done(false);  // that file is being written already
+    return;
+  }
+  printing_[file] = std::move(done);
+  page()->printToPdf(file);
+}
+
+void WebHtmlView::SelectAll() {
+  if (loaded_) triggerPageAction(QWebEnginePage::SelectAll);
+}
+
+void WebHtmlView::Copy() {
+  if (loaded_) triggerPageAction(QWebEnginePage::Copy);
+}
+
+void WebHtmlView::FindText(const std::string& text, DoneHandler found) {
+  if (!loaded_ || text.empty()) {
+    if (found) found(false);
+    return;
+  }
+  page()->findText(Q(text), {}, [found](const QWebEngineFindTextResult& r) {
+    if (found) found(r.numberOfMatches() > 0);
+  });
+}
+
+void WebHtmlView::contextMenuEvent(QContextMenuEvent* e) {
+  e->accept();  // pages offer their own menus through their handlers
+}
+
+}  // namespace platform::html

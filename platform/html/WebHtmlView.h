@@ -1,0 +1,76 @@
+#pragma once
+// The real HtmlView: a web view whose qrc: pages get a small script of ours over the web channel.
+// Writes are batched and applied in order without reloading the page; the page reports clicks on
+// bound elements, answers reads and script calls, and keeps the program's page rules (no browser
+// context menu, no reload or navigation keys, no double-click selection, no drops). Pages never
+// navigate away on their own; https pages (the web login) load and navigate without the channel.
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QUrl>
+#include <QWebEngineView>
+#include <functional>
+#include <map>
+
+#include "platform/html/HtmlView.h"
+
+class QWebChannel;
+
+namespace platform::html {
+
+class HtmlBridge;
+
+// Before the QApplication exists: the web views of the program share one GL context.
+void PrepareWebEngine();
+
+class WebHtmlView : public QWebEngineView, public HtmlView {
+public:
+  explicit WebHtmlView(QWidget* parent = nullptr);
+  ~WebHtmlView() override;
+
+  void Load(const std::string& url) override;
+  bool IsLoaded() const override { return loaded_; }
+  void SetInnerHtml(const std::string& id, const Html& html) override;
+  void SetText(const std::string& id, const std::string& text) override;
+  void SetAttribute(const std::string& id, const std::string& name, const std::string& value) override;
+  void SetStyle(const std::string& id, const std::string& property, const std::string& value) override;
+  void ScrollIntoView(const std::string& id) override;
+  void ScrollToTop() override;
+  void ReadValues(const std::vector<std::string>& ids, ValuesHandler done) override;
+  void CallFunction(const std::string& name, const std::vector<std::string>& args,
+                    ResultHandler done = {}) override;
+  void ReadBodyHtml(TextHandler done) override;
+  void PrintToPdf(const std::string& path, DoneHandler done) override;
+  void SelectAll() override;
+  void Copy() override;
+  void FindText(const std::string& text, DoneHandler found) override;
+
+  // Runs once the page has painted what was written before this call (screenshots, tests).
+  void AfterNextPaint(std::function<void()> done);
+
+protected:
+  void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+  using Reply = std::function<void(bool ok, const QString& value)>;
+  void Send(QJsonArray operation);
+  void Flush();
+  int Request(Reply reply);
+  void OnDocumentReady(const QString& url);
+  void OnLoadFinished(bool ok);
+  void OnEvent(const QJsonObject& e);
+  void OnReply(int request, bool ok, const QString& value);
+  void FailPending();
+
+  QWebChannel* channel_;
+  HtmlBridge* bridge_;
+  QUrl requested_;
+  bool loaded_ = false;
+  bool bridged_ = false;  // the current document speaks over the channel
+  QJsonArray queued_;
+  bool flushQueued_ = false;
+  int nextRequest_ = 1;
+  std::map<int, Reply> pending_;
+  std::map<QString, DoneHandler> printing_;
+};
+
+}  // namespace platform::html

@@ -1,0 +1,67 @@
+#include "platform/html/testing/WebViewTesting.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/html/WebHtmlView.h"
+
+// Under the sanitizers: the web engine's own code frees some objects through a base of another size
+// and keeps a few allocations to the end; neither is ours to mend. Settings from the environment
+// still come on top of these.
+extern "C" const char* __asan_default_options() {
+  return "new_delete_type_mismatch=0";
+}
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libQt6WebEngineCore.so\n";
+}
+
+namespace platform::html::webtest {
+
+void PrepareWebEngineForTests() {
+  if (geteuid() == 0) {
+    const char* flags = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    std::string all = flags ? flags : "";
+    if (all.find("--no-sandbox") == std::string::npos) {
+      all += all.empty() ? "--no-sandbox" : " --no-sandbox";
+      setenv("QTWEBENGINE_CHROMIUM_FLAGS", all.c_str(), 1);
+    }
+  }
+  PrepareWebEngine();
+}
+
+bool WaitForLoaded(WebHtmlView& view, int timeoutMs) {
+  return QTest::qWaitFor([&] { return view.IsLoaded(); }, timeoutMs);
+}
+
+bool WaitForPaint(WebHtmlView& view, int timeoutMs) {
+  // Shared: after a timeout the answer may still come.
+  auto painted = std::make_shared<bool>(false);
+  view.AfterNextPaint([painted] { *painted = true; });
+  return QTest::qWaitFor([&] { return *painted; }, timeoutMs);
+}
+
+QImage GrabPainted(WebHtmlView& view, int timeoutMs) {
+  if (!WaitForPaint(view, timeoutMs)) return {};
+  // The compositor hands the frame to the widget a moment after the page painted it; a page of one
+  // colour is taken as it is after a short while.
+  QImage shot;
+  (void)QTest::qWaitFor(
+      [&] {
+        shot = view.grab().toImage();
+        if (shot.isNull()) return false;
+        const QRgb first = shot.pixel(0, 0);
+        for (int y = 0; y < shot.height(); y += 7)
+          for (int x = 0; x < shot.width(); x += 7)
+            if (shot.pixel(x, y) != first) return true;
+        return false;
+      },
+      qMin(timeoutMs, 3000));
+  return shot;
+}
+
+}  // namespace platform::html::webtest

@@ -1,0 +1,174 @@
+// The real web view against a page of our own resources: writes through the channel, reads,
+// script calls, clicks by the pointer, a screenshot and a PDF.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "cmake/TestPaths.h"
+#include "platform/html/WebHtmlView.h"
+#include "platform/html/testing/WebViewTesting.h"
+
+using namespace platform::html;
+
+namespace {
+
+const char kPage[] = "qrc:/html-test/sample.html";
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "platform_webview_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    webtest::PrepareWebEngineForTests();
+    return new QApplication(argc, argv);
+  }();
+  return *app;
+}
+
+class WebView : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    App();
+    view = new WebHtmlView;
+    view->resize(480, 260);
+    view->Bind(EventKind::Click, Target::Class("name"), [](const Event& e) { clicks.push_back(e); });
+    view->Bind(EventKind::ContextMenu, Target::Class("name"), [](const Event& e) { menus.push_back(e); });
+    view->OnLoaded([](bool ok) { loads.push_back(ok); });
+    view->show();
+    view->Load(kPage);
+    ASSERT_TRUE(webtest::WaitForLoaded(*view));
+  }
+  static void TearDownTestSuite() {
+    delete view;
+    view = nullptr;
+  }
+
+  // A script call's answer, waited for.
+  // Answers are waited for; they are kept in shared state, since one may still come after a timeout.
+  template <typename T>
+  static T Await(const std::function<void(std::shared_ptr<std::optional<T>>)>& ask) {
+    auto answer = std::make_shared<std::optional<T>>();
+    ask(answer);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer->has_value(); }, 30000));
+    return answer->value_or(T{});
+  }
+  static std::pair<bool, std::string> Call(const std::string& name, const std::vector<std::string>& args) {
+    return Await<std::pair<bool, std::string>>([&](auto answer) {
+      view->CallFunction(name, args, [answer](bool ok, const std::string& r) { answer->emplace(ok, r); });
+    });
+  }
+  static std::map<std::string, std::string> Values(const std::vector<std::string>& ids) {
+    return Await<std::map<std::string, std::string>>(
+        [&](auto answer) { view->ReadValues(ids, [answer](const auto& v) { *answer = v; }); });
+  }
+  static QPoint Middle(const std::string& id, const std::string& value = {}) {
+    const QStringList xy = QString::fromStdString(Call("middleOf", {id, value}).second).split(',');
+    return xy.size() == 2 ? QPoint(xy[0].toInt(), xy[1].toInt()) : QPoint();
+  }
+
+  static WebHtmlView* view;
+  static std::vector<Event> clicks, menus;
+  static std::vector<bool> loads;
+};
+
+WebHtmlView* WebView::view = nullptr;
+std::vector<Event> WebView::clicks, WebView::menus;
+std::vector<bool> WebView::loads;
+
+}  // namespace
+
+TEST_F(WebView, WritesReadsAndCallsGoThroughTheChannel) {
+  EXPECT_EQ(loads, std::vector<bool>{true});
+  Html names;
+  for (const char* n : {"王子轩", "王浩然", "<b>王</b>"})
+    names += Html::Format("<span class=\"name\" value=\"1_{}\">{}</span>",
+                          static_cast<int>(names.str().size() % 7), n);
+  view->SetInnerHtml("list", names);
+  view->SetText("note", "<i>不是标记</i>");
+  view->SetAttribute("title", "title", "提示");
+  view->SetAttribute("title", "onclick", "document.title='x'");  // refused
+  view->SetStyle("note", "color", "rgb(163, 35, 26)");
+  view->SetInnerHtml("missing", Html::Text("没有这个元素"));
+
+  auto v = Values({"list", "note", "surname", "lunar", "missing"});
+  EXPECT_EQ(v["list"], "王子轩王浩然<b>王</b>");  // the data stayed text
+  EXPECT_EQ(v["note"], "<i>不是标记</i>");
+  EXPECT_EQ(v["surname"], "王");
+  EXPECT_EQ(v["lunar"], "1");
+  EXPECT_EQ(v.count("missing"), 0u);
+
+  EXPECT_EQ(Call("greet", {"王", "李"}), std::make_pair(true, std::string("王+李")));
+  EXPECT_FALSE(Call("fails", {}).first);
+  EXPECT_FALSE(Call("noSuchFunction", {}).first);
+  EXPECT_EQ(Call("eval", {"document.getElementById('title').getAttribute('onclick')"}).second, "");
+  EXPECT_EQ(Call("eval", {"getComputedStyle(document.getElementById('note')).color"}).second,
+            "rgb(163, 35, 26)");
+
+  const std::string body = Await<std::string>(
+      [](auto answer) { view->ReadBodyHtml([answer](const std::string& html) { *answer = html; }); });
+  EXPECT_EQ(body.rfind("<body>", 0), 0u);
+  EXPECT_NE(body.find("&lt;b&gt;王&lt;/b&gt;"), std::string::npos);
+}
+
+TEST_F(WebView, ClicksAndMenusArriveWithTheElementsKey) {
+  view->SetInnerHtml("list", Html::Markup("<span class=\"name\" value=\"3_5\">王<b>梓涵</b></span>"
+                                          "<span class=\"name\" value=\"3_6\">王一诺</span>"));
+  ASSERT_TRUE(webtest::WaitForPaint(*view));
+  QWidget* surface = view->focusProxy();
+  ASSERT_TRUE(surface);
+  clicks.clear();
+  menus.clear();
+  QTest::mouseClick(surface, Qt::LeftButton, {}, Middle("list", "3_5"));
+  QTest::mouseClick(surface, Qt::LeftButton, {}, Middle("note"));  // nothing bound there
+  QTest::mouseClick(surface, Qt::RightButton, {}, Middle("list", "3_6"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !clicks.empty() && !menus.empty(); }, 30000));
+  QTest::qWait(100);
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0].value, "3_5");
+  EXPECT_EQ(clicks[0].text, "王梓涵");
+  EXPECT_EQ(clicks[0].className, "name");
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_EQ(menus[0].value, "3_6");
+  EXPECT_GT(menus[0].x, 0);
+}
+
+TEST_F(WebView, ScreenshotAndPdf) {
+  Html names;
+  for (const char* n : {"王子轩", "王浩然", "王梓涵", "王一诺", "王思远", "王嘉懿", "王雨泽", "王若汐"})
+    names += Html::Format("<span class=\"name\" value=\"1_1\">{}</span>", n);
+  view->SetInnerHtml("list", names);
+  const QImage shot = webtest::GrabPainted(*view);
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_TRUE(shot.save(QStringLiteral(QTV_RUNTIME_DIR "/../webview_sample.png")));
+  EXPECT_NE(shot.pixel(5, 5), shot.pixel(40, 20));  // background and the heading's ink
+
+  const std::string pdf = QTV_RUNTIME_DIR "/../webview_sample.pdf";
+  QFile::remove(QString::fromStdString(pdf));
+  EXPECT_TRUE(Await<bool>([&](auto answer) { view->PrintToPdf(pdf, [answer](bool ok) { *answer = ok; }); }));
+  QFile file(QString::fromStdString(pdf));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.read(5), "%PDF-");
+}
+
+TEST_F(WebView, PagesStayWhereTheViewSentThem) {
+  const QUrl before = view->url();
+  Call("eval", {"location.href = 'https://example.invalid/'"});
+  QTest::qWait(300);
+  EXPECT_EQ(view->url(), before);
+  EXPECT_TRUE(view->IsLoaded());
+
+  // A document that does not exist fails its load; the next one works again.
+  loads.clear();
+  view->Load("qrc:/html-test/none.html");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !loads.empty(); }, 30000));
+  EXPECT_EQ(loads, std::vector<bool>{false});
+  EXPECT_FALSE(view->IsLoaded());
+  view->Load(kPage);
+  ASSERT_TRUE(webtest::WaitForLoaded(*view));
+  EXPECT_EQ(Values({"list"})["list"], "（等待填写）");
+}
