@@ -14,23 +14,7 @@ using platform::html::WebHtmlView;
 
 namespace {
 
-WebHtmlView& LoadedView() {
-  static WebHtmlView* view = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "webview_bench";
-    static char* argv[] = {name, nullptr};
-    platform::html::webtest::PrepareWebEngineForTests();
-    new QApplication(argc, argv);
-    auto* v = new WebHtmlView;
-    v->resize(900, 640);
-    v->show();
-    v->Load("qrc:/bench/page.html");
-    if (!platform::html::webtest::WaitForLoaded(*v)) std::abort();
-    return v;
-  }();
-  return *view;
-}
+WebHtmlView* g_view = nullptr;
 
 Html ResultPage(int round) {
   static const char* const kNames[] = {"子轩", "浩然", "梓涵", "一诺", "思远",
@@ -59,7 +43,7 @@ Html ResultPage(int round) {
 }
 
 void BM_ShowResultPage(benchmark::State& state) {
-  WebHtmlView& view = LoadedView();
+  WebHtmlView& view = *g_view;
   int round = 0;
   for (auto _ : state) {
     view.SetInnerHtml("tableUlId", ResultPage(++round));
@@ -69,3 +53,23 @@ void BM_ShowResultPage(benchmark::State& state) {
 BENCHMARK(BM_ShowResultPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+// The web engine shuts down inside the application's destruction: the application lives in main.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  benchmark::Initialize(&argc, argv);
+  platform::html::webtest::PrepareWebEngineForTests();
+  QApplication app(argc, argv);
+  {
+    WebHtmlView view;
+    view.resize(900, 640);
+    view.show();
+    view.Load("qrc:/bench/page.html");
+    if (!platform::html::webtest::WaitForLoaded(view)) return 1;
+    g_view = &view;
+    benchmark::RunSpecifiedBenchmarks();
+    g_view = nullptr;
+  }
+  benchmark::Shutdown();
+  return 0;
+}

@@ -87,8 +87,19 @@ TEST(BaseDialog, TitleButtonsOutlineAndBackground) {
   untitled.Relayout();
   EXPECT_NE(untitled.MemoryBackground()->copy(32, 8, 80, 14), before);
 
+  // The caption icon is the window's icon, left of the title, once asked for.
+  QPixmap seal(16, 16);
+  seal.fill(Qt::darkGreen);
+  d.setWindowIcon(QIcon(seal));
+  const QImage noIcon = d.MemoryBackground()->copy(10, 8, 16, 16);
+  d.ShowCaptionIcon();
+  d.Relayout();
+  EXPECT_NE(d.MemoryBackground()->copy(10, 8, 16, 16), noIcon);
+  EXPECT_EQ(d.MemoryBackground()->pixelColor(17, 15), QColor(Qt::darkGreen));
+
   // The bottom band texture shows only once switched on.
   const QImage plain = *d.MemoryBackground();
+  EXPECT_EQ(plain.copy(0, 40, 360, 100), titled.copy(0, 40, 360, 100));
   d.ShowBottomBand();
   d.Relayout();
   const int bandHeight = d.SkinPiece(CBaseDialog::kBottomBand)->height();

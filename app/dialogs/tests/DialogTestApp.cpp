@@ -3,7 +3,7 @@
 #include "app/dialogs/HostContext.h"
 #include "cmake/TestPaths.h"
 #include "platform/gui/Fonts.h"
-#include "platform/html/testing/WebViewTesting.h"
+#include "platform/html/testing/WebTestMain.h"
 #include "skinctl/SkinPack.h"
 
 bool RecordingWindow::event(QEvent* e) {
@@ -19,26 +19,31 @@ bool TestHost::GetImagePack(CPackread** out) {
   return true;
 }
 
-QApplication& DialogApp() {
-  static int argc = 1;
-  static char name[] = "dialog_bases_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    setenv("QTV_APP_DIR", QTV_RUNTIME_DIR, 1);
-    platform::InstallFontAliases(QTV_RUNTIME_DIR);
-    platform::html::webtest::PrepareWebEngineForTests();
-    auto* a = new QApplication(argc, argv);
+namespace {
+TestHost* g_host = nullptr;
+}
+
+int main(int argc, char** argv) {
+  setenv("QTV_APP_DIR", QTV_RUNTIME_DIR, 1);  // the program folder is where the build lays out the skin
+  platform::InstallFontAliases(QTV_RUNTIME_DIR);
+  return platform::html::webtest::RunTests(argc, argv, [] {
     skinctl::StartLibrary(QTV_RUNTIME_DIR, "QarnTovin");
-    return a;
-  }();
-  static const bool hosted = (dialogs::SetAstroContext(&Host()), true);
-  (void)hosted;
-  return *app;
+    TestHost host;
+    g_host = &host;
+    dialogs::SetAstroContext(&host);
+    const int result = RUN_ALL_TESTS();
+    dialogs::SetAstroContext(nullptr);
+    g_host = nullptr;
+    return result;
+  });
+}
+
+QApplication& DialogApp() {
+  return *qApp;
 }
 
 TestHost& Host() {
-  static TestHost* host = new TestHost;
-  return *host;
+  return *g_host;
 }
 
 QImage Render(QWidget& w) {

@@ -29,9 +29,8 @@ public:
   RecordingWindow mainWindow;
 };
 
-// Makes the application once and installs Host() as the dialog bases' context.
+// The application the program's main made, with Host() installed as the dialog bases' context.
 QApplication& DialogApp();
-// Exists once DialogApp() has run.
 TestHost& Host();
 
 // Renders a window (and its children) into an image.

@@ -1,11 +1,14 @@
 #include "modules/naming/plugin/PageView.h"
 
+#include "platform/html/WebHtmlView.h"
+
 namespace naming {
 
 namespace {
 
-PageView MakeWebView(QWidget*) {
-  return {};
+PageView MakeWebView(QWidget* parent) {
+  auto* view = new platform::html::WebHtmlView(parent);
+  return {std::unique_ptr<platform::html::HtmlView>(view), view};
 }
 
 PageViewFactory& Factory() {

@@ -10,6 +10,7 @@ class QWidget;
 
 namespace naming {
 
+// The page window keeps the view in a member, so the view goes before the window's other children.
 struct PageView {
   std::unique_ptr<platform::html::HtmlView> view;
   QWidget* widget = nullptr;  // the view's window inside `parent`; null for a view without one

@@ -17,6 +17,7 @@ constexpr platform::COLORREF kText = 0x2661;
 
 CTovChnBabyWishDlg::CTovChnBabyWishDlg(QWidget* parent) : CJiuGongBaseDlg(kTemplateId, parent) {
   setObjectName("CTovChnBabyWishDlg");
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);  // a pop-up over the panel
   resize(382, 245);
 }
 

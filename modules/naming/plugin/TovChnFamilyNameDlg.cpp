@@ -21,6 +21,7 @@ constexpr platform::COLORREF kGreyText = 0x70797D;
 
 CTovChnFamilyNameDlg::CTovChnFamilyNameDlg(QWidget* parent) : CDialog(kTemplateId, parent) {
   setObjectName("CTovChnFamilyNameDlg");
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);  // a pop-up over the panel
   resize(382, 270);
 }
 

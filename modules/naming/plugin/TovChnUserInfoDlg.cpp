@@ -134,14 +134,15 @@ bool CTovChnUserInfoDlg::OnInitDialog() {
   place_->IsShowJingDu(0);
   place_->SetDataProvide(GetDataProvide());
   place_->SetBackColor(kPickerBack);
+  // Beijing by the names the shipped place list gives it.
   CityInfo beijing;
-  beijing.sProvince = "北京";
-  beijing.sCity = "市中心";
+  beijing.sProvince = "北京市";
+  beijing.sCity = "北京市";
   beijing.sEastWest = "E";
   beijing.iLongitude = 116;
-  beijing.iLongitude_ex = 27;
+  beijing.iLongitude_ex = 24;
   beijing.iLatitude = 39;
-  beijing.iLatitude_ex = 55;
+  beijing.iLatitude_ex = 54;
   place_->SetCityProCtrInfo(beijing);
 
   birth_ = new CalendarCtrl(this);

@@ -8,21 +8,13 @@
 #include <string>
 
 #include "app/dialogs/BaseDialog.h"
+#include "modules/naming/XysSetting.h"
 
 class CTovChinaNameDlg;
 class CZirIreButton;
 class CZirIreCheckButton;
 class CZirIreRadioButton;
 class CZirIreStatic;
-
-// The workspace's verdict in four parts: the chart text before ",八字", the strength verdict, and
-// the favourable and unfavourable elements as element characters run together (e.g. 水木).
-struct XysSetting {
-  std::string sChartText;
-  std::string sVerdict;
-  std::string sFavourable;
-  std::string sUnfavourable;
-};
 
 class CTovChnXysSetDlg : public CBaseDialog {
 public:

@@ -109,7 +109,7 @@ TEST_F(ChildInputTest, StartHandsTheRequestOnAndRecordsItOnce) {
   EXPECT_FALSE(r.bSex);
   EXPECT_EQ(r.iYear, 2024);
   EXPECT_EQ(r.iMinute, 20);
-  EXPECT_EQ(r.sProvince, "北京");
+  EXPECT_EQ(r.sProvince, "北京市");
   EXPECT_EQ(r.iNameNum, 2);
   ASSERT_EQ(panel.History().Rows().size(), 1u);
 

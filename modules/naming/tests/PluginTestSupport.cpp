@@ -14,6 +14,7 @@
 #include "modules/naming/plugin/PageView.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Message.h"
+#include "platform/html/testing/WebViewTesting.h"
 #include "skinctl/SkinPack.h"
 
 QApplication& PluginApp() {
@@ -23,6 +24,7 @@ QApplication& PluginApp() {
   static QApplication* app = [] {
     setenv("QTV_APP_DIR", QTV_RUNTIME_DIR, 1);
     platform::InstallFontAliases(QTV_RUNTIME_DIR);
+    platform::html::webtest::PrepareWebEngineForTests();
     auto* a = new QApplication(argc, argv);
     skinctl::StartLibrary(QTV_RUNTIME_DIR, "QarnTovin");
     return a;

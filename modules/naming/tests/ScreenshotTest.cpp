@@ -9,12 +9,15 @@
 #include "modules/naming/plugin/HostAccess.h"
 #include "modules/naming/plugin/TovChnBabyWishDlg.h"
 #include "modules/naming/plugin/TovChnFamilyNameDlg.h"
+#include "modules/naming/plugin/TovChnHistoryListDlg.h"
 #include "modules/naming/plugin/TovChnUserInfoDlg.h"
 #include "modules/naming/plugin/TovChnXysSetDlg.h"
 #include "modules/naming/plugin/TovinGuideDlg.h"
 #include "modules/naming/plugin/TqPlugIn.h"
 #include "modules/naming/plugin/WaitingDlg.h"
 #include "modules/naming/tests/PluginTestSupport.h"
+#include "platform/html/WebHtmlView.h"
+#include "platform/html/testing/WebViewTesting.h"
 
 namespace {
 
@@ -29,7 +32,14 @@ int Colours(const QImage& img) {
 class ScreenshotTest : public WithPluginApp, public ::testing::Test {
 protected:
   void SetUp() override {
-    PluginApp();
+    // Earlier requests, as a family who came back would have them.
+    dbs.People().RunSql(
+        "insert into TovinHistory(sFamilyName,sSex,sBirthProvince,sBirthCity,iYear,iMonth,iDay,iHour,iMinute,"
+        "bTimeGL,iNameNumber,bSetName,iSetWicthName,sSetNameWord,sDisLikeWords) values"
+        "('王','男','北京市','朝阳区',2024,3,9,8,30,1,2,0,2,'',''),"
+        "('欧阳','女','福建省','福州市',2023,12,31,23,5,1,2,1,1,'思',''),"
+        "('李','女','广东省','广州市',2024,5,20,14,0,1,1,0,2,'','刚强')",
+        {});
     host.dbs = &dbs;
     host.places = &places;
     ASSERT_TRUE(plugin.Init(31000, &host));
@@ -42,7 +52,6 @@ protected:
     EXPECT_GT(Colours(img), 20) << name;
   }
 
-  ScopedFakePages pages;
   FixtureDbs dbs{true};
   CCityDataProvide places{&dbs};
   PluginHost host;
@@ -55,6 +64,10 @@ TEST_F(ScreenshotTest, TheGuideAndItsSections) {
   out->resize(1016, 660);
   out->show();
   CTovinGuideDlg& guide = *plugin.Window()->Guide();
+  auto* history = dynamic_cast<platform::html::WebHtmlView*>(guide.ChinesePanel().HistoryPage()->View());
+  ASSERT_NE(history, nullptr);
+  ASSERT_TRUE(platform::html::webtest::WaitForLoaded(*history));
+  ASSERT_TRUE(platform::html::webtest::WaitForPaint(*history));
   Save(*out, "naming_chinese.png");
   guide.ChinesePanel().OnBtnMore();
   Save(*out, "naming_chinese_more.png");

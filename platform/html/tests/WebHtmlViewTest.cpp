@@ -11,6 +11,7 @@
 
 #include "cmake/TestPaths.h"
 #include "platform/html/WebHtmlView.h"
+#include "platform/html/testing/WebTestMain.h"
 #include "platform/html/testing/WebViewTesting.h"
 
 using namespace platform::html;
@@ -19,21 +20,9 @@ namespace {
 
 const char kPage[] = "qrc:/html-test/sample.html";
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "platform_webview_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    webtest::PrepareWebEngineForTests();
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
-
 class WebView : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    App();
     view = new WebHtmlView;
     view->resize(480, 260);
     view->Bind(EventKind::Click, Target::Class("name"), [](const Event& e) { clicks.push_back(e); });
@@ -171,4 +160,8 @@ TEST_F(WebView, PagesStayWhereTheViewSentThem) {
   view->Load(kPage);
   ASSERT_TRUE(webtest::WaitForLoaded(*view));
   EXPECT_EQ(Values({"list"})["list"], "（等待填写）");
+}
+
+int main(int argc, char** argv) {
+  return webtest::RunTests(argc, argv);
 }
