@@ -4,20 +4,25 @@
 
 #include <QCloseEvent>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSystemTrayIcon>
-#include <QUrl>
 
+#include "app/account/AccountConfig.h"
+#include "app/account/WebLinks.h"
+#include "app/account/gui/TovinLoginDlg.h"
 #include "app/shell/AstroContext.h"
+#include "app/shell/HelpPages.h"
+#include "app/shell/MainToolBar.h"
 #include "app/shell/PollexEvent.h"
+#include "app/shell/ReportInterface.h"
 #include "helperkit/VhHelp.h"
 #include "interfaces/account/IPlayer.h"
 #include "interfaces/account/IServer.h"
 #include "platform/core/AppPaths.h"
+#include "platform/gui/Browser.h"
 #include "platform/gui/Gdi.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/MenuEx.h"
@@ -66,6 +71,12 @@ void Tile(QPainter& p, const QRect& target, const QImage& image, bool cutLastCol
 
 void CMainView::SetLoginDialog(std::function<bool()> run) {
   LoginDialog() = std::move(run);
+}
+
+bool CMainView::RunLoginDialog() {
+  if (LoginDialog()) return LoginDialog()();
+  CTovinLoginDlg dialog;
+  return dialog.DoModal() == platform::IDOK;
 }
 
 CMainView::Layout CMainView::ComputeLayout(const QRect& c) {
@@ -131,13 +142,17 @@ bool CMainView::OnInitDialog() {
   QTimer::singleShot(0, this, [] {
     if (IAstroContext* c = GetAstroContext()) c->CheckUpdate(false);
   });
-  if (!player_->IsGuest()) {
+  report_ = std::make_unique<CReportInterface>(context->GetAppPath());
+  report_->Init(4, "1.12.0", 900000);
+  if (player_->IsGuest()) {
+    report_->AppendUserName("");
+  } else {
     events_->OnLogin(static_cast<int>(player_->GetUid()));
     StartTimer(kReloginTimer);
   }
+  report_->AddModuleCount(1234803097);
   StartTimer(kTrimTimer);
   TrimWorkingSet();
-  pages_->ShowDefaultModule();
   return true;
 }
 
@@ -145,6 +160,11 @@ void CMainView::CreateToolBarAndTray() {
   layout_ = ComputeLayout(rect());
   pages_ = std::make_unique<CModulePages>(this, modules_, GetAstroContext());
   pages_->SetRects(layout_.page, layout_.widePage);
+  // The toolbar shows the default module's page as it starts.
+  toolbar_ = new CMainToolBar(this);
+  toolbar_->setGeometry(layout_.toolbar);
+  toolbar_->Create(this, true);
+  toolbar_->show();
   if (QSystemTrayIcon::isSystemTrayAvailable()) {
     tray_ = std::make_unique<QSystemTrayIcon>(icon_);
     tray_->setToolTip(QString::fromUtf8(kTitle));
@@ -162,6 +182,7 @@ void CMainView::resizeEvent(QResizeEvent* e) {
   setMask(VhHelp::GetPolygonRGN(this, 3, 3, 4, 4));
   layout_ = ComputeLayout(rect());
   if (pages_) pages_->SetRects(layout_.page, layout_.widePage);
+  if (toolbar_) toolbar_->setGeometry(layout_.toolbar);
   BuildBackground();
   update();
   QDialog::resizeEvent(e);
@@ -339,7 +360,8 @@ void CMainView::OnTimer(int id) {
 }
 
 void CMainView::OnChangeUser() {
-  if (!LoginDialog() || !LoginDialog()()) return;
+  if (!RunLoginDialog()) return;
+  if (toolbar_) toolbar_->UpdateUserLabel();
   if (IAstroContext* context = GetAstroContext()) context->CheckUpdate(false);
   StopTimer(kReloginTimer);
   StartTimer(kReloginTimer);
@@ -352,24 +374,28 @@ void CMainView::OnInviteFriends() {
   }
   std::string url;
   IServer* server = GetAccountServer();
-  if (server && server->GetInvitationUrl(url)) {
-    const QUrl address(QString::fromStdString(url));
-    if (address.scheme() == "https" || address.scheme() == "http") QDesktopServices::openUrl(address);
-  }
+  if (!server || !server->GetInvitationUrl(url)) return;
+  // An address from the service opens only when it is https on the configured host.
+  IAstroContext* context = GetAstroContext();
+  auto config = account::AccountConfig::Load(context ? context->GetAppPath() : platform::ProgramDir());
+  if (config && account::IsServiceLink(*config, url)) platform::OpenWebPage(url);
 }
 
 void CMainView::OpenHelp() {
-  IAstroContext* context = GetAstroContext();
-  const std::string folder = context ? context->GetAppPath() : platform::ProgramDir();
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(folder + "/help/index.html")));
+  help::OpenHelp(10000);
 }
 
 void CMainView::QuitApp() {
   hide();
   if (tray_) tray_->hide();
   tray_.reset();
+  if (report_) {
+    report_->SendHttpReport();
+    report_->AppendUserName("");
+  }
   StopTimer(kTrimTimer);
   StopTimer(kReloginTimer);
+  if (toolbar_) toolbar_->DestroyButtons();
   // The module windows go back to their modules before this window goes.
   if (pages_) pages_->DetachAll();
   done(0);

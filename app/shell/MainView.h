@@ -16,7 +16,9 @@
 #include "platform/gui/Message.h"
 #include "skinctl/SkinPack.h"
 
+class CMainToolBar;
 class CPollexEvent;
+class CReportInterface;
 class IPlayer;
 class IPlugInModuleMgr;
 class QSystemTrayIcon;
@@ -69,8 +71,12 @@ public:
   CModulePages* Pages() { return pages_.get(); }
   const Layout& CurrentLayout() const { return layout_; }
 
-  // The login dialog the change of user runs (it answers whether a login succeeded).
+  // The login dialog the change of user runs (it answers whether a login succeeded); by default
+  // the program's login dialog. RunLoginDialog runs it.
   static void SetLoginDialog(std::function<bool()> run);
+  static bool RunLoginDialog();
+  CMainToolBar* ToolBar() const { return toolbar_; }
+  CReportInterface* Report() const { return report_.get(); }
 
   void OnFlashCommand(IFlashObject*, const std::string&, const std::string&) override {}
 
@@ -105,4 +111,6 @@ private:
   bool initialised_ = false;
   CPollexEvent* events_;
   std::unique_ptr<CModulePages> pages_;
+  CMainToolBar* toolbar_ = nullptr;  // a child window
+  std::unique_ptr<CReportInterface> report_;
 };
