@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/account/DivClient.h"
+#include "app/account/tests/FakeAccountHost.h"
 #include "app/shell/PlugInModuleMgr.h"
 #include "app/shell/tests/ShellTestSupport.h"
-#include "app/account/tests/FakeAccountHost.h"
 #include "interfaces/shell/IAugurModule.h"
 #include "interfaces/shell/ICustomModule.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/account/tests/FakeServiceClient.h"
 #include "app/shell/UserProfileMgr.h"
 #include "app/shell/VersionCheck.h"
 #include "app/shell/tests/ShellTestSupport.h"
-#include "app/account/tests/FakeServiceClient.h"
 
 namespace {
 
