@@ -29,4 +29,6 @@ if [[ "$host" == "127.0.0.1" || "$host" == "localhost" ]] && ! listening; then
   for _ in $(seq 50); do listening && break; sleep 0.1; done
 fi
 
+# The web pages' sandbox refuses to run as root (a container, a fresh test machine).
+if [[ "$(id -u)" -eq 0 ]]; then export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:-} --no-sandbox"; fi
 "$bin/QarnTovin" "$@"

@@ -58,6 +58,13 @@ size_t Len(const char* s) {
   return n;
 }
 
+// Copies a text into a fixed array, cut to fit and always terminated.
+void CopyText(char* target, size_t size, const char* text) {
+  size_t n = 0;
+  for (; text[n] && n + 1 < size; ++n) target[n] = text[n];
+  target[n] = '\0';
+}
+
 void WriteAll(int fd, const char* data, size_t size) {
   while (size > 0) {
     ssize_t n = write(fd, data, size);
@@ -69,15 +76,22 @@ void WriteAll(int fd, const char* data, size_t size) {
 }
 
 // Text assembled in a fixed buffer; with a file it is written out whenever more than 7168
-// characters wait before the next piece.
+// characters wait before the next piece. The handler may run on a small signal stack (libraries
+// install their own), so a file's buffer is the handler's own static memory; short texts use a
+// small buffer of their own.
+char g_fileBuffer[8192];
+
 class Out {
 public:
-  explicit Out(int fd = -1) : fd_(fd) {}
+  Out() : buf_(small_), cap_(sizeof small_) {}
+  explicit Out(int fd) : fd_(fd), buf_(g_fileBuffer), cap_(sizeof g_fileBuffer) {}
   ~Out() { Flush(); }
+  Out(const Out&) = delete;
+  Out& operator=(const Out&) = delete;
   Out& S(const char* s) {
     Reserve();
     size_t n = Len(s);
-    if (n > sizeof buf_ - used_ - 1) n = sizeof buf_ - used_ - 1;
+    if (n > cap_ - used_ - 1) n = cap_ - used_ - 1;
     std::memcpy(buf_ + used_, s, n);
     used_ += n;
     buf_[used_] = '\0';
@@ -118,9 +132,11 @@ private:
   void Reserve() {
     if (fd_ >= 0 && used_ > 7168) Flush();
   }
-  int fd_;
-  char buf_[8192] = {};
+  int fd_ = -1;
+  char* buf_;
+  size_t cap_;
   size_t used_ = 0;
+  char small_[256] = {};
 };
 
 // Copies `size` bytes at `address` into `out` when they can be read, without touching them
@@ -168,23 +184,28 @@ Civil Now() {
   return c;
 }
 
-// Reads a file line by line through a small buffer (for /proc files of any length).
+// Reads a file line by line through a small buffer (for /proc files of any length). Readers are
+// used one after the other, never nested: they share the handler's static buffer.
+char g_readBuffer[4096];
+
 class LineReader {
 public:
   explicit LineReader(const char* path) : fd_(open(path, O_RDONLY | O_CLOEXEC)) {}
   ~LineReader() {
     if (fd_ >= 0) close(fd_);
   }
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
   bool Next(char* line, size_t size) {
     size_t n = 0;
     while (fd_ >= 0) {
       if (pos_ == end_) {
-        ssize_t r = read(fd_, buf_, sizeof buf_);
+        ssize_t r = read(fd_, g_readBuffer, sizeof g_readBuffer);
         if (r <= 0) break;
         pos_ = 0;
         end_ = static_cast<size_t>(r);
       }
-      char c = buf_[pos_++];
+      char c = g_readBuffer[pos_++];
       if (c == '\n') {
         line[n] = '\0';
         return true;
@@ -197,7 +218,6 @@ public:
 
 private:
   int fd_;
-  char buf_[4096];
   size_t pos_ = 0, end_ = 0;
 };
 
@@ -237,20 +257,20 @@ bool ParseMapping(const char* line, Mapping& m) {
 // The file of the mapping that holds the address, and its load base.
 bool ModuleOf(unsigned long long address, char* path, size_t size, unsigned long long* base) {
   LineReader maps("/proc/self/maps");
-  char line[PATH_MAX + 128];
-  char current[PATH_MAX] = "";
+  static char line[PATH_MAX + 128];
+  static char current[PATH_MAX];
+  current[0] = '\0';
   unsigned long long currentBase = 0;
   while (maps.Next(line, sizeof line)) {
     Mapping m;
     if (!ParseMapping(line, m)) continue;
     if (m.path[0] == '/' && std::strcmp(m.path, current) != 0) {
-      std::strncpy(current, m.path, sizeof current - 1);
+      CopyText(current, sizeof current, m.path);
       currentBase = m.start - m.offset;
     }
     if (address >= m.start && address < m.end) {
       if (m.path[0] != '/') return false;
-      std::strncpy(path, current, size - 1);
-      path[size - 1] = '\0';
+      CopyText(path, size, current);
       *base = currentBase;
       return true;
     }
@@ -301,7 +321,7 @@ void WriteLog(int fd, int signo, const siginfo_t* info, const ucontext_t* uc, co
               const Civil& now) {
   Out o(fd);
   const unsigned long long ip = InstructionPointer(uc);
-  char module[PATH_MAX];
+  static char module[PATH_MAX];
   unsigned long long base = 0;
   const bool known = ip && ModuleOf(ip, module, sizeof module, &base);
   o.S(g.programName).S(" caused ").S(SignalName(signo, info ? info->si_code : 0));
@@ -371,8 +391,9 @@ void WriteLog(int fd, int signo, const siginfo_t* info, const ucontext_t* uc, co
   // The loaded files.
   o.S("\n");
   LineReader maps("/proc/self/maps");
-  char line[PATH_MAX + 128];
-  char current[PATH_MAX] = "";
+  static char line[PATH_MAX + 128];
+  static char current[PATH_MAX];
+  current[0] = '\0';
   unsigned long long first = 0, last = 0;
   int number = 0;
   auto emit = [&] {
@@ -388,7 +409,7 @@ void WriteLog(int fd, int signo, const siginfo_t* info, const ucontext_t* uc, co
     if (!ParseMapping(line, m) || m.path[0] != '/') continue;
     if (std::strcmp(m.path, current) != 0) {
       emit();
-      std::strncpy(current, m.path, sizeof current - 1);
+      CopyText(current, sizeof current, m.path);
       first = m.start;
     }
     last = m.end;
@@ -422,17 +443,17 @@ void WriteDump(int fd, int signo, const siginfo_t* info, const ucontext_t* uc) {
   }
   o.S("maps\n");
   LineReader maps("/proc/self/maps");
-  char line[PATH_MAX + 128];
+  static char line[PATH_MAX + 128];
   while (maps.Next(line, sizeof line)) o.S(line).S("\n");
 }
 
 // ---- The handler --------------------------------------------------------------------------------
 
 void Join(char* out, size_t size, const char* folder, const char* name) {
-  Out o;
-  o.S(folder).S("/").S(name);
-  std::strncpy(out, o.Text(), size - 1);
-  out[size - 1] = '\0';
+  size_t n = 0;
+  for (const char* part : {folder, "/", name})
+    for (const char* c = part; *c && n + 1 < size; ++c) out[n++] = *c;
+  out[n] = '\0';
 }
 
 int CreateNew(const char* path) {
@@ -463,8 +484,7 @@ void StartMailer() {
   Out pid;
   pid.Dec(getpid());
   char pidText[32];
-  std::strncpy(pidText, pid.Text(), sizeof pidText - 1);
-  pidText[sizeof pidText - 1] = '\0';
+  CopyText(pidText, sizeof pidText, pid.Text());
 #if defined(SYS_fork)
   // The raw call: fork handlers registered by libraries must not run in a dying process.
   pid_t child = static_cast<pid_t>(syscall(SYS_fork));
@@ -485,15 +505,13 @@ void Handle(int signo, siginfo_t* info, void* context) {
   Out stamp;
   stamp.Dec(now.year, 4, '0').Dec(now.month, 2, '0').Dec(now.day, 2, '0').S(" ");
   stamp.Dec(now.hour, 2, '0').Dec(now.minute, 2, '0').Dec(now.second, 2, '0');
-  char logName[64], dumpName[64], path[PATH_MAX];
+  static char logName[64], dumpName[64], path[PATH_MAX];
   Out names;
   names.S("ERRORLOG ").S(stamp.Text()).S(".log");
-  std::strncpy(logName, names.Text(), sizeof logName - 1);
-  logName[sizeof logName - 1] = '\0';
+  CopyText(logName, sizeof logName, names.Text());
   Out dumpText;
   dumpText.S("CRASH ").S(stamp.Text()).S(".dmp");
-  std::strncpy(dumpName, dumpText.Text(), sizeof dumpName - 1);
-  dumpName[sizeof dumpName - 1] = '\0';
+  CopyText(dumpName, sizeof dumpName, dumpText.Text());
 
   Join(path, sizeof path, g.logFolder, logName);
   int log = CreateNew(path);

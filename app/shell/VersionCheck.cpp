@@ -31,7 +31,8 @@ int VersionCheck::Run(bool manual) const {
   };
 
   if (player->IsGuest()) {
-    if (!manual && published > std::max(kGuestVersionFloor, LastSeen())) {
+    // Never offered: what is installed already, or a version seen before.
+    if (!manual && published > std::max({kGuestVersionFloor, kClientVersion, LastSeen()})) {
       if (AutoUpdateOn()) start();
       StoreSeen(published);
     }
@@ -51,7 +52,7 @@ int VersionCheck::Run(bool manual) const {
   }
   if (manual) {
     start();
-  } else if (published > LastSeen()) {
+  } else if (published > std::max(kClientVersion, LastSeen())) {
     if (AutoUpdateOn()) start();
     StoreSeen(published);
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The version check: asks the version service whether a newer program is published and starts the
 // updater when one is. An automatic check offers each published version once: it starts the
-// updater only for a version newer than the last one seen (profile item 14), not at every start.
+// updater only for a version newer than this program and than the last one seen (profile item 14),
+// not at every start.
 #include <functional>
 #include <string>
 

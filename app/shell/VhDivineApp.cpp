@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 
 #include "app/dialogs/HostContext.h"
 #include "app/nameapi/AstroApiMgr.h"
@@ -77,6 +78,8 @@ bool CVhDivineApp::InitInstance() {
         QApplication::processEvents();
         view_->grab().save(QString::fromStdString(options_.screenshot));
       }
+      std::fputs("shown\n", stdout);  // the start-up benchmark times the start to this line
+      std::fflush(stdout);
       view_->QuitApp();
     });
   }
@@ -87,12 +90,12 @@ bool CVhDivineApp::InitInstance() {
 }
 
 int CVhDivineApp::ExitInstance() {
+  dialogs::SetAstroContext(nullptr);
   if (hasContext_) {
     if (IAstroContext* context = GetAstroContext()) context->UnInit();
     CAstroContext::ReleaseInstance();
     hasContext_ = false;
   }
-  dialogs::SetAstroContext(nullptr);
   UpdaterProcess::Instance().CloseStarted(5000);
   instance_.reset();
   return 0;

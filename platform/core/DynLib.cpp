@@ -34,7 +34,7 @@ std::unique_ptr<DynLib> DynLib::Open(const std::string& path, Status* status, st
   if (!OnlyOwnerCanWrite(file) || !OnlyOwnerCanWrite(folder))
     return fail(Status::kUnsafe, file + ": others can write it or its folder");
   dlerror();
-  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (handle == nullptr) {
     const char* text = dlerror();
     return fail(Status::kLoadFailed, text ? text : file + ": cannot be loaded");

@@ -32,7 +32,9 @@ public:
     return reinterpret_cast<Fn>(Symbol(name));
   }
 
-  // Unloads now; false when the loader reports a failure. The destructor does nothing more after.
+  // Lets go of the library; false when the loader reports a failure. Its code stays mapped until
+  // the process ends: objects it left with others (Qt keeps some until the application object
+  // goes) may still call into it.
   bool Close();
   // Leaves the library loaded for the rest of the process; the destructor then unloads nothing.
   void Keep() { handle_ = nullptr; }

@@ -36,6 +36,9 @@ public:
   StatsRowStore& Reports() { return *reports_; }
   // Registers a user through the registration page; true on success.
   bool RegisterUser(const std::string& name, const std::string& password);
+  // Submits the authorisation form as the login dialog's browser does; the code of the redirect to
+  // the clients' access address, or "" when the server answers otherwise.
+  std::string AuthorizationCode(const std::string& user, const std::string& password);
 
 private:
   qtv::testing::TempDir dir_;

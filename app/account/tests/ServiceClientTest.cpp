@@ -42,23 +42,8 @@ protected:
     ASSERT_TRUE(div.LoginService("王芳", code, &uid, &token, &error)) << error;
   }
 
-  // Submits the authorisation form as the login dialog's browser does; the code of the redirect,
-  // or "" when the server answers otherwise.
   std::string CodeFromRedirect(const std::string& user, const std::string& password) {
-    httplib::SSLClient client("127.0.0.1", loopback.Port());
-    client.set_ca_cert_path(loopback.CaFile().c_str());
-    client.enable_server_certificate_verification(true);
-    httplib::Params form = {{"client_id", config.clientId},
-                            {"redirect_uri", config.AccessUrl()},
-                            {"txtUserName", user},
-                            {"txtPassword", password},
-                            {"btnLogin", "1"}};
-    auto response = client.Post("/Oauth2/Authorize", form);
-    if (!response || response->status != 302) return "";
-    std::string location = response->get_header_value("Location");
-    const std::string prefix = config.AccessUrl() + "?code=";
-    if (location.rfind(prefix, 0) != 0) return "";
-    return location.substr(prefix.size());
+    return loopback.AuthorizationCode(user, password);
   }
 
   AccountLoopback loopback{WithNameDatabase()};

@@ -26,9 +26,10 @@ struct Row {
 const Row kRows[] = {
     {"no answer", "guest", false, 0, true, 0, 0, 1, 0, 0, false, 0},
     {"guest, floor not passed", "guest", false, 1011, true, 0, 0, 1, 0, 2, false, 0},
-    {"guest, newer than the floor", "guest", false, 1012, true, 0, 0, 1, 0, 2, true, 1012},
-    {"guest, auto update off: seen, not started", "guest", false, 1012, true, 0, 0, 0, 0, 2, false, 1012},
-    {"guest, already seen", "guest", false, 1012, true, 0, 0, 1, 1012, 2, false, 1012},
+    {"guest, this program's own version", "guest", false, 30000, true, 0, 0, 1, 0, 2, false, 0},
+    {"guest, newer than this program", "guest", false, 30001, true, 0, 0, 1, 0, 2, true, 30001},
+    {"guest, auto update off: seen, not started", "guest", false, 30001, true, 0, 0, 0, 0, 2, false, 30001},
+    {"guest, already seen", "guest", false, 30001, true, 0, 0, 1, 30001, 2, false, 30001},
     {"guest, manual", "guest", true, 5000, true, 0, 0, 1, 0, 2, false, 0},
     {"user, service silent", "wang", false, 30001, false, 0, 0, 1, 0, 0, false, 0},
     {"user, up to date", "wang", true, 30000, true, 0, 30000, 1, 0, 3, false, 0},
