@@ -36,7 +36,10 @@ CIniFileHelper::CIniFileHelper() {
 }
 
 int CIniFileHelper::SetFilePath(std::string path, int create) {
-  VhHelp::TransExeAbPath(path, 0);
+  if (m_strBaseFolder.empty())
+    VhHelp::TransExeAbPath(path, 0);
+  else
+    path = m_strBaseFolder + "/" + path;
   m_strFilePath = path;
   struct stat st {};
   if (stat(m_strFilePath.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return 1;

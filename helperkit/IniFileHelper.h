@@ -15,6 +15,10 @@ public:
   // The file is "config.ini" in the program folder.
   CIniFileHelper();
 
+  // The folder SetFilePath puts in front of a name; the program folder until this is called. Files
+  // the program writes live in the user's folders, so their owners point the helper there.
+  void SetBaseFolder(std::string folder) { m_strBaseFolder = std::move(folder); }
+
   // Makes <program folder>/<path> the file (kept even when this fails). Nonzero when the file
   // exists; otherwise, with `create` nonzero, creates it empty (never over an existing file) and
   // answers whether that worked; with `create` 0 answers 0 and creates nothing.
@@ -36,7 +40,8 @@ public:
 
 private:
   std::string m_strFilePath;
-  int m_iLastResult = 0;  // what the last string read or write returned
+  std::string m_strBaseFolder;  // empty: the program folder
+  int m_iLastResult = 0;        // what the last string read or write returned
   int m_iDefaultInt = -9999;
   std::string m_strDefaultStr = "ERROR VALUE";
 };

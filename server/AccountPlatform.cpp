@@ -9,6 +9,7 @@
 #include "app/account/Digest.h"
 #include "app/account/JsonRead.h"
 #include "app/account/Packet.h"
+#include "app/account/Transport.h"
 #include "platform/core/Codepage.h"
 #include "platform/html/Html.h"
 #include "platform/json/JsonText.h"
@@ -363,6 +364,8 @@ void AccountPlatform::HandleAuthorize(const httplib::Request& req, httplib::Resp
   };
   std::string clientId = value("client_id");
   std::string redirect = value("redirect_uri");
+  // The client's state comes back with the code, so the client knows the answer is to its request.
+  std::string state = value("state");
   if (clientId != options_.clientId || !ValidRedirect(redirect)) {
     res.status = 400;
     res.set_content(Page("错误", "<p>无效的授权请求</p>"), "text/html; charset=utf-8");
@@ -377,7 +380,9 @@ void AccountPlatform::HandleAuthorize(const httplib::Request& req, httplib::Resp
       auto uid = store_->CheckPassword(user, zukclient::packet::PasswordProof(Field(fields, "txtPassword")));
       if (uid) {
         throttle_.Succeeded(user);
-        res.set_redirect(redirect + "?code=" + store_->NewCode(*uid));
+        std::string target = redirect + "?code=" + store_->NewCode(*uid);
+        if (!state.empty()) target += "&state=" + zukclient::PercentEncode(state);
+        res.set_redirect(target);
         return;
       }
       throttle_.Failed(user, address);
@@ -395,6 +400,9 @@ void AccountPlatform::HandleAuthorize(const httplib::Request& req, httplib::Resp
                      "\">"
                      "<input type=\"hidden\" name=\"redirect_uri\" value=\"" +
                      platform::html::Escape(redirect) +
+                     "\">"
+                     "<input type=\"hidden\" name=\"state\" value=\"" +
+                     platform::html::Escape(state) +
                      "\">"
                      "<label>用户名 <input type=\"text\" id=\"txtUserName\" name=\"txtUserName\"></label>"
                      "<label>密码 <input type=\"password\" id=\"txtPassword\" name=\"txtPassword\"></label>"

@@ -58,6 +58,8 @@ AccountStore::AccountStore(const std::string& path, int iterations) : iterations
       "CREATE TABLE IF NOT EXISTS codes(code TEXT PRIMARY KEY, uid INTEGER NOT NULL, stamp INTEGER NOT NULL);"
       "CREATE TABLE IF NOT EXISTS invites(token TEXT PRIMARY KEY, uid INTEGER NOT NULL, stamp INTEGER NOT "
       "NULL);"
+      "CREATE TABLE IF NOT EXISTS linktokens(token TEXT PRIMARY KEY, uid INTEGER NOT NULL, stamp INTEGER NOT "
+      "NULL);"
       "CREATE TABLE IF NOT EXISTS userdata(uid INTEGER NOT NULL, option TEXT NOT NULL, data TEXT NOT NULL,"
       " PRIMARY KEY(uid, option));"
       "CREATE TABLE IF NOT EXISTS feedback(id INTEGER PRIMARY KEY, uid INTEGER NOT NULL, user TEXT,"
@@ -154,34 +156,47 @@ std::optional<int64_t> AccountStore::TicketUser(const std::string& ticket) {
   return Lookup("SELECT uid, stamp FROM tickets WHERE ticket=?", ticket, 30 * 24 * 3600);
 }
 
-std::string AccountStore::NewCode(int64_t uid) {
-  std::string code = RandomHex(12);
+std::string AccountStore::Issue(const char* insertSql, size_t bytes, int64_t uid) {
+  std::string key = RandomHex(bytes);
   std::lock_guard lock(mutex_);
-  db_.Exec("INSERT INTO codes(code, uid, stamp) VALUES(?,?,?)",
-           {code, static_cast<long long>(uid), static_cast<long long>(Now())});
-  return code;
+  db_.Exec(insertSql, {key, static_cast<long long>(uid), static_cast<long long>(Now())});
+  return key;
 }
 
-std::optional<int64_t> AccountStore::TakeCode(const std::string& code) {
-  if (code.empty()) return std::nullopt;
+std::optional<int64_t> AccountStore::Take(const char* selectSql, const char* deleteSql,
+                                          const std::string& key, int64_t maxAgeSeconds) {
+  if (key.empty()) return std::nullopt;
   std::lock_guard lock(mutex_);
-  auto uid = Lookup("SELECT uid, stamp FROM codes WHERE code=?", code, 600);
-  db_.Exec("DELETE FROM codes WHERE code=?", {code});
+  auto uid = Lookup(selectSql, key, maxAgeSeconds);
+  db_.Exec(deleteSql, {key});
   return uid;
 }
 
+std::string AccountStore::NewCode(int64_t uid) {
+  return Issue("INSERT INTO codes(code, uid, stamp) VALUES(?,?,?)", 12, uid);
+}
+
+std::optional<int64_t> AccountStore::TakeCode(const std::string& code) {
+  return Take("SELECT uid, stamp FROM codes WHERE code=?", "DELETE FROM codes WHERE code=?", code, 600);
+}
+
 std::string AccountStore::NewInviteToken(int64_t uid) {
-  std::string token = RandomHex(12);
-  std::lock_guard lock(mutex_);
-  db_.Exec("INSERT INTO invites(token, uid, stamp) VALUES(?,?,?)",
-           {token, static_cast<long long>(uid), static_cast<long long>(Now())});
-  return token;
+  return Issue("INSERT INTO invites(token, uid, stamp) VALUES(?,?,?)", 12, uid);
 }
 
 std::optional<int64_t> AccountStore::InviteUser(const std::string& token) {
   if (token.empty()) return std::nullopt;
   std::lock_guard lock(mutex_);
   return Lookup("SELECT uid, stamp FROM invites WHERE token=?", token, 30 * 24 * 3600);
+}
+
+std::string AccountStore::NewLinkToken(int64_t uid) {
+  return Issue("INSERT INTO linktokens(token, uid, stamp) VALUES(?,?,?)", 16, uid);
+}
+
+std::optional<int64_t> AccountStore::TakeLinkToken(const std::string& token) {
+  return Take("SELECT uid, stamp FROM linktokens WHERE token=?", "DELETE FROM linktokens WHERE token=?",
+              token, 300);
 }
 
 void AccountStore::PutData(int64_t uid, const std::string& option, const std::string& json) {

@@ -1,6 +1,6 @@
 #pragma once
 // The stand-in server's account data (users, sessions, tickets, authorisation codes, synced user
-// data, feedback, invitation tokens) in one SQLite file through the project's database class.
+// data, feedback, invitation and portal tokens) in one SQLite file through the project's database class.
 // Passwords are kept as PBKDF2-HMAC-SHA256 over the password proof the packet login carries
 // (MD5 of the password's GBK bytes and the salt), with a random salt per user. All calls are
 // serialised by one lock: the HTTPS listener runs handlers on several threads.
@@ -45,6 +45,10 @@ public:
   std::string NewInviteToken(int64_t uid);
   std::optional<int64_t> InviteUser(const std::string& token);
 
+  // Single-use tokens that sign a user in to the web portal from the program, valid five minutes.
+  std::string NewLinkToken(int64_t uid);
+  std::optional<int64_t> TakeLinkToken(const std::string& token);
+
   void PutData(int64_t uid, const std::string& option, const std::string& json);
   std::optional<std::string> GetData(int64_t uid, const std::string& option);
 
@@ -56,6 +60,11 @@ public:
 
 private:
   std::optional<int64_t> Lookup(const char* sql, const std::string& key, int64_t maxAgeSeconds);
+  // A fresh random key of 2 * bytes hex digits stored for the user.
+  std::string Issue(const char* insertSql, size_t bytes, int64_t uid);
+  // The key's user when it is young enough; the key is gone afterwards either way.
+  std::optional<int64_t> Take(const char* selectSql, const char* deleteSql, const std::string& key,
+                              int64_t maxAgeSeconds);
   std::mutex mutex_;
   platform::SqliteDb db_;
   int iterations_;

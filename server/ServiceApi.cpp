@@ -182,6 +182,8 @@ void ServiceApi::HandleLoginSmuc(const httplib::Request& req, httplib::Response&
   out["errcode"] = 200;
   out["errdesc"] = "";
   out["userid"] = static_cast<Json::Int64>(*uid);
+  // Whose code it was: the client takes the identity from here, not from what it typed.
+  out["username"] = store_->UserName(*uid).value_or("");
   out["uctoken"] = store_->NewSession(*uid);
   SendJson(res, 200, WriteJson(out));
 }
@@ -356,9 +358,13 @@ void ServiceApi::HandleFeedback(int64_t uid, const httplib::Request& req, httpli
   SendJson(res, 200, WriteJson(out));
 }
 
-void ServiceApi::HandleInviteToken(int64_t uid, const httplib::Request&, httplib::Response& res) {
+void ServiceApi::HandleInviteToken(int64_t uid, const httplib::Request& req, httplib::Response& res) {
+  Json::Value body;
+  const bool portal = ParseJson(req.body, body) && Str(body, "purpose") == "portal";
   Json::Value out(Json::objectValue);
-  out["token"] = store_->NewInviteToken(uid);
+  // An invitation token is shown to friends, so it only names the inviter; a portal token signs
+  // its owner in, once, and is never shared.
+  out["token"] = portal ? store_->NewLinkToken(uid) : store_->NewInviteToken(uid);
   SendJson(res, 200, WriteJson(out));
 }
 

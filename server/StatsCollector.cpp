@@ -78,7 +78,8 @@ std::vector<StatsRow> StatsRowStore::Rows() {
   return rows;
 }
 
-StatsCollector::StatsCollector(std::shared_ptr<StatsRowStore> store) : store_(std::move(store)) {}
+StatsCollector::StatsCollector(std::shared_ptr<StatsRowStore> store, std::string appKey)
+    : store_(std::move(store)), appKey_(std::move(appKey)) {}
 
 bool StatsCollector::ReadBatch(const std::string& body, bool gzipped, const std::string& appKey,
                                std::vector<StatsRow>* rows) {
@@ -112,8 +113,12 @@ bool StatsCollector::ReadBatch(const std::string& body, bool gzipped, const std:
 void StatsCollector::Register(httplib::Server& http) {
   auto store = store_;
   http.Post(R"(/statistics/v1/collect/([0-9A-Za-z_.\-]{1,128}))",
-            [store](const httplib::Request& req, httplib::Response& res) {
+            [store, expected = appKey_](const httplib::Request& req, httplib::Response& res) {
               const std::string appKey = req.matches[1];
+              if (!expected.empty() && appKey != expected) {
+                Answer(res, 404, "unknown application", 0);
+                return;
+              }
               const std::string type = req.get_header_value("Content-Type");
               const bool gzipped = type.find("gzip") != std::string::npos ||
                                    (req.body.size() >= 2 && static_cast<unsigned char>(req.body[0]) == 0x1f &&

@@ -48,7 +48,8 @@ class StatsCollector : public Service {
 public:
   static constexpr const char* kPathPrefix = "/statistics/v1/collect/";
 
-  explicit StatsCollector(std::shared_ptr<StatsRowStore> store);
+  // appKey: the one application key accepted (any other is answered 404); empty accepts every key.
+  explicit StatsCollector(std::shared_ptr<StatsRowStore> store, std::string appKey = {});
   void Register(httplib::Server& http) override;
   // A batch is about 4 KB of rows; far more is not an upload of ours.
   std::vector<BodyLimit> BodyLimits() const override { return {{kPathPrefix, 256 * 1024}}; }
@@ -59,6 +60,7 @@ public:
 
 private:
   std::shared_ptr<StatsRowStore> store_;
+  std::string appKey_;
 };
 
 }  // namespace server

@@ -1,5 +1,6 @@
 // TovinServer: the stand-in for the maker's online services, over HTTPS.
 //   TovinServer [--host 127.0.0.1] [--port 18443] [--cert FILE --key FILE] [--data DIR]
+//               [--published-version N]   (the version the updater is told of; this build's by default)
 //   TovinServer --make-cert DIR     writes DIR/tovin-server.pem and DIR/tovin-server.key (0600)
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -16,9 +17,13 @@
 #include "platform/core/Ini.h"
 #include "platform/listener/TlsCertificate.h"
 #include "server/AccountPlatform.h"
+#include "server/CrashReports.h"
+#include "server/DownloadPage.h"
+#include "server/Portal.h"
 #include "server/ServiceApi.h"
 #include "server/StatsCollector.h"
 #include "server/TovinServer.h"
+#include "server/UsageReport.h"
 
 namespace {
 
@@ -52,6 +57,13 @@ bool MakeCertificate(const std::string& dir) {
   return true;
 }
 
+// The application key the program reports its statistics under (CloudServer.ini, read as the
+// statistics SDK reads it), or "".
+std::string ReadAppKey() {
+  const std::string text = platform::ReadFileText(platform::ProgramDir() + "/CloudServer.ini").value_or("");
+  return platform::ini::Find(text, "Server", "AppKey", platform::ini::Rules::Sdk()).value_or("");
+}
+
 // The identifiers and shared secrets, from config.ini beside the program (section "Account"), the
 // same settings the clients read; missing entries keep the defaults.
 server::AccountOptions LoadAccountOptions() {
@@ -78,9 +90,10 @@ void RaiseFileLimit() {
 }
 
 void Usage() {
-  std::fprintf(stderr,
-               "usage: TovinServer [--host H] [--port P] [--cert F --key F] [--data DIR]\n"
-               "       TovinServer --make-cert DIR\n");
+  std::fprintf(
+      stderr,
+      "usage: TovinServer [--host H] [--port P] [--cert F --key F] [--data DIR] [--published-version N]\n"
+      "       TovinServer --make-cert DIR\n");
 }
 
 }  // namespace
@@ -89,6 +102,7 @@ int main(int argc, char** argv) {
   std::string host = "127.0.0.1";
   int port = 18443;
   std::string certFile, keyFile, dataDir;
+  int published = 30000;  // this build: nothing newer is published
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -107,6 +121,8 @@ int main(int argc, char** argv) {
       keyFile = value;
     else if (arg == "--data")
       dataDir = value;
+    else if (arg == "--published-version")
+      published = std::atoi(value);
     else {
       Usage();
       return 2;
@@ -144,12 +160,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
+    // The statistics of this program only: the application key the program reports under.
     tovin.AddService(std::make_unique<server::StatsCollector>(
-        std::make_shared<server::StatsRowStore>(dataDir + "/stats.db")));
+        std::make_shared<server::StatsRowStore>(dataDir + "/stats.db"), ReadAppKey()));
+    tovin.AddService(std::make_unique<server::UsageReport>(
+        std::make_shared<server::StatsRowStore>(dataDir + "/usage-reports.db")));
+    tovin.AddService(std::make_unique<server::CrashReports>(dataDir + "/crash-reports"));
+    tovin.AddService(std::make_unique<server::DownloadPage>(published));
     auto accounts = std::make_shared<server::AccountStore>(dataDir + "/accounts.db");
     server::AccountOptions options = LoadAccountOptions();
+    options.serverVersion = published;
     tovin.AddService(std::make_unique<server::AccountPlatform>(accounts, options));
     tovin.AddService(std::make_unique<server::ServiceApi>(accounts, options));
+    tovin.AddService(std::make_unique<server::Portal>(accounts));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "cannot open the data in %s: %s\n", dataDir.c_str(), e.what());
     return 1;

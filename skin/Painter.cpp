@@ -369,6 +369,109 @@ QImage Seal(int w, int h, const QString& ch, bool round = false) {
   return img;
 }
 
+// The whole background of a dialog drawn on one picture (the about box, the tips): the titled frame
+// of the dialogs with the title written in, and a deep cinnabar band across it between two gold
+// hairlines, on which light text reads, with a seal at its left.
+QImage Backdrop(int w, int h, int bandTop, int bandBottom, const QString& title) {
+  constexpr int kTitle = 34;
+  QImage img = Blank(w, h);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r(0.5, 0.5, w - 1, h - 1);
+  QPainterPath outline;
+  outline.addRoundedRect(r, 6, 6);
+  p.setClipPath(outline);
+  p.drawImage(0, 0, PaperTile(w, h));
+  QLinearGradient head(0, 0, 0, kTitle);
+  head.setColorAt(0, kCinnabarLight);
+  head.setColorAt(1, kCinnabar);
+  p.fillRect(QRectF(0, 0, w, kTitle), head);
+  p.fillRect(QRectF(0, kTitle - 2, w, 2), kGold);
+  if (bandBottom > bandTop) {
+    QLinearGradient band(0, bandTop, 0, bandBottom);
+    band.setColorAt(0, kCinnabarDark);
+    band.setColorAt(1, kCinnabarDark.darker(125));
+    const QRectF area(4, bandTop, w - 8, bandBottom - bandTop);
+    p.fillRect(area, band);
+    p.fillRect(QRectF(area.left(), area.top(), area.width(), 1), kGold);
+    p.fillRect(QRectF(area.left(), area.bottom() - 1, area.width(), 1), kGold);
+    const int seal = qMin(48, bandBottom - bandTop - 16);
+    if (seal >= 24)
+      p.drawImage(QPointF(16, bandTop + (bandBottom - bandTop - seal) / 2.0),
+                  Seal(seal, seal, QStringLiteral("名")));
+  }
+  p.setClipping(false);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(kCinnabarDark, 1));
+  p.drawRoundedRect(r, 6, 6);
+  QColor inner = kGold;
+  inner.setAlpha(150);
+  p.setPen(QPen(inner, 1));
+  p.drawRoundedRect(QRectF(3.5, kTitle - 1.5, w - 7, h - kTitle - 2), 3, 3);
+  if (!title.isEmpty()) {
+    QFont f = SerifFont(12, true);
+    p.setFont(f);
+    p.setPen(QColor(253, 235, 200));
+    p.drawText(QRectF(14, 8, w - 60, kTitle - 12), Qt::AlignLeft | Qt::AlignTop, title);
+  }
+  return img;
+}
+
+// A module's button on the toolbar's cinnabar band: a gold-rimmed paper medallion with the module's
+// character over its name. Under the pointer a soft light plate shows behind it; pressed, a darker
+// one. The disabled picture marks the module shown now, so it is the one plate of paper, like the
+// front tab of a folder.
+QImage Tile(int w, int h, int state, const QString& glyph, const QString& name) {
+  QImage img = Blank(w, h);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF plate(3.5, 3.5, w - 7, h - 12);  // the row cuts the bottom 6 pixels off
+  const bool current = state == 4;
+  if (current) {
+    QLinearGradient g(0, plate.top(), 0, plate.bottom());
+    g.setColorAt(0, kPaper);
+    g.setColorAt(1, kPaperDeep);
+    p.setPen(QPen(kGold, 1));
+    p.setBrush(g);
+    p.drawRoundedRect(plate, 6, 6);
+  } else if (state == 2 || state == 3) {
+    QColor veil = state == 2 ? kGoldLight : kCinnabarDark.darker(130);
+    veil.setAlpha(state == 2 ? 70 : 120);
+    p.setPen(QPen(QColor(kGoldLight.red(), kGoldLight.green(), kGoldLight.blue(), 150), 1));
+    p.setBrush(veil);
+    p.drawRoundedRect(plate, 6, 6);
+  }
+  const qreal d = 40, top = 9 + (state == 3 ? 1 : 0);
+  const QRectF disc((w - d) / 2, top, d, d);
+  p.setPen(QPen(kGold, 2));
+  p.setBrush(current ? kCinnabar : kPaper);
+  p.drawEllipse(disc);
+  p.setPen(QPen(current ? kGoldLight : kGoldLight, 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(disc.adjusted(3, 3, -3, -3));
+  p.setFont(SerifFont(22, true));
+  p.setPen(current ? kPaper : kCinnabar);
+  p.drawText(disc, Qt::AlignCenter, glyph);
+  p.setFont(SerifFont(13, true));
+  p.setPen(current ? kCinnabarDark : kPaper);
+  p.drawText(QRectF(0, top + d + 4, w, 20), Qt::AlignHCenter | Qt::AlignTop, name);
+  return img;
+}
+
+// A dark lacquer tag with a gold edge, on which a caption in a light colour reads.
+QImage Tag(int w, int h, int state) {
+  QImage img = Blank(w, h);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient g(0, 0, 0, h);
+  g.setColorAt(0, state == 2 ? kInkSoft : kInk.lighter(130));
+  g.setColorAt(1, kInk);
+  p.setPen(QPen(state == 2 ? kGoldLight : kGold, 1));
+  p.setBrush(g);
+  p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), h / 2.0, h / 2.0);
+  return img;
+}
+
 // Marks an image that has no picture of its own yet: a paper square with a cinnabar diamond.
 QImage Placeholder(int w, int h) {
   QImage img = Blank(w, h);
@@ -646,6 +749,13 @@ const PainterEntry kPainters[] = {
      [](Recipe& r) {
        return Star(r.w, r.h, r.Choice({"off", "on"}) == 1);
      }},
+    {"backdrop", true,
+     [](Recipe& r) {
+       const int top = r.Next("BANDTOP").toInt(), bottom = r.Next("BANDBOTTOM").toInt();
+       return Backdrop(r.w, r.h, top, bottom, r.label);
+     }},
+    {"tile", true, [](Recipe& r) { return Tile(r.w, r.h, r.state, r.Next("CHARACTER"), r.label); }},
+    {"tag", true, [](Recipe& r) { return Tag(r.w, r.h, r.state); }},
     {"clear", true, [](Recipe& r) { return Blank(r.w, r.h); }},
     {"placeholder", true, [](Recipe& r) { return Placeholder(r.w, r.h); }},
 };

@@ -51,6 +51,7 @@ const char* const kFileImages[] = {
     "image/normal/controls/SkinListBox/ScrollBarSpan.png",
     "image/normal/controls/SkinListBox/ScrollBarThumb.png",
     "image/normal/controls/SkinTree/tree_bk.png",
+    "icons/qarntovin.png",
 };
 
 QByteArray Encode(const QImage& img, const QString& path) {

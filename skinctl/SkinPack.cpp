@@ -13,7 +13,9 @@ CPackread& PackReader() {
 }
 
 std::string ReadSkinPathSetting() {
+  // The profile is the user's own file, written by the main program into the user's config folder.
   CIniFileHelper ini;
+  ini.SetBaseFolder(platform::UserConfigDir());
   ini.SetFilePath("userprofile.ini", 0);
   return ini.GetKeyString("skin_path", "userprofile");
 }

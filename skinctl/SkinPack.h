@@ -18,7 +18,7 @@ CPackread& PackReader();
 // Profile value that stands for "no setting".
 inline constexpr char kNoValue[] = "ERROR VALUE";
 
-// "skin_path" of section "userprofile" in userprofile.ini of the program folder, or kNoValue.
+// "skin_path" of section "userprofile" in userprofile.ini of the user's config folder, or kNoValue.
 std::string ReadSkinPathSetting();
 
 // The pack name: the setting as stored, or the built-in name picked by the executable's file name

@@ -38,6 +38,9 @@ std::optional<AccountConfig> AccountConfig::FromIni(const std::string& ini, cons
   config.versionOrigin = ValueOr(ini, "version", kDefaultOrigin);
   config.locationOrigin = ValueOr(ini, "location", kDefaultOrigin);
   config.invitationOrigin = ValueOr(ini, "invitation", kDefaultOrigin);
+  config.portalOrigin = ValueOr(ini, "portal", kDefaultOrigin);
+  config.forumOrigin = ValueOr(ini, "forum", kDefaultOrigin);
+  config.reportOrigin = ValueOr(ini, "report", kDefaultOrigin);
   config.caFile = ValueOr(ini, "cafile", appPath + "/certs/tovin-server.pem");
   config.appId = ValueOr(ini, "appid", config.appId);
   config.clientId = ValueOr(ini, "clientid", config.clientId);
@@ -58,10 +61,11 @@ std::string AccountConfig::AccessUrl() const {
   return zukclient::JoinUrl(serviceBase, "/smaccess");
 }
 
-std::string AccountConfig::AuthorizeUrl() const {
+std::string AccountConfig::AuthorizeUrl(const std::string& state) const {
   return zukclient::JoinUrl(platformOrigin, "/Oauth2/Authorize") +
          "?response_type=code&client_id=" + clientId +
-         "&redirect_uri=" + zukclient::PercentEncode(AccessUrl()) + "&EnforceRedirect=0";
+         "&redirect_uri=" + zukclient::PercentEncode(AccessUrl()) + "&EnforceRedirect=0" +
+         "&state=" + zukclient::PercentEncode(state);
 }
 
 }  // namespace account

@@ -19,6 +19,9 @@ struct AccountConfig {
   std::string versionOrigin;     // version service
   std::string locationOrigin;    // IP location service
   std::string invitationOrigin;  // invitation page
+  std::string portalOrigin;      // the product's web site: home page, client address, portal login
+  std::string forumOrigin;       // the forum with the feedback board
+  std::string reportOrigin;      // the usage report's collector
   std::string caFile;            // trust anchor of the servers' certificates
   std::string appId = "b8a40c62d7";
   std::string clientId = "7310668";
@@ -34,8 +37,9 @@ struct AccountConfig {
   // The same from an ini text (tests).
   static std::optional<AccountConfig> FromIni(const std::string& iniText, const std::string& appPath);
 
-  // The web authorisation page with its query, redirecting to the service's "/smaccess".
-  std::string AuthorizeUrl() const;
+  // The web authorisation page with its query, redirecting to the service's "/smaccess"; the
+  // state comes back in the redirect (WebLinks.h).
+  std::string AuthorizeUrl(const std::string& state) const;
   // The access address the authorisation page redirects to.
   std::string AccessUrl() const;
 };

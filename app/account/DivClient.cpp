@@ -126,7 +126,11 @@ bool DivClient::LoginService(const std::string& user, const std::string& code, i
                 account::json::Text(root, "errdesc") + "\n");
   const Json::Value& uidValue = account::json::Member(root, "userid");
   std::string uctoken = account::json::Text(root, "uctoken");
-  if (!uidValue.isInt() || uidValue.asInt() <= 0 || uctoken.empty()) return fail("返回用户信息错误");
+  // The account the code belongs to, as the service says; the name the caller passed may be stale
+  // (a remembered account, or none when the page was still signed in).
+  const std::string owner = account::json::Text(root, "username");
+  if (!uidValue.isInt() || uidValue.asInt() <= 0 || uctoken.empty() || owner.empty() || owner == "guest")
+    return fail("返回用户信息错误");
   int uid = uidValue.asInt();
   if (userId) *userId = uid;
   if (token) *token = uctoken;
@@ -164,8 +168,8 @@ bool DivClient::LoginService(const std::string& user, const std::string& code, i
     m_currentDate = DateInfo(parts[0], parts[1], parts[2], parts[3], parts[4]);
   }
   m_serviceUid = static_cast<int>(m_client->GetUid());
-  m_userName = user;
-  SetUcToken(user);
+  m_userName = owner;
+  SetUcToken(owner);
   m_loggedIn = 1;
   return true;
 }
@@ -236,6 +240,16 @@ bool DivClient::GetVerInfo(int clientVersion, int* update, int* showInfo, int* s
   if (serverVersion) *serverVersion = account::json::Int(first, "iServerVer");
   info = account::json::Text(first, "sInfo");
   return true;
+}
+
+int DivClient::GetLinkToken(std::string& out) {
+  out.clear();
+  if (!m_client || !m_loggedIn || m_userName == "guest") return 0;
+  Json::Value body(Json::objectValue);
+  body["purpose"] = "portal";
+  std::string reply;
+  if (!Call("invitetoken", body, reply)) return 0;
+  return zukclient::CZukClient::GetJsonKeyValue(reply, "token", out) && !out.empty() ? 1 : 0;
 }
 
 int DivClient::GetInvitationUrl(std::string& out) {

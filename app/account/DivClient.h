@@ -41,6 +41,7 @@ public:
                     std::string* error) override;
   bool DownloadPeopleList(std::vector<PepInfoComm>& out, int version) override;
   bool UploadPeopleList(const std::vector<PepInfoComm>& people) override;
+  std::string GetCaptchaImage() override { return m_client ? m_client->GetCaptchaImage() : std::string(); }
 
   // --- IServer
   bool GetVerInfo(int clientVersion, int* update, int* showInfo, int* serverVersion,
@@ -61,6 +62,7 @@ public:
   bool DownloadFortune(int kind, const IAstroData& request, IAstroData* result, int* status,
                        std::string* error) override;
   int GetIpLocation(account::IpLocationInfo& out) override;
+  int GetLinkToken(std::string& out) override;
 
   // --- operations that are not on a face
   bool UploadData(int operation, const Json::Value& param, const Json::Value& data, std::string* error);

@@ -13,12 +13,16 @@ class IDbAccess;
 class IDbAccessMgr;
 class CCityDataProvide;
 
-// What the synchronisation needs to know of the service client.
+class IPlayer;
+
+// What the synchronisation needs to know of the service client, and the client itself (its
+// people-list download and upload).
 struct PeopleSyncState {
   bool hasPlayer = false;
   bool isLogin = false;
   bool isGuest = false;
   bool hasServer = false;
+  IPlayer* player = nullptr;
 };
 
 class CPeopleList : public IPeopleList {
@@ -26,8 +30,8 @@ public:
   // Results of SyncPeopleList besides 1.
   static constexpr int kSyncNotLoggedIn = -1;      // no user, or the guest
   static constexpr int kSyncServiceNotReady = -2;  // the service interface is missing
+  static constexpr int kSyncServiceFailed = -3;    // the service could not be read or took no upload
   static constexpr int kSyncStoreFailed = -5;      // the store's transaction failed
-  static constexpr int kSyncNoUpload = -6;         // the service client cannot send the list yet
 
   // The tag that opens a people-list file.
   static constexpr const char* kFileTag = "46DBC598-4970-4a94-BD82-AEE8C702E965";

@@ -1,9 +1,11 @@
 // The people-list text file (export, import) and the synchronisation of the change marks.
+#include <algorithm>
 #include <fstream>
 #include <locale>
 #include <sstream>
 
 #include "app/db/PeopleList.h"
+#include "interfaces/account/IPlayer.h"
 #include "interfaces/db/IDbAccess.h"
 #include "platform/core/Codepage.h"
 
@@ -160,8 +162,92 @@ int CPeopleList::ImportFromFile(const std::string& path) {
 int CPeopleList::SyncPeopleList() {
   const PeopleSyncState state = syncState_ ? syncState_() : PeopleSyncState{};
   if (!state.hasPlayer || !state.isLogin || state.isGuest) return kSyncNotLoggedIn;
-  if (!state.hasServer) return kSyncServiceNotReady;
-  // Settling the marks only makes sense once the changes have reached the service; the service
-  // client cannot send the list yet, so nothing is cleared.
-  return kSyncNoUpload;
+  if (!state.hasServer || !state.player) return kSyncServiceNotReady;
+  IDbAccess* db = Store();
+  if (!db) return kSyncStoreFailed;
+  LoadPepListVersion(*db);
+  std::vector<PeopleInfoOpt> local;
+  LoadPeopleList(db, local);
+
+  // What the service holds, then what changed here since the last synchronisation.
+  std::vector<PepInfoComm> remote;
+  if (!state.player->DownloadPeopleList(remote, listVersion_)) return kSyncServiceFailed;
+  std::vector<PepInfoComm> upload;
+  for (const PeopleInfoOpt& entry : local) {
+    if (entry.iSynchronize == 1 && entry.iDataOpt == 0) continue;
+    if (entry.iSynchronize == 0 && entry.iDataOpt == 2) continue;  // never reached the service
+    PepInfoComm person;
+    static_cast<PeopleInfo&>(person) = entry;
+    person.iVersion = listVersion_;
+    person.iDelFlag = entry.iDataOpt == 2 ? 1 : 0;
+    if (person.iDelFlag) person.sBirthplace.clear();
+    upload.push_back(std::move(person));
+  }
+  // The marks are settled only once the service has taken the changes.
+  if (!upload.empty() && !state.player->UploadPeopleList(upload)) return kSyncServiceFailed;
+
+  if (db->BeginTransaction() != 1) return kSyncStoreFailed;
+  std::vector<bool> taken(local.size(), false);  // entries the service's version has settled
+  // Persons of the service: new ones are added, and one unchanged here since the last
+  // synchronisation takes the service's version (or goes, when the service deleted it). A person
+  // changed here keeps its changes: they were just sent.
+  for (const PepInfoComm& person : remote) {
+    auto same = [&](const PeopleInfoOpt& e) { return e.dGuid == person.dGuid; };
+    if (person.dGuid.IsNull()) continue;
+    auto found = std::find_if(local.begin(), local.end(), same);
+    if (found == local.end()) {
+      if (person.iDelFlag) continue;
+      PeopleInfoOpt entry(static_cast<const PeopleInfo&>(person));
+      entry.iDataOpt = 0;
+      entry.iSynchronize = 1;
+      entry.iVersion = listVersion_;
+      entry.iOrigin = 4;
+      entry.iSaveOpt = 0;
+      SavePeopleTx(entry, false);
+      continue;
+    }
+    PeopleInfoOpt& entry = *found;
+    if (entry.iSynchronize != 1 || entry.iDataOpt != 0) continue;
+    taken[static_cast<size_t>(found - local.begin())] = true;
+    if (person.iDelFlag) {
+      entry.iSaveOpt = 2;
+      SavePeople(entry);
+    } else if (!(static_cast<const PeopleInfo&>(entry) == static_cast<const PeopleInfo&>(person))) {
+      CopyPersonFields(person, entry);
+      entry.iSaveOpt = 1;
+      SavePeopleTx(entry, false);
+    }
+  }
+  for (size_t i = 0; i < local.size(); ++i) {
+    PeopleInfoOpt& entry = local[i];
+    if (taken[i]) continue;
+    entry.iOrigin = 1;
+    if (entry.iSynchronize == 0) {
+      entry.iSynchronize = 1;
+      if (entry.iDataOpt == 2) {
+        entry.iSaveOpt = 2;
+      } else {
+        entry.iVersion = listVersion_;
+        entry.iDataOpt = 0;
+        entry.iSaveOpt = 1;
+      }
+      SavePeople(entry);
+      continue;
+    }
+    entry.iVersion = listVersion_;
+    if (entry.iDataOpt == 2) {
+      entry.iSaveOpt = 2;
+      SavePeople(entry);
+    } else if (entry.iDataOpt == 1) {
+      entry.iDataOpt = 0;
+      entry.iSaveOpt = 1;
+      SavePeople(entry);
+    }
+  }
+  if (db->Commit() != 1) {
+    db->Rollback();
+    return kSyncStoreFailed;
+  }
+  LoadPeopleList(db, people_);
+  return 1;
 }

@@ -165,7 +165,10 @@ bool CBaseDialog::OnEraseBkgnd(QPainter& p, const QRect& clip) {
 }
 
 bool CBaseDialog::OnLButtonDown(const QPoint& point) {
-  if (point.y() >= kDragBand) return false;
+  return point.y() < kDragBand && BeginWindowDrag(point);
+}
+
+bool CBaseDialog::BeginWindowDrag(const QPoint& point) {
   if (QWindow* handle = windowHandle(); handle && handle->startSystemMove()) return true;
   // The window system cannot move it for us: follow the pointer ourselves.
   dragging_ = true;

@@ -84,6 +84,10 @@ protected:
   void OnNcPaint() {}  // the window has no frame apart from its client area
   // True when the press starts a window drag.
   bool OnLButtonDown(const QPoint& point);
+  // Drags the window from a press at that client point (dialogs dragged by any point of them).
+  bool BeginWindowDrag(const QPoint& point);
+  // A derived dialog's own DrawBkgnd hands its composed background here (a null image: none).
+  void SetMemoryBackground(QImage image) { memory_ = std::move(image); }
   void OnBtnClose();
   void OnBtnMinimize();
   void OnBtnHelp();

@@ -131,6 +131,14 @@ TEST_F(IniFileHelperTest, SetFilePathCreatesOnlyWhenAsked) {
   EXPECT_NE(ini.SetKeyValue("ver", "update", 3), 0);
   EXPECT_EQ(ini.GetKeyInt("ver", "update"), 3);
   EXPECT_EQ(Read("update/Ostrel.ini"), "[update]\nver=3\n");
+
+  // With a base folder, names resolve there instead of the program folder.
+  fs::create_directory(dir_ / "user");
+  CIniFileHelper user;
+  user.SetBaseFolder((dir_ / "user").string());
+  EXPECT_NE(user.SetFilePath("userprofile.ini", 1), 0);
+  EXPECT_TRUE(fs::exists(dir_ / "user" / "userprofile.ini"));
+  EXPECT_EQ(user.GetKeyString("7", "userprofile"), "ERROR VALUE");
 }
 
 TEST_F(IniFileHelperTest, WritesChangeOnlyTheirOwnLine) {

@@ -10,7 +10,7 @@
 class IPlayer {
 public:
   virtual ~IPlayer() = default;
-  // Account login. status: 1 = a captcha must be read (GetCaptchaImage on the client), other values
+  // Account login. status: 1 = a captcha must be read (GetCaptchaImage), other values
   // as the account client sets them. The caller initialises status.
   virtual bool Login(const std::string& user, const std::string& password, const std::string& captcha,
                      bool alternate, std::string* error, int* status) = 0;
@@ -32,4 +32,8 @@ public:
                             std::string* error) = 0;
   virtual bool DownloadPeopleList(std::vector<PepInfoComm>& out, int version) = 0;
   virtual bool UploadPeopleList(const std::vector<PepInfoComm>& people) = 0;
+  // The captcha picture a failed login with status 1 is waiting on (image file bytes, kept in
+  // memory only); empty when there is none. Added last, with a body, so that players written
+  // before it keep their layout and still build.
+  virtual std::string GetCaptchaImage() { return {}; }
 };

@@ -31,4 +31,10 @@ public:
   virtual bool DownloadFortune(int kind, const IAstroData& request, IAstroData* result, int* status,
                                std::string* error) = 0;
   virtual int GetIpLocation(account::IpLocationInfo& out) = 0;
+  // A single-use token that signs the logged-in user in to the web portal; 0 when there is none.
+  // Added last, with a body, so that servers written before it keep their layout and still build.
+  virtual int GetLinkToken(std::string& out) {
+    out.clear();
+    return 0;
+  }
 };

@@ -1,7 +1,10 @@
 #include "platform/gui/Gdi.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
+#include <cmath>
 #include <cstdlib>
 
 namespace platform {
@@ -12,6 +15,12 @@ LOGFONTA MakeLogFont(int height, int weight, const std::string& face) {
   lf.lfWeight = weight;
   lf.lfFaceName = face;
   return lf;
+}
+
+LOGFONTA PointFont(int points, int weight, const std::string& face) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+  return MakeLogFont(-static_cast<int>(std::lround(points * dpi / 72.0)), weight, face);
 }
 
 QFont ToQFont(const LOGFONTA& lf) {

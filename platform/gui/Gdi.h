@@ -34,6 +34,8 @@ struct LOGFONTA {
 };
 
 LOGFONTA MakeLogFont(int height, int weight, const std::string& face);
+// A font of that many points at the screen's vertical resolution (height -points * dpi / 72).
+LOGFONTA PointFont(int points, int weight, const std::string& face);
 QFont ToQFont(const LOGFONTA& lf);
 
 // DrawText formats.

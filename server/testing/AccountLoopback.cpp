@@ -1,7 +1,10 @@
 #include "server/testing/AccountLoopback.h"
 
+#include <httplib.h>
+
 #include <fstream>
 
+#include "app/account/AccountConfig.h"
 #include "platform/http/HttpClient.h"
 
 namespace server::testing {
@@ -34,6 +37,8 @@ AccountLoopback::AccountLoopback(AccountOptions options, int hashIterations,
   platform_ = platform.get();
   server_->AddService(std::move(platform));
   server_->AddService(std::make_unique<ServiceApi>(store_, options));
+  server_->AddService(std::make_unique<Portal>(store_));
+  server_->AddService(std::make_unique<UsageReport>(reports_));
   started_ = server_->Start("127.0.0.1", 0);
   std::ofstream(appDir_.Path() + "/config.ini") << ConfigIni();
 }
@@ -49,7 +54,8 @@ std::string AccountLoopback::Origin() const {
 std::string AccountLoopback::ConfigIni() const {
   return "[ZukClient]\nserver=127.0.0.1\nport=" + std::to_string(server_->Port()) +
          "\nurl=/\n[Account]\nplatform=" + Origin() + "\nversion=" + Origin() + "\nlocation=" + Origin() +
-         "\ninvitation=" + Origin() + "\ncafile=" + caFile_ + "\npackettimeoutms=30000\n";
+         "\ninvitation=" + Origin() + "\nportal=" + Origin() + "\nforum=" + Origin() +
+         "\nreport=" + Origin() + "\ncafile=" + caFile_ + "\npackettimeoutms=30000\n";
 }
 
 bool AccountLoopback::RegisterUser(const std::string& name, const std::string& password) {
@@ -63,6 +69,25 @@ bool AccountLoopback::RegisterUser(const std::string& name, const std::string& p
   request.body =
       "username=" + FormEncode(name) + "&password=" + FormEncode(password) + "&email=a%40example.cn";
   return client.Send(request).status == 200;
+}
+
+std::string AccountLoopback::AuthorizationCode(const std::string& user, const std::string& password) {
+  const auto config = account::AccountConfig::Load(AppPath());
+  if (!config) return "";
+  httplib::SSLClient client("127.0.0.1", Port());
+  client.set_ca_cert_path(caFile_.c_str());
+  client.enable_server_certificate_verification(true);
+  httplib::Params form = {{"client_id", config->clientId},
+                          {"redirect_uri", config->AccessUrl()},
+                          {"txtUserName", user},
+                          {"txtPassword", password},
+                          {"btnLogin", "1"}};
+  auto response = client.Post("/Oauth2/Authorize", form);
+  if (!response || response->status != 302) return "";
+  const std::string location = response->get_header_value("Location");
+  const std::string prefix = config->AccessUrl() + "?code=";
+  if (location.rfind(prefix, 0) != 0) return "";
+  return location.substr(prefix.size());
 }
 
 }  // namespace server::testing

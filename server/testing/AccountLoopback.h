@@ -1,15 +1,18 @@
 #pragma once
-// Test support: a TovinServer carrying the account platform and the service API on 127.0.0.1
-// (free port), with a certificate made for this run, the data in memory, and a config.ini for the
-// clients in a temporary program folder that points every origin at it.
+// Test support: a TovinServer carrying the account platform, the service API, the web portal and
+// the usage report's collector on 127.0.0.1 (free port), with a certificate made for this run, the
+// data in memory, and a config.ini for the clients in a temporary program folder that points every
+// origin at it.
 #include <memory>
 #include <string>
 
 #include "server/AccountOptions.h"
 #include "server/AccountPlatform.h"
 #include "server/AccountStore.h"
+#include "server/Portal.h"
 #include "server/ServiceApi.h"
 #include "server/TovinServer.h"
+#include "server/UsageReport.h"
 #include "server/testing/LoopbackServer.h"
 
 namespace server::testing {
@@ -29,8 +32,13 @@ public:
   std::string ConfigIni() const;
   AccountStore& Store() { return *store_; }
   AccountPlatform& Platform() { return *platform_; }
+  // The usage reports received, one row each.
+  StatsRowStore& Reports() { return *reports_; }
   // Registers a user through the registration page; true on success.
   bool RegisterUser(const std::string& name, const std::string& password);
+  // Submits the authorisation form as the login dialog's browser does; the code of the redirect to
+  // the clients' access address, or "" when the server answers otherwise.
+  std::string AuthorizationCode(const std::string& user, const std::string& password);
 
 private:
   qtv::testing::TempDir dir_;
@@ -38,6 +46,7 @@ private:
   std::string caFile_;
   std::shared_ptr<AccountStore> store_;
   AccountPlatform* platform_ = nullptr;
+  std::shared_ptr<StatsRowStore> reports_ = std::make_shared<StatsRowStore>();
   std::unique_ptr<TovinServer> server_;
   bool started_ = false;
 };

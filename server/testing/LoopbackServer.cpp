@@ -11,6 +11,16 @@ std::unique_ptr<TovinServer> MakeTestServer(const qtv::testing::TempDir& dir, st
   return std::make_unique<TovinServer>(files.certFile, files.keyFile, limits);
 }
 
+std::unique_ptr<TovinServer> StartTestServer(const qtv::testing::TempDir& dir,
+                                             std::unique_ptr<Service> service, std::string& caFile,
+                                             std::string& baseUrl) {
+  auto server = MakeTestServer(dir, caFile);
+  server->AddService(std::move(service));
+  if (!server->Start("127.0.0.1", 0)) return nullptr;
+  baseUrl = "https://127.0.0.1:" + std::to_string(server->Port());
+  return server;
+}
+
 LoopbackServer::LoopbackServer() : store_(std::make_shared<StatsRowStore>()) {
   server_ = MakeTestServer(dir_, caFile_);
   server_->AddService(std::make_unique<StatsCollector>(store_));

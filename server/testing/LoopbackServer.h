@@ -14,6 +14,11 @@ namespace server::testing {
 // certificate file, which clients trust, goes to `caFile`.
 std::unique_ptr<TovinServer> MakeTestServer(const qtv::testing::TempDir& dir, std::string& caFile,
                                             platform::listener::ConnectionLimits limits = {});
+// The same with one service, started on a free port (null when it could not start). The base URL
+// "https://127.0.0.1:<port>" goes to `baseUrl`.
+std::unique_ptr<TovinServer> StartTestServer(const qtv::testing::TempDir& dir,
+                                             std::unique_ptr<Service> service, std::string& caFile,
+                                             std::string& baseUrl);
 
 class LoopbackServer {
 public:

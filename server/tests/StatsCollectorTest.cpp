@@ -75,6 +75,24 @@ TEST(StatsCollector, UnknownPathsAreNotCollected) {
   EXPECT_TRUE(srv.Store().Rows().empty());
 }
 
+TEST(StatsCollector, WithAnAppKeySetOnlyThatApplicationIsCollected) {
+  qtv::testing::TempDir dir;
+  std::string caFile, base;
+  auto store = std::make_shared<server::StatsRowStore>();
+  auto server = server::testing::StartTestServer(
+      dir, std::make_unique<server::StatsCollector>(store, "3885c7230930cf04d802d6e3589828de"), caFile, base);
+  ASSERT_TRUE(server);
+  Client client({.caFile = caFile});
+  Request r;
+  r.method = "POST";
+  r.body = R"({"data":[{"a":1}]})";
+  r.url = base + server::StatsCollector::kPathPrefix + "0123456789abcdef0123456789abcdef";
+  EXPECT_EQ(client.Send(r).status, 404);
+  r.url = base + server::StatsCollector::kPathPrefix + "3885c7230930cf04d802d6e3589828de";
+  EXPECT_EQ(client.Send(r).status, 200);
+  EXPECT_EQ(store->Rows().size(), 1u);
+}
+
 TEST(StatsCollector, EachKeyStaysWithinItsQuota) {
   qtv::testing::TempDir dir;
   std::string caFile;

@@ -7,11 +7,10 @@
 #include <QFontInfo>
 #include <QTemporaryDir>
 
-#include "skinctl/tests/TestApp.h"
+#include "cmake/TestPaths.h"
 #include "skinctl/Packread.h"
 #include "skinctl/SkinPack.h"
-
-#include "cmake/TestPaths.h"
+#include "skinctl/tests/TestApp.h"
 
 namespace {
 
@@ -92,11 +91,13 @@ TEST(SkinPackChoice, ByProfileSettingThenByExecutableName) {
   EXPECT_EQ(skinctl::ResolvePackFile("/abs/Image.vh", "/opt/qtv"), "/abs/Image.vh");
 }
 
-TEST(SkinPackChoice, ProfileIsReadBesideTheExecutableAndPackFoundThereToo) {
+TEST(SkinPackChoice, ProfileIsTheUsersAndThePackIsFoundBesideTheExecutable) {
   SkinApp();
-  QTemporaryDir exeDir, elsewhere;
+  QTemporaryDir exeDir, elsewhere, config;
   std::string dir = exeDir.path().toStdString();
   setenv("QTV_APP_DIR", dir.c_str(), 1);  // this test's program folder
+  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());  // this test's user
   EXPECT_EQ(skinctl::ReadSkinPathSetting(), skinctl::kNoValue);
 
   WriteZip(exeDir.filePath("Image.vh"), {{"Image/Normal/a.png", Png(Qt::green)}});
@@ -107,7 +108,7 @@ TEST(SkinPackChoice, ProfileIsReadBesideTheExecutableAndPackFoundThereToo) {
   EXPECT_EQ(skinctl::StartLibrary(dir, "inviter"), dir + "/Image.vh");
   EXPECT_TRUE(skinctl::LoadPackImage("Image/Normal/a.png"));
 
-  QFile ini(exeDir.filePath("userprofile.ini"));
+  QFile ini(config.filePath("QarnTovin/userprofile.ini"));
   ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
   ini.write("[userprofile]\nskin_path=Mine.vh\n");
   ini.close();
@@ -124,6 +125,10 @@ TEST(SkinPackChoice, ProfileIsReadBesideTheExecutableAndPackFoundThereToo) {
 
   QDir::setCurrent(old);
   setenv("QTV_APP_DIR", QTV_RUNTIME_DIR, 1);
+  if (oldConfig.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", oldConfig);
   skinctl::StartLibrary(QTV_RUNTIME_DIR, "QarnTovin");  // back to the built skin
 }
 

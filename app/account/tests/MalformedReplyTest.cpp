@@ -64,7 +64,7 @@ std::string LoginReply(uint16_t code, const std::string& payloadHex) {
 }
 
 const char kGoodCookie[] = R"({"sid":"s1","uid":"7"})";
-const char kGoodSmuc[] = R"({"errcode":200,"userid":7,"uctoken":"t1"})";
+const char kGoodSmuc[] = R"({"errcode":200,"userid":7,"uctoken":"t1","username":"王芳"})";
 
 struct Case {
   const char* name;
@@ -136,6 +136,12 @@ TEST(MalformedReplies, AreRefusedWithoutACrash) {
        {{"/loginsmuc", {200, R"({"errcode":200,"userid":"7","uctoken":"t"})"}}},
        ServiceLogin},
       {"loginsmuc without token", {{"/loginsmuc", {200, R"({"errcode":200,"userid":7})"}}}, ServiceLogin},
+      {"loginsmuc without the account's name",
+       {{"/loginsmuc", {200, R"({"errcode":200,"userid":7,"uctoken":"t"})"}}},
+       ServiceLogin},
+      {"loginsmuc naming the guest",
+       {{"/loginsmuc", {200, R"({"errcode":200,"userid":7,"uctoken":"t","username":"guest"})"}}},
+       ServiceLogin},
       {"loginsmuc deep nesting",
        {{"/loginsmuc", {200, std::string(5000, '[') + std::string(5000, ']')}}},
        ServiceLogin},

@@ -42,23 +42,8 @@ protected:
     ASSERT_TRUE(div.LoginService("王芳", code, &uid, &token, &error)) << error;
   }
 
-  // Submits the authorisation form as the login dialog's browser does; the code of the redirect,
-  // or "" when the server answers otherwise.
   std::string CodeFromRedirect(const std::string& user, const std::string& password) {
-    httplib::SSLClient client("127.0.0.1", loopback.Port());
-    client.set_ca_cert_path(loopback.CaFile().c_str());
-    client.enable_server_certificate_verification(true);
-    httplib::Params form = {{"client_id", config.clientId},
-                            {"redirect_uri", config.AccessUrl()},
-                            {"txtUserName", user},
-                            {"txtPassword", password},
-                            {"btnLogin", "1"}};
-    auto response = client.Post("/Oauth2/Authorize", form);
-    if (!response || response->status != 302) return "";
-    std::string location = response->get_header_value("Location");
-    const std::string prefix = config.AccessUrl() + "?code=";
-    if (location.rfind(prefix, 0) != 0) return "";
-    return location.substr(prefix.size());
+    return loopback.AuthorizationCode(user, password);
   }
 
   AccountLoopback loopback{WithNameDatabase()};
@@ -68,7 +53,7 @@ protected:
 };
 
 TEST_F(ServiceClient, AuthorisationFormHasTheFieldsTheDialogFills) {
-  platform::http::Response page = http->Send({"GET", config.AuthorizeUrl(), {}, ""});
+  platform::http::Response page = http->Send({"GET", config.AuthorizeUrl("s1"), {}, ""});
   ASSERT_EQ(page.status, 200);
   for (const char* id : {"txtUserName", "txtPassword", "btnLogin"})
     EXPECT_NE(page.body.find(std::string("name=\"") + id + "\""), std::string::npos) << id;
@@ -89,7 +74,8 @@ TEST_F(ServiceClient, CodeExchangeIsSingleUseAndNeedsTheRightPassword) {
   std::string error;
   int uid = 0;
   std::string token;
-  ASSERT_TRUE(div.LoginService("王芳", code, &uid, &token, &error)) << error;
+  // Whose account it is comes from the service, not from the name the caller had at hand.
+  ASSERT_TRUE(div.LoginService("李四", code, &uid, &token, &error)) << error;
   EXPECT_GT(uid, 0);
   EXPECT_FALSE(token.empty());
   EXPECT_EQ(div.IsLogin(), 1);
@@ -254,6 +240,16 @@ TEST_F(ServiceClient, NameTestsFeedbackVersionLocationAndInvitation) {
   platform::http::Response page = http->Send({"GET", url, {}, ""});
   EXPECT_EQ(page.status, 200);
   EXPECT_NE(page.body.find("王芳"), std::string::npos);
+
+  // The portal's token signs its owner in once, and is not the invitation's.
+  std::string link;
+  ASSERT_EQ(div.GetLinkToken(link), 1);
+  EXPECT_EQ(url.find(link), std::string::npos);
+  const std::string portal = loopback.Origin() + "/Default.aspx?zukc=" +
+                             zukclient::PercentEncode(CBase64().Encode(
+                                 "sid=" + link + "&uid=" + std::to_string(div.GetUid()) + "&tid=&bid="));
+  EXPECT_NE(http->Send({"GET", portal, {}, ""}).body.find("王芳，欢迎回来"), std::string::npos);
+  EXPECT_NE(http->Send({"GET", portal, {}, ""}).body.find("id=\"expired\""), std::string::npos);
 
   DateInfo today;
   EXPECT_EQ(div.GetCurrentDate(today), 1);

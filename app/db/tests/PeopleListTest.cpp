@@ -10,6 +10,7 @@
 
 #include "app/db/ResultDbKey.h"
 #include "app/db/tests/PeopleStoreSupport.h"
+#include "app/account/tests/FakeServiceClient.h"
 #include "platform/core/Codepage.h"
 #include "platform/sqlite/SqliteDb.h"
 
@@ -384,22 +385,57 @@ TEST_F(PeopleListTest, ExportReportsAFileItCannotCreate) {
   EXPECT_EQ(list_.ExportToFile(store_.dir.File("no/such/folder/people.txt")), 0);
 }
 
-TEST_F(PeopleListTest, SyncSendsNothingAndClearsNoMarks) {
+TEST_F(PeopleListTest, SyncNeedsALoggedInUserAndTheService) {
   PeopleInfo a = MakePerson("甲");
   list_.AddPeople(a);
   const std::string before = StoreRows();
-  EXPECT_EQ(list_.SyncPeopleList(), CPeopleList::kSyncNotLoggedIn);
+  account::testing::FakeServiceClient service;
   PeopleSyncState state;
   list_.SetSyncStateProvider([&] { return state; });
-  state.hasPlayer = true;
-  state.isLogin = true;
-  state.isGuest = true;
-  EXPECT_EQ(list_.SyncPeopleList(), CPeopleList::kSyncNotLoggedIn);
-  state.isGuest = false;
-  EXPECT_EQ(list_.SyncPeopleList(), CPeopleList::kSyncServiceNotReady);
-  state.hasServer = true;
-  EXPECT_EQ(list_.SyncPeopleList(), CPeopleList::kSyncNoUpload);
-  EXPECT_EQ(StoreRows(), before);
+  struct {
+    bool hasPlayer, isLogin, isGuest, hasServer, serviceUp;
+    int result;
+  } cases[] = {
+      {false, false, false, false, true, CPeopleList::kSyncNotLoggedIn},
+      {true, true, true, true, true, CPeopleList::kSyncNotLoggedIn},  // the guest
+      {true, true, false, false, true, CPeopleList::kSyncServiceNotReady},
+      {true, true, false, true, false, CPeopleList::kSyncServiceFailed},
+  };
+  for (const auto& c : cases) {
+    state = {c.hasPlayer, c.isLogin, c.isGuest, c.hasServer, &service};
+    service.serviceUp = c.serviceUp;
+    EXPECT_EQ(list_.SyncPeopleList(), c.result);
+    EXPECT_EQ(StoreRows(), before) << "no mark is settled without the service";
+  }
+}
+
+TEST_F(PeopleListTest, SyncSendsTheChangesAndTakesTheServicesPersons) {
+  account::testing::FakeServiceClient service;
+  service.userName = "wang";
+  list_.SetSyncStateProvider([&] { return PeopleSyncState{true, true, false, true, &service}; });
+  PeopleInfo kept = MakePerson("甲"), dropped = MakePerson("乙");
+  list_.AddPeople(kept);
+  list_.AddPeople(dropped);
+  ASSERT_EQ(list_.SyncPeopleList(), 1);
+  ASSERT_EQ(service.people.size(), 2u);
+  EXPECT_EQ(Dump(store_.Store(), "select sPersonName, iDataOpt, iSynchronize from PEOPLE_LIST", 3),
+            "甲|0|1;乙|0|1");
+
+  // Here: one deleted. On the service (from another computer): one added, one edited.
+  list_.DeletePeopleByGuid(dropped.dGuid);
+  PeopleInfo other = MakePerson("丙");
+  PepInfoComm fromElsewhere;
+  static_cast<PeopleInfo&>(fromElsewhere) = other;
+  service.people.push_back(fromElsewhere);
+  service.people[0].sPersonTitle = "长子";
+  ASSERT_EQ(list_.SyncPeopleList(), 1);
+  EXPECT_EQ(LiveNames(), (std::vector<std::string>{"甲", "丙"}));
+  PeopleInfo edited;
+  ASSERT_EQ(list_.GetPeopleByGuid(kept.dGuid, edited), 1);
+  EXPECT_EQ(edited.sPersonTitle, "长子");
+  EXPECT_EQ(service.people[1].iDelFlag, 1);  // the deletion reached the service
+  EXPECT_EQ(Dump(store_.Store(), "select count(*) from PEOPLE_LIST where iDataOpt<>0 or iSynchronize<>1", 1),
+            "0");
 }
 
 TEST_F(PeopleListTest, SaveAllWritesPendingEntriesInOneTransaction) {

@@ -61,7 +61,7 @@ protected:
 TEST_F(ScreenshotTest, TheGuideAndItsSections) {
   QWidget* out = nullptr;
   ASSERT_TRUE(plugin.CreateModuleWnd(&out));
-  out->resize(1016, 660);
+  out->resize(1016, 638);  // the main view's wide page area at 1024 x 768
   out->show();
   CTovinGuideDlg& guide = *plugin.Window()->Guide();
   auto* history = dynamic_cast<platform::html::WebHtmlView*>(guide.ChinesePanel().HistoryPage()->View());

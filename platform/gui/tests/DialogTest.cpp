@@ -7,6 +7,7 @@
 
 #include "platform/gui/Dialog.h"
 #include "platform/gui/DialogUnits.h"
+#include "platform/gui/Gdi.h"
 #include "platform/gui/tests/GuiTestApp.h"
 
 using namespace platform;
@@ -135,4 +136,13 @@ TEST(DialogUnits, TemplateFontsMapAsTheyWereLaidOut) {
     EXPECT_EQ(MapDialogRect(c.units, BaseUnitsOf(c.face, c.points)), c.pixels)
         << c.face << " " << c.units.x();
   EXPECT_EQ(MapDialogSize(QSize(320, 200), BaseUnitsOf("宋体", 9)), QSize(480, 300));
+}
+
+TEST(DialogUnits, PointSizesFollowTheScreensResolution) {
+  GuiTestApp();
+  // The offscreen screen has 96 dots per inch, as the windows were laid out for.
+  EXPECT_EQ(PointFont(9, 400, "宋体").lfHeight, -12);
+  EXPECT_EQ(PointFont(10, 400, "宋体").lfHeight, -13);
+  EXPECT_EQ(PointFont(11, 900, "宋体").lfHeight, -15);
+  EXPECT_EQ(PointFont(11, 900, "宋体").lfWeight, 900);
 }

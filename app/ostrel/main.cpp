@@ -1,0 +1,54 @@
+// Ostrel: the updater QarnTovin starts when a newer version is published. It tells the user that
+// an update exists and where to get it; it never downloads or runs anything itself.
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "app/account/AccountConfig.h"
+#include "app/account/DivClient.h"
+#include "app/ostrel/UpdateNotice.h"
+#include "platform/core/AppPaths.h"
+#include "platform/gui/DialogCodes.h"
+#include "platform/gui/Fonts.h"
+#include "skinctl/ExMessageBox.h"
+#include "skinctl/SkinPack.h"
+
+namespace {
+
+constexpr char kCaption[] = "Zell取名升级";
+
+// The program folder is the one above this program's own ("update").
+std::string ProgramFolder() {
+  const std::string own = platform::ProgramDir();
+  return own.substr(0, own.rfind('/'));
+}
+
+// The service client needs only the program folder: the updater never logs in.
+class UpdaterHost : public account::IAccountHost {
+public:
+  std::string GetAppPath() const override { return ProgramFolder(); }
+  bool GetLoginInfo(account::LoginInfo&) const override { return false; }
+  void SetLoginTicket(const std::string&) override {}
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::InstallFontAliases(ProgramFolder());
+  QApplication app(argc, argv);
+  skinctl::StartLibrary(ProgramFolder(), "Ostrel");
+  UpdaterHost host;
+  DivClient client(host);
+  const auto config = account::AccountConfig::Load(ProgramFolder());
+  const ostrel::Notice notice =
+      ostrel::CheckForUpdate(client, config ? config->versionOrigin : std::string());
+  if (notice.kind != ostrel::Notice::kNewer) {
+    ExMessageBox(6, notice.text.c_str(), kCaption, 0);
+    return notice.kind == ostrel::Notice::kUpToDate ? 0 : 1;
+  }
+  if (ExMessageBox(6, notice.text.c_str(), kCaption, platform::MB_YESNO) == platform::IDYES) {
+    const QUrl page(QString::fromStdString(notice.downloadUrl));
+    if (page.scheme() == "https") QDesktopServices::openUrl(page);
+  }
+  return 0;
+}

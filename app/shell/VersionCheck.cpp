@@ -1,0 +1,60 @@
+#include "app/shell/VersionCheck.h"
+
+#include <algorithm>
+
+#include "interfaces/account/IPlayer.h"
+#include "interfaces/account/IServer.h"
+#include "interfaces/shell/IUserProfileMgr.h"
+
+bool VersionCheck::AutoUpdateOn() const {
+  bool on = true;
+  if (profile) profile->GetBool(kProfileAutoUpdate, on);
+  return on;
+}
+
+int VersionCheck::LastSeen() const {
+  int seen = 0;
+  if (profile && !profile->GetInt(kProfileCurrentVersion, seen)) seen = 0;
+  return seen;
+}
+
+void VersionCheck::StoreSeen(int version) const {
+  if (profile) profile->SetInt(kProfileCurrentVersion, version);
+}
+
+int VersionCheck::Run(bool manual) const {
+  if (!player || !server) return 0;
+  const int published = server->GetVersion();
+  if (published == 0) return 0;
+  auto start = [this] {
+    if (startUpdater) startUpdater();
+  };
+
+  if (player->IsGuest()) {
+    // Never offered: what is installed already, or a version seen before.
+    if (!manual && published > std::max({kGuestVersionFloor, kClientVersion, LastSeen()})) {
+      if (AutoUpdateOn()) start();
+      StoreSeen(published);
+    }
+    return 2;
+  }
+
+  int update = 0, show = 0, serverVersion = 0;
+  std::string info;
+  if (!server->GetVerInfo(kClientVersion, &update, &show, &serverVersion, info)) return 0;
+  if (serverVersion <= kClientVersion) return 3;
+  if (show > 0 && showInfo) showInfo(info);
+  if (update > 0) {
+    // The service asks for the update (or requires it): offered at every check.
+    start();
+    StoreSeen(published);
+    return 1;
+  }
+  if (manual) {
+    start();
+  } else if (published > std::max(kClientVersion, LastSeen())) {
+    if (AutoUpdateOn()) start();
+    StoreSeen(published);
+  }
+  return 1;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The version check: asks the version service whether a newer program is published and starts the
+// updater when one is. An automatic check offers each published version once: it starts the
+// updater only for a version newer than this program and than the last one seen (profile item 14),
+// not at every start.
+#include <functional>
+#include <string>
+
+class IPlayer;
+class IServer;
+class IUserProfileMgr;
+
+inline constexpr int kClientVersion = 30000;     // what this program reports
+inline constexpr int kGuestVersionFloor = 1011;  // the guest is offered versions above it
+
+struct VersionCheck {
+  IPlayer* player = nullptr;  // null: no service client
+  IServer* server = nullptr;
+  IUserProfileMgr* profile = nullptr;  // null: profile reads and writes are skipped
+  std::function<void()> startUpdater;
+  std::function<void(const std::string&)> showInfo;  // the service's information text
+
+  // 0 no answer, 1 an update was offered (the updater started or, for an automatic check with
+  // automatic update off, not), 2 the guest, 3 up to date.
+  int Run(bool manual) const;
+
+private:
+  bool AutoUpdateOn() const;
+  int LastSeen() const;
+  void StoreSeen(int version) const;
+};

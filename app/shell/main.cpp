@@ -1,0 +1,17 @@
+// QarnTovin: the main program.
+#include <QApplication>
+
+#include "app/shell/CrashReport.h"
+#include "app/shell/VhDivineApp.h"
+#include "platform/gui/Fonts.h"
+
+int main(int argc, char** argv) {
+  crash::Install(crash::DefaultSettings());
+  platform::InstallFontAliases();
+  QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the HTML pages of the modules
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("QarnTovin");
+  QApplication::setDesktopFileName("qarntovin");
+  CVhDivineApp program(CVhDivineApp::ParseArguments(argc, argv));
+  return program.Run();
+}

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/shell/UserProfileMgr.h"
+#include "app/shell/tests/ShellTestSupport.h"
+#include "helperkit/PrivateProfile.h"
+
+using shelltest::ReadText;
+using shelltest::WriteText;
+
+namespace {
+
+class UserProfileTest : public ::testing::Test {
+protected:
+  std::string Profile() const { return ReadText(dir.File("config/userprofile.ini")); }
+  std::string Key(const char* key) const {
+    return helperkit::ReadProfileString(dir.File("config/userprofile.ini"), "userprofile", key).value_or("-");
+  }
+
+  shelltest::TempDir dir;
+  const std::string exe = "/opt/qarn tovin/QarnTovin";
+  AutoStart autoStart{dir.File("autostart"), exe};
+  CUserProfileMgr profile{dir.File("config"), autoStart};
+};
+
+TEST_F(UserProfileTest, MissingItemsAnswerTheirDefaultAndWriteItBack) {
+  ASSERT_TRUE(profile.Init());
+  EXPECT_EQ(Profile(), "");
+  int value = 0;
+  ASSERT_TRUE(profile.GetInt(kProfileAutoUpdate, value));
+  EXPECT_EQ(value, 1);
+  EXPECT_EQ(Key("auto_update"), "1");
+  std::string skin;
+  ASSERT_TRUE(profile.GetString(kProfileSkinPath, skin));
+  EXPECT_EQ(skin, "Image.vh");
+  EXPECT_EQ(Key("skin_path"), "Image.vh");
+
+  // The missing-key marker stored as a value counts as missing.
+  WriteText(dir.File("config/userprofile.ini"), "[userprofile]\nupdate_cycle=-9999\ncurrent_version=30001\n");
+  ASSERT_TRUE(profile.GetInt(kProfileUpdateCycle, value));
+  EXPECT_EQ(value, 502);
+  EXPECT_EQ(Key("update_cycle"), "502");
+  ASSERT_TRUE(profile.GetInt(kProfileCurrentVersion, value));
+  EXPECT_EQ(value, 30001);
+}
+
+TEST_F(UserProfileTest, ItemNumbersAndKindsAreChecked) {
+  ASSERT_TRUE(profile.Init());
+  int value = 0;
+  bool flag = false;
+  std::string text;
+  EXPECT_FALSE(profile.GetInt(-1, value));
+  EXPECT_FALSE(profile.GetInt(15, value));
+  EXPECT_FALSE(profile.SetInt(15, 1));
+  EXPECT_FALSE(profile.GetInt(kProfileSkinPath, value));  // the text item
+  EXPECT_FALSE(profile.GetString(kProfileDivDefaultPage, text));
+  EXPECT_FALSE(profile.SetString(kProfileAutoUpdate, "x"));
+  EXPECT_TRUE(profile.SetInt(kProfileSkinPath, 5));  // accepted, written as a number
+  EXPECT_EQ(Key("skin_path"), "5");
+  // A flag is on only when it holds exactly 1.
+  EXPECT_TRUE(profile.SetInt(kProfileRemindKwview, 2));
+  ASSERT_TRUE(profile.GetBool(kProfileRemindKwview, flag));
+  EXPECT_FALSE(flag);
+}
+
+TEST_F(UserProfileTest, StartWithTheSessionFollowsTheAutostartEntry) {
+  ASSERT_TRUE(profile.Init());
+  ASSERT_TRUE(profile.SetInt(kProfileAutoRun, 1));
+  ASSERT_TRUE(autoStart.IsSet());
+  const std::string entry = ReadText(autoStart.EntryPath());
+  EXPECT_NE(entry.find("[Desktop Entry]"), std::string::npos);
+  EXPECT_NE(entry.find("Exec=\"/opt/qarn tovin/QarnTovin\""), std::string::npos);
+
+  // With the key gone, the item answers what the entry says and stores that same value.
+  WriteText(dir.File("config/userprofile.ini"), "");
+  int value = 0;
+  ASSERT_TRUE(profile.GetInt(kProfileAutoRun, value));
+  EXPECT_EQ(value, 1);
+  EXPECT_EQ(Key("boost_autorun"), "1");
+
+  ASSERT_TRUE(profile.SetInt(kProfileAutoRun, 0));
+  EXPECT_FALSE(std::filesystem::exists(autoStart.EntryPath()));
+
+  // Another program's entry of the same name is left alone.
+  WriteText(autoStart.EntryPath(), "[Desktop Entry]\nExec=/usr/bin/other\n");
+  EXPECT_TRUE(profile.SetInt(kProfileAutoRun, 0));
+  EXPECT_TRUE(std::filesystem::exists(autoStart.EntryPath()));
+}
+
+TEST_F(UserProfileTest, AnAutostartEntryThatCannotBeWrittenIsReported) {
+  WriteText(dir.File("autostart"), "a file where the folder should be");
+  ASSERT_TRUE(profile.Init());
+  EXPECT_FALSE(profile.SetInt(kProfileAutoRun, 1));
+}
+
+TEST_F(UserProfileTest, TheUpdateReminderIsMirroredForTheUpdater) {
+  ASSERT_TRUE(profile.Init());
+  ASSERT_TRUE(profile.SetInt(kProfileUpdateRemind, 0));
+  EXPECT_EQ(helperkit::ReadProfileString(dir.File("config/update/Ostrel.ini"), "system", "autocheckversion"),
+            "0");
+  EXPECT_EQ(Key("update_remind"), "0");
+}
+
+TEST(AutoStartExec, QuotedPathsReadBack) {
+  for (const std::string path : {"/usr/bin/QarnTovin", "/home/a b/$x\"y`z\\w/QarnTovin"}) {
+    EXPECT_EQ(AutoStart::FirstExecArgument(AutoStart::QuoteExec(path)), path);
+  }
+  EXPECT_EQ(AutoStart::FirstExecArgument("/usr/bin/x --flag"), "/usr/bin/x");
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#include "platform/gui/Browser.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace platform {
+
+bool OpenWebPage(const std::string& url) {
+  const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
+  if (!address.isValid() || address.host().isEmpty() ||
+      (address.scheme() != QLatin1String("https") && address.scheme() != QLatin1String("http")))
+    return false;
+  return QDesktopServices::openUrl(address);
+}
+
+bool OpenLocalFile(const std::string& path) {
+  const QFileInfo file(QString::fromStdString(path));
+  if (!file.isFile()) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+}
+
+}  // namespace platform
