@@ -287,6 +287,9 @@ std::intptr_t CMainView::OnCommand(unsigned id) {
     case kCmdInvite:
       OnInviteFriends();
       return 1;
+    case kCmdWebLogin:
+      if (toolbar_) toolbar_->OpenWebLogin();
+      return 1;
     default:
       return 0;
   }

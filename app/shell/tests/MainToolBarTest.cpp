@@ -216,8 +216,8 @@ TEST(MainToolBar, ThePortalLinkSignsALoggedInUserInWithASingleUseToken) {
   CMainToolBar* bar = view.ToolBar();
   platform::testing::OpenedUrls opened;
 
-  // The guest gets the plain home page.
-  bar->OpenWebLogin();
+  // The guest gets the plain home page (here from the tray menu's "登录Zell取名在线").
+  platform::SendMessage(&view, platform::WM_COMMAND, CMainView::kCmdWebLogin, 0);
   ASSERT_EQ(opened.urls.size(), 1u);
   EXPECT_EQ(opened.urls[0].toString().toStdString(), loopback.Origin() + "/Default.aspx");
 
