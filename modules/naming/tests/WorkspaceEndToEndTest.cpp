@@ -17,6 +17,7 @@
 #include "platform/html/WebHtmlView.h"
 #include "platform/html/testing/WebViewTesting.h"
 #include "skinctl/CalendarCtrl.h"
+#include "skinctl/CheckRadio.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinStatic.h"
@@ -95,6 +96,12 @@ TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
   EXPECT_NE(BodyText(frame.HtmlPage()).find(firstName), std::string::npos) << "the first name is on the page";
   EXPECT_NE(BodyText(frame.HtmlPage()).find("王氏"), std::string::npos);
   Picture(*out, frame.HtmlPage(), "naming_results.png");
+
+  // The filter panel with its advanced settings open.
+  CNameSplitDlg& filter = workspace.OptionsBar().Filter();
+  QTest::mouseClick(filter.Check(CNameSplitDlg::kIdAdvanced), Qt::LeftButton);
+  SaveToBuild(Render(*out), "naming_filter.png");
+  QTest::mouseClick(filter.Check(CNameSplitDlg::kIdAdvanced), Qt::LeftButton);
 
   // Every name of the first group.
   workspace.SetViewMode(naming::ChinaNamingModel::kViewAll);
