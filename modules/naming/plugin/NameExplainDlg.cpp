@@ -104,7 +104,7 @@ void CNameExplainDlg::ShowRequest() {
   radicalLine_->setText(QString::fromStdString(session_->RadicalLine()));
   UpdateStepButtons();
   ShowDetail();
-  OnTab(1);
+  SelectTab(1);  // new content opens on its first section
 }
 
 CZirIreButton* CNameExplainDlg::Button(int id) const {
@@ -152,24 +152,28 @@ void CNameExplainDlg::UpdateStepButtons() {
 }
 
 void CNameExplainDlg::OnTab(int n) {
-  selectedTab_ = n;
-  for (int i = 0; i < 5; ++i) tabs_[i]->setEnabled(i + 1 != n);
+  SelectTab(n);
   if (n <= 4)
     if (naming::ExplainPage* page = page_.Page()) page->ShowSection(n);
+}
+
+void CNameExplainDlg::SelectTab(int n) {
+  selectedTab_ = n;
+  for (int i = 0; i < 5; ++i) tabs_[i]->setEnabled(i + 1 != n);
 }
 
 void CNameExplainDlg::OnPrevious() {
   if (!session_ || !session_->Step(-1)) return;
   UpdateStepButtons();
   ShowDetail();
-  OnTab(1);
+  SelectTab(1);
 }
 
 void CNameExplainDlg::OnNext() {
   if (!session_ || !session_->Step(+1)) return;
   UpdateStepButtons();
   ShowDetail();
-  OnTab(1);
+  SelectTab(1);
 }
 
 void CNameExplainDlg::OnCollect() {

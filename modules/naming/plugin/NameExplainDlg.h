@@ -61,6 +61,8 @@ protected:
 
 private:
   void ShowRequest();
+  // Marks tab n selected without asking the page to switch sections.
+  void SelectTab(int n);
   void ShowDetail();
   void ApplyTabs();
   void UpdateStepButtons();
