@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -514,6 +515,25 @@ QImage Fret(int w, int h, QColor colour) {
 
 // The slim handle in the gap between two panes that folds one of them away: a paper pill with a
 // gold edge and a small chevron (or a neutral grip) in ink, turning cinnabar under the pointer.
+// A five-pointed rating star: gold when it counts, a paper outline when it does not.
+QImage Star(int w, int h, bool on) {
+  QImage img = Blank(w, h);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPointF centre(w / 2.0, h / 2.0 + 0.5);
+  const double outer = qMin(w, h) / 2.0 - 0.5, inner = outer * 0.42;
+  QPolygonF star;
+  for (int i = 0; i < 10; ++i) {
+    const double angle = -M_PI / 2 + i * M_PI / 5;
+    const double radius = i % 2 ? inner : outer;
+    star << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+  }
+  p.setPen(QPen(on ? kCinnabarDark : kPaperShade.darker(115), 1));
+  p.setBrush(on ? kGold : kPaperDeep);
+  p.drawPolygon(star);
+  return img;
+}
+
 QImage Toggle(int w, int h, int state, int dir) {  // dir: 0 up, 1 down, 2 left, 3 right, 4 grip
   QImage img = Blank(w, h);
   QPainter p(&img);
@@ -724,6 +744,10 @@ const PainterEntry kPainters[] = {
     {"toggle", true,
      [](Recipe& r) {
        return Toggle(r.w, r.h, r.state, r.Choice({"up", "down", "left", "right", "grip"}));
+     }},
+    {"star", true,
+     [](Recipe& r) {
+       return Star(r.w, r.h, r.Choice({"off", "on"}) == 1);
      }},
     {"backdrop", true,
      [](Recipe& r) {

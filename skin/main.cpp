@@ -2,6 +2,9 @@
 //   skinpainter <images.txt> <program folder>
 // Writes <program folder>/ImageTovin.vh and Image.vh (the packs) and the few pictures that
 // controls read as files, at the exact paths they compose.
+//   skinpainter --pictures <images.txt> <folder> <prefix>
+// Writes the images whose path starts with the prefix as files into the folder, named by the rest
+// of their path: the pictures a module compiles into its pages.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -76,10 +79,14 @@ struct Row {
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: skinpainter <images.txt> <program folder>\n");
+  const bool pictures = argc == 5 && QLatin1String(argv[1]) == QLatin1String("--pictures");
+  if (argc != 3 && !pictures) {
+    std::fprintf(stderr,
+                 "usage: skinpainter <images.txt> <program folder>\n"
+                 "       skinpainter --pictures <images.txt> <folder> <prefix>\n");
     return 2;
   }
+  if (pictures) ++argv;
   QFile list(QString::fromLocal8Bit(argv[1]));
   if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
     std::fprintf(stderr, "skinpainter: cannot read %s\n", argv[1]);
@@ -101,6 +108,25 @@ int main(int argc, char** argv) {
                    qUtf8Printable(error));
     return !img->isNull();
   };
+  if (pictures) {
+    const QString prefix = QString::fromUtf8(argv[3]);
+    QDir out(QString::fromLocal8Bit(argv[2]));
+    out.mkpath(QStringLiteral("."));
+    int written = 0;
+    for (const Row& row : rows) {
+      if (!row.path.startsWith(prefix)) continue;
+      QImage img;
+      if (!paint(row, row.path, &img)) return 1;
+      QFile file(out.filePath(row.path.mid(prefix.size())));
+      if (!file.open(QIODevice::WriteOnly) || file.write(Encode(img, row.path)) < 0) {
+        std::fprintf(stderr, "skinpainter: cannot write %s\n", qUtf8Printable(file.fileName()));
+        return 1;
+      }
+      ++written;
+    }
+    std::printf("skinpainter: %d pictures of %s\n", written, argv[3]);
+    return 0;
+  }
   std::map<QString, QByteArray> images;
   for (const Row& row : rows) {
     QImage img;

@@ -79,6 +79,8 @@ protected:
 
   void OnSize();
   bool OnEraseBkgnd(QPainter& p, const QRect& clip);
+  // The surface a derived DrawBkgnd adds to after the base drew; null before the first size.
+  QImage* Surface() { return memory_.isNull() ? nullptr : &memory_; }
   void OnNcPaint() {}  // the window has no frame apart from its client area
   // True when the press starts a window drag.
   bool OnLButtonDown(const QPoint& point);

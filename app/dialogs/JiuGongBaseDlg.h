@@ -33,6 +33,8 @@ protected:
 
   void OnSize(int cx, int cy);
   bool OnEraseBkgnd(QPainter& p);
+  // The surface a derived DrawBkgnd adds to after the base drew; null before the first size.
+  QImage* Surface() { return memory_.isNull() ? nullptr : &memory_; }
 
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;

@@ -20,6 +20,9 @@ OutputDb::~OutputDb() {
 }
 
 void OutputDb::Finish() {
+  // The files are read-only from here on: their statistics let the query planner take the narrow
+  // indexes (without them it scans all name characters once per stroke count).
+  db_.Exec("ANALYZE");
   db_.Commit();
   db_.Close();
   std::filesystem::rename(temp_, path_);

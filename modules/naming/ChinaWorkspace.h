@@ -38,6 +38,8 @@ public:
   virtual void ShowCompareView() = 0;
   virtual void CloseCompareView() = 0;
   virtual void OpenXysSetting() = 0;
+  // The filter panel's "过 滤": apply its settings (making the groups again when asked to).
+  virtual void RunNaming() = 0;
 
   // The host: whether the user is the guest login, and a hint in the "提示" box.
   virtual bool IsGuest() const = 0;

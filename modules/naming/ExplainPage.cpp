@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace naming {
@@ -23,6 +24,15 @@ std::vector<const CHARACTER*> Columns(const PEP_KXNAME& kx) {
   columns.push_back(&g1);
   if (!g2.sCharacter.empty()) columns.push_back(&g2);
   return columns;
+}
+
+// Each element in its own colour, as every naming page shows the five elements.
+const char* ElementClass(const std::string& element) {
+  static const std::pair<const char*, const char*> kClasses[] = {
+      {"木", "wx-wood"}, {"火", "wx-fire"}, {"土", "wx-earth"}, {"金", "wx-metal"}, {"水", "wx-water"}};
+  for (const auto& [name, cls] : kClasses)
+    if (element == name) return cls;
+  return "";
 }
 
 Html Explained(const TITLE_EXP& item) {
@@ -60,7 +70,7 @@ Html ExplainPage::Content(const PEP_NAME_INFO_DETAIL& d, double patternScore, do
     pinyin += Html::Format("<td title=\"{}\">{}</td>", c->sPhonetic, FirstReading(c->sPhonetic));
     const std::string& shown = traditional && !c->sTraditChar.empty() ? c->sTraditChar : c->sCharacter;
     characters += Html::Format("<td>{}</td>", shown);
-    elements += Html::Format("<td>{}</td>", c->sFiveElement);
+    elements += Html::Format("<td class=\"{}\">{}</td>", ElementClass(c->sFiveElement), c->sFiveElement);
     strokes += Html::Format("<td>{}</td>", c->iWordCount);
   }
   Html html = Html::Format(

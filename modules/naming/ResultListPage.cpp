@@ -117,6 +117,7 @@ ResultListPage::ResultListPage(platform::html::HtmlView& view, ChinaWorkspace& o
                                std::function<bool(int x, int y)> confirmCollect)
     : view_(view), owner_(owner), engine_(engine), confirmCollect_(std::move(confirmCollect)) {
   view_.OnLoaded([this](bool ok) {
+    shownBazi_ = Html();
     if (ok) RedrawPage();
   });
   view_.Bind(EventKind::Click, Target::Id("OnClickHref"), [this](const Event& e) { OnNameClick(e); });
@@ -244,7 +245,11 @@ void ResultListPage::Draw() {
 void ResultListPage::ShowBaziInfo() {
   TOVIN_USER_DETAIL detail;
   owner_.GetUserDetail(detail);
-  view_.SetInnerHtml("baseInfoId", BaziBlock(detail, baziShown_));
+  Html block = BaziBlock(detail, baziShown_);
+  // Paging redraws the same chart: the page is written only when the chart or its fold changed.
+  if (view_.IsLoaded() && block == shownBazi_) return;
+  view_.SetInnerHtml("baseInfoId", block);
+  if (view_.IsLoaded()) shownBazi_ = std::move(block);
 }
 
 PEP_NAME ResultListPage::GetNameAt(int group, int index, double* score) const {
@@ -281,6 +286,7 @@ void ResultListPage::OnContextMenu(const Event& e) {
 
 void ResultListPage::OnBaziClick() {
   baziShown_ = !baziShown_;
+  shownBazi_ = Html();  // the page's script folded it: the next draw writes the block again
   view_.CallFunction("ShowBazi", {baziShown_ ? "0" : "1"});
 }
 

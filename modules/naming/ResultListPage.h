@@ -75,6 +75,7 @@ private:
   std::function<bool(int, int)> confirmCollect_;
   std::vector<TOVIN_GROUP> shown_;
   bool baziShown_ = true;
+  platform::html::Html shownBazi_;  // the chart block the document holds
 };
 
 }  // namespace naming

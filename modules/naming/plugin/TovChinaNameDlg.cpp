@@ -1,50 +1,210 @@
 #include "modules/naming/plugin/TovChinaNameDlg.h"
 
+#include "interfaces/account/IPlayer.h"
 #include "modules/naming/plugin/HostAccess.h"
-#include "modules/naming/plugin/PlugInWindows.h"
-#include "skinctl/SkinButton.h"
-#include "skinctl/SkinStatic.h"
+#include "modules/naming/plugin/TovChnXysSetDlg.h"
+#include "modules/naming/plugin/WaitingDlg.h"
+#include "platform/gui/DialogUnits.h"
+#include "skinctl/ExMessageBox.h"
 
-CTovChinaNameDlg::CTovChinaNameDlg(QWidget* parent) : CDialog(kTemplateId, parent) {
+namespace {
+
+// Hides and shows panes with the split background paused, so nothing flashes between.
+class PanesSwitch {
+public:
+  explicit PanesSwitch(CSplitDialog& d) : d_(d) { d_.EnableBkgndPaint(false); }
+  ~PanesSwitch() { d_.EnableBkgndPaint(true); }
+
+private:
+  CSplitDialog& d_;
+};
+
+}  // namespace
+
+CTovChinaNameDlg::CTovChinaNameDlg(QWidget* parent)
+    : CSplitDialog(kTemplateId, parent),
+      result_(*this, engine_),
+      options_(*this),
+      compare_(*this),
+      lookAll_(*this) {
   setObjectName("CTovChinaNameDlg");
+  resize(platform::MapDialogSize({680, 398}, platform::BaseUnitsOf("MS Shell Dlg", 8)));
 }
 
 CTovChinaNameDlg::~CTovChinaNameDlg() = default;
 
 bool CTovChinaNameDlg::OnInitDialog() {
-  summary_ = new CZirIreStatic(this);
-  summary_->Create(QString(), true, QRect(40, 40, 600, 60), this, 0);
-  summary_->SetTextFont(naming::PointFont(12, 400));
-  summary_->SetTextColor(0x002661);
-  back_ = new CZirIreButton(this);
-  back_->Create(QStringLiteral("返回"), true, QRect(40, 110, 120, 30), this, kIdBack);
-  back_->SetPic("/Dialog/长按钮-1.png", "/Dialog/长按钮-2.png", "/Dialog/长按钮-3.png",
-                "/Dialog/长按钮-4.png");
-  back_->SetTextFont(naming::PixelFont(14, 700));
-  back_->SetTextColor(0x9DE8FF);
-  back_->SetAutoSize();
+  CSplitDialog::OnInitDialog();
+  result_.Create(this, true);
+  result_.show();
+  options_.Create(this, true);
+  options_.show();
+  compare_.Create(this, true);
+  compare_.hide();
+  lookAll_.Create(this, true);
+  lookAll_.hide();
+  AddLeftWnd(&options_);
+  AddCenterWnd(&result_);
+  AddCenterWnd(&lookAll_);
+  SetTopBarHeight(0);
+  AddOverlayWnd(&compare_, false);
   return true;
+}
+
+void CTovChinaNameDlg::LoadSkinImages() {
+  CSplitDialog::LoadSkinImages();
+  tile_ = naming::LoadHostImage(QString::fromUtf8(
+      naming::BySkin("Image/Normal/Mirova/主窗底版-5.png", "Image/Normal/Dialog/主窗底版-5.png")));
 }
 
 void CTovChinaNameDlg::SetUserInfo(TOVIN_USER_INFO info) {
-  pending_ = std::move(info);
+  model_.SetUserInfo(info);
 }
 
-void CTovChinaNameDlg::StartNaming() {
+int CTovChinaNameDlg::StartNaming() {
   ++runs_;
-  if (!summary_) return;
-  const TOVIN_USER_INFO& r = pending_;
-  summary_->SetWindowText(QString::fromStdString(
-      r.sFamilyName + "家" + (r.bSex ? "男宝宝" : "女宝宝") + "，" + std::to_string(r.iYear) + "年" +
-      std::to_string(r.iMonth) + "月" + std::to_string(r.iDay) + "日出生"));
+  IPlayer* player = GetAccountPlayer();
+  if (!player || !player->IsLogin())
+    return ExMessageBox(6, "需要登录后才能使用取名功能", "提示", platform::MB_OK, nullptr);
+  ShowResultPanes();
+  if (!model_.PrepareRun()) return 0;
+  // The first run of a request is quick enough to run here, without a wait box.
+  model_.Generate();
+  ReloadResultPages();
+  CNameSplitDlg& filter = options_.Filter();
+  filter.ResetFilter();
+  const naming::FilterPositions p = model_.Positions();
+  filter.SetFirstCharFree(p.firstFree);
+  filter.SetSecondCharFree(p.secondFree);
+  filter.EnableCombination(p.combination);
+  return 0;
+}
+
+void CTovChinaNameDlg::RunNaming() {
+  CNameSplitDlg& filter = options_.Filter();
+  if (!filter.IsInitialised()) return;
+  ShowResultPanes();
+  InvalidateLeftBar();
+  TOVIN_FILTER_INFO f;
+  filter.GetFilterInfo(f);
+  if (!model_.FilterChanged(f)) return;
+  if (model_.NeedsRegeneration(f)) {
+    model_.PrepareRegeneration(f);
+    naming::RunBehindWaitBox([this] { model_.Generate(); }, this);
+  }
+  model_.ApplyFilter(f);
+  ReloadResultPages();
+}
+
+void CTovChinaNameDlg::ReloadResultPages() {
+  if (naming::ResultListPage* page = result_.Page()) page->pager.SetData(model_.GetShownGroups());
+  result_.InitPageList();
+}
+
+void CTovChinaNameDlg::ShowResultPanes() {
+  PanesSwitch paused(*this);
+  compare_.hide();
+  lookAll_.hide();
+  result_.show();
+  options_.show();
+}
+
+void CTovChinaNameDlg::ShowResultPage() {
+  PanesSwitch paused(*this);
+  lookAll_.hide();
+  result_.show();
+}
+
+bool CTovChinaNameDlg::ShowGroupNames(int groupNumber) {
+  naming::LookAllPage* page = lookAll_.Page();
+  if (!page) return false;
+  page->pager.SetPageSize(naming::LookAllPage::kNamesPerPage);
+  const TOVIN_GROUP* group = model_.FillGroupNames(groupNumber);
+  if (!group) return false;
+  page->pager.SetData(group->fit_name_vcr);
+  page->SetGroupIndex(groupNumber - 1);
+  page->ShowPage(naming::LookAllPage::kFirst);
+  PanesSwitch paused(*this);
+  result_.hide();
+  lookAll_.show();
+  return true;
+}
+
+void CTovChinaNameDlg::ShowNameDetail(const std::string& key) {
+  const auto request = model_.ExplainRequestFor(key);
+  if (!request) return;
+  if (!explain_) {
+    explain_ = std::make_unique<CNameExplainDlg>(engine_, nullptr);
+    explain_->SetWorkspace(this);
+  }
+  explain_->SetRequest(*request, result_.Page());
+  explain_->DoModal();
+}
+
+void CTovChinaNameDlg::CollectName(const std::string& key) {
+  options_.Favorites().RefreshCollectedList(key);
+  options_.ShowFavorites();
+}
+
+bool CTovChinaNameDlg::AddToCollection(const std::string& key) {
+  return model_.AddToCollection(key) == naming::ChinaNamingModel::CollectResult::Added;
+}
+
+void CTovChinaNameDlg::RemoveCollected(int index, bool fromCompare) {
+  if (index != -1 && !model_.RemoveCollected(index)) return;
+  if (index != -1 && fromCompare) {
+    compare_.RebuildTable();
+  } else {
+    options_.Favorites().RefreshCollectedList(std::string());
+  }
+}
+
+void CTovChinaNameDlg::ShowCompareView() {
+  if (model_.CollectedGroups().empty()) {
+    Notify("没有收藏比对数据");
+    return;
+  }
+  RebuildCompareView();
+  PanesSwitch paused(*this);
+  result_.hide();
+  options_.hide();
+  lookAll_.hide();
+  compare_.show();
+}
+
+void CTovChinaNameDlg::CloseCompareView() {
+  {
+    PanesSwitch paused(*this);
+    compare_.hide();
+    result_.show();
+    options_.show();
+  }
+  update();
+}
+
+void CTovChinaNameDlg::RebuildCompareView() {
+  compare_.RebuildTable();
+}
+
+void CTovChinaNameDlg::OpenXysSetting() {
+  const XysSetting setting = model_.GetXysSetting();
+  model_.SetXysSetting(setting);
+  CTovChnXysSetDlg dialog(&setting, nullptr);
+  dialog.SetOwner(this);
+  if (dialog.DoModal() != platform::IDOK) return;
+  model_.ApplyXysSetting();
+  if (naming::ResultListPage* page = result_.Page()) page->ShowBaziInfo();
 }
 
 void CTovChinaNameDlg::SetXysSetting(const XysSetting* setting) {
-  if (setting) xys_ = *setting;
+  if (setting) model_.SetXysSetting(*setting);
 }
 
-bool CTovChinaNameDlg::OnCommand(unsigned id, unsigned, QWidget*) {
-  if (id != kIdBack) return false;
-  if (CTqPlugInWnd* wnd = naming::PlugInWindowOf(this)) wnd->CloseCurrentPage(kPageChinese);
-  return true;
+bool CTovChinaNameDlg::IsGuest() const {
+  IPlayer* player = GetAccountPlayer();
+  return !player || player->IsGuest();
+}
+
+void CTovChinaNameDlg::Notify(const std::string& text) {
+  ExMessageBox(6, text.c_str(), "提示", platform::MB_OK, nullptr);
 }

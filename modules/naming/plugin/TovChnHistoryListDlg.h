@@ -4,12 +4,9 @@
 #include <memory>
 
 #include "modules/naming/HistoryListPage.h"
-#include "modules/naming/plugin/PageView.h"
-#include "platform/gui/Dialog.h"
+#include "modules/naming/plugin/HtmlPageDlg.h"
 
-class CMyDropTarget;
-
-class CTovChnHistoryListDlg : public CDialog {
+class CTovChnHistoryListDlg : public CHtmlPageDlg {
 public:
   static constexpr int kTemplateId = 2095;
 
@@ -20,12 +17,8 @@ public:
   void SetOwner(naming::HistoryOwner* owner);
   void RefreshList();
 
-  platform::html::HtmlView* View() const { return page_.view.get(); }
-
 protected:
-  bool OnInitDialog() override;
-  bool PreTranslateMessage(QKeyEvent* key) override;
-  void resizeEvent(QResizeEvent* e) override;
+  void CreateLogic(platform::html::HtmlView& view) override;
 
 private:
   // Forwards to the owner once it is set.
@@ -46,8 +39,6 @@ private:
     }
   };
 
-  naming::PageView page_;
   OwnerRelay relay_;
   std::unique_ptr<naming::HistoryListPage> logic_;
-  CMyDropTarget* dropTarget_ = nullptr;
 };

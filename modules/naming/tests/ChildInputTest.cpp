@@ -167,7 +167,7 @@ TEST_F(ChildInputTest, DeletingAndClearingTheHistory) {
       {});
   Panel fresh;  // reads the rows at its start
   ASSERT_TRUE(fresh.Create(nullptr, true));
-  FakeHtmlView& page = *pages.views.back();
+  FakeHtmlView& page = *pages.Last("history.html");
   page.FinishLoading();
   ASSERT_EQ(page.Count(Find::Class("row")), 2);
   EXPECT_EQ(page.Texts(Find::Class("col-place"))[2], "福建省..");

@@ -9,6 +9,7 @@
 #include "app/db/ResultDbKey.h"
 #include "app/dialogs/HostContext.h"
 #include "cmake/TestPaths.h"
+#include "interfaces/engine/TovinFuns.h"
 #include "modules/naming/plugin/HostAccess.h"
 #include "modules/naming/plugin/Messages.h"
 #include "modules/naming/plugin/PageView.h"
@@ -159,6 +160,12 @@ bool FakeModuleMgr::GetAugurModule(const std::string& title, IAugurModule** out)
 void PluginHost::Install() {
   g_pAstroContext = this;
   dialogs::SetAstroContext(this);
+  // The engine keeps the name database of the context it was handed: each test hands it its own.
+  TqModule_SetAstroContext(this);
+}
+
+PluginHost::PluginHost() : loggedIn_(std::make_unique<account::testing::StubPlayer>()) {
+  player = loggedIn_.get();
 }
 
 PluginHost::~PluginHost() {
@@ -181,6 +188,16 @@ bool PluginHost::GetPlugInModuleMgr(IPlugInModuleMgr** out) {
   return modules != nullptr;
 }
 
+bool PluginHost::GetAstroApi(IAstroApiFacader** out) {
+  *out = api;
+  return api != nullptr;
+}
+
+bool PluginHost::GetPlayer(IPlayer** out) {
+  *out = player;
+  return player != nullptr;
+}
+
 bool PluginHost::GetDataProvide(IDataProvide** out) {
   *out = places;
   return places != nullptr;
@@ -191,7 +208,8 @@ bool PluginHost::GetDataProvide(IDataProvide** out) {
 ScopedFakePages::ScopedFakePages() {
   naming::SetPageViewFactory([this](QWidget*) {
     auto view = std::make_unique<platform::html::FakeHtmlView>();
-    for (const char* page : {"history.html"})
+    for (const char* page :
+         {"history.html", "result.html", "lookall.html", "explain.html", "collect.html", "compare.html"})
       view->AddPageFile(std::string("qrc:/naming/") + page,
                         std::string(QTV_TEST_SOURCE_DIR "/pages/") + page);
     views.push_back(view.get());
@@ -205,6 +223,12 @@ ScopedFakePages::~ScopedFakePages() {
 
 void ScopedFakePages::FinishLoading() {
   for (auto* view : views) view->FinishLoading();
+}
+
+platform::html::FakeHtmlView* ScopedFakePages::Last(const std::string& page) const {
+  for (auto it = views.rbegin(); it != views.rend(); ++it)
+    if ((*it)->Url() == "qrc:/naming/" + page) return *it;
+  return nullptr;
 }
 
 // ---- pictures

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/db/SqliteDbAccess.h"
+#include "interfaces/account/testing/StubPlayer.h"
 #include "interfaces/db/IDbAccessMgr.h"
 #include "interfaces/shell/IAugurModule.h"
 #include "interfaces/shell/IPlugInModuleMgr.h"
@@ -92,6 +93,7 @@ public:
 
 class PluginHost : public shell::testing::StubAstroContext {
 public:
+  PluginHost();
   // Hands itself to the plug-in and the dialog bases, as CTqPlugIn::Init does.
   void Install();
   // A host that goes takes itself back from them.
@@ -101,6 +103,8 @@ public:
   bool GetImagePack(CPackread** out) override;
   bool GetPlugInModuleMgr(IPlugInModuleMgr** out) override;
   bool GetDataProvide(IDataProvide** out) override;
+  bool GetPlayer(IPlayer** out) override;
+  bool GetAstroApi(IAstroApiFacader** out) override;
   std::intptr_t ReportEvent(int id) override {
     events.push_back(id);
     return 1;
@@ -109,7 +113,15 @@ public:
   IDbAccessMgr* dbs = nullptr;
   IPlugInModuleMgr* modules = nullptr;
   IDataProvide* places = nullptr;
+  // Null: the host has no account client.
+  IPlayer* player = nullptr;
+  // The name-test API the explanations come from; null: none.
+  IAstroApiFacader* api = nullptr;
   std::vector<int> events;
+
+private:
+  // A user who logged in (not the guest): the Chinese workspace asks for one.
+  std::unique_ptr<account::testing::StubPlayer> loggedIn_;
 };
 
 // Fake page views for the windows made while it lives; each view serves the plug-in's page files.
@@ -121,6 +133,8 @@ public:
   std::vector<platform::html::FakeHtmlView*> views;
   // Completes every pending load.
   void FinishLoading();
+  // The view made last for a page file ("history.html"), or null.
+  platform::html::FakeHtmlView* Last(const std::string& page) const;
 };
 
 // Renders a window (and its children) into an image and writes it to the build folder.

@@ -74,6 +74,7 @@ public:
   void ShowCompareView() override { ++compares; }
   void CloseCompareView() override { ++closes; }
   void OpenXysSetting() override { ++xysOpened; }
+  void RunNaming() override { ++filterRuns; }
   bool IsGuest() const override { return guest; }
   void Notify(const std::string& text) override { notes.push_back(text); }
 
@@ -82,7 +83,7 @@ public:
   std::vector<std::string> explained, collected, notes;
   std::vector<int> lookAll;
   std::vector<std::pair<int, bool>> removed;
-  int backs = 0, compares = 0, closes = 0, xysOpened = 0;
+  int backs = 0, compares = 0, closes = 0, xysOpened = 0, filterRuns = 0;
 };
 
 // A request for surname 王, a boy born 2024-03-15 10:30.

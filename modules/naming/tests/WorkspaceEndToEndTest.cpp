@@ -1,0 +1,166 @@
+// The Chinese naming workspace on the shipped databases and the real web view: a family's request
+// from the child's data panel to a page of names, one name explained and the next one, a name
+// collected and compared. Pictures of the result, explanation and compare pages go to
+// build/screenshots.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+
+#include "app/nameapi/AstroApiMgr.h"
+#include "modules/naming/plugin/TovChinaNameDlg.h"
+#include "modules/naming/plugin/TovChnUserInfoDlg.h"
+#include "modules/naming/plugin/TovinGuideDlg.h"
+#include "modules/naming/plugin/TqPlugIn.h"
+#include "modules/naming/plugin/TqPlugInWnd.h"
+#include "modules/naming/tests/PluginTestSupport.h"
+#include "platform/html/WebHtmlView.h"
+#include "platform/html/testing/WebViewTesting.h"
+#include "skinctl/CalendarCtrl.h"
+#include "skinctl/CheckRadio.h"
+#include "skinctl/ExMessageBox.h"
+#include "skinctl/SkinButton.h"
+#include "skinctl/SkinStatic.h"
+
+namespace {
+
+using platform::html::WebHtmlView;
+namespace webtest = platform::html::webtest;
+
+WebHtmlView* WebViewOf(CHtmlPageDlg& page) {
+  return dynamic_cast<WebHtmlView*>(page.View());
+}
+
+// Waits until the page has loaded and painted what was written to it.
+bool Painted(CHtmlPageDlg& page) {
+  WebHtmlView* view = WebViewOf(page);
+  return view && webtest::WaitForLoaded(*view) && webtest::WaitForPaint(*view);
+}
+
+// A picture of a window once its pages' pictures have arrived too.
+void Picture(QWidget& w, CHtmlPageDlg& page, const char* name) {
+  QTest::qWait(300);
+  Painted(page);
+  SaveToBuild(Render(w), name);
+}
+
+std::string BodyText(CHtmlPageDlg& page) {
+  std::string body;
+  bool done = false;
+  WebViewOf(page)->ReadBodyHtml([&](const std::string& html) {
+    body = html;
+    done = true;
+  });
+  for (int i = 0; i < 200 && !done; ++i) QTest::qWait(10);
+  return body;
+}
+
+class WorkspaceEndToEndTest : public WithPluginApp, public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(api.Init());
+    host.dbs = &dbs;
+    host.api = &api;
+    ASSERT_TRUE(plugin.Init(31000, &host));
+  }
+  void TearDown() override { plugin.Destroy(); }
+
+  FixtureDbs dbs{true};
+  CAstroApiMgr api{&dbs};
+  PluginHost host;
+  CTqPlugIn plugin;
+};
+
+TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
+  QWidget* out = nullptr;
+  ASSERT_TRUE(plugin.CreateModuleWnd(&out));
+  out->resize(1016, 660);
+  out->show();
+  CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
+  panel.SetFamilyName("王");
+  panel.BirthPicker()->SetGongliDate(DateInfo(2024, 3, 15, 10, 30));
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  panel.OnBtnStart();
+  EXPECT_TRUE(boxes.asked.empty());
+
+  CTovChinaNameDlg& workspace = *panel.Workspace();
+  ASSERT_TRUE(workspace.isVisible()) << "the results replace the guide";
+  CNameResultDlg& frame = workspace.ResultFrame();
+  ASSERT_NE(frame.Page(), nullptr);
+  ASSERT_GT(frame.Page()->pager.GetPageCount(), 1);
+  EXPECT_EQ(frame.Label()->text(), QStringLiteral("第1/%1页").arg(frame.Page()->pager.GetPageCount()));
+  ASSERT_TRUE(Painted(frame.HtmlPage()));
+  const std::vector<TOVIN_GROUP>& shown = workspace.GetShownGroups();
+  ASSERT_EQ(shown.size(), 5u);
+  const std::string firstName = shown[0].sFamilyName + shown[0].fit_name_vcr.at(0).sNameStr;
+  EXPECT_NE(BodyText(frame.HtmlPage()).find(firstName), std::string::npos) << "the first name is on the page";
+  EXPECT_NE(BodyText(frame.HtmlPage()).find("王氏"), std::string::npos);
+  Picture(*out, frame.HtmlPage(), "naming_results.png");
+
+  // The filter panel with its advanced settings open.
+  CNameSplitDlg& filter = workspace.OptionsBar().Filter();
+  QTest::mouseClick(filter.Check(CNameSplitDlg::kIdAdvanced), Qt::LeftButton);
+  SaveToBuild(Render(*out), "naming_filter.png");
+  QTest::mouseClick(filter.Check(CNameSplitDlg::kIdAdvanced), Qt::LeftButton);
+
+  // Every name of the first group.
+  workspace.SetViewMode(naming::ChinaNamingModel::kViewAll);
+  ASSERT_TRUE(workspace.ShowGroupNames(1));
+  ASSERT_TRUE(workspace.LookAll().isVisible());
+  ASSERT_TRUE(Painted(workspace.LookAll()));
+  EXPECT_NE(BodyText(workspace.LookAll()).find(firstName), std::string::npos);
+  Picture(*out, workspace.LookAll(), "naming_lookall.png");
+  workspace.ShowResultPage();
+  ASSERT_TRUE(frame.isVisible());
+
+  frame.OnBtnNext();
+  ASSERT_TRUE(Painted(frame.HtmlPage()));
+  EXPECT_EQ(frame.Page()->pager.GetCurrentPage(), 2);
+  const TOVIN_GROUP second = workspace.GetShownGroups().at(1);
+  const std::string key = "7_1";
+
+  // The explanation window is modal: look at it and use it while it is open.
+  bool explained = false;
+  QTimer::singleShot(0, [&] {
+    CNameExplainDlg* dlg = workspace.ExplainWindow();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(Painted(dlg->HtmlPage()));
+    const naming::ExplainSession* session = dlg->Session();
+    EXPECT_EQ(session->Name().sFamilyName + session->Name().sSecondName,
+              second.sFamilyName + second.fit_name_vcr[0].sNameStr);
+    EXPECT_NE(BodyText(dlg->HtmlPage()).find("姓名总分"), std::string::npos);
+    EXPECT_NE(BodyText(dlg->HtmlPage()).find("天格"), std::string::npos) << "the verdicts came with the name";
+    Picture(*dlg, dlg->HtmlPage(), "naming_explain.png");
+    EXPECT_FALSE(dlg->Button(CNameExplainDlg::kIdPrevious)->isEnabled());
+    dlg->OnNext();
+    EXPECT_EQ(session->Name().sSecondName, second.fit_name_vcr[1].sNameStr);
+    EXPECT_EQ(session->ScoreText(), naming::ScoreText(second.fit_name_vcr[1].dNameScore));
+    EXPECT_TRUE(dlg->Button(CNameExplainDlg::kIdPrevious)->isEnabled());
+    ASSERT_TRUE(Painted(dlg->HtmlPage()));
+    dlg->OnCollect();
+    explained = true;
+    dlg->EndDialog(platform::IDOK);
+  });
+  workspace.SetViewMode(naming::ChinaNamingModel::kViewPage);
+  workspace.ShowNameDetail(key);
+  ASSERT_TRUE(explained);
+  EXPECT_TRUE(boxes.asked.empty());
+  ASSERT_EQ(workspace.Model().CollectedGroups().size(), 1u);
+  EXPECT_EQ(workspace.Model().CollectedGroups()[0].sFamilyName,
+            second.sFamilyName + second.fit_name_vcr[1].sNameStr);
+  EXPECT_TRUE(workspace.OptionsBar().Favorites().isVisible()) << "collecting shows the collection";
+  Picture(*out, workspace.OptionsBar().Favorites(), "naming_collected.png");
+
+  workspace.ShowCompareView();
+  ASSERT_TRUE(workspace.Compare().isVisible());
+  ASSERT_TRUE(Painted(workspace.Compare()));
+  EXPECT_NE(BodyText(workspace.Compare()).find(workspace.Model().CollectedGroups()[0].sFamilyName),
+            std::string::npos);
+  EXPECT_NE(BodyText(workspace.Compare()).find("star1.png"), std::string::npos)
+      << "the star ratings are drawn";
+  Picture(*out, workspace.Compare(), "naming_compare.png");
+  workspace.CloseCompareView();
+  EXPECT_TRUE(workspace.ResultFrame().isVisible());
+}
+
+}  // namespace
