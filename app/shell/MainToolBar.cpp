@@ -85,7 +85,10 @@ CMainToolBar::CMainToolBar(CMainView* mainView) : CDialog(kTemplateId, mainView)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-CMainToolBar::~CMainToolBar() = default;
+CMainToolBar::~CMainToolBar() {
+  // The movie object belongs to its optional library and outlives this bar.
+  if (advert_) advert_->SetListener(nullptr);
+}
 
 bool CMainToolBar::OnInitDialog() {
   CDialog::OnInitDialog();
