@@ -12,6 +12,7 @@
 #include "app/account/Transport.h"
 #include "platform/core/Codepage.h"
 #include "platform/html/Html.h"
+#include "platform/http/Url.h"
 #include "platform/json/JsonText.h"
 #include "platform/listener/ConnectionHub.h"
 
@@ -348,12 +349,14 @@ void AccountPlatform::HandleLoginByTicket(const httplib::Request& req, httplib::
 
 // ---- pages
 
-bool AccountPlatform::ValidRedirect(const std::string& uri) const {
-  // Codes go only to an https access address of ours.
-  const std::string suffix = "/smaccess";
-  return uri.rfind("https://", 0) == 0 && uri.size() > suffix.size() &&
-         uri.compare(uri.size() - suffix.size(), suffix.size(), suffix) == 0 &&
-         uri.find_first_of("?#\"'<> ") == std::string::npos;
+bool AccountPlatform::ValidRedirect(const std::string& uri, const std::string& host) {
+  // Codes go only to the access page on this very server: any other host could take the code a
+  // user's password just earned.
+  if (uri.find_first_of("?#\"'<> ") != std::string::npos) return false;
+  auto target = platform::http::ParseUrl(uri);
+  auto self = platform::http::ParseUrl("https://" + host + "/");
+  return target && self && !host.empty() && target->scheme == "https" && !target->hasUser &&
+         target->path == "/smaccess" && target->Origin() == self->Origin();
 }
 
 void AccountPlatform::HandleAuthorize(const httplib::Request& req, httplib::Response& res) {
@@ -366,7 +369,7 @@ void AccountPlatform::HandleAuthorize(const httplib::Request& req, httplib::Resp
   std::string redirect = value("redirect_uri");
   // The client's state comes back with the code, so the client knows the answer is to its request.
   std::string state = value("state");
-  if (clientId != options_.clientId || !ValidRedirect(redirect)) {
+  if (clientId != options_.clientId || !ValidRedirect(redirect, req.get_header_value("Host"))) {
     res.status = 400;
     res.set_content(Page("错误", "<p>无效的授权请求</p>"), "text/html; charset=utf-8");
     return;

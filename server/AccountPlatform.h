@@ -53,7 +53,9 @@ private:
   void HandleAuthorize(const httplib::Request& req, httplib::Response& res);
   void HandleRegister(const httplib::Request& req, httplib::Response& res);
   void HandleInvitation(const httplib::Request& req, httplib::Response& res);
-  bool ValidRedirect(const std::string& uri) const;
+  // True when `uri` is the https access page of this server, as the request reached it (`host` is
+  // the request's Host header).
+  static bool ValidRedirect(const std::string& uri, const std::string& host);
 
   std::shared_ptr<AccountStore> store_;
   AccountOptions options_;

@@ -2,6 +2,7 @@
 //   TovinServer [--host 127.0.0.1] [--port 18443] [--cert FILE --key FILE] [--data DIR]
 //               [--published-version N]   (the version the updater is told of; this build's by default)
 //   TovinServer --make-cert DIR     writes DIR/tovin-server.pem and DIR/tovin-server.key (0600)
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/core/AppPaths.h"
 #include "platform/core/FileText.h"
@@ -26,12 +28,6 @@
 #include "server/UsageReport.h"
 
 namespace {
-
-server::TovinServer* g_server = nullptr;
-
-void OnSignal(int) {
-  if (g_server) g_server->Stop();
-}
 
 bool Exists(const std::string& path) {
   struct stat st {};
@@ -179,12 +175,24 @@ int main(int argc, char** argv) {
   }
 
   RaiseFileLimit();
-  g_server = &tovin;
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
+  // Stopping joins threads and takes locks, which no signal handler may do: SIGINT and SIGTERM are
+  // blocked in every thread (the server's threads inherit the mask) and taken by a thread of ours.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  std::thread stopper([&tovin, &stopSignals] {
+    int signo = 0;
+    sigwait(&stopSignals, &signo);
+    tovin.Stop();
+  });
   std::printf("TovinServer listening on https://%s:%d\n", host.c_str(), port);
   std::fflush(stdout);
-  if (!tovin.Run(host, port)) {
+  const bool served = tovin.Run(host, port);
+  pthread_kill(stopper.native_handle(), SIGTERM);  // wakes the waiting thread when nobody stopped us
+  stopper.join();
+  if (!served) {
     std::fprintf(stderr, "cannot listen on %s:%d\n", host.c_str(), port);
     return 1;
   }

@@ -3,11 +3,14 @@
 // never downloads or runs anything; the user follows the address in the browser if they wish.
 #include <string>
 
+#include "app/shell/VersionCheck.h"
+
 class IServer;
 
 namespace ostrel {
 
-inline constexpr int kInstalledVersion = 30000;  // this build (3.0.0)
+// This build: the version the program reports, so the updater and the program's own check agree.
+inline constexpr int kInstalledVersion = kClientVersion;
 inline constexpr char kDownloadPath[] = "/QarnAstro/Download.html";
 
 struct Notice {

@@ -233,7 +233,7 @@ void CUserSetDlg::Load() {
 void CUserSetDlg::Save() {
   IUserProfileMgr* profile = Profile();
   if (!profile) return;
-  profile->SetInt(kProfileAutoRun, autoRun_->GetCheck());
+  if (!profile->SetInt(kProfileAutoRun, autoRun_->GetCheck())) ExMessageBox(6, kAutoRunFailed, "提示", 0);
   profile->SetInt(kProfileRemindKwview, kwView_->GetCheck());
   profile->SetInt(kProfileRemindXiaoBanXian, xiaoBanXian_->GetCheck());
   // Neither radio checked (a stored value of neither hour) keeps the stored value.

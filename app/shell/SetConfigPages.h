@@ -59,6 +59,10 @@ public:
     kSplitIconId = 32809,
   };
 
+  // Told when the session's autostart entry could not be written or removed.
+  static constexpr const char* kAutoRunFailed =
+      "开机自动启动没能设置成功，请检查您的用户设置目录是否可以写入。";
+
   explicit CUserSetDlg(QWidget* parent = nullptr);
   ~CUserSetDlg() override;
   void Save();

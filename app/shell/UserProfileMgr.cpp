@@ -96,11 +96,14 @@ bool CUserProfileMgr::GetString(int item, std::string& out) {
 
 bool CUserProfileMgr::SetInt(int item, int value) {
   if (!IsValidItem(item)) return false;
-  profile_.SetKeyValue(kItems[item].key, kSection, value);
   if (item == kProfileAutoRun) {
-    // The entry is what starts the program: a failure to write or remove it is the caller's to know.
-    if (!(value == 1 ? autoStart_.Set() : autoStart_.Remove())) return false;
+    // The entry is what starts the program: a failure to write or remove it is the caller's to know,
+    // and the profile keeps what the entry really says.
+    const bool done = value == 1 ? autoStart_.Set() : autoStart_.Remove();
+    profile_.SetKeyValue(kItems[item].key, kSection, done ? value : (autoStart_.IsSet() ? 1 : 0));
+    return done;
   }
+  profile_.SetKeyValue(kItems[item].key, kSection, value);
   if (item == kProfileUpdateRemind) updater_.SetKeyValue(kUpdaterKey, kUpdaterSection, value);
   return true;
 }

@@ -233,7 +233,11 @@ void ConnectionHub::Start() {
 
 void ConnectionHub::Stop() {
   if (!reader_.joinable()) return;
-  stopping_ = true;
+  {
+    // Under the lock, so a worker between testing for work and waiting cannot miss the wake-up.
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
   const uint64_t one = 1;
   [[maybe_unused]] auto ignored = write(wake_, &one, sizeof one);
   jobReady_.notify_all();

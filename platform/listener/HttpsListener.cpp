@@ -42,6 +42,12 @@ class HttpsListener::Router : public httplib::Server {
 public:
   explicit Router(ConnectionHub& hub) : hub_(hub) {
     new_task_queue = [] { return new HandOver; };
+    // cpp-httplib's default (SO_REUSEPORT) lets a second server bind the same port and take a
+    // share of the connections; SO_REUSEADDR only allows a quick restart.
+    set_socket_options([](socket_t sock) {
+      int yes = 1;
+      setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
   }
 
   bool ServeOne(httplib::Stream& stream, bool lastRequest) {

@@ -75,6 +75,24 @@ TEST_F(Portal, TheAuthorisationPageHandsTheStateBack) {
   EXPECT_NE(location.find("&state=0f1e2d3c4b5a"), std::string::npos) << location;
   EXPECT_EQ(post("").find("state="), std::string::npos) << "no state asked, none given";
 
+  // The code goes only to the access page of this server: a right password typed into a form that
+  // names another https site, or another port, gets no code and no redirect.
+  const std::string port = std::to_string(loopback.Port());
+  for (const std::string& elsewhere :
+       {std::string("https://evil.example/smaccess"), "https://127.0.0.1:" + port + ".evil.example/smaccess",
+        std::string("https://127.0.0.1:1/smaccess"), "https://user@127.0.0.1:" + port + "/smaccess",
+        "http://127.0.0.1:" + port + "/smaccess"}) {
+    httplib::Params fields = {{"client_id", "7310668"},
+                              {"redirect_uri", elsewhere},
+                              {"state", "s"},
+                              {"txtUserName", "王芳"},
+                              {"txtPassword", "wf-2024"}};
+    auto r = form.Post("/Oauth2/Authorize", fields);
+    ASSERT_TRUE(r) << elsewhere;
+    EXPECT_EQ(r->status, 400) << elsewhere;
+    EXPECT_EQ(r->get_header_value("Location"), "") << elsewhere;
+  }
+
   auto page = client.Send({"GET",
                            loopback.Origin() +
                                "/Oauth2/Authorize?response_type=code&client_id=7310668&redirect_uri=" +

@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
+#include <cstdlib>
+#include <fstream>
 
 #include "app/shell/SetConfigDlg.h"
 #include "app/shell/SetConfigPages.h"
 #include "app/shell/UserProfileMgr.h"
 #include "app/shell/tests/ProgramFolder.h"
 #include "cmake/TestPaths.h"
+#include "platform/core/AppPaths.h"
 #include "platform/gui/Message.h"
 #include "server/testing/AccountLoopback.h"
 #include "skinctl/CheckRadio.h"
@@ -103,6 +106,21 @@ TEST(Settings, OkSavesBothPagesAndCancelNothing) {
     cancelled.Button(CSetConfigDlg::kCancelId)->click();
   });
   EXPECT_EQ(Item(program, kProfileAutoRun), 1);
+}
+
+TEST(Settings, AStartWithTheSessionThatCannotBeSetIsToldAndNotKept) {
+  ProgramFolder program({});
+  platform::MakeDirs(std::string(std::getenv("XDG_CONFIG_HOME")));
+  std::ofstream(std::string(std::getenv("XDG_CONFIG_HOME")) + "/autostart") << "a file, not a folder";
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  CSetConfigDlg dialog;
+  RunDialog(dialog, [&] {
+    dialog.UserPage()->AutoRunBox()->click();
+    dialog.Button(CSetConfigDlg::kOkId)->click();
+  });
+  ASSERT_EQ(boxes.asked.size(), 1u);
+  EXPECT_EQ(boxes.asked[0].text, CUserSetDlg::kAutoRunFailed);
+  EXPECT_EQ(Item(program, kProfileAutoRun), 0);
 }
 
 TEST(Settings, StoredValuesOutsideTheChoicesAreKeptOrMarkedAsNone) {

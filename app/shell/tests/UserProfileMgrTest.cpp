@@ -92,6 +92,11 @@ TEST_F(UserProfileTest, AnAutostartEntryThatCannotBeWrittenIsReported) {
   WriteText(dir.File("autostart"), "a file where the folder should be");
   ASSERT_TRUE(profile.Init());
   EXPECT_FALSE(profile.SetInt(kProfileAutoRun, 1));
+  // The profile keeps what is true, so the settings page does not show a start that never happens.
+  EXPECT_EQ(Key("boost_autorun"), "0");
+  int value = -1;
+  ASSERT_TRUE(profile.GetInt(kProfileAutoRun, value));
+  EXPECT_EQ(value, 0);
 }
 
 TEST_F(UserProfileTest, TheUpdateReminderIsMirroredForTheUpdater) {

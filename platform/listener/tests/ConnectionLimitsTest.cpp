@@ -312,3 +312,14 @@ TEST(ConnectionLimits, KeepsRequestsApartOnOneConnection) {
   EXPECT_EQ(StatusOf(client->ReadAnswer(5000)), 400);
   EXPECT_TRUE(client->WaitClosed(5000));
 }
+
+TEST(ConnectionLimits, ASecondListenerCannotTakeAPortInUse) {
+  // Two servers sharing one port would each answer a random part of the requests.
+  Echo first;
+  ASSERT_TRUE(first.Started());
+  qtv::testing::TempDir dir;
+  const auto files = qtv::testing::MakeLoopbackCertificate(dir);
+  platform::listener::HttpsListener second(files.certFile, files.keyFile);
+  ASSERT_TRUE(second.IsValid());
+  EXPECT_FALSE(second.Start("127.0.0.1", first.Port()));
+}
