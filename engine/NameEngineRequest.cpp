@@ -271,6 +271,9 @@ std::string CNameEngine::WishCodeList() const {
 }
 
 void CNameEngine::BuildWishGroups(std::vector<TOVIN_GROUP>& out) {
+  // The curated road takes its groups and names from the curated pairs: it needs neither the
+  // stroke table nor the groups of every stroke pair.
+  if (iNameShape == 0 && bUseNameLevel) return;
   const std::string sex = SexClause();
   tovin::Params baseParams;
   std::string base =
@@ -312,10 +315,8 @@ void CNameEngine::BuildWishGroups(std::vector<TOVIN_GROUP>& out) {
   };
   switch (iNameShape) {
     case 0:
-      if (!bUseNameLevel) {
-        for (int x : strokes) {
-          for (int y : strokes) add(x, y);
-        }
+      for (int x : strokes) {
+        for (int y : strokes) add(x, y);
       }
       break;
     case 1:

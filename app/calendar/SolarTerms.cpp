@@ -1,7 +1,9 @@
 #include "app/calendar/SolarTerms.h"
 
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <limits>
 
 #include "app/calendar/Gregorian.h"
 #include "app/calendar/SunPosition.h"
@@ -29,20 +31,28 @@ BeijingSeconds ComputeTerm(int year, int term) {
   return static_cast<BeijingSeconds>(std::llround(localDays * 86400.0));
 }
 
+// Each moment of 1900-2100 is computed the first time it is asked for and kept: a chart needs a
+// few terms of one or two years, and the whole table would take over a second to fill. Moments
+// are computed the same way whoever asks first, so threads racing on one only store equal values.
+constexpr BeijingSeconds kNotComputed = std::numeric_limits<BeijingSeconds>::min();
+
 struct TermTable {
-  std::array<std::array<BeijingSeconds, 24>, kTableYears> moments{};
+  std::array<std::atomic<BeijingSeconds>, static_cast<size_t>(kTableYears) * 24> moments;
+  TermTable() {
+    for (auto& m : moments) m.store(kNotComputed, std::memory_order_relaxed);
+  }
 };
 
-const TermTable& Table() {
-  static const TermTable table = [] {
-    TermTable t;
-    for (int y = 0; y < kTableYears; ++y)
-      for (int term = 0; term < 24; ++term)
-        t.moments[static_cast<size_t>(y)][static_cast<size_t>(term)] =
-            ComputeTerm(kTermTableFirstYear + y, term);
-    return t;
-  }();
-  return table;
+BeijingSeconds TableMoment(int year, int term) {
+  static TermTable table;
+  std::atomic<BeijingSeconds>& slot =
+      table.moments[static_cast<size_t>(year - kTermTableFirstYear) * 24 + static_cast<size_t>(term)];
+  BeijingSeconds moment = slot.load(std::memory_order_relaxed);
+  if (moment == kNotComputed) {
+    moment = ComputeTerm(year, term);
+    slot.store(moment, std::memory_order_relaxed);
+  }
+  return moment;
 }
 
 }  // namespace
@@ -50,8 +60,7 @@ const TermTable& Table() {
 BeijingSeconds SolarTermMoment(int year, int term) {
   year += static_cast<int>(FloorDiv(term, 24));
   term = static_cast<int>(term - FloorDiv(term, 24) * 24);
-  if (year >= kTermTableFirstYear && year <= kTermTableLastYear)
-    return Table().moments[static_cast<size_t>(year - kTermTableFirstYear)][static_cast<size_t>(term)];
+  if (year >= kTermTableFirstYear && year <= kTermTableLastYear) return TableMoment(year, term);
   return ComputeTerm(year, term);
 }
 

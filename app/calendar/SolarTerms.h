@@ -1,7 +1,7 @@
 #pragma once
 // Moments of the 24 solar terms (0 = 小寒 ... 2 = 立春 ... 23 = 冬至), Beijing time, from the Sun's
-// apparent longitude. The moments of 1900-2100 are computed once, on first use, and then looked
-// up; other years are computed on demand.
+// apparent longitude. Each moment of 1900-2100 is computed once, on first use, and then looked up;
+// other years are computed on demand.
 #include <cstdint>
 
 namespace calendar {

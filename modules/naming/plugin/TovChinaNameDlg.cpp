@@ -48,6 +48,7 @@ bool CTovChinaNameDlg::OnInitDialog() {
   AddCenterWnd(&lookAll_);
   SetTopBarHeight(0);
   AddOverlayWnd(&compare_, false);
+  ExplainDialog();
   return true;
 }
 
@@ -133,12 +134,20 @@ bool CTovChinaNameDlg::ShowGroupNames(int groupNumber) {
 void CTovChinaNameDlg::ShowNameDetail(const std::string& key) {
   const auto request = model_.ExplainRequestFor(key);
   if (!request) return;
+  CNameExplainDlg& window = ExplainDialog();
+  window.SetRequest(*request, result_.Page());
+  window.DoModal();
+}
+
+CNameExplainDlg& CTovChinaNameDlg::ExplainDialog() {
+  // Made with the workspace and kept: its page loads while the family fills in the child's data, so
+  // a click on a name only writes into a page that is ready.
   if (!explain_) {
     explain_ = std::make_unique<CNameExplainDlg>(engine_, nullptr);
     explain_->SetWorkspace(this);
+    explain_->Create(nullptr, false);
   }
-  explain_->SetRequest(*request, result_.Page());
-  explain_->DoModal();
+  return *explain_;
 }
 
 void CTovChinaNameDlg::CollectName(const std::string& key) {

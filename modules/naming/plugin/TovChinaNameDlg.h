@@ -62,7 +62,7 @@ public:
   CNameResultDlg& ResultFrame() { return result_; }
   CNameOptDlg& OptionsBar() { return options_; }
   TovChinaNameRightLookAllDlg& LookAll() { return lookAll_; }
-  // The explanation window, made at the first explanation; null before.
+  // The explanation window, made with the workspace's window; null before.
   CNameExplainDlg* ExplainWindow() const { return explain_.get(); }
   CTovChinaNameLeftAllCmpDlg& Compare() { return compare_; }
   const TOVIN_USER_INFO& PendingRequest() const { return model_.Request(); }
@@ -79,6 +79,8 @@ private:
   void ReloadResultPages();
   // Shows the results and the options bar, hides the look-all page and the compare table.
   void ShowResultPanes();
+  // The explanation window, made (and its page loading) on first call.
+  CNameExplainDlg& ExplainDialog();
 
   naming::TovinEngine engine_;
   naming::ChinaNamingModel model_{engine_};

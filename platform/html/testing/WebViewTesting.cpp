@@ -3,7 +3,10 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -21,6 +24,27 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 namespace platform::html::webtest {
+namespace {
+
+// Runs the event loop until `done` holds, sleeping in the loop's own wait as the program's loop does.
+// A poll with sleeps between passes would hold back the web engine's tasks on this thread and
+// stretch every paint by the sleeps.
+template <typename Done>
+bool WaitUntil(Done done, int timeoutMs) {
+  const QDeadlineTimer deadline(timeoutMs);
+  QTimer wake;  // ends a wait at the deadline when nothing else happens
+  wake.setSingleShot(true);
+  while (!done()) {
+    const qint64 left = deadline.remainingTime();
+    if (left <= 0) return false;
+    wake.start(static_cast<int>(left));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  return true;
+}
+
+}  // namespace
 
 void PrepareWebEngineForTests() {
   if (geteuid() == 0) {
@@ -35,14 +59,14 @@ void PrepareWebEngineForTests() {
 }
 
 bool WaitForLoaded(WebHtmlView& view, int timeoutMs) {
-  return QTest::qWaitFor([&] { return view.IsLoaded(); }, timeoutMs);
+  return WaitUntil([&] { return view.IsLoaded(); }, timeoutMs);
 }
 
 bool WaitForPaint(WebHtmlView& view, int timeoutMs) {
   // Shared: after a timeout the answer may still come.
   auto painted = std::make_shared<bool>(false);
   view.AfterNextPaint([painted] { *painted = true; });
-  return QTest::qWaitFor([&] { return *painted; }, timeoutMs);
+  return WaitUntil([&] { return *painted; }, timeoutMs);
 }
 
 QImage GrabPainted(WebHtmlView& view, int timeoutMs) {
