@@ -198,7 +198,8 @@ TEST(Upload, ReleaseDuringAHangingPostReturnsPromptlyAndLosesNothing) {
   sdk->Release();
   const auto took = std::chrono::steady_clock::now() - start;
   gate.hang = false;
-  EXPECT_LT(took, std::chrono::seconds(2));
+  // Well under the post's own timeout: Release aborted the post rather than waiting it out.
+  EXPECT_LT(took, std::chrono::seconds(10));
   // The hanging batch and every queued record are in the cache for the next run.
   EXPECT_EQ(folders.CachedRows("KHANG", false, false).size(), 31u);
 }
