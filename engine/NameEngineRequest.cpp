@@ -298,7 +298,13 @@ void CNameEngine::BuildWishGroups(std::vector<TOVIN_GROUP>& out) {
     for (const std::string& sql : sqls) {
       auto rows = tovin::Query(pDbAccess, sql, 9, baseParams);
       if (!rows) return;
-      for (const tovin::Row& row : *rows) chars.push_back(PoolChar(row, s));
+      for (const tovin::Row& row : *rows) {
+        // A one-character name is the character after the surname: one that reads as an ill word
+        // there can never be shown, and a stroke count holding only such characters would make a
+        // group with no names.
+        if (iNameShape == 3 && !PairAllowed(tovin::Cell(row, 0), "")) continue;
+        chars.push_back(PoolChar(row, s));
+      }
     }
     if (!chars.empty()) {
       strokes.push_back(s);

@@ -4,6 +4,7 @@
 // unlucky earth or total number (weight 5) sinks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -100,6 +101,42 @@ TEST_F(ShippedScoreTest, GroupsRankByTheirDeductions) {
   }
   // The first pages hold groups with unlucky three talents: their single point is all they lose.
   EXPECT_GT(unluckyTalents, 0);
+}
+
+// Every group on a first page shows names: a group whose characters are all refused after the
+// surname must not be offered as the best one (林 for a boy with one free character had such a group).
+TEST_F(ShippedScoreTest, FirstPageGroupsAllHoldNames) {
+  struct Case {
+    const char* surname;
+    const char* pattern;
+    bool boy;
+  };
+  const Case cases[] = {{"林", "？", true},
+                        {"林", "？", false},
+                        {"李", "？", false},
+                        {"王", "？？", true},
+                        {"欧阳", "？", true}};
+  for (const Case& c : cases) {
+    CNameEngine engine;
+    ASSERT_TRUE(engine.SetDbAccess(db_));
+    TOVIN_USER_INFO request;
+    request.sFamilyName = c.surname;
+    request.sSecondName = c.pattern;
+    request.iNameNum = static_cast<int>(tovin::SplitChars(c.pattern).size());
+    request.bSex = c.boy;
+    request.iYear = 2024;
+    request.iMonth = 5;
+    request.iDay = 12;
+    request.iHour = 8;
+    const std::vector<TOVIN_GROUP> groups = engine.SetUserTQInfo(request);
+    ASSERT_FALSE(groups.empty()) << c.surname << c.pattern;
+    std::vector<TOVIN_GROUP> page(groups.begin(), groups.begin() + std::min<size_t>(groups.size(), 8));
+    engine.GetShowNameByPage(page);
+    for (const TOVIN_GROUP& g : page) {
+      EXPECT_FALSE(g.fit_name_vcr.empty()) << c.surname << c.pattern << (c.boy ? " 男 " : " 女 ")
+                                           << g.iFirstSnameNum << "-" << g.iSecondSnameNum;
+    }
+  }
 }
 
 }  // namespace
