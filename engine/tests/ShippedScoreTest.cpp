@@ -68,24 +68,34 @@ protected:
 SqliteDbAccess* ShippedScoreTest::db_ = nullptr;
 std::map<std::string, std::string> ShippedScoreTest::numbers_, ShippedScoreTest::codes_;
 
+struct Case {
+  const char* surname;
+  const char* pattern;
+  bool boy;
+};
+
+// A request of the tool's default birth moment (2024-05-12, 8 o'clock).
+TOVIN_USER_INFO Request(const Case& c) {
+  TOVIN_USER_INFO request;
+  request.sFamilyName = c.surname;
+  request.sSecondName = c.pattern;
+  request.iNameNum = static_cast<int>(tovin::SplitChars(c.pattern).size());
+  request.bSex = c.boy;
+  request.iYear = 2024;
+  request.iMonth = 5;
+  request.iDay = 12;
+  request.iHour = 8;
+  return request;
+}
+
 TEST_F(ShippedScoreTest, GroupsRankByTheirDeductions) {
-  struct Case {
-    const char* surname;
-    const char* pattern;
-    bool boy;
-  };
   const Case cases[] = {{"张", "？？", true},    {"张", "？？", false}, {"诸葛", "？？", true},
                         {"诸葛", "？？", false}, {"张", "？", true},    {"诸葛", "？", false}};
   int unluckyTalents = 0;
   for (const Case& c : cases) {
     CNameEngine engine;
     ASSERT_TRUE(engine.SetDbAccess(db_));
-    TOVIN_USER_INFO request;
-    request.sFamilyName = c.surname;
-    request.sSecondName = c.pattern;
-    request.iNameNum = static_cast<int>(tovin::SplitChars(c.pattern).size());
-    request.bSex = c.boy;
-    const std::vector<TOVIN_GROUP> groups = engine.SetUserTQInfo(request);
+    const std::vector<TOVIN_GROUP> groups = engine.SetUserTQInfo(Request(c));
     ASSERT_GT(groups.size(), 8u) << c.surname << c.pattern;
     double previous = 100;
     for (size_t i = 0; i < groups.size(); ++i) {
@@ -106,11 +116,6 @@ TEST_F(ShippedScoreTest, GroupsRankByTheirDeductions) {
 // Every group on a first page shows names: a group whose characters are all refused after the
 // surname must not be offered as the best one (林 for a boy with one free character had such a group).
 TEST_F(ShippedScoreTest, FirstPageGroupsAllHoldNames) {
-  struct Case {
-    const char* surname;
-    const char* pattern;
-    bool boy;
-  };
   const Case cases[] = {{"林", "？", true},
                         {"林", "？", false},
                         {"李", "？", false},
@@ -119,16 +124,7 @@ TEST_F(ShippedScoreTest, FirstPageGroupsAllHoldNames) {
   for (const Case& c : cases) {
     CNameEngine engine;
     ASSERT_TRUE(engine.SetDbAccess(db_));
-    TOVIN_USER_INFO request;
-    request.sFamilyName = c.surname;
-    request.sSecondName = c.pattern;
-    request.iNameNum = static_cast<int>(tovin::SplitChars(c.pattern).size());
-    request.bSex = c.boy;
-    request.iYear = 2024;
-    request.iMonth = 5;
-    request.iDay = 12;
-    request.iHour = 8;
-    const std::vector<TOVIN_GROUP> groups = engine.SetUserTQInfo(request);
+    const std::vector<TOVIN_GROUP> groups = engine.SetUserTQInfo(Request(c));
     ASSERT_FALSE(groups.empty()) << c.surname << c.pattern;
     std::vector<TOVIN_GROUP> page(groups.begin(), groups.begin() + std::min<size_t>(groups.size(), 8));
     engine.GetShowNameByPage(page);
