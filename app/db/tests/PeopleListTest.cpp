@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/account/tests/FakeServiceClient.h"
 #include "app/db/ResultDbKey.h"
 #include "app/db/tests/PeopleStoreSupport.h"
-#include "app/account/tests/FakeServiceClient.h"
 #include "platform/core/Codepage.h"
 #include "platform/sqlite/SqliteDb.h"
 

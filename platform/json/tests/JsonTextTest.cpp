@@ -19,10 +19,10 @@ TEST(JsonText, EachRuleSetAcceptsWhatItsSourceMaySend) {
   };
   const Case cases[] = {
       {R"({"a":1})", true, true, true},
-      {"7", true, true, true},                         // any value at the top
-      {R"({"a":1} trailing)", true, false, false},     // text after the value
-      {R"({"a":1} /* note */)", true, true, false},    // a comment
-      {R"({"a":1,"a":2})", true, true, false},         // a repeated key
+      {"7", true, true, true},                       // any value at the top
+      {R"({"a":1} trailing)", true, false, false},   // text after the value
+      {R"({"a":1} /* note */)", true, true, false},  // a comment
+      {R"({"a":1,"a":2})", true, true, false},       // a repeated key
       {R"({"a":)", false, false, false},
       {"", false, false, false},
   };
