@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <string>
 
-#include "app/account/AccountConfig.h"
+#include "account/AccountConfig.h"
 #include "app/crashmailer/CrashUpload.h"
 #include "app/shell/CrashReport.h"
 #include "platform/core/AppPaths.h"

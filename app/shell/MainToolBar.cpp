@@ -8,15 +8,15 @@
 #include <QWindow>
 #include <fstream>
 
-#include "app/account/AccountConfig.h"
-#include "app/account/Digest.h"
-#include "app/account/Transport.h"
-#include "app/account/gui/TovinLoginDlg.h"
-#include "app/dialogs/HostContext.h"
+#include "account/AccountConfig.h"
+#include "account/Digest.h"
+#include "account/Transport.h"
+#include "account/gui/TovinLoginDlg.h"
 #include "app/shell/AboutDlg.h"
 #include "app/shell/AstroContext.h"
 #include "app/shell/MainView.h"
 #include "app/shell/SetConfigDlg.h"
+#include "dialogs/HostContext.h"
 #include "interfaces/account/IPlayer.h"
 #include "interfaces/account/IServer.h"
 #include "interfaces/shell/IPlugInModuleMgr.h"

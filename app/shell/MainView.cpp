@@ -10,9 +10,9 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 
-#include "app/account/AccountConfig.h"
-#include "app/account/WebLinks.h"
-#include "app/account/gui/TovinLoginDlg.h"
+#include "account/AccountConfig.h"
+#include "account/WebLinks.h"
+#include "account/gui/TovinLoginDlg.h"
 #include "app/shell/AstroContext.h"
 #include "app/shell/HelpPages.h"
 #include "app/shell/MainToolBar.h"

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <memory>
 
-#include "app/dialogs/JiuGongBaseDlg.h"
+#include "dialogs/JiuGongBaseDlg.h"
 #include "modules/naming/plugin/WorkspacePages.h"
 #include "platform/gui/Gdi.h"
 

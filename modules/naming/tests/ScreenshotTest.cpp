@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "app/db/CityDataProvide.h"
+#include "core/db/CityDataProvide.h"
 #include "modules/naming/plugin/BuShouFilterDlg.h"
 #include "modules/naming/plugin/HostAccess.h"
 #include "modules/naming/plugin/TovChnBabyWishDlg.h"
