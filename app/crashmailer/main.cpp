@@ -5,7 +5,7 @@
 
 #include "account/AccountConfig.h"
 #include "app/crashmailer/CrashUpload.h"
-#include "app/shell/CrashReport.h"
+#include "interfaces/shell/CrashConfig.h"
 #include "platform/core/AppPaths.h"
 #include "platform/gui/DialogCodes.h"
 #include "platform/gui/Fonts.h"
