@@ -2,6 +2,7 @@
 // Rows of the custom result database: a day's appropriate and avoided activities and its other
 // almanac texts, activity names, spirits and activities, the taboo-check switches, wedding
 // taboos, sign and animal fortunes, sign-pair matches and dream interpretations.
+// Code: core/records/unshipped/AlmanacRecords.cpp.
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 // Results and queries of the fortune-telling side: wealth and career analyses, lucky numbers and
 // colours, character and fate-pattern readings, period readings, marriage and compatibility
 // readings, and the small parameter records of such requests.
+// Code: core/records/unshipped/AnalysisRecords.cpp.
 #include <string>
 #include <vector>
 

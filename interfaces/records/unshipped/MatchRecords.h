@@ -1,6 +1,7 @@
 #pragma once
 // Zodiac-sign and blood-type readings, sign matches, and the friend records of the pro result
 // database (a friend's data, its match keys, the lookup and search requests and results).
+// Code: core/records/unshipped/MatchRecords.cpp.
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Requests naming one or two signs, blood types or birthdays, and the records of a couple's
 // pairing: scores, star ratings of each aspect, the profile and match keys of each partner.
+// Code: core/records/unshipped/PairingRecords.cpp.
 #include <string>
 
 #include "interfaces/records/DateInfo.h"

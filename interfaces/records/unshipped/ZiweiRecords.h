@@ -1,6 +1,7 @@
 #pragma once
 // The purple-star (ziwei) records: a chart with its palaces and stars, readings of a star in a
 // palace, love, marriage and compatibility readings, and flow-year readings.
+// Code: core/records/unshipped/ZiweiRecords.cpp.
 #include <array>
 #include <string>
 #include <vector>
