@@ -44,6 +44,8 @@ bool CExButtonCheckCtrl::Create(bool visible, const QRect& rect, QWidget* parent
   setGeometry(rect);
   if (!created_) {
     list_.Create(QRect(), this);
+    list_.SetOnPersonChosen(
+        [this](const PeopleInfo& person) { SetHearImg(QString::fromStdString(person.sHeadPor)); });
     platform::SetControlId(&list_, 0);
     created_ = true;
   }

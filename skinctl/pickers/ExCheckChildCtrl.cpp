@@ -7,7 +7,6 @@
 
 #include "platform/gui/Gdi.h"
 #include "skinctl/ScrollBars.h"
-#include "skinctl/pickers/ExButtonCheckCtrl.h"
 
 using skinctl::Drawable;
 
@@ -270,8 +269,7 @@ void CExCheckChildCtrl::mousePressEvent(QMouseEvent* e) {
       selectIndex_ = i;
       selected_ = PersonOf(i);
       if (activationState_ == 0) {
-        if (auto* box = dynamic_cast<CExButtonCheckCtrl*>(owner_))
-          box->SetHearImg(QString::fromStdString(selected_.sHeadPor));
+        if (onPersonChosen_) onPersonChosen_(selected_);
         platform::SendMessage(OwnerParent(), WM_PERSON_SELECTED, static_cast<platform::WPARAM>(i),
                               platform::ControlId(this));
       } else {

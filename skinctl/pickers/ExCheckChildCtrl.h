@@ -10,6 +10,7 @@
 // it; debug builds check each row's record against the identity it had when added.
 #include <QBasicTimer>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ public:
 
   // Creates the (hidden) pop-up for `owner`, which is also the window it notifies.
   bool Create(const QRect& rect, QWidget* owner);
+  // Called when a click on a name chooses a person while the list is not activated, before the
+  // owner's window hears WM_PERSON_SELECTED (the people selector shows the person's head).
+  void SetOnPersonChosen(std::function<void(const PeopleInfo&)> handler) {
+    onPersonChosen_ = std::move(handler);
+  }
   // Shows (nonzero) or hides the list and starts the fade; returns 1.
   int ShowWindow(int show);
 
@@ -108,6 +114,7 @@ private:
   std::vector<Row> rows_;
   CSkinVerticleScrollbar* scrollBar_ = nullptr;
   QWidget* owner_ = nullptr;
+  std::function<void(const PeopleInfo&)> onPersonChosen_;
   PeopleInfo selected_;
   PeopleInfo host_;
   int alpha_ = kFirstAlpha;
