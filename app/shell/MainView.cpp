@@ -79,6 +79,15 @@ bool CMainView::RunLoginDialog() {
   return dialog.DoModal() == platform::IDOK;
 }
 
+bool CMainView::ShowModulePage(int moduleId) {
+  if (!pages_) return false;
+  // No background while the pages switch.
+  SetDrawBkgnd(false);
+  const bool shown = pages_->ShowModulePage(moduleId);
+  SetDrawBkgnd(true);
+  return shown;
+}
+
 CMainView::Layout CMainView::ComputeLayout(const QRect& c) {
   Layout l;
   l.toolbar = QRect(QPoint(c.left(), c.top()), QPoint(c.right(), c.top() + kToolbarHeight - 1));
