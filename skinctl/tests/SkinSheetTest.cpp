@@ -8,6 +8,7 @@
 #include "cmake/TestPaths.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/DrawBase.h"
+#include "skinctl/ExButtonIndexCtrl.h"
 #include "skinctl/ExComboBox.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/ExMessageBoxDlg.h"
@@ -35,7 +36,6 @@
 #include "skinctl/pickers/CalendarCtrl.h"
 #include "skinctl/pickers/CityProCtrl.h"
 #include "skinctl/pickers/ExButtonCheckCtrl.h"
-#include "skinctl/pickers/ExButtonIndexCtrl.h"
 #include "skinctl/pickers/ExCheckChildCtrl.h"
 #include "skinctl/tests/TestApp.h"
 

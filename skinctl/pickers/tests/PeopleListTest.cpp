@@ -2,9 +2,9 @@
 
 #include <QTest>
 
+#include "skinctl/ExButtonIndexCtrl.h"
 #include "skinctl/ScrollBars.h"
 #include "skinctl/pickers/ExButtonCheckCtrl.h"
-#include "skinctl/pickers/ExButtonIndexCtrl.h"
 #include "skinctl/pickers/ExCheckChildCtrl.h"
 #include "skinctl/tests/TestApp.h"
 

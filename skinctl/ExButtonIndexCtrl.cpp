@@ -1,4 +1,4 @@
-#include "skinctl/pickers/ExButtonIndexCtrl.h"
+#include "skinctl/ExButtonIndexCtrl.h"
 
 #include <QMouseEvent>
 #include <QPainter>
