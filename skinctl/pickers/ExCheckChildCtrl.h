@@ -20,8 +20,8 @@
 
 class CSkinVerticleScrollbar;
 
-// Messages of the people and index lists, sent to the window above them.
-constexpr platform::UINT WM_INDEX_ITEM_CLICKED = platform::WM_USER + 200;   // wParam index, lParam id
+// Messages of the people lists, sent to the window above them (WM_USER + 200 is the index list's,
+// skinctl/ExButtonIndexCtrl.h).
 constexpr platform::UINT WM_PERSON_SELECTED = platform::WM_USER + 201;      // wParam row or person id
 constexpr platform::UINT WM_PEOPLE_LIST_OPENING = platform::WM_USER + 202;  // wParam 1, lParam id
 constexpr platform::UINT WM_PEOPLE_LIST_CLOSED = platform::WM_USER + 203;   // wParam 0, lParam id
