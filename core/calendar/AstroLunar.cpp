@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/calendar/Gregorian.h"
-#include "core/calendar/LunarCalendar.h"
 #include "core/calendar/LunarData.h"
 
 namespace calendar {
@@ -44,21 +43,6 @@ bool InRange(int year, int last) {
 bool Within(int month, int day, int fromMonth, int fromDay, int toMonth, int toDay) {
   const int v = month * 100 + day;
   return v >= fromMonth * 100 + fromDay && v <= toMonth * 100 + toDay;
-}
-
-bool LunarDateFor(int year, int month, int day, int last, int& lunarYear, int& lunarMonth, int& lunarDay,
-                  bool& leap) {
-  lunarYear = year;
-  if (!InRange(year, last)) return false;
-  if (year >= 1901 && year <= kLunarTableLastYear) {
-    const DateInfo lunar = SolarToLunarByTable(DateInfo(year, month, day));
-    lunarYear = lunar.year;
-    lunarMonth = lunar.month;
-    lunarDay = lunar.day;
-    leap = lunar.isRunYue;
-    return true;
-  }
-  return AstronomicalLunarDate(year, month, day, lunarYear, lunarMonth, lunarDay, leap);
 }
 
 }  // namespace
@@ -195,15 +179,6 @@ bool AstronomicalLunarDate(int year, int month, int day, int& lunarYear, int& lu
   lunarMonth = lm;
   if (month < lunarMonth) lunarYear = year - 1;
   return true;
-}
-
-bool SolarToLunarAstro(int year, int month, int day, int& lunarYear, int& lunarMonth, int& lunarDay,
-                       bool& leap) {
-  return LunarDateFor(year, month, day, kLeapDigitsLastYear, lunarYear, lunarMonth, lunarDay, leap);
-}
-
-bool ToLunarDate(int year, int month, int day, int& lunarYear, int& lunarMonth, int& lunarDay, bool& leap) {
-  return LunarDateFor(year, month, day, 2100, lunarYear, lunarMonth, lunarDay, leap);
 }
 
 }  // namespace calendar

@@ -20,16 +20,8 @@ double AstroLunarDay(int year, int month, int day, double& fraction);
 double AstroLunarMonth(int year, int month, int day);
 
 // The series itself, -849..2199, with no correction from the lunar table. Tests and the
-// fallback paths use it; callers want SolarToLunarAstro or ToLunarDate.
+// fallback paths use it; callers want SolarToLunarAstro or ToLunarDate (LunarCalendar.h).
 bool AstronomicalLunarDate(int year, int month, int day, int& lunarYear, int& lunarMonth, int& lunarDay,
                            bool& leap);
-
-// Lunar date of a solar date, years -849..2199 (ToLunarDate: -849..2100). The lunar year output
-// is set to `year` first; outside the range the result is false and the other outputs are left
-// as they were. Solar dates 1901-2199 are answered from the lunar table, which is authoritative
-// where it reaches: the series misses a new moon by a day on a few dates (see the tests).
-bool SolarToLunarAstro(int year, int month, int day, int& lunarYear, int& lunarMonth, int& lunarDay,
-                       bool& leap);
-bool ToLunarDate(int year, int month, int day, int& lunarYear, int& lunarMonth, int& lunarDay, bool& leap);
 
 }  // namespace calendar

@@ -62,6 +62,21 @@ bool SameLunarDay(const DateInfo& a, int month, int day, bool leap) {
   return a.month == month && a.day == day && a.isRunYue == leap;
 }
 
+bool LunarDateFor(int year, int month, int day, int last, int& lunarYear, int& lunarMonth, int& lunarDay,
+                  bool& leap) {
+  lunarYear = year;
+  if (year < kLeapDigitsFirstYear || year > last) return false;
+  if (year >= 1901 && year <= kLunarTableLastYear) {
+    const DateInfo lunar = SolarToLunarByTable(DateInfo(year, month, day));
+    lunarYear = lunar.year;
+    lunarMonth = lunar.month;
+    lunarDay = lunar.day;
+    leap = lunar.isRunYue;
+    return true;
+  }
+  return AstronomicalLunarDate(year, month, day, lunarYear, lunarMonth, lunarDay, leap);
+}
+
 }  // namespace
 
 int GetLunarYearDays(int year) {
@@ -234,6 +249,21 @@ std::string GetLunarDayText(int day) {
     tens = LunarDayTens[static_cast<size_t>(day / 10)];
   const int unit = day % 10 == 0 ? 9 : day % 10 - 1;
   return tens + std::string(LunarDayUnits[static_cast<size_t>(unit)]);
+}
+
+bool SolarToLunarAstro(int year, int month, int day, int& lunarYear, int& lunarMonth, int& lunarDay,
+                       bool& leap) {
+  return LunarDateFor(year, month, day, kLeapDigitsLastYear, lunarYear, lunarMonth, lunarDay, leap);
+}
+
+bool ToLunarDate(int year, int month, int day, int& lunarYear, int& lunarMonth, int& lunarDay, bool& leap) {
+  return LunarDateFor(year, month, day, 2100, lunarYear, lunarMonth, lunarDay, leap);
+}
+
+std::string GetMonthGanZhi(const DateInfo& lunar) {
+  const DateInfo s = LunarToSolar(lunar);
+  if (s.month < 1 || s.month > 12 || s.day < 1) return {};  // refused: no such lunar date
+  return GetGanZhiText(GetMonthGanZhiIndex(s.year, s.month, s.day, s.hour, s.minute));
 }
 
 }  // namespace calendar

@@ -44,4 +44,15 @@ LunarDateText GetLunarDateTexts(const DateInfo& lunar);
 std::string GetLunarMonthText(int month);  // month 11 is "寒"
 std::string GetLunarDayText(int day);
 
+// Lunar date of a solar date, years -849..2199 (ToLunarDate: -849..2100). The lunar year output
+// is set to `year` first; outside the range the result is false and the other outputs are left
+// as they were. Solar dates 1901-2199 are answered from the lunar table, which is authoritative
+// where it reaches: the series misses a new moon by a day on a few dates (see the tests).
+bool SolarToLunarAstro(int year, int month, int day, int& lunarYear, int& lunarMonth, int& lunarDay,
+                       bool& leap);
+bool ToLunarDate(int year, int month, int day, int& lunarYear, int& lunarMonth, int& lunarDay, bool& leap);
+
+// Month pillar name of a lunar date; empty for a lunar date the calendar does not have.
+std::string GetMonthGanZhi(const DateInfo& lunar);
+
 }  // namespace calendar

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/calendar/Gregorian.h"
-#include "core/calendar/LunarCalendar.h"
 #include "core/calendar/SolarTerms.h"
 
 namespace calendar {
@@ -75,12 +74,6 @@ int GetMonthGanZhiIndex(int year, int month, int day, int hour, int minute) {
   const int stem = (kFirstMonthStem[yearStem % 5] + termMonth - 1) % 10;
   const int branch = (termMonth + 1) % 12;
   return GanZhiIndexOf(stem, branch);
-}
-
-std::string GetMonthGanZhi(const DateInfo& lunar) {
-  const DateInfo s = LunarToSolar(lunar);
-  if (s.month < 1 || s.month > 12 || s.day < 1) return {};  // refused: no such lunar date
-  return GetGanZhiText(GetMonthGanZhiIndex(s.year, s.month, s.day, s.hour, s.minute));
 }
 
 int DayGanZhiIndex(int year, int month, int day, int hour) {

@@ -20,8 +20,6 @@ void ToSolarTermMonth(int& year, int& month, int day, int hour, int minute = 0);
 int YearGanZhiIndexLiChun(int year, int month, int day, int& solarTermYear);
 int YearPillarIndex(int year, int month, int day, int hour, int minute = 0);
 int GetMonthGanZhiIndex(int year, int month, int day, int hour, int minute = 0);
-// Month pillar name of a lunar date; empty for a lunar date the calendar does not have.
-std::string GetMonthGanZhi(const DateInfo& lunar);
 int DayGanZhiIndex(int year, int month, int day, int hour);
 std::string GetSolarDayGanZhi(const DateInfo& solar);
 int HourGanZhiIndex(int year, int month, int day, int hour);
