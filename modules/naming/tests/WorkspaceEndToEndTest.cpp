@@ -8,12 +8,12 @@
 #include <QTimer>
 
 #include "app/nameapi/AstroApiMgr.h"
-#include "modules/naming/plugin/TovChinaNameDlg.h"
-#include "modules/naming/plugin/TovChnUserInfoDlg.h"
-#include "modules/naming/plugin/TovinGuideDlg.h"
-#include "modules/naming/plugin/TqPlugIn.h"
-#include "modules/naming/plugin/TqPlugInWnd.h"
+#include "modules/naming/frame/TovinGuideDlg.h"
+#include "modules/naming/frame/TqPlugIn.h"
+#include "modules/naming/frame/TqPlugInWnd.h"
+#include "modules/naming/input/TovChnUserInfoDlg.h"
 #include "modules/naming/tests/PluginTestSupport.h"
+#include "modules/naming/workspace/TovChinaNameDlg.h"
 #include "platform/html/WebHtmlView.h"
 #include "platform/html/testing/WebViewTesting.h"
 #include "skinctl/CalendarCtrl.h"
