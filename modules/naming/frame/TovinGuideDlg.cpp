@@ -1,5 +1,7 @@
 #include "modules/naming/frame/TovinGuideDlg.h"
 
+#include <initializer_list>
+
 #include "modules/naming/frame/HostAccess.h"
 #include "platform/gui/DialogUnits.h"
 
@@ -10,8 +12,14 @@ CTovinGuideDlg::CTovinGuideDlg(QWidget* parent) : CSplitDialog(kTemplateId, pare
 
 CTovinGuideDlg::~CTovinGuideDlg() = default;
 
+void CTovinGuideDlg::SetPageHost(naming::PageHost* host) {
+  for (CTqBaseDialog* panel : std::initializer_list<CTqBaseDialog*>{&chinese_, &english_, &company_, &test_})
+    panel->SetPageHost(host);
+}
+
 bool CTovinGuideDlg::OnInitDialog() {
   CSplitDialog::OnInitDialog();
+  index_.SetSectionHandler([this](int section) { SelectSection(section); });
   index_.Create(this, true);
   index_.show();
   AddLeftWnd(&index_);

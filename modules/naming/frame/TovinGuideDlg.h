@@ -23,6 +23,8 @@ public:
   void SwitchSection(int section);
   // Hides the index and every panel while a work page covers the guide.
   void HideAllInputs();
+  // Every section panel shows its work page there.
+  void SetPageHost(naming::PageHost* host);
 
   int ShownSection() const { return shown_; }
   CTovinIndexDlg& Index() { return index_; }

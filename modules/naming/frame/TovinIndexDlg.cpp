@@ -5,7 +5,6 @@
 
 #include "modules/naming/NamingVocabulary.h"
 #include "modules/naming/frame/HostAccess.h"
-#include "modules/naming/frame/TovinGuideDlg.h"
 #include "platform/gui/DialogUnits.h"
 #include "skinctl/SkinButton.h"
 
@@ -80,7 +79,7 @@ void CTovinIndexDlg::SelectSection(int section) {
 void CTovinIndexDlg::OnSectionButton(int section) {
   if (section == shown_) return;
   SelectSection(section);
-  if (auto* guide = dynamic_cast<CTovinGuideDlg*>(parentWidget())) guide->SelectSection(section);
+  if (onSection_) onSection_(section);
   NotifyHostCommand(kEventIds[section]);
 }
 

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "platform/gui/Dialog.h"
@@ -26,6 +27,8 @@ public:
   void SelectSection(int section);
   // Every section button enabled but the shown section's.
   void EnableOtherButtons();
+  // Told the section a button press chose (the guide shows its panel).
+  void SetSectionHandler(std::function<void(int section)> handler) { onSection_ = std::move(handler); }
 
   int ShownSection() const { return shown_; }
   CZirIreButton* Button(int section) const { return buttons_[section]; }
@@ -51,4 +54,5 @@ private:
   QRect selectionRect_;
   int shown_ = 0;
   std::array<CZirIreButton*, kSections> buttons_{};
+  std::function<void(int)> onSection_;
 };

@@ -9,6 +9,10 @@
 
 #include "platform/gui/Dialog.h"
 
+namespace naming {
+class PageHost;
+}
+
 class CTqBaseDialog : public CDialog {
 public:
   // Panel kinds; they pick the header picture.
@@ -22,6 +26,9 @@ public:
   virtual void LoadSkinImages();
 
   int Kind() const { return kind_; }
+  // Where the panel shows its section's work page; null outside a plug-in window.
+  void SetPageHost(naming::PageHost* host) { pageHost_ = host; }
+  naming::PageHost* GetPageHost() const { return pageHost_; }
   // The header picture's pack path for a panel kind.
   static const char* HeaderPath(int kind);
   const QPixmap& Background() const { return background_; }
@@ -42,4 +49,5 @@ private:
   std::unique_ptr<QImage> emblem_;
   std::unique_ptr<QImage> header_;
   QPixmap background_;
+  naming::PageHost* pageHost_ = nullptr;
 };

@@ -23,6 +23,7 @@ CTqPlugInWnd::~CTqPlugInWnd() {
 
 bool CTqPlugInWnd::OnInitDialog() {
   guide_ = std::make_unique<CTovinGuideDlg>(this);
+  guide_->SetPageHost(this);
   if (!guide_->Create(this, true)) return false;
   guide_->setGeometry(rect());
   guide_->show();

@@ -5,31 +5,21 @@
 #include <map>
 #include <memory>
 
+#include "modules/naming/frame/PageHost.h"
 #include "platform/gui/Dialog.h"
 
 class CTovinGuideDlg;
 
-// Page numbers are the guide's section numbers.
-enum TqPage {
-  kPageChinese = 0,
-  kPageEnglish = 1,
-  kPageCompany = 2,
-  kPageNameTest = 3,
-  kPageNone = 4,
-};
-
-class CTqPlugInWnd : public CDialog {
+class CTqPlugInWnd : public CDialog, public naming::PageHost {
 public:
   static constexpr int kTemplateId = 2000;
 
   explicit CTqPlugInWnd(QWidget* parent = nullptr);
   ~CTqPlugInWnd() override;
 
-  // Shows a work page over the guide; nothing when that page number is already shown. The window
-  // becomes this window's child but stays its owner's.
-  void SetPage(int page, QWidget* window);
-  // Hides the shown page and returns to the guide at that section's input panel.
-  void CloseCurrentPage(int section);
+  // The page host of the guide's sections: a page becomes this window's child but stays its owner's.
+  void SetPage(int page, QWidget* window) override;
+  void CloseCurrentPage(int section) override;
   // Closes any page and switches the guide (index highlight and panel) to the section.
   void ShowSection(int section);
 

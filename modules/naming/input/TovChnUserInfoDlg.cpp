@@ -7,7 +7,7 @@
 #include "interfaces/db/IDbAccessMgr.h"
 #include "interfaces/records/DateInfo.h"
 #include "modules/naming/frame/HostAccess.h"
-#include "modules/naming/frame/PlugInWindows.h"
+#include "modules/naming/frame/PageHost.h"
 #include "modules/naming/pickers/TovChnBabyWishDlg.h"
 #include "modules/naming/pickers/TovChnFamilyNameDlg.h"
 #include "modules/naming/pickers/TovChnHistoryListDlg.h"
@@ -519,7 +519,10 @@ void CTovChnUserInfoDlg::OnBtnStart() {
   if (!workspace_) return;
   workspace_->SetUserInfo(request);
   workspace_->StartNaming();
-  if (CTqPlugInWnd* wnd = naming::PlugInWindowOf(this)) wnd->SetPage(kPageChinese, workspace_.get());
+  if (naming::PageHost* host = GetPageHost()) {
+    workspace_->SetPageHost(host);
+    host->SetPage(kPageChinese, workspace_.get());
+  }
 }
 
 void CTovChnUserInfoDlg::ApplyHistoryRow(int code) {

@@ -15,12 +15,12 @@
 #include "modules/naming/InputChecks.h"
 #include "modules/naming/NamingHistory.h"
 #include "modules/naming/frame/TqBaseDialog.h"
+#include "modules/naming/pickers/TovChnBabyWishDlg.h"
+#include "modules/naming/pickers/TovChnFamilyNameDlg.h"
 
 class CalendarCtrl;
 class CityProCtrl;
 class CTovChinaNameDlg;
-class CTovChnBabyWishDlg;
-class CTovChnFamilyNameDlg;
 class CTovChnHistoryListDlg;
 class CZirIreButton;
 class CZirIreCheckButton;
@@ -29,7 +29,10 @@ class CZirIreRadioButton;
 class CZirIreStatic;
 class IDbAccess;
 
-class CTovChnUserInfoDlg : public CTqBaseDialog, public naming::HistoryOwner {
+class CTovChnUserInfoDlg : public CTqBaseDialog,
+                           public naming::HistoryOwner,
+                           public naming::SurnamePickOwner,
+                           public naming::WishPickOwner {
 public:
   static constexpr int kTemplateId = 2074;
   enum ControlId {
@@ -67,10 +70,10 @@ public:
   ~CTovChnUserInfoDlg() override;
 
   // For the surname picker.
-  void SetFamilyName(const std::string& surname);
-  void ClearFamilyName();
+  void SetFamilyName(const std::string& surname) override;
+  void ClearFamilyName() override;
   // For the wish picker: the chosen words and their wish codes.
-  void SetWishes(const std::vector<std::string>& words, const std::vector<int>& codes);
+  void SetWishes(const std::vector<std::string>& words, const std::vector<int>& codes) override;
 
   // The history, for its page.
   std::vector<TovinHistoryRow> GetHistoryRows() const override { return history_.Rows(); }

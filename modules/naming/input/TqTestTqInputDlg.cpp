@@ -8,8 +8,7 @@
 #include "modules/naming/InputChecks.h"
 #include "modules/naming/frame/HostAccess.h"
 #include "modules/naming/frame/Messages.h"
-#include "modules/naming/frame/PlugInWindows.h"
-#include "modules/naming/frame/TqPlugInWnd.h"
+#include "modules/naming/frame/PageHost.h"
 #include "platform/core/Guid.h"
 #include "platform/gui/Message.h"
 #include "skinctl/ExMessageBox.h"
@@ -160,5 +159,5 @@ void CTqTestTqInputDlg::OnBtnTest() {
     return;
   }
   platform::SendMessage(page, naming::WM_NT_SHOWRETEST);
-  if (CTqPlugInWnd* wnd = naming::PlugInWindowOf(this)) wnd->SetPage(kPageNameTest, page);
+  if (naming::PageHost* host = GetPageHost()) host->SetPage(kPageNameTest, page);
 }

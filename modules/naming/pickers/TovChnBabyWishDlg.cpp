@@ -6,7 +6,6 @@
 #include "interfaces/db/IDbAccess.h"
 #include "interfaces/db/IDbAccessMgr.h"
 #include "modules/naming/frame/HostAccess.h"
-#include "modules/naming/input/TovChnUserInfoDlg.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinStatic.h"

@@ -9,11 +9,21 @@
 
 #include "app/dialogs/JiuGongBaseDlg.h"
 
-class CTovChnUserInfoDlg;
 class CZirIreButton;
 class CZirIreCheckButton;
 class CZirIreStatic;
 class IDbAccess;
+
+namespace naming {
+// Who receives the confirmed wishes (the child's data panel): the words and their table codes.
+class WishPickOwner {
+public:
+  virtual void SetWishes(const std::vector<std::string>& words, const std::vector<int>& codes) = 0;
+
+protected:
+  ~WishPickOwner() = default;
+};
+}  // namespace naming
 
 class CTovChnBabyWishDlg : public CJiuGongBaseDlg {
 public:
@@ -37,7 +47,7 @@ public:
   explicit CTovChnBabyWishDlg(QWidget* parent = nullptr);
   ~CTovChnBabyWishDlg() override;
 
-  void SetOwner(CTovChnUserInfoDlg* owner) { owner_ = owner; }
+  void SetOwner(naming::WishPickOwner* owner) { owner_ = owner; }
 
   // Unchecks every box, then checks the boxes at the positions (positions past the boxes or the
   // wishes are passed over).
@@ -64,7 +74,7 @@ private:
   int Shown() const;
 
   IDbAccess* db_ = nullptr;
-  CTovChnUserInfoDlg* owner_ = nullptr;
+  naming::WishPickOwner* owner_ = nullptr;
   std::vector<Wish> wishes_;
   CZirIreStatic *title_ = nullptr, *label_ = nullptr;
   std::array<CZirIreCheckButton*, kBoxes> boxes_{};

@@ -8,7 +8,6 @@
 #include "interfaces/db/IDbAccessMgr.h"
 #include "modules/naming/InputChecks.h"
 #include "modules/naming/frame/HostAccess.h"
-#include "modules/naming/input/TovChnUserInfoDlg.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinStatic.h"
 

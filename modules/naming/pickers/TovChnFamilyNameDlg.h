@@ -9,11 +9,23 @@
 
 #include "platform/gui/Dialog.h"
 
-class CTovChnUserInfoDlg;
 class CZirIreButton;
 class CZirIreStatic;
 class IDbAccess;
 class QImage;
+
+namespace naming {
+// Who receives the picked surname (the child's data panel).
+class SurnamePickOwner {
+public:
+  virtual void SetFamilyName(const std::string& surname) = 0;
+  // "清除": the surname field is emptied.
+  virtual void ClearFamilyName() = 0;
+
+protected:
+  ~SurnamePickOwner() = default;
+};
+}  // namespace naming
 
 class CTovChnFamilyNameDlg : public CDialog {
 public:
@@ -40,7 +52,7 @@ public:
   explicit CTovChnFamilyNameDlg(QWidget* parent = nullptr);
   ~CTovChnFamilyNameDlg() override;
 
-  void SetOwner(CTovChnUserInfoDlg* owner) { owner_ = owner; }
+  void SetOwner(naming::SurnamePickOwner* owner) { owner_ = owner; }
 
   void OnLetter(int index);
   void OnNextPage();
@@ -69,7 +81,7 @@ private:
   void ShowPage(const std::vector<Surname>& list, int page);
 
   IDbAccess* db_ = nullptr;
-  CTovChnUserInfoDlg* owner_ = nullptr;
+  naming::SurnamePickOwner* owner_ = nullptr;
   std::unique_ptr<QImage> background_;
   std::map<std::string, std::vector<Surname>> cache_;
   std::vector<Surname> current_;

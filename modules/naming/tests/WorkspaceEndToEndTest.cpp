@@ -163,4 +163,22 @@ TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
   EXPECT_TRUE(workspace.ResultFrame().isVisible());
 }
 
+// ">>返回" reaches the plug-in window through the workspace's page host: the page goes, the child's
+// data comes back with the Chinese section chosen.
+TEST_F(WorkspaceEndToEndTest, TheResultFramesBackButtonReturnsToTheChildsData) {
+  QWidget* out = nullptr;
+  ASSERT_TRUE(plugin.CreateModuleWnd(&out));
+  out->show();
+  CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
+  panel.SetFamilyName("王");
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  panel.OnBtnStart();
+  ASSERT_EQ(plugin.Window()->CurrentPage(), kPageChinese);
+  QTest::mouseClick(panel.Workspace()->ResultFrame().Button(CNameResultDlg::kIdBack), Qt::LeftButton);
+  EXPECT_EQ(plugin.Window()->CurrentPage(), kPageNone);
+  EXPECT_FALSE(panel.Workspace()->isVisible());
+  EXPECT_TRUE(panel.isVisible());
+  EXPECT_EQ(plugin.Window()->Guide()->ShownSection(), 0);
+}
+
 }  // namespace

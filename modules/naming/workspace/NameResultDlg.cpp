@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "modules/naming/frame/HostAccess.h"
-#include "modules/naming/frame/PlugInWindows.h"
 #include "skinctl/ExComboBox.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinStatic.h"
@@ -218,7 +217,7 @@ bool CNameResultDlg::OnCommand(unsigned id, unsigned code, QWidget*) {
       if (code == platform::CBN_SELCHANGE) OnSelchangePage();
       return true;
     case kIdBack:
-      if (CTqPlugInWnd* wnd = naming::PlugInWindowOf(this)) wnd->CloseCurrentPage(kPageChinese);
+      if (onBack_) onBack_();
       return true;
     default:
       return false;

@@ -3,6 +3,7 @@
 // child's data, the result list page, and the paging bar — "第n/m页", 首页 上一页 下一页 尾页 (live
 // buttons brown, dead ones grey and disabled) and a page picker.
 #include <QImage>
+#include <functional>
 #include <memory>
 
 #include "app/dialogs/JiuGongBaseDlg.h"
@@ -45,6 +46,8 @@ public:
   void OnBtnNext();
   void OnBtnLast();
   void OnSelchangePage();
+  // ">>返回": the workspace leaves its page for the child's data.
+  void SetBackHandler(std::function<void()> handler) { onBack_ = std::move(handler); }
 
   CNameResultHtmlDlg& HtmlPage() { return page_; }
   naming::ResultListPage* Page() const { return page_.Page(); }
@@ -73,4 +76,5 @@ private:
   CZirIreStatic *label_ = nullptr, *title_ = nullptr;
   CExComboBox* picker_ = nullptr;
   int colorMode_ = 1;
+  std::function<void()> onBack_;
 };

@@ -2,8 +2,8 @@
 
 #include "interfaces/account/IPlayer.h"
 #include "modules/naming/frame/HostAccess.h"
+#include "modules/naming/frame/PageHost.h"
 #include "modules/naming/pickers/WaitingDlg.h"
-#include "modules/naming/workspace/TovChnXysSetDlg.h"
 #include "platform/gui/DialogUnits.h"
 #include "skinctl/ExMessageBox.h"
 
@@ -28,6 +28,9 @@ CTovChinaNameDlg::CTovChinaNameDlg(QWidget* parent)
       compare_(*this),
       lookAll_(*this) {
   setObjectName("CTovChinaNameDlg");
+  result_.SetBackHandler([this] {
+    if (pageHost_) pageHost_->CloseCurrentPage(kPageChinese);
+  });
   resize(platform::MapDialogSize({680, 398}, platform::BaseUnitsOf("MS Shell Dlg", 8)));
 }
 

@@ -13,15 +13,23 @@
 #include "modules/naming/workspace/NameExplainDlg.h"
 #include "modules/naming/workspace/NameOptDlg.h"
 #include "modules/naming/workspace/NameResultDlg.h"
+#include "modules/naming/workspace/TovChnXysSetDlg.h"
 #include "modules/naming/workspace/TovinEngine.h"
 #include "modules/naming/workspace/WorkspacePages.h"
 
-class CTovChinaNameDlg : public CSplitDialog, public naming::ChinaWorkspace {
+namespace naming {
+class PageHost;
+}
+
+class CTovChinaNameDlg : public CSplitDialog, public naming::ChinaWorkspace, public naming::XysSettingOwner {
 public:
   static constexpr int kTemplateId = 6057;
 
   explicit CTovChinaNameDlg(QWidget* parent = nullptr);
   ~CTovChinaNameDlg() override;
+
+  // The host that shows the workspace; ">>返回" closes the page there.
+  void SetPageHost(naming::PageHost* host) { pageHost_ = host; }
 
   // Runs.
   void SetUserInfo(TOVIN_USER_INFO info);
@@ -54,7 +62,7 @@ public:
   void Notify(const std::string& text) override;
 
   // The manual element dialog hands its confirmed setting here.
-  void SetXysSetting(const XysSetting* setting);
+  void SetXysSetting(const XysSetting* setting) override;
   static void LuckText(std::string& out, int luck) { naming::LuckText(out, luck); }
 
   // The parts, for the plug-in's tests.
@@ -90,4 +98,5 @@ private:
   TovChinaNameRightLookAllDlg lookAll_;
   std::unique_ptr<CNameExplainDlg> explain_;
   int runs_ = 0;
+  naming::PageHost* pageHost_ = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "modules/naming/workspace/TovChnXysSetDlg.h"
 
 #include "modules/naming/frame/HostAccess.h"
-#include "modules/naming/workspace/TovChinaNameDlg.h"
 #include "platform/core/Codepage.h"
 #include "platform/gui/DialogUnits.h"
 #include "skinctl/CheckRadio.h"

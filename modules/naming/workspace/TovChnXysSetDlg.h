@@ -10,11 +10,21 @@
 #include "app/dialogs/BaseDialog.h"
 #include "modules/naming/XysSetting.h"
 
-class CTovChinaNameDlg;
 class CZirIreButton;
 class CZirIreCheckButton;
 class CZirIreRadioButton;
 class CZirIreStatic;
+
+namespace naming {
+// Who receives the confirmed setting (the Chinese naming workspace).
+class XysSettingOwner {
+public:
+  virtual void SetXysSetting(const XysSetting* setting) = 0;
+
+protected:
+  ~XysSettingOwner() = default;
+};
+}  // namespace naming
 
 class CTovChnXysSetDlg : public CBaseDialog {
 public:
@@ -40,7 +50,7 @@ public:
   ~CTovChnXysSetDlg() override;
 
   // The workspace that receives the confirmed setting; set before the dialog shows.
-  void SetOwner(CTovChinaNameDlg* owner) { owner_ = owner; }
+  void SetOwner(naming::XysSettingOwner* owner) { owner_ = owner; }
 
   void OnConfirm();
   CZirIreRadioButton* VerdictRadio(int i) const { return verdicts_[i]; }
@@ -55,7 +65,7 @@ private:
   void FillFromCopies();
 
   XysSetting copy_;
-  CTovChinaNameDlg* owner_ = nullptr;
+  naming::XysSettingOwner* owner_ = nullptr;
   std::array<CZirIreRadioButton*, 4> verdicts_{};
   std::array<CZirIreCheckButton*, 5> favourable_{};
   std::array<CZirIreCheckButton*, 5> unfavourable_{};
