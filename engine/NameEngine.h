@@ -109,8 +109,9 @@ private:
   void SetPatterns(TOVIN_GROUP& group, bool oneGiven) const;
   void ScoreGroup(TOVIN_GROUP& group) const;
   std::string SexClause() const;
-  // The pool query's conditions after the kind: frequent characters unless rarer ones are asked
-  // for, and for a one-character given name only characters that stand alone as a name.
+  // The pool query's conditions after the kind: characters fit for a name that parents can read,
+  // whatever the frequency option, and for a one-character given name only characters that stand
+  // alone as a name.
   std::string PoolConditions() const;
   // Looks a character up by simplified, then traditional form; false only when a query failed.
   // With meanings, sWordMean and sPronunciation are read too.
