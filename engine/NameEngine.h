@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/EngineDb.h"
@@ -54,6 +55,9 @@ public:
   static double LuckDeduction(const TOVIN_GROUP& group);
   static int ElementLuckKey(const std::string& element, const std::string& luck, int frequency, int kind);
   bool PairAllowed(const std::string& first, const std::string& second) const;
+  // Whether the surname's last character and the two given characters read as a refused word
+  // (DEROGATORYSOUND: toneless, or with tones where the tones decide).
+  bool WholeNameSoundsBad(const std::string& last, const std::string& first, const std::string& second) const;
   // "column not in (?,?)" with one bound value per disliked character appended to params.
   std::string NotInClause(const std::string& column, tovin::Params& params) const;
   static bool ContainsAnyChar(const std::string& text, const std::string& list);
@@ -196,6 +200,10 @@ private:
   std::vector<int> vecWishesCode;
   // Banned two-character words, compared whole, with the places they are refused in (kGivenPair...).
   std::unordered_map<std::string, int> sBadWords;
+  // Refused whole-name sounds ("wei sheng jin", or "wei4 sheng1 jin1" where the tones decide) and
+  // each character's first reading (syllable, tone) to compare with.
+  std::unordered_set<std::string> sBadSounds;
+  std::unordered_map<std::string, std::pair<std::string, std::string>> mapCharSounds;
   bool bLuckyCodesLoaded = false;
   CTqModule* pModule = nullptr;
   IDbAccess* pDbAccess = nullptr;

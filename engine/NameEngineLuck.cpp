@@ -82,6 +82,19 @@ bool CNameEngine::LoadLuckyCodes() {
   for (const tovin::Row& row : *words) {
     if (!tovin::Cell(row, 0).empty()) sBadWords[tovin::Cell(row, 0)] |= tovin::ToInt(tovin::Cell(row, 1));
   }
+  // Whole names refused by their sound (the surname's last character and the two given
+  // characters read as 卫生巾 or 猪一群), and the first reading of every character to compare with.
+  auto sounds = tovin::Query(pDbAccess, "select sSound from DEROGATORYSOUND", 1);
+  auto readings = tovin::Query(pDbAccess, "select sJtWord, sPinYin, sTone from DICTINFO", 3);
+  if (!sounds || !readings) return false;
+  sBadSounds.clear();
+  for (const tovin::Row& row : *sounds) sBadSounds.insert(tovin::Cell(row, 0));
+  mapCharSounds.clear();
+  for (const tovin::Row& row : *readings) {
+    const std::string& pinyin = tovin::Cell(row, 1);
+    const std::string& tone = tovin::Cell(row, 2);
+    mapCharSounds[tovin::Cell(row, 0)] = {pinyin.substr(0, pinyin.find('|')), tone.substr(0, tone.find('|'))};
+  }
   bLuckyCodesLoaded = true;
   return true;
 }
@@ -218,12 +231,25 @@ std::string CNameEngine::LastSurnameChar() const {
 // after the surname (those too, and the words a surname makes with a character: 刘海), and with
 // the surname anywhere in the given name (a character of the surname's own syllable: 陈湛宸 reads
 // as badly as 陈宸).
+bool CNameEngine::WholeNameSoundsBad(const std::string& last, const std::string& first,
+                                     const std::string& second) const {
+  std::string toneless, toned;
+  for (const std::string* ch : {&last, &first, &second}) {
+    const auto it = mapCharSounds.find(*ch);
+    if (it == mapCharSounds.end()) return false;
+    toneless += (toneless.empty() ? "" : " ") + it->second.first;
+    toned += (toned.empty() ? "" : " ") + it->second.first + it->second.second;
+  }
+  return sBadSounds.count(toneless) != 0 || sBadSounds.count(toned) != 0;
+}
+
 bool CNameEngine::PairAllowed(const std::string& first, const std::string& second) const {
   const auto banned = [this](const std::string& word, int scope) {
     const auto it = sBadWords.find(word);
     return it != sBadWords.end() && (it->second & scope) != 0;
   };
   const std::string last = LastSurnameChar();
+  if (!second.empty() && WholeNameSoundsBad(last, first, second)) return false;
   const bool givenPair = banned(first + second, tovin::kGivenPair);
   switch (iNameShape) {
     case 0:

@@ -327,6 +327,50 @@ TEST_F(DataCheck, BannedWordsCoverSurnameSoundsAndIllWordsBySound) {
   }
 }
 
+// The sound review: every common word a proposed name can read as was answered (the listing the
+// builder wrote holds no unreviewed word), and its refusals are in the shipped database in all three
+// places a name reads as a word: the classic mocked names are refused by sound.
+TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
+  // The builder writes the listing beside its summary, in the build tree's data folder.
+  std::ifstream listing(std::string(QTV_RUNTIME_DIR) + "/../data/sound_collisions.tsv");
+  ASSERT_TRUE(listing);
+  std::string line;
+  std::map<std::string, long> verdicts;
+  while (std::getline(listing, line)) {
+    if (line.empty() || line[0] == '#' || line.rfind("word\t", 0) == 0) continue;
+    std::vector<std::string> cells;
+    std::stringstream cellText(line);
+    for (std::string cell; std::getline(cellText, cell, '\t');) cells.push_back(cell);
+    ASSERT_GE(cells.size(), 5u) << line;
+    ++verdicts[cells[4]];
+    EXPECT_NE(cells[4], "?") << line;
+    if (cells[4] == "禁") EXPECT_EQ(cells.size(), 6u) << "a refusal without its reason: " << line;
+  }
+  EXPECT_GT(verdicts["留"], 1000);
+  EXPECT_GT(verdicts["禁"], 1000);
+  EXPECT_GT(verdicts["已禁"], 100);
+
+  // The given pair and the surname with the first given character (DEROGATORYWORD places 1 and 2).
+  const std::pair<const char*, int> pairs[] = {
+      {"范统", 2},  // 饭桶, after the surname
+      {"秦寿", 2},  // 禽兽
+      {"铭天", 1},  // 明天: a day is no name
+      {"宝贝", 1},
+  };
+  for (const auto& [word, place] : pairs) {
+    EXPECT_EQ(place,
+              place & Scalar(*name_, "select coalesce(max(iScope), 0) from DEROGATORYWORD where sBadWord = ?",
+                             {word}))
+        << word;
+  }
+  // The whole name: the surname's last character and the two given characters by their sound.
+  for (const char* sound : {"du zi teng", "zhu yi qun", "wei sheng jin", "liu de hua"}) {
+    EXPECT_EQ(
+        1, Scalar(*name_, "select count(*) from DEROGATORYSOUND where sSound = ? and sReason <> ''", {sound}))
+        << sound;
+  }
+}
+
 TEST_F(DataCheck, CuratedNamesMatchTheirCounts) {
   for (const char* t : {"NameLevel", "NameLevelJt"}) {
     const std::string code = std::string(t) == "NameLevel" ? "iCode" : "iCodeJt";

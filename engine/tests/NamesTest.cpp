@@ -127,6 +127,35 @@ TEST_F(NamesTest, SurnameWordsAndEchoesRefuseNamesOnEveryRoad) {
   EXPECT_EQ(Names(single[0]), (std::vector<std::string>{"华"}));
 }
 
+// A whole name that reads as a refused word is left out, by its toneless syllables or, where the
+// tones decide, only with the same tones: 王明华 (wang2 ming2 hua2) reads as "wang ming hua".
+TEST_F(NamesTest, WholeNamesThatReadAsARefusedWordAreLeftOut) {
+  const struct {
+    const char* sound;
+    std::vector<std::string> curated;
+    std::vector<std::string> fixedFirst;  // 明 fixed, 14 strokes second
+  } cases[] = {
+      {"wang ming hua", {"明宁"}, {"明宁"}},
+      {"wang2 ming2 hua2", {"明宁"}, {"明宁"}},
+      {"wang2 ming2 hua4", {"明宁", "明华"}, {"明华", "明宁"}},  // another tone: kept
+      {"wang ming ning", {"明华"}, {"明华"}},
+  };
+  for (const auto& c : cases) {
+    db = MakeNameDb();
+    engine = CNameEngine();
+    engine.SetDbAccess(db.get());
+    ASSERT_TRUE(db->RunSql(std::string("insert into DEROGATORYSOUND values ('") + c.sound + "', 0, '', '')"));
+    Request("？？", 2, true);
+    TOVIN_GROUP curated = Group(101);
+    engine.GetAllNameByGroup(curated);
+    EXPECT_EQ(Names(curated), c.curated) << c.sound;
+    Request("明？", 2, false);
+    TOVIN_GROUP fixedFirst = Strokes(8, 14);
+    engine.GetAllNameByGroup(fixedFirst);
+    EXPECT_EQ(Names(fixedFirst), c.fixedFirst) << c.sound;
+  }
+}
+
 TEST_F(NamesTest, DislikedCharactersNeverComeFromAQuery) {
   Request("？？", 2, true, "宁安");
   TOVIN_GROUP g = Group(101);

@@ -5,6 +5,7 @@
 // character makes no group.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,6 +71,8 @@ TEST_F(ShippedRoadsTest, EveryRoadProposesOnlyFitCharacters) {
       {"one character", "？", false},  {"every combination", "？？", false},
       {"curated pairs", "？？", true},
   };
+  CNameEngine engine;  // one engine for every request, as the window keeps it
+  ASSERT_TRUE(engine.SetDbAccess(db_));
   for (const char* surname : {"黄", "欧阳"}) {
     for (const bool boy : {true, false}) {
       for (const bool kangxi : {true, false}) {
@@ -91,8 +94,6 @@ TEST_F(ShippedRoadsTest, EveryRoadProposesOnlyFitCharacters) {
             const std::string what = std::string(surname) + " " + road.what + (boy ? " 男" : " 女") +
                                      (kangxi ? " Kangxi" : " simplified") +
                                      (everyFrequency ? " every frequency" : " frequent");
-            CNameEngine engine;
-            ASSERT_TRUE(engine.SetDbAccess(db_));
             std::vector<TOVIN_GROUP> groups = engine.SetUserTQInfo(request);
             ASSERT_FALSE(groups.empty()) << what;
             // A group stands for the stroke counts of its free characters: each must hold a fit one.
@@ -124,6 +125,55 @@ TEST_F(ShippedRoadsTest, EveryRoadProposesOnlyFitCharacters) {
               }
             }
             EXPECT_GT(names, 20u) << what;
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The classic mocked names never come back on any road: 杜子腾 (肚子疼), 朱逸群 (猪一群), 魏生津
+// (卫生巾) as whole names, 范统 (饭桶) and 秦寿 (禽兽) as the surname with the first given character.
+TEST_F(ShippedRoadsTest, MockedNamesAreRefusedBySound) {
+  const struct {
+    const char* surname;
+    const char* sound;  // the given syllables that must not follow the surname
+  } cases[] = {{"杜", "zi teng"}, {"朱", "yi qun"}, {"魏", "sheng jin"}, {"范", "tong"}, {"秦", "shou"}};
+  std::map<std::string, std::string> syllables;
+  const auto syllable = [&](const std::string& ch) {
+    auto it = syllables.find(ch);
+    if (it != syllables.end()) return it->second;
+    auto rows = tovin::Query(db_, "select sPinYin from DICTINFO where sJtWord=?", 1, {ch});
+    const std::string pinyin = rows && !rows->empty() ? (*rows)[0][0] : "";
+    return syllables[ch] = pinyin.substr(0, pinyin.find('|'));
+  };
+  CNameEngine engine;  // one engine for every request, as the window keeps it
+  ASSERT_TRUE(engine.SetDbAccess(db_));
+  for (const auto& c : cases) {
+    for (const bool boy : {true, false}) {
+      for (const char* pattern : {"？？", "？"}) {
+        for (const bool curated : {true, false}) {
+          TOVIN_USER_INFO request;
+          request.sFamilyName = c.surname;
+          request.sSecondName = pattern;
+          request.iNameNum = static_cast<int>(tovin::SplitChars(pattern).size());
+          request.bSex = boy;
+          request.bTackCareNNc = true;
+          request.bUseNameLevel = curated;
+          std::vector<TOVIN_GROUP> groups = engine.SetUserTQInfo(request);
+          if (groups.size() > 40) groups.resize(40);  // the first eight pages
+          engine.GetShowNameByPage(groups);
+          for (const TOVIN_GROUP& g : groups) {
+            for (const FIT_NAME_ITEM& name : g.fit_name_vcr) {
+              std::string sound;
+              for (const std::string& ch : tovin::SplitChars(name.sNameStr))
+                sound += (sound.empty() ? "" : " ") + syllable(ch);
+              EXPECT_NE(sound.rfind(c.sound, 0), 0u) << c.surname << name.sNameStr;
+            }
           }
         }
       }
