@@ -29,6 +29,10 @@ inline constexpr int kWithSurname = 4;
 int ElementDigit(int n);
 // Sort order of groups: higher low score first.
 bool GroupScoreGreater(const TOVIN_GROUP& a, const TOVIN_GROUP& b);
+// Within each run of groups of one score (sorted best first), puts the groups whose stroke counts
+// have been shown least first, so a page of equal scores draws on many characters instead of one
+// stroke count's few; the order of the scores is kept.
+void SpreadStrokeCounts(std::vector<TOVIN_GROUP>::iterator begin, std::vector<TOVIN_GROUP>::iterator end);
 }  // namespace tovin
 
 class CNameEngine {

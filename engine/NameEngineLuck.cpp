@@ -1,6 +1,7 @@
 // Luck tables and group scoring: luck classes of numbers and relation codes, element names, the
 // score of a stroke group, the banned-word test and the SQL helper clauses.
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "app/namerules/NameRules.h"
@@ -33,6 +34,28 @@ int ElementDigit(int n) {
 
 bool GroupScoreGreater(const TOVIN_GROUP& a, const TOVIN_GROUP& b) {
   return a.dNameScoreLow > b.dNameScoreLow;
+}
+
+void SpreadStrokeCounts(std::vector<TOVIN_GROUP>::iterator begin, std::vector<TOVIN_GROUP>::iterator end) {
+  std::map<int, int> firstUses, secondUses;
+  for (auto run = begin; run != end;) {
+    auto runEnd = run;
+    while (runEnd != end && runEnd->dNameScoreLow == run->dNameScoreLow) ++runEnd;
+    for (auto at = run; at != runEnd; ++at) {
+      // The least shown stroke counts first; among equals the earlier group.
+      auto best = at;
+      for (auto it = at + 1; it != runEnd; ++it) {
+        const auto uses = [&](const TOVIN_GROUP& g) {
+          return std::make_pair(firstUses[g.iFirstSnameNum], secondUses[g.iSecondSnameNum]);
+        };
+        if (uses(*it) < uses(*best)) best = it;
+      }
+      std::rotate(at, best, best + 1);
+      ++firstUses[at->iFirstSnameNum];
+      ++secondUses[at->iSecondSnameNum];
+    }
+    run = runEnd;
+  }
 }
 
 }  // namespace tovin

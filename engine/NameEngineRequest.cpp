@@ -365,7 +365,8 @@ void CNameEngine::ScoreStrokeGroups(std::vector<TOVIN_GROUP>& groups) const {
     g.sFamilyName = sSurname;
     ScoreGroup(g);
   }
-  std::sort(groups.begin(), groups.end(), tovin::GroupScoreGreater);
+  std::stable_sort(groups.begin(), groups.end(), tovin::GroupScoreGreater);
+  tovin::SpreadStrokeCounts(groups.begin(), groups.end());
 }
 
 void CNameEngine::BuildGroupsByLevel(std::vector<TOVIN_GROUP>& out) {
@@ -389,7 +390,8 @@ void CNameEngine::BuildGroupsByLevel(std::vector<TOVIN_GROUP>& out) {
   if (!main) return;
   const size_t first = out.size();
   for (const tovin::Row& row : *main) out.push_back(toGroup(row));
-  std::sort(out.begin() + static_cast<long>(first), out.end(), tovin::GroupScoreGreater);
+  std::stable_sort(out.begin() + static_cast<long>(first), out.end(), tovin::GroupScoreGreater);
+  tovin::SpreadStrokeCounts(out.begin() + static_cast<long>(first), out.end());
   TOVIN_GROUP marker;
   marker.sFamilyName = tovin::kMarkerGroup;
   out.push_back(marker);
