@@ -62,6 +62,10 @@ public:
   // Whether the surname's last character and the two given characters read as a refused word
   // (DEROGATORYSOUND: toneless, or with tones where the tones decide).
   bool WholeNameSoundsBad(const std::string& last, const std::string& first, const std::string& second) const;
+  // PairAllowed, and not two characters of one syllable: the test of the pools' pairs.
+  bool PoolPairAllowed(const std::string& first, const std::string& second) const;
+  // Whether two characters share their first reading's syllable, tones aside.
+  bool SameSyllable(const std::string& a, const std::string& b) const;
   // "column not in (?,?)" with one bound value per disliked character appended to params.
   std::string NotInClause(const std::string& column, tovin::Params& params) const;
   static bool ContainsAnyChar(const std::string& text, const std::string& list);

@@ -266,6 +266,18 @@ bool CNameEngine::WholeNameSoundsBad(const std::string& last, const std::string&
   return sBadSounds.count(toneless) != 0 || sBadSounds.count(toned) != 0;
 }
 
+bool CNameEngine::SameSyllable(const std::string& a, const std::string& b) const {
+  const auto x = mapCharSounds.find(a);
+  const auto y = mapCharSounds.find(b);
+  return x != mapCharSounds.end() && y != mapCharSounds.end() && x->second.first == y->second.first;
+}
+
+bool CNameEngine::PoolPairAllowed(const std::string& first, const std::string& second) const {
+  // Two given characters of one syllable read as a stammer (宜怡, 华华): the curated names never
+  // join them, and neither do the pools.
+  return PairAllowed(first, second) && !SameSyllable(first, second);
+}
+
 bool CNameEngine::PairAllowed(const std::string& first, const std::string& second) const {
   const auto banned = [this](const std::string& word, int scope) {
     const auto it = sBadWords.find(word);

@@ -139,7 +139,7 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
   for (const auto& [key, pos] : positions) {
     const std::string& ch = key.second;
     const bool known =
-        std::any_of(pool.begin(), pool.end(), [&](const PoolChar& c) { return c.row->jt == ch; });
+        std::any_of(dict.begin(), dict.end(), [&](const DictRow& r) { return r.inPool && r.jt == ch; });
     if (!known) throw std::runtime_error("name_positions.tsv: not a name pool character: " + ch);
   }
   std::sort(pool.begin(), pool.end(),

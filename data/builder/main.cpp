@@ -114,8 +114,9 @@ int main(int argc, char** argv) {
       rare += r.inPool && r.useFrequency == 0 && r.wordKind == 1;
     }
     md += "\nName pool: " + std::to_string(pool) + " characters with a meaning written for names, " +
-          std::to_string(rare) + " of them less common than " + std::to_string(kReadableCommonness) +
-          " in the lexicon and proposed only when rarer characters are asked for.\n\n";
+          std::to_string(rare) + " of them never proposed (less common than " +
+          std::to_string(kReadableCommonness) +
+          " in the lexicon, or of the third tier without standing alone as a name).\n\n";
     md += "Banned words: " + std::to_string(banned.listed) + " listed, " + std::to_string(banned.illWords) +
           " ill words read by sound, " + std::to_string(banned.soundPairs) +
           " name pairs that read like one, " + std::to_string(banned.surnamePairs) +

@@ -114,7 +114,7 @@ TEST_F(NamesTest, SurnameWordsAndEchoesRefuseNamesOnEveryRoad) {
   Request("？？", 2, false);
   TOVIN_GROUP pool = Strokes(14, 14);
   engine.GetAllNameByGroup(pool);
-  EXPECT_EQ(Names(pool), (std::vector<std::string>{"华华", "华宁"}));
+  EXPECT_EQ(Names(pool), (std::vector<std::string>{"华宁"}));  // 华华 repeats a syllable
 
   Request("明？", 2, false);
   TOVIN_GROUP fixedFirst = Strokes(8, 6);
@@ -192,9 +192,12 @@ TEST_F(NamesTest, PoolNamesByShape) {
   EXPECT_EQ(Names(second), (std::vector<std::string>{"华安"}));  // 宁安 is a banned word
 
   Request("？？", 2, false);
-  TOVIN_GROUP pair = Strokes(6, 6);
+  TOVIN_GROUP same = Strokes(6, 6);
+  engine.GetAllNameByGroup(same);
+  EXPECT_TRUE(Names(same).empty());  // 安安: a character with itself repeats its syllable
+  TOVIN_GROUP pair = Strokes(6, 14);
   engine.GetAllNameByGroup(pair);
-  EXPECT_EQ(Names(pair), (std::vector<std::string>{"安安"}));  // a character paired with itself
+  EXPECT_EQ(Names(pair), (std::vector<std::string>{"安华", "安宁"}));
   EXPECT_EQ(pair.dNameScoreLow, pair.dNameScoreHigh);
   EXPECT_EQ(pair.fit_name_vcr[0].dNameScore, pair.dNameScoreLow);
   EXPECT_EQ(pair.fit_name_vcr[0].iFirstNameDetail, 5211);  // earth, lucky, frequent, ordinary
