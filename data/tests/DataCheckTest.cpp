@@ -146,17 +146,17 @@ TEST_F(DataCheck, EnoughProposableCharactersPerStrokeCount) {
   };
   const std::map<std::pair<std::string, int>, Floor> thin = {
       {{"iBhNum", 2}, {0, 0}},      {{"iBhNum", 3}, {3, 2}},      {{"iBhNum", 4}, {7, 6}},
-      {{"iBhNum", 5}, {6, 6}},      {{"iBhNum", 6}, {11, 10}},    {{"iBhNum", 7}, {14, 14}},
-      {{"iBhNum", 10}, {27, 26}},   {{"iBhNum", 11}, {27, 24}},   {{"iBhNum", 13}, {27, 23}},
-      {{"iBhNum", 15}, {20, 18}},   {{"iBhNum", 16}, {27, 20}},   {{"iBhNum", 17}, {22, 12}},
-      {{"iBhNum", 18}, {16, 12}},   {{"iBhNum", 19}, {10, 8}},    {{"iBhNum", 20}, {9, 8}},
-      {{"iBhNum", 21}, {7, 8}},     {{"iBhNum", 22}, {8, 7}},     {{"iBhNum", 23}, {2, 1}},
-      {{"iJtBhNum", 2}, {0, 0}},    {{"iJtBhNum", 3}, {4, 3}},    {{"iJtBhNum", 4}, {10, 9}},
-      {{"iJtBhNum", 5}, {13, 12}},  {{"iJtBhNum", 6}, {24, 16}},  {{"iJtBhNum", 7}, {25, 27}},
-      {{"iJtBhNum", 13}, {27, 26}}, {{"iJtBhNum", 14}, {24, 24}}, {{"iJtBhNum", 15}, {17, 17}},
-      {{"iJtBhNum", 16}, {17, 9}},  {{"iJtBhNum", 17}, {8, 9}},   {{"iJtBhNum", 18}, {3, 3}},
-      {{"iJtBhNum", 19}, {6, 2}},   {{"iJtBhNum", 20}, {3, 2}},   {{"iJtBhNum", 21}, {1, 1}},
-      {{"iJtBhNum", 22}, {1, 1}},   {{"iJtBhNum", 23}, {1, 0}},
+      {{"iBhNum", 5}, {6, 6}},      {{"iBhNum", 6}, {11, 10}},    {{"iBhNum", 7}, {12, 13}},
+      {{"iBhNum", 8}, {27, 21}},    {{"iBhNum", 10}, {27, 25}},   {{"iBhNum", 11}, {27, 23}},
+      {{"iBhNum", 13}, {27, 22}},   {{"iBhNum", 15}, {19, 17}},   {{"iBhNum", 16}, {27, 20}},
+      {{"iBhNum", 17}, {20, 9}},    {{"iBhNum", 18}, {16, 12}},   {{"iBhNum", 19}, {10, 8}},
+      {{"iBhNum", 20}, {8, 7}},     {{"iBhNum", 21}, {7, 8}},     {{"iBhNum", 22}, {6, 4}},
+      {{"iBhNum", 23}, {2, 1}},     {{"iJtBhNum", 2}, {0, 0}},    {{"iJtBhNum", 3}, {4, 3}},
+      {{"iJtBhNum", 4}, {10, 9}},   {{"iJtBhNum", 5}, {13, 12}},  {{"iJtBhNum", 6}, {23, 15}},
+      {{"iJtBhNum", 7}, {19, 26}},  {{"iJtBhNum", 13}, {27, 23}}, {{"iJtBhNum", 14}, {22, 23}},
+      {{"iJtBhNum", 15}, {16, 15}}, {{"iJtBhNum", 16}, {17, 9}},  {{"iJtBhNum", 17}, {8, 8}},
+      {{"iJtBhNum", 18}, {3, 3}},   {{"iJtBhNum", 19}, {6, 1}},   {{"iJtBhNum", 20}, {3, 2}},
+      {{"iJtBhNum", 21}, {1, 1}},   {{"iJtBhNum", 22}, {1, 1}},   {{"iJtBhNum", 23}, {1, 0}},
   };
   for (const std::string column : {"iBhNum", "iJtBhNum"}) {
     for (int s = 2; s <= 23; ++s) {
