@@ -24,8 +24,11 @@ std::vector<CHARACTER> CharactersOf(const std::string& text) {
   return out;
 }
 
+// A relation line ends in "吉利！" or "不吉利！": the second holds 吉 too, but reads 凶.
 std::string LuckOfLine(const std::vector<std::string>& lines, size_t index) {
-  return index < lines.size() && lines[index].find("吉") != std::string::npos ? "吉" : "凶";
+  if (index >= lines.size()) return "凶";
+  const std::string& line = lines[index];
+  return line.find("吉") != std::string::npos && line.find("不吉") == std::string::npos ? "吉" : "凶";
 }
 
 }  // namespace

@@ -40,6 +40,12 @@ bool CCompanyNameWaitBox::OnCommand(unsigned id, unsigned code, QWidget* from) {
   return CWaitingDlg::OnCommand(id, code, from);
 }
 
+void CCompanyNameWaitBox::Finish() {
+  SetFinished();
+  QMetaObject::invokeMethod(
+      this, [this] { OnTimer(); }, Qt::QueuedConnection);
+}
+
 void CCompanyNameWaitBox::OnBtnStop() {
   if (stop_) stop_();
   SetFinished();

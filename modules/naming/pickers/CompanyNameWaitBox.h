@@ -20,7 +20,8 @@ public:
 
   // What "停止取名" does (the run's Stop); the box is finished either way.
   void SetStopHandler(std::function<void()> stop) { stop_ = std::move(stop); }
-  void Finish() override { SetFinished(); }
+  // Any thread: the box ends as soon as its own thread gets to it, not at the next tick.
+  void Finish() override;
   void OnBtnStop();
   CZirIreButton* StopButton() const { return stopButton_; }
 

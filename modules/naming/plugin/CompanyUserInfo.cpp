@@ -113,7 +113,7 @@ bool CCompanyUserInfo::OnInitDialog() {
   // Without the name database there is nothing to offer: the lists stay empty.
   if (db_) {
     birth_ = new CalendarCtrl(this);
-    birth_->Create(true, QRect(0, 0, 330, CalendarCtrl::kHeight), this, kIdBirth);
+    birth_->Create(true, QRect(0, 0, 420, CalendarCtrl::kHeight), this, kIdBirth);
     birth_->SetDateRange(1900, 2100);
     birth_->SetBackColor(kPickerBack);
     // The minute too: it decides the pillars of a birth in the hour of a solar term.

@@ -101,7 +101,8 @@ TEST_F(CompanyCentreTest, AnalysisOfThePickedNameAndTheCollection) {
   EXPECT_EQ(c.sScore, "87");
   EXPECT_EQ(c.sBaZiFit, "不考虑");
   EXPECT_EQ(c.sRenXingYun, "吉");
-  EXPECT_EQ(c.sRenShiYun, "吉") << "不吉利 holds 吉 too, as the luck test reads it";
+  EXPECT_EQ(c.sRenShiYun, "凶") << "不吉利 holds 吉 too, but is no luck";
+  EXPECT_EQ(c.sRenZhuYun, "吉");
   centre.Uncollect();
   EXPECT_EQ(centre.Collection().size(), 1u) << "only the first entry goes";
   bool wasShown = false;

@@ -131,6 +131,8 @@ void CCompanyNameCenter::InitStyles() {
   collect_->SetTextFont(f5);
   collect_->SetTextColor(platform::RGB(127, 70, 17));
   collect_->SetAutoSize();
+  // The box's picture alone is too narrow for its caption.
+  collect_->resize(std::max(collect_->width(), 56), std::max(collect_->height(), 20));
   const auto text = [&](int id, platform::COLORREF colour, const platform::LOGFONTA& font, const char* t) {
     auto* s = static_cast<CZirIreStatic*>(Control(id));
     s->SetTextColor(colour);
