@@ -7,7 +7,11 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
+#include "modules/naming/SynchQuery.h"
+#include "modules/naming/pickers/CompanyNameWaitBox.h"
 #include "modules/naming/plugin/CompanyUserInfo.h"
 #include "modules/naming/plugin/TovinGuideDlg.h"
 #include "modules/naming/plugin/TqPlugIn.h"
@@ -241,6 +245,62 @@ TEST(CompanyPlateTest, ThePlateIsDrawnOffscreen) {
     }
   EXPECT_GT(red, 10);
   EXPECT_NE(before, plate);
+}
+
+}  // namespace
+
+namespace {
+
+// The wait box's stop button over a made-up engine that thinks until it is stopped, then the score
+// filter's new search.
+TEST(CompanyWaitBoxTest, StopEndsTheSearchAndTheFilterSearchesAgain) {
+  PluginApp();
+  PluginHost host;
+  host.Install();
+  ScopedFakePages pages;
+  naming::testing::FakeCompanyEngine engine;
+  engine.search = [](ISynchQuery& q) {
+    // The engine thinks until the stop button cancels the queue.
+    while (!static_cast<CSynchQuery&>(q).IsCancelled()) QThread::msleep(1);
+  };
+  CCompanyNameDlg workspace(&engine);
+  workspace.resize(1000, 620);
+  workspace.Create(nullptr, false);
+  pages.FinishLoading();
+  COMPANY_PEOPLE_INFO owner;
+  owner.sName = "王-建国";
+  COMPANY_TOVIN_PARAM param;
+  param.iNameLength = 2;
+  workspace.SetRequest(owner, param, 1);
+  bool stopped = false;
+  workspace.SetBoxObserver([&](CCompanyNameWaitBox& box) {
+    QTimer::singleShot(50, &box, [&] {
+      box.OnBtnStop();
+      stopped = true;
+    });
+  });
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  EXPECT_FALSE(workspace.RunAndShowList());
+  EXPECT_TRUE(stopped);
+  ASSERT_EQ(boxes.asked.size(), 1u);
+  EXPECT_EQ(boxes.asked[0].text, CCompanyNameDlg::kNothingFound);
+
+  // "80分以上" and "过 滤": a new search with that minimum; the same choice again starts none.
+  engine.search = nullptr;
+  workspace.SetBoxObserver({});
+  CCompanyNameFilter& filter = workspace.LeftOptions().Filter();
+  filter.ScoreList()->SetCurSel(1);
+  filter.OnBtnFilter();
+  EXPECT_EQ(engine.param.iMinScore, 80);
+  EXPECT_EQ(workspace.FirstCombination(), "08-12");
+  EXPECT_EQ(workspace.CentrePanel().Strokes(1)->value(), 12) << "the first combination is offered";
+  const int searches = engine.searches.load();
+  filter.OnBtnFilter();
+  EXPECT_EQ(engine.searches.load(), searches);
+  filter.ResetFilter();
+  filter.OnBtnFilter();
+  EXPECT_EQ(engine.searches.load(), searches) << "不考虑分数 after a reset searches nothing";
+  EXPECT_EQ(boxes.asked.size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "modules/naming/workspace/CompanyNameDlg.h"
 
 #include "interfaces/shell/IAstroContext.h"
+#include "modules/naming/SynchQuery.h"
 #include "modules/naming/pickers/CompanyNameWaitBox.h"
 #include "modules/naming/plugin/HostAccess.h"
 #include "modules/naming/workspace/TovinCompanyEngine.h"
@@ -46,6 +47,7 @@ CCompanyNameDlg::CCompanyNameDlg(naming::CompanyEngine* engine, QWidget* parent)
 
 CCompanyNameDlg::~CCompanyNameDlg() {
   run_.Join();
+  ReleaseSynchQuery();
 }
 
 bool CCompanyNameDlg::OnInitDialog() {
