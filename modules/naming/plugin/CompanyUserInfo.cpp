@@ -200,8 +200,11 @@ void CCompanyUserInfo::InitStyles() {
                  kIdSpeedLabel})
     label(id, kLabel, px(14, 400));
   for (int id : {kIdBirthLabel, kIdAdvice}) label(id, kNote, px(12, 400));
-  if (auto* advice = dynamic_cast<CZirIreStatic*>(Control(kIdAdvice)))
+  if (auto* advice = dynamic_cast<CZirIreStatic*>(Control(kIdAdvice))) {
+    advice->setWordWrap(true);
+    advice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     advice->SetWindowText(QString::fromUtf8(kAdvice));
+  }
   for (int id : {int(kIdSurname), int(kIdGiven), 3432, 3433, 3434, 3435, 3436, 3437, int(kIdPlace),
                  int(kIdCustomSubNameEdit)}) {
     auto* e = static_cast<CZirIreEdit*>(Control(id));

@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include "modules/naming/plugin/HostAccess.h"
 #include "modules/naming/workspace/CompanyNameDlg.h"
@@ -90,6 +92,8 @@ bool CCompanyNameCenter::OnInitDialog() {
     s->Create(QString(), true, QRect(), this, id);
     controls_[id] = s;
   }
+  spinStyle_ = QStyleFactory::create(QStringLiteral("Fusion"));
+  if (spinStyle_) spinStyle_->setParent(this);
   tile_ = naming::LoadHostImage(QStringLiteral("Image/Normal/Dialog/子窗底版-5.png"));
   texture_ = naming::LoadHostImage(QStringLiteral("Image/Normal/Tovin/取名中间底纹.png"));
   InitStyles();
@@ -148,8 +152,12 @@ void CCompanyNameCenter::InitStyles() {
     labels_[i]->SetTextColor(kLabel);
     labels_[i]->SetTextFont(f5);
     spins_[i]->setFont(platform::ToQFont(f4));
-    spins_[i]->setStyleSheet(
-        QStringLiteral("QSpinBox{background:white;color:black;border:1px solid #99a8ac;}"));
+    // A style that draws small arrows of their own, so the narrow edit keeps room for its number.
+    if (spinStyle_) spins_[i]->setStyle(spinStyle_);
+    QPalette palette = spins_[i]->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    spins_[i]->setPalette(palette);
   }
 }
 

@@ -17,6 +17,7 @@ class CZirIreCheckButton;
 class CZirIreStatic;
 class QListWidget;
 class QSpinBox;
+class QStyle;
 
 class CCompanyNameCenter : public CDialog {
 public:
@@ -81,6 +82,7 @@ private:
   std::array<QSpinBox*, 6> spins_{};
   std::map<int, QWidget*> controls_;
   CZirIreCheckButton* collect_ = nullptr;
+  QStyle* spinStyle_ = nullptr;  // owned by the panel
   int shownPositions_ = 0;
   bool filling_ = false;  // the panel itself is changing a list or a count
   std::unique_ptr<QImage> tile_, texture_;
