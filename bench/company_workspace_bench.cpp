@@ -18,7 +18,7 @@
 #include "interfaces/account/testing/StubPlayer.h"
 #include "interfaces/engine/TovinFuns.h"
 #include "interfaces/shell/testing/StubAstroContext.h"
-#include "modules/naming/plugin/HostAccess.h"
+#include "modules/naming/frame/HostAccess.h"
 #include "modules/naming/workspace/CompanyNameDlg.h"
 #include "modules/naming/workspace/TovinCompanyEngine.h"
 #include "platform/core/AppPaths.h"

@@ -1,6 +1,6 @@
 #include "modules/naming/pickers/CompanyNameWaitBox.h"
 
-#include "modules/naming/plugin/HostAccess.h"
+#include "modules/naming/frame/HostAccess.h"
 #include "platform/gui/DialogUnits.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinStatic.h"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "modules/naming/CompanyRun.h"
-#include "modules/naming/plugin/WaitingDlg.h"
+#include "modules/naming/pickers/WaitingDlg.h"
 
 class CZirIreButton;
 

@@ -11,11 +11,11 @@
 #include <QTimer>
 
 #include "modules/naming/SynchQuery.h"
+#include "modules/naming/frame/TovinGuideDlg.h"
+#include "modules/naming/frame/TqPlugIn.h"
+#include "modules/naming/frame/TqPlugInWnd.h"
+#include "modules/naming/input/CompanyUserInfo.h"
 #include "modules/naming/pickers/CompanyNameWaitBox.h"
-#include "modules/naming/plugin/CompanyUserInfo.h"
-#include "modules/naming/plugin/TovinGuideDlg.h"
-#include "modules/naming/plugin/TqPlugIn.h"
-#include "modules/naming/plugin/TqPlugInWnd.h"
 #include "modules/naming/tests/CompanyFixtures.h"
 #include "modules/naming/tests/PluginTestSupport.h"
 #include "modules/naming/workspace/CompanyNameDlg.h"

@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "modules/naming/plugin/HostAccess.h"
+#include "modules/naming/frame/HostAccess.h"
 #include "modules/naming/workspace/CompanyNameDlg.h"
 #include "platform/gui/Gdi.h"
 #include "skinctl/CheckRadio.h"

@@ -2,8 +2,8 @@
 
 #include "interfaces/shell/IAstroContext.h"
 #include "modules/naming/SynchQuery.h"
+#include "modules/naming/frame/HostAccess.h"
 #include "modules/naming/pickers/CompanyNameWaitBox.h"
-#include "modules/naming/plugin/HostAccess.h"
 #include "modules/naming/workspace/TovinCompanyEngine.h"
 #include "platform/gui/DialogUnits.h"
 #include "skinctl/CheckRadio.h"

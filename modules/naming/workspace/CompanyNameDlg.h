@@ -15,6 +15,10 @@
 
 class CCompanyNameWaitBox;
 
+namespace naming {
+class PageHost;
+}
+
 class CCompanyNameDlg : public CSplitDialog, public naming::CompanyWorkspace {
 public:
   static constexpr int kTemplateId = 3401;
@@ -40,6 +44,10 @@ public:
   void CollectionChanged() override;
   void ShowMainPanes() override;
   bool Ask(const std::string& question) override;
+
+  // Where the workspace is shown as a page; the top bar's "重新取名" closes it there.
+  void SetPageHost(naming::PageHost* host) { pageHost_ = host; }
+  naming::PageHost* GetPageHost() const { return pageHost_; }
 
   const COMPANY_PEOPLE_INFO& Owner() const { return owner_; }
   const COMPANY_TOVIN_PARAM& Param() const { return param_; }
@@ -78,4 +86,5 @@ private:
   CCompanyNameDetail detail_;
   CCompanyNameCompare compare_;
   std::function<void(CCompanyNameWaitBox&)> boxObserver_;
+  naming::PageHost* pageHost_ = nullptr;
 };

@@ -5,8 +5,8 @@
 
 #include "interfaces/account/IPlayer.h"
 #include "modules/naming/CompanyInput.h"
-#include "modules/naming/plugin/HostAccess.h"
-#include "modules/naming/plugin/PlugInWindows.h"
+#include "modules/naming/frame/HostAccess.h"
+#include "modules/naming/frame/PageHost.h"
 #include "modules/naming/workspace/CompanyNameDlg.h"
 #include "skinctl/ExComboBox.h"
 #include "skinctl/ExMessageBox.h"
@@ -89,7 +89,7 @@ QString CCompanyNameTop::ValueText(int id) const {
 
 void CCompanyNameTop::OnBtnRenaming() {
   workspace_.ShowMainPanes();
-  if (CTqPlugInWnd* wnd = naming::PlugInWindowOf(&workspace_)) wnd->CloseCurrentPage(kPageCompany);
+  if (naming::PageHost* host = workspace_.GetPageHost()) host->CloseCurrentPage(kPageCompany);
 }
 
 bool CCompanyNameTop::OnCommand(unsigned id, unsigned, QWidget*) {
