@@ -5,6 +5,7 @@
 #include "interfaces/records/DateInfo.h"
 #include "modules/naming/frame/HostAccess.h"
 #include "modules/naming/frame/PageHost.h"
+#include "modules/naming/frame/PanelControls.h"
 #include "modules/naming/workspace/CompanyNameDlg.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/Message.h"
@@ -29,12 +30,9 @@ constexpr const char* kAdvice =
     "的"
     "公司相辅相成，得到最好的发展，获取最佳的效益。";
 
-enum class ControlKind { Static, Edit, Combo, Check, Button };
-struct ControlSpec {
-  int id;
-  ControlKind kind;
-  const char* text;
-};
+using naming::ControlKind;
+using naming::ControlSpec;
+
 constexpr ControlSpec kControls[] = {
     {3450, ControlKind::Static, "请输入公司法人资料"},
     {3452, ControlKind::Static, "详细信息"},
@@ -127,43 +125,7 @@ bool CCompanyUserInfo::OnInitDialog() {
 }
 
 void CCompanyUserInfo::CreateControls() {
-  for (const ControlSpec& c : kControls) {
-    const QString text = QString::fromUtf8(c.text);
-    QWidget* w = nullptr;
-    switch (c.kind) {
-      case ControlKind::Static: {
-        auto* s = new CZirIreStatic(this);
-        s->Create(text, true, QRect(), this, c.id);
-        w = s;
-        break;
-      }
-      case ControlKind::Edit: {
-        auto* e = new CZirIreEdit(this);
-        e->Create(true, QRect(), this, c.id);
-        w = e;
-        break;
-      }
-      case ControlKind::Combo: {
-        auto* box = new CExComboBox(this);
-        box->Create(0, QRect(), this, c.id);
-        w = box;
-        break;
-      }
-      case ControlKind::Check: {
-        auto* b = new CZirIreCheckButton(this);
-        b->Create(text, true, QRect(), this, c.id);
-        w = b;
-        break;
-      }
-      case ControlKind::Button: {
-        auto* b = new CZirIreButton(this);
-        b->Create(text, true, QRect(), this, c.id);
-        w = b;
-        break;
-      }
-    }
-    controls_[c.id] = w;
-  }
+  naming::CreatePanelControls(this, kControls, controls_);
 }
 
 void CCompanyUserInfo::InitControls() {

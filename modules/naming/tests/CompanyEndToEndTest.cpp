@@ -19,43 +19,12 @@
 #include "modules/naming/tests/CompanyFixtures.h"
 #include "modules/naming/tests/PluginTestSupport.h"
 #include "modules/naming/workspace/CompanyNameDlg.h"
-#include "platform/html/WebHtmlView.h"
-#include "platform/html/testing/WebViewTesting.h"
 #include "skinctl/CalendarCtrl.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/ExComboBox.h"
 #include "skinctl/ExMessageBox.h"
 
 namespace {
-
-using platform::html::WebHtmlView;
-namespace webtest = platform::html::webtest;
-
-WebHtmlView* WebViewOf(CHtmlPageDlg& page) {
-  return dynamic_cast<WebHtmlView*>(page.View());
-}
-
-bool Painted(CHtmlPageDlg& page) {
-  WebHtmlView* view = WebViewOf(page);
-  return view && webtest::WaitForLoaded(*view) && webtest::WaitForPaint(*view);
-}
-
-std::string BodyText(CHtmlPageDlg& page) {
-  std::string body;
-  bool done = false;
-  WebViewOf(page)->ReadBodyHtml([&](const std::string& html) {
-    body = html;
-    done = true;
-  });
-  for (int i = 0; i < 200 && !done; ++i) QTest::qWait(10);
-  return body;
-}
-
-void Picture(QWidget& w, CHtmlPageDlg& page, const char* name) {
-  QTest::qWait(300);
-  Painted(page);
-  SaveToBuild(Render(w), name);
-}
 
 // Picks the first character of every shown position.
 void PickFirstCharacters(CCompanyNameCenter& centre, int positions) {

@@ -225,76 +225,15 @@ void CCompanyNameFilter::resizeEvent(QResizeEvent* e) {
 // The left options panel.
 
 CCompanyLeftOptDlg::CCompanyLeftOptDlg(CCompanyNameDlg& workspace, QWidget* parent)
-    : CDialog(kTemplateId, parent), list_(workspace), filter_(workspace) {
+    : CTwoTabPanel(kTemplateId, parent), list_(workspace), filter_(workspace) {
   setObjectName("CCompanyLeftOptDlg");
 }
 
 CCompanyLeftOptDlg::~CCompanyLeftOptDlg() = default;
 
 bool CCompanyLeftOptDlg::OnInitDialog() {
-  head_ = naming::LoadHostImage(QStringLiteral("Image/Normal/PeopleList/D左底版-1.png"));
-  band_ = naming::LoadHostImage(QStringLiteral("Image/Normal/PeopleList/D左底版-2.png"));
-  BuildBackground();
-  const auto font = naming::PointFont(10, 700);
-  const auto makeTab = [&](int id, const char* text, const char* normal, const char* shown, int x) {
-    auto* b = new CZirIreButton(this);
-    b->Create(QString::fromUtf8(text), true, QRect(x, 0, 92, 34), this, id);
-    b->SetPic(normal, normal, shown, shown);
-    b->SetAutoSize();
-    b->SetTextFont(font);
-    b->QuiteTransparent(true);
-    b->SetTextPosition(23, 10);
-    return b;
-  };
-  listTab_ = makeTab(kListTabId, "笔划组合", "/Tovin/L-1.png", "/Tovin/L-2.png", 0);
-  filterTab_ = makeTab(kFilterTabId, "专业过滤", "/Tovin/R-1.png", "/Tovin/R-2.png", 104);
   list_.Create(this, true);
   filter_.Create(this, true);
-  ShowTab(1);
+  CreateTabs({kListTabId, "笔划组合", 23, &list_}, {kFilterTabId, "专业过滤", 23, &filter_});
   return true;
-}
-
-void CCompanyLeftOptDlg::ShowTab(int tab) {
-  if ((tab != 1 && tab != 2) || !listTab_) return;
-  const bool list = tab == 1;
-  listTab_->SetTextColor(list ? kCurrent : kOther);
-  filterTab_->SetTextColor(list ? kOther : kCurrent);
-  list_.setVisible(list);
-  filter_.setVisible(!list);
-  listTab_->setEnabled(!list);
-  filterTab_->setEnabled(list);
-}
-
-bool CCompanyLeftOptDlg::OnCommand(unsigned id, unsigned, QWidget*) {
-  if (id == kListTabId || id == kFilterTabId) {
-    ShowTab(id == kListTabId ? 1 : 2);
-    return true;
-  }
-  return false;
-}
-
-// The panel colour inside a dark line, the tabs' strip across the top.
-void CCompanyLeftOptDlg::BuildBackground() {
-  if (width() <= 0 || height() <= 0) return;
-  background_ = QImage(size(), QImage::Format_RGB32);
-  background_.fill(platform::ToQColor(platform::RGB(212, 166, 107)));
-  QPainter p(&background_);
-  p.setPen(platform::ToQColor(platform::RGB(109, 38, 0)));
-  p.drawRect(QRect(0, 0, width() - 1, height() - 1));
-  if (band_) p.drawTiledPixmap(QRect(0, 0, width(), band_->height()), QPixmap::fromImage(*band_));
-  if (head_) p.drawImage(0, 0, *head_);
-}
-
-void CCompanyLeftOptDlg::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  if (!background_.isNull()) p.drawImage(0, 0, background_);
-}
-
-void CCompanyLeftOptDlg::resizeEvent(QResizeEvent* e) {
-  CDialog::resizeEvent(e);
-  // The ground follows the panel's size, so a taller window shows no bare strip.
-  BuildBackground();
-  const QRect body(1, 48, std::max(0, width() - 2), std::max(0, height() - 48));
-  list_.setGeometry(body);
-  filter_.setGeometry(body);
 }

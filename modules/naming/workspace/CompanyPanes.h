@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "modules/naming/workspace/CompanyPageDlgs.h"
+#include "modules/naming/workspace/TwoTabPanel.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Gdi.h"
 
@@ -78,36 +79,25 @@ private:
   int lastMinScore_ = -1;
 };
 
-class CCompanyLeftOptDlg : public CDialog {
+class CCompanyLeftOptDlg : public CTwoTabPanel {
 public:
   static constexpr int kTemplateId = 2101;
   enum ControlId { kListTabId = 2057, kFilterTabId = 2058 };
-  static constexpr platform::COLORREF kCurrent = platform::RGB(95, 48, 0);
-  static constexpr platform::COLORREF kOther = platform::RGB(148, 97, 39);
 
   explicit CCompanyLeftOptDlg(CCompanyNameDlg& workspace, QWidget* parent = nullptr);
   ~CCompanyLeftOptDlg() override;
 
   // 1 the combination list, 2 the score filter; other values do nothing.
-  void ShowTab(int tab);
+  void ShowTab(int tab) { SelectTab(tab); }
   CCompanyNameLeft& List() { return list_; }
   CCompanyNameFilter& Filter() { return filter_; }
-  CZirIreButton* ListTab() const { return listTab_; }
-  CZirIreButton* FilterTab() const { return filterTab_; }
+  CZirIreButton* ListTab() const { return TabButton(1); }
+  CZirIreButton* FilterTab() const { return TabButton(2); }
 
 protected:
   bool OnInitDialog() override;
-  bool OnCommand(unsigned id, unsigned code, QWidget* from) override;
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
 
 private:
-  void BuildBackground();
-
   CCompanyNameLeft list_;
   CCompanyNameFilter filter_;
-  CZirIreButton* listTab_ = nullptr;
-  CZirIreButton* filterTab_ = nullptr;
-  std::unique_ptr<QImage> head_, band_;
-  QImage background_;
 };
