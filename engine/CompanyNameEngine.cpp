@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/calendar/AstroLunar.h"
-#include "app/calendar/BaziChart.h"
+#include "core/calendar/BaziChart.h"
+#include "core/calendar/LunarCalendar.h"
 #include "engine/EngineDb.h"
 #include "engine/TextUtil.h"
 

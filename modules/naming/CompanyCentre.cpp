@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/records/StringHelpers.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace naming {
 

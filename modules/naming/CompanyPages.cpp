@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/records/StringHelpers.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace naming {
 

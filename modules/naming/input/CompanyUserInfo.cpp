@@ -9,7 +9,7 @@
 #include "modules/naming/workspace/CompanyNameDlg.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/Message.h"
-#include "skinctl/CalendarCtrl.h"
+#include "skinctl/pickers/CalendarCtrl.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/ExComboBox.h"
 #include "skinctl/ExMessageBox.h"

@@ -19,7 +19,7 @@
 #include "modules/naming/tests/CompanyFixtures.h"
 #include "modules/naming/tests/PluginTestSupport.h"
 #include "modules/naming/workspace/CompanyNameDlg.h"
-#include "skinctl/CalendarCtrl.h"
+#include "skinctl/pickers/CalendarCtrl.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/ExComboBox.h"
 #include "skinctl/ExMessageBox.h"

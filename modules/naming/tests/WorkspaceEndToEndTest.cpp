@@ -7,18 +7,18 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/nameapi/AstroApiMgr.h"
+#include "core/nameapi/AstroApiMgr.h"
 #include "modules/naming/frame/TovinGuideDlg.h"
 #include "modules/naming/frame/TqPlugIn.h"
 #include "modules/naming/frame/TqPlugInWnd.h"
 #include "modules/naming/input/TovChnUserInfoDlg.h"
 #include "modules/naming/tests/PluginTestSupport.h"
 #include "modules/naming/workspace/TovChinaNameDlg.h"
-#include "skinctl/CalendarCtrl.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinStatic.h"
+#include "skinctl/pickers/CalendarCtrl.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/dialogs/SplitDialog.h"
+#include "dialogs/SplitDialog.h"
 #include "modules/naming/CompanyCentre.h"
 #include "modules/naming/CompanyRun.h"
 #include "modules/naming/CompanyWorkspace.h"
