@@ -506,10 +506,14 @@ TEST_F(DataCheck, PickerTablesAreFilled) {
   // Each element group of the radical picker fits its 40 boxes.
   for (const char* e : {"木", "火", "土", "金", "水"})
     EXPECT_LE(Scalar(*name_, "select count(*) from BuShouInfo where sWuXing like '%' || ? || '%'", {e}), 40);
-  EXPECT_GT(Scalar(*name_,
-                   "select count(*) from CompanyTypes as a inner join CompanyType as b "
-                   "on a.iParentCode = b.iCode where b.sType = '科技'"),
-            0);
+  // The company input starts on the sub-names of 通用.
+  for (const char* type : {"通用", "科技"})
+    EXPECT_GT(Scalar(*name_,
+                     "select count(*) from CompanyTypes as a inner join CompanyType as b "
+                     "on a.iParentCode = b.iCode where b.sType = ?",
+                     {type}),
+              0)
+        << type;
   EXPECT_GE(Scalar(*name_, "select count(*) from FamilyName"), 300);
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from FamilyName where sHistory = '' or sFamousPerson = '' "
