@@ -170,6 +170,9 @@ TEST_F(CompanyTest, SearchOneFreePosition) {
     const int n = std::stoi(item);
     EXPECT_TRUE(engine.IsLuckyPair(n, n));
     EXPECT_EQ(item.size(), 2u);
+    std::vector<std::string> chars;  // only stroke counts some usable character has
+    ASSERT_TRUE(engine.GetCharactersByStrokes(chars, n));
+    EXPECT_FALSE(chars.empty()) << item;
   }
   EXPECT_FALSE(engine.Broaden());
 }

@@ -9,7 +9,6 @@
 #include <QStyleFactory>
 
 #include "modules/naming/frame/HostAccess.h"
-#include "modules/naming/workspace/CompanyNameDlg.h"
 #include "platform/gui/Gdi.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/ExMessageBox.h"
@@ -35,7 +34,7 @@ QFont PlateFont(naming::PlateFont f) {
 
 }  // namespace
 
-CCompanyNameCenter::CCompanyNameCenter(CCompanyNameDlg& workspace, naming::CompanyCentre& centre,
+CCompanyNameCenter::CCompanyNameCenter(CompanyPaneHost& workspace, naming::CompanyCentre& centre,
                                        QWidget* parent)
     : CDialog(kTemplateId, parent), workspace_(workspace), centre_(centre) {
   setObjectName("CCompanyNameCenter");

@@ -9,9 +9,9 @@
 
 #include "modules/naming/CompanyCentre.h"
 #include "modules/naming/CompanyPlate.h"
+#include "modules/naming/workspace/CompanyPaneHost.h"
 #include "platform/gui/Dialog.h"
 
-class CCompanyNameDlg;
 class CZirIreButton;
 class CZirIreCheckButton;
 class CZirIreStatic;
@@ -37,7 +37,7 @@ public:
   static constexpr int kListIds[6] = {3449, 3453, 3451, 3457, 3455, 3447};
   static constexpr int kLabelIds[6] = {2045, 2046, 2047, 2048, 2060, 2061};
 
-  CCompanyNameCenter(CCompanyNameDlg& workspace, naming::CompanyCentre& centre, QWidget* parent = nullptr);
+  CCompanyNameCenter(CompanyPaneHost& workspace, naming::CompanyCentre& centre, QWidget* parent = nullptr);
   ~CCompanyNameCenter() override;
 
   void ShowResultControls(bool show);
@@ -75,7 +75,7 @@ private:
   void OnStrokeEditChange(int position);
   void AnalyseSelection();
 
-  CCompanyNameDlg& workspace_;
+  CompanyPaneHost& workspace_;
   naming::CompanyCentre& centre_;
   std::array<QListWidget*, 6> lists_{};
   std::array<CZirIreStatic*, 6> labels_{};

@@ -9,7 +9,6 @@
 #include "dialogs/SplitDialog.h"
 #include "modules/naming/CompanyCentre.h"
 #include "modules/naming/CompanyRun.h"
-#include "modules/naming/CompanyWorkspace.h"
 #include "modules/naming/workspace/CompanyNameCenter.h"
 #include "modules/naming/workspace/CompanyPanes.h"
 
@@ -19,7 +18,7 @@ namespace naming {
 class PageHost;
 }
 
-class CCompanyNameDlg : public CSplitDialog, public naming::CompanyWorkspace {
+class CCompanyNameDlg : public CSplitDialog, public CompanyPaneHost {
 public:
   static constexpr int kTemplateId = 3401;
   static constexpr const char* kNothingFound = "确实取不到合适的公司名，建议您更换取名条件。";
@@ -33,9 +32,14 @@ public:
   void RunNaming();
   // A search and its list; false (after telling the user) when it found nothing.
   bool RunAndShowList();
-  void ApplyScoreFilter(int minScore);
-  void ShowDetailPage(const COMPANY_TOVIN_INFO& info, bool collected);
-  void ShowComparePage();
+
+  // What the panes ask (CompanyPaneHost).
+  void ApplyScoreFilter(int minScore) override;
+  void ShowDetailPage(const COMPANY_TOVIN_INFO& info, bool collected) override;
+  void ShowComparePage() override;
+  naming::PageHost* GetPageHost() const override { return pageHost_; }
+  const COMPANY_PEOPLE_INFO& Owner() const override { return owner_; }
+  const COMPANY_TOVIN_PARAM& Param() const override { return param_; }
 
   // What the pages ask (CompanyWorkspace).
   naming::CompanyCentre& Centre() override { return centre_; }
@@ -47,10 +51,7 @@ public:
 
   // Where the workspace is shown as a page; the top bar's "重新取名" closes it there.
   void SetPageHost(naming::PageHost* host) { pageHost_ = host; }
-  naming::PageHost* GetPageHost() const { return pageHost_; }
 
-  const COMPANY_PEOPLE_INFO& Owner() const { return owner_; }
-  const COMPANY_TOVIN_PARAM& Param() const { return param_; }
   int SearchStep() const { return step_; }
   const std::string& NameListHtml() const { return nameListHtml_; }
   const std::string& FirstCombination() const { return firstCombination_; }

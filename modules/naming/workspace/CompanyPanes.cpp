@@ -7,7 +7,6 @@
 #include "modules/naming/CompanyInput.h"
 #include "modules/naming/frame/HostAccess.h"
 #include "modules/naming/frame/PageHost.h"
-#include "modules/naming/workspace/CompanyNameDlg.h"
 #include "skinctl/ExComboBox.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
@@ -41,7 +40,7 @@ constexpr ScoreChoice kScoreChoices[] = {
 
 // The top bar.
 
-CCompanyNameTop::CCompanyNameTop(CCompanyNameDlg& workspace, QWidget* parent)
+CCompanyNameTop::CCompanyNameTop(CompanyPaneHost& workspace, QWidget* parent)
     : CDialog(kTemplateId, parent), workspace_(workspace) {
   setObjectName("CCompanyNameTop");
 }
@@ -138,7 +137,7 @@ void CCompanyNameTop::resizeEvent(QResizeEvent* e) {
 
 // The score filter.
 
-CCompanyNameFilter::CCompanyNameFilter(CCompanyNameDlg& workspace, QWidget* parent)
+CCompanyNameFilter::CCompanyNameFilter(CompanyPaneHost& workspace, QWidget* parent)
     : CDialog(kTemplateId, parent), workspace_(workspace) {
   setObjectName("CCompanyNameFilter");
 }
@@ -224,7 +223,7 @@ void CCompanyNameFilter::resizeEvent(QResizeEvent* e) {
 
 // The left options panel.
 
-CCompanyLeftOptDlg::CCompanyLeftOptDlg(CCompanyNameDlg& workspace, QWidget* parent)
+CCompanyLeftOptDlg::CCompanyLeftOptDlg(CompanyPaneHost& workspace, QWidget* parent)
     : CTwoTabPanel(kTemplateId, parent), list_(workspace), filter_(workspace) {
   setObjectName("CCompanyLeftOptDlg");
 }

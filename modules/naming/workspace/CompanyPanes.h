@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "modules/naming/workspace/CompanyPageDlgs.h"
+#include "modules/naming/workspace/CompanyPaneHost.h"
 #include "modules/naming/workspace/TwoTabPanel.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Gdi.h"
 
-class CCompanyNameDlg;
 class CExComboBox;
 class CZirIreButton;
 class CZirIreStatic;
@@ -20,7 +20,7 @@ public:
   static constexpr int kTemplateId = 3406;
   static constexpr int kRenamingId = 3481;
 
-  explicit CCompanyNameTop(CCompanyNameDlg& workspace, QWidget* parent = nullptr);
+  explicit CCompanyNameTop(CompanyPaneHost& workspace, QWidget* parent = nullptr);
   ~CCompanyNameTop() override;
 
   // Shows the workspace's request.
@@ -39,7 +39,7 @@ private:
   void LayoutControls();
   void BuildBackground();
 
-  CCompanyNameDlg& workspace_;
+  CompanyPaneHost& workspace_;
   std::map<int, CZirIreStatic*> statics_;
   CZirIreButton* renaming_ = nullptr;
   std::unique_ptr<QImage> bar_, icon_;
@@ -51,7 +51,7 @@ public:
   static constexpr int kTemplateId = 2102;
   enum ControlId { kFilterId = 2057, kResetId = 2056, kLabelId = 2178, kScoreId = 2177 };
 
-  explicit CCompanyNameFilter(CCompanyNameDlg& workspace, QWidget* parent = nullptr);
+  explicit CCompanyNameFilter(CompanyPaneHost& workspace, QWidget* parent = nullptr);
   ~CCompanyNameFilter() override;
 
   // Back to "不考虑分数"; starts no search.
@@ -70,7 +70,7 @@ protected:
 private:
   bool CheckLoggedIn() const;
 
-  CCompanyNameDlg& workspace_;
+  CompanyPaneHost& workspace_;
   CZirIreButton* filter_ = nullptr;
   CZirIreButton* reset_ = nullptr;
   CZirIreStatic* label_ = nullptr;
@@ -84,7 +84,7 @@ public:
   static constexpr int kTemplateId = 2101;
   enum ControlId { kListTabId = 2057, kFilterTabId = 2058 };
 
-  explicit CCompanyLeftOptDlg(CCompanyNameDlg& workspace, QWidget* parent = nullptr);
+  explicit CCompanyLeftOptDlg(CompanyPaneHost& workspace, QWidget* parent = nullptr);
   ~CCompanyLeftOptDlg() override;
 
   // 1 the combination list, 2 the score filter; other values do nothing.
