@@ -119,7 +119,8 @@ struct Connection {
   RequestHead head;
   ChunkScanner chunks;
   size_t bodyLimit = 0;
-  size_t reserved = 0;  // share of the body memory budget
+  size_t reserved = 0;   // share of the body memory budget
+  uint64_t arrival = 0;  // its place among the connections awaiting a head; 0: not among them
   int64_t deadline = 0;
   uint32_t watching = 0;  // events registered with epoll; 0 when not registered
   int requests = 0;
@@ -260,10 +261,15 @@ void ConnectionHub::Adopt(int fd) {
   if (!PeerOf(fd, &conn->peer, &conn->peerPort, &conn->addressKey)) return;
   {
     std::lock_guard lock(mutex_);
-    if (stopping_ || connections_ >= limits_.maxConnections) return;
-    int& count = perAddress_[conn->addressKey];
-    if (count >= limits_.maxPerAddress) return;
-    ++count;
+    if (stopping_) return;
+    auto use = perAddress_.find(conn->addressKey);
+    if (use != perAddress_.end() && use->second.connections >= limits_.maxPerAddress) return;
+    if (connections_ >= limits_.maxConnections) {
+      // Full: admitted only in place of a connection that has not sent a whole head.
+      if (displaceable_ - displacementsOwed_ <= 0) return;
+      ++displacementsOwed_;
+    }
+    ++perAddress_[conn->addressKey].connections;
     ++connections_;
   }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
@@ -315,6 +321,7 @@ void ConnectionHub::ReaderLoop() {
 }
 
 std::unique_ptr<Connection> ConnectionHub::Forget(Connection* conn) {
+  HeadArrived(conn);
   if (conn->watching) epoll_ctl(epoll_, EPOLL_CTL_DEL, conn->fd, nullptr);
   conn->watching = 0;
   auto it = open_.find(conn->fd);
@@ -341,10 +348,38 @@ void ConnectionHub::TakeInbox() {
   for (auto& owned : arrived) {
     Connection* conn = owned.get();
     open_[conn->fd] = std::move(owned);
+    AwaitHead(conn);
     // A returning connection may hold the next request already.
     Step step = Pump(conn);
     if (step == Step::Ready) Dispatch(conn);
     if (step == Step::Closed) Finish(Forget(conn));
+  }
+  Displace();
+}
+
+void ConnectionHub::AwaitHead(Connection* conn) {
+  if (conn->arrival) return;
+  conn->arrival = ++arrivals_;
+  awaitingHead_.emplace(conn->arrival, conn->fd);
+  ++displaceable_;
+}
+
+void ConnectionHub::HeadArrived(Connection* conn) {
+  if (!conn->arrival) return;
+  awaitingHead_.erase({conn->arrival, conn->fd});
+  conn->arrival = 0;
+  --displaceable_;
+}
+
+void ConnectionHub::Displace() {
+  int owed = 0;
+  {
+    std::lock_guard lock(mutex_);
+    std::swap(owed, displacementsOwed_);
+  }
+  for (; owed > 0 && !awaitingHead_.empty(); --owed) {
+    auto oldest = open_.find(awaitingHead_.begin()->second);
+    Finish(Forget(oldest->second.get()));
   }
 }
 
@@ -400,11 +435,8 @@ ConnectionHub::Step ConnectionHub::Advance(Connection* conn) {
       Refuse(conn, 413, "请求内容过大");
       return Step::Wait;
     }
+    HeadArrived(conn);
     const size_t expected = head.chunked ? conn->bodyLimit : static_cast<size_t>(head.contentLength);
-    if (!Reserve(conn, expected)) {
-      Refuse(conn, 503, "服务器繁忙，请稍后再试");
-      return Step::Wait;
-    }
     if (head.expectBytes) {
       // The client waits for this before it sends the body; the server proper must not ask again.
       conn->in.erase(head.expectOffset, head.expectBytes);
@@ -421,6 +453,11 @@ ConnectionHub::Step ConnectionHub::Advance(Connection* conn) {
   }
 
   std::string_view body = std::string_view(conn->in).substr(conn->head.headBytes);
+  // Memory is booked as the body arrives: a head that declares a large body holds none of it.
+  if (body.size() > conn->reserved && !Reserve(conn, body.size() - conn->reserved)) {
+    Refuse(conn, 503, "服务器繁忙，请稍后再试");
+    return Step::Wait;
+  }
   size_t end = 0;
   if (conn->head.chunked) {
     switch (conn->chunks.Scan(body, conn->bodyLimit)) {
@@ -459,6 +496,7 @@ void ConnectionHub::Refuse(Connection* conn, int status, const char* message) {
   }
   shutdown(conn->fd, SHUT_WR);
   Release(conn);
+  HeadArrived(conn);
   conn->phase = Phase::Draining;
   conn->in.clear();
   conn->in.shrink_to_fit();
@@ -551,20 +589,26 @@ void ConnectionHub::Finish(std::unique_ptr<Connection> conn) {
   std::lock_guard lock(mutex_);
   --connections_;
   auto it = perAddress_.find(conn->addressKey);
-  if (it != perAddress_.end() && --it->second <= 0) perAddress_.erase(it);
+  if (it != perAddress_.end() && --it->second.connections <= 0) perAddress_.erase(it);
 }
 
 bool ConnectionHub::Reserve(Connection* conn, size_t bytes) {
   std::lock_guard lock(mutex_);
-  if (bodyMemory_ + bytes > limits_.bodyMemoryBudget) return false;
+  AddressUse& use = perAddress_[conn->addressKey];
+  if (bodyMemory_ + bytes > limits_.bodyMemoryBudget || use.bodyMemory + bytes > limits_.bodyMemoryPerAddress)
+    return false;
   bodyMemory_ += bytes;
+  use.bodyMemory += bytes;
   conn->reserved += bytes;
   return true;
 }
 
 void ConnectionHub::Release(Connection* conn) {
   std::lock_guard lock(mutex_);
+  if (!conn->reserved) return;
   bodyMemory_ -= conn->reserved;
+  auto it = perAddress_.find(conn->addressKey);
+  if (it != perAddress_.end()) it->second.bodyMemory -= conn->reserved;
   conn->reserved = 0;
 }
 

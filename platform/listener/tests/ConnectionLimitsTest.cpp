@@ -47,6 +47,15 @@ public:
     request.url = peer_.Origin() + path;
     return client.Send(request);
   }
+  platform::http::Response Post(const std::string& path, std::string body) {
+    platform::http::Client client({.caFile = peer_.CaFile(), .connectTimeoutMs = 5000, .timeoutMs = 5000});
+    platform::http::Request request;
+    request.method = "POST";
+    request.url = peer_.Origin() + path;
+    request.body = std::move(body);
+    request.headers = {{"Content-Type", "application/octet-stream"}};
+    return client.Send(request);
+  }
 
   // A raw client from `source` with the handshake done.
   std::unique_ptr<RawTlsClient> Open(const std::string& source = "127.0.0.1") {
@@ -283,6 +292,74 @@ TEST(ConnectionLimits, RefusesLargeBodiesWithoutReadingThem) {
   EXPECT_LT(PeakMemoryBytes(), 200u << 20);
 #endif
   EXPECT_EQ(srv.Get("/ping").status, 200);
+}
+
+TEST(ConnectionLimits, HeadsWithoutBodiesHoldNoMemory) {
+  platform::listener::ConnectionLimits limits;
+  limits.headDeadlineMs = 60000;
+  limits.bodyMemoryBudget = 4u << 20;
+  limits.bodyMemoryPerAddress = 1536u << 10;
+  Echo srv(limits);
+  ASSERT_TRUE(srv.Started());
+
+  // Sixty-four heads from two addresses, each declaring the largest body allowed, and no body.
+  std::vector<std::unique_ptr<RawTlsClient>> heads;
+  for (int i = 0; i < 64; ++i) {
+    heads.push_back(srv.Open(Source(i % 2)));
+    ASSERT_TRUE(heads.back());
+    ASSERT_TRUE(heads.back()->Send("POST /big/echo HTTP/1.1\r\nContent-Length: " + std::to_string(kBigLimit) +
+                                   "\r\n\r\n"));
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const auto answer = srv.Post("/big/echo", std::string(512 * 1024, 'b'));
+  EXPECT_EQ(answer.status, 200) << answer.error;
+  EXPECT_EQ(answer.body.substr(0, 7), "524288:");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+
+  // An address that does send its bodies gets no more than its share; the others are still served.
+  int busy = 0;
+  std::vector<std::unique_ptr<RawTlsClient>> senders;
+  for (int i = 0; i < 3; ++i) {
+    senders.push_back(srv.Open(Source(2)));
+    ASSERT_TRUE(senders.back());
+    senders.back()->Send("POST /big/echo HTTP/1.1\r\nContent-Length: " + std::to_string(kBigLimit) +
+                         "\r\n\r\n" + std::string(700 * 1024, 's'));
+  }
+  for (auto& sender : senders) busy += StatusOf(sender->ReadAnswer(1000)) == 503 ? 1 : 0;
+  EXPECT_GE(busy, 1) << "2.1 MB from one address within a share of 1.5 MB";
+  EXPECT_EQ(srv.Post("/big/echo", std::string(512 * 1024, 'c')).status, 200);
+}
+
+TEST(ConnectionLimits, AtTheCapNewcomersDisplaceTheOldestWithoutAHead) {
+  platform::listener::ConnectionLimits limits;
+  limits.maxConnections = 40;
+  limits.headDeadlineMs = 120000;
+  Echo srv(limits);
+  ASSERT_TRUE(srv.Started());
+
+  // The oldest connection has sent a whole head and waits on its body: it is not displaced.
+  auto inBody = srv.Open(Source(0));
+  ASSERT_TRUE(inBody);
+  ASSERT_TRUE(inBody->Send("POST /echo HTTP/1.1\r\nContent-Length: 10\r\n\r\nab"));
+  // Then the cap fills with clients that never start the handshake or stop inside the head.
+  std::vector<std::unique_ptr<RawTlsClient>> slow;
+  for (int i = 0; i < 39; ++i) {
+    auto client = std::make_unique<RawTlsClient>();
+    ASSERT_TRUE(client->Connect(Source(1 + i % 4), srv.Port())) << i;
+    if (i % 2) {
+      ASSERT_TRUE(client->Handshake()) << i;
+      ASSERT_TRUE(client->Send("GET /ping HTTP/1.1\r\nHost: 127"));
+    }
+    slow.push_back(std::move(client));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+  int served = 0;
+  for (int i = 0; i < 8; ++i) served += srv.Get("/ping").status == 200 ? 1 : 0;
+  EXPECT_EQ(served, 8);
+  EXPECT_FALSE(slow.front()->StillOpen()) << "the oldest without a head made room";
+  EXPECT_TRUE(slow.back()->StillOpen()) << "the newest are kept";
+  EXPECT_TRUE(inBody->StillOpen()) << "a connection past its head is never displaced";
 }
 
 TEST(ConnectionLimits, KeepsRequestsApartOnOneConnection) {
