@@ -265,19 +265,18 @@ std::string AccountPlatform::PacketLogin(const std::string& body, const std::str
     return pk::BuildReply(reply, false);
   }
   const std::string address = platform::listener::ClientAddressKey(peer);
-  if (!throttle_.Check(user, address).allowed) {
+  if (!throttle_.Attempt(user, address).allowed) {
     reply.code = pk::kTooManyLogins;  // the client says "登录次数太多"
     return pk::BuildReply(reply, false);
   }
   auto uid = store_->CheckPassword(user, proof);
   if (!uid) {
-    throttle_.Failed(user, address);
     std::lock_guard lock(mutex_);
     CountFailure(peer);
     reply.code = pk::kBadUser;
     return pk::BuildReply(reply, false);
   }
-  throttle_.Succeeded(user);
+  throttle_.Succeeded(user, address);
   {
     std::lock_guard lock(mutex_);
     failures_.erase(peer);
@@ -306,17 +305,14 @@ void AccountPlatform::HandlePasswordLogin(const httplib::Request& req, httplib::
   if (!ParseJson(req.body, body) || !body.isObject()) return SendError(res, 400, "请求格式错误");
   const std::string user = Str(body, "username");
   const std::string address = platform::listener::ClientAddressKey(req.remote_addr);
-  auto verdict = throttle_.Check(user, address);
+  auto verdict = throttle_.Attempt(user, address);
   if (!verdict.allowed) {
     res.set_header("Retry-After", std::to_string(LoginThrottle::RetryAfterSeconds(verdict)));
     return SendError(res, 429, LoginThrottle::Message(verdict));
   }
   auto uid = store_->CheckPassword(user, zukclient::packet::PasswordProof(Str(body, "password")));
-  if (!uid) {
-    throttle_.Failed(user, address);
-    return SendError(res, 401, "无效的用户或密码");
-  }
-  throttle_.Succeeded(user);
+  if (!uid) return SendError(res, 401, "无效的用户或密码");
+  throttle_.Succeeded(user, address);
   Json::Value out(Json::objectValue);
   out["sid"] = store_->NewSession(*uid);
   out["uid"] = std::to_string(*uid);
@@ -378,17 +374,16 @@ void AccountPlatform::HandleAuthorize(const httplib::Request& req, httplib::Resp
   if (req.method == "POST") {
     const std::string user = Field(fields, "txtUserName");
     const std::string address = platform::listener::ClientAddressKey(req.remote_addr);
-    auto verdict = throttle_.Check(user, address);
+    auto verdict = throttle_.Attempt(user, address);
     if (verdict.allowed) {
       auto uid = store_->CheckPassword(user, zukclient::packet::PasswordProof(Field(fields, "txtPassword")));
       if (uid) {
-        throttle_.Succeeded(user);
+        throttle_.Succeeded(user, address);
         std::string target = redirect + "?code=" + store_->NewCode(*uid);
         if (!state.empty()) target += "&state=" + zukclient::PercentEncode(state);
         res.set_redirect(target);
         return;
       }
-      throttle_.Failed(user, address);
       message = "<p id=\"error\">用户名或密码错误</p>";
     } else {
       res.status = 429;
