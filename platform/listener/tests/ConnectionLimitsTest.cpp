@@ -13,7 +13,7 @@
 
 #include "platform/http/HttpClient.h"
 #include "platform/listener/RequestFraming.h"
-#include "platform/listener/tests/RawTlsClient.h"
+#include "platform/listener/testing/RawTlsClient.h"
 #include "testing/HttpsPeer.h"
 
 using platform::listener::testing::RawTlsClient;
