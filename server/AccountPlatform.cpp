@@ -4,6 +4,7 @@
 #include <json/value.h>
 #include <openssl/rand.h>
 
+#include <cctype>
 #include <ctime>
 
 #include "app/account/Digest.h"
@@ -347,8 +348,17 @@ void AccountPlatform::HandleLoginByTicket(const httplib::Request& req, httplib::
 
 bool AccountPlatform::ValidRedirect(const std::string& uri, const std::string& host) {
   // Codes go only to the access page on this very server: any other host could take the code a
-  // user's password just earned.
+  // user's password just earned. No control character may ride along, as it is or escaped.
   if (uri.find_first_of("?#\"'<> ") != std::string::npos) return false;
+  for (size_t i = 0; i < uri.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(uri[i]);
+    if (c < 0x20 || c == 0x7F) return false;
+    if (c == '%' && i + 2 < uri.size() && std::isxdigit(static_cast<unsigned char>(uri[i + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(uri[i + 2]))) {
+      const int escaped = std::stoi(uri.substr(i + 1, 2), nullptr, 16);
+      if (escaped < 0x20 || escaped == 0x7F) return false;
+    }
+  }
   auto target = platform::http::ParseUrl(uri);
   auto self = platform::http::ParseUrl("https://" + host + "/");
   return target && self && !host.empty() && target->scheme == "https" && !target->hasUser &&

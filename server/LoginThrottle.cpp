@@ -85,7 +85,8 @@ LoginThrottle::Verdict LoginThrottle::CheckLocked(const std::string& account, co
   consider(Look(addresses_, address, kAddressPolicy, now));
   // The account as a whole holds back only the addresses that have failed on it themselves.
   auto own = pairs_.find(pair);
-  if (own != pairs_.end() && own->second.failures > 0) consider(Look(accounts_, account, kAccountPolicy, now));
+  if (own != pairs_.end() && own->second.failures > 0)
+    consider(Look(accounts_, account, kAccountPolicy, now));
   return worst;
 }
 
