@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <httplib.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/err.h>
@@ -29,6 +30,7 @@ constexpr size_t kReadChunk = 16 * 1024;
 // closing does not reset the connection before the client has read the answer.
 constexpr int kDrainMs = 2000;
 constexpr int kSweepMs = 100;
+constexpr size_t kTrimAfterBytes = 256 * 1024;
 
 int64_t NowMs() {
   using namespace std::chrono;
@@ -565,9 +567,12 @@ void ConnectionHub::Serve(std::unique_ptr<Connection> conn) {
       SSL_shutdown(conn->ssl);
     }
   }
+  const bool large = conn->request.size() >= kTrimAfterBytes;
   conn->request.clear();
   conn->request.shrink_to_fit();
   Release(conn.get());
+  // What a large request's handler freed stays with the worker's heap otherwise.
+  if (large) malloc_trim(0);
   if (!keep || stopping_) {
     Finish(std::move(conn));
     return;

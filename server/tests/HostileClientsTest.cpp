@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -63,7 +65,107 @@ platform::http::Response Fetch(AccountLoopback& srv, const std::string& path, co
   return client.Send(request);
 }
 
+// A session of a new user, through the JSON login.
+std::string NewSession(AccountLoopback& srv, const std::string& user) {
+  if (!srv.RegisterUser(user, "正确密码1")) return {};
+  Json::Value reply;
+  const auto answer = Fetch(srv, "/login", LoginBody(user, "正确密码1"), "POST");
+  return platform::json::Read(answer.body, reply) && reply.isObject() ? reply["sid"].asString() : "";
+}
+
+std::string UploadBody(const std::string& option, const std::string& data) {
+  return R"({"option":")" + option + R"(","vercode":"1","param":null,"data":)" + data + "}";
+}
+
+std::string Repeat(const std::string& item, size_t count) {
+  std::string list = "[";
+  list.reserve(count * (item.size() + 1) + 1);
+  for (size_t i = 0; i < count; ++i) (list += i ? "," : "") += item;
+  return list + "]";
+}
+
+// A person's identity, distinct for each number.
+std::string Guid(size_t i) {
+  char text[40];
+  std::snprintf(text, sizeof text, "00000000-0000-4000-8000-%012zX", i + 1);
+  return text;
+}
+
+[[maybe_unused]] size_t PeakMemoryBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stoul(line.substr(6)) * 1024;
+  return 0;
+}
+
 }  // namespace
+
+TEST(HostileClients, AnUploadCostsNoMoreThanItCarries) {
+  AccountLoopback srv;
+  ASSERT_TRUE(srv.Started());
+  const std::string sid = NewSession(srv, "张伟");
+  ASSERT_FALSE(sid.empty());
+  const std::string path = "/uploaddata?sid=" + sid;
+  struct Case {
+    const char* name;
+    std::string body;
+    int status;
+  };
+  const Case cases[] = {
+      {"two megabytes of zeros", UploadBody("ZukUl_AtRdRcdDataList", Repeat("0", 1000000)), 413},
+      {"two megabytes of empty records", UploadBody("ZukUl_AtRdRcdDataList", Repeat("{}", 600000)), 413},
+      {"records that are not objects", UploadBody("ZukUl_PepList", "[0,1,2]"), 400},
+      {"deep nesting", UploadBody("ZukUl_PepList", std::string(100, '[') + std::string(100, ']')), 413},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Four at once, while the program asks for something plain.
+    std::vector<std::thread> attackers;
+    std::atomic<int> refused{0};
+    for (int i = 0; i < 4; ++i)
+      attackers.emplace_back([&, i] {
+        refused += Send(srv, "127.0.1." + std::to_string(20 + i), "POST", path, c.body) == c.status;
+      });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Fetch(srv, "/QarnAstro/GetVersion.asp").status, 200);
+    for (auto& attacker : attackers) attacker.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(refused.load(), 4);
+  }
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_LT(PeakMemoryBytes(), 300u << 20);
+#endif
+
+  // A whole family's list is taken; what one account keeps is bounded, however it is sent.
+  std::string people = "[";
+  for (size_t i = 0; i < server::ServiceApi::kMaxUploadRecords; ++i)
+    people += (i ? "," : "") + std::string(R"({"dGuid":")") + Guid(i) + R"(","sPersonName":"张)" +
+              std::to_string(i) + R"("})";
+  people += "]";
+  EXPECT_EQ(Fetch(srv, path, UploadBody("ZukUl_PepList", people), "POST").status, 200);
+  EXPECT_EQ(
+      Fetch(srv, path, UploadBody("ZukUl_PepList", R"([{"dGuid":")" + Guid(99999) + R"("}])"), "POST").status,
+      413);
+  const auto kept =
+      Fetch(srv, "/downloaddata?sid=" + sid, R"({"option":"ZukDl_PepList","vercode":"1"})", "POST");
+  Json::Value list;
+  ASSERT_TRUE(platform::json::Read(kept.body, list)) << kept.status;
+  EXPECT_EQ(list.size(), server::ServiceApi::kMaxUploadRecords);
+}
+
+TEST(HostileClients, AnAccountsUploadsAreRateLimited) {
+  AccountLoopback srv;
+  ASSERT_TRUE(srv.Started());
+  const std::string busy = NewSession(srv, "张伟"), calm = NewSession(srv, "李娜");
+  const std::string body = UploadBody("ZukUl_AtRdRcdDataList", "[]");
+  for (int i = 0; i < server::ServiceApi::kUploadBurst; ++i)
+    ASSERT_EQ(Fetch(srv, "/uploaddata?sid=" + busy, body, "POST").status, 200) << i;
+  const std::string refused = Exchange(srv, "127.0.0.1", "POST", "/uploaddata?sid=" + busy, body);
+  EXPECT_EQ(StatusOf(refused), 429);
+  EXPECT_NE(refused.find("Retry-After: 2"), std::string::npos) << refused;
+  EXPECT_EQ(Fetch(srv, "/uploaddata?sid=" + calm, body, "POST").status, 200) << "other accounts are not held";
+}
 
 TEST(HostileClients, StrangersGuessingCannotLockTheOwnerOut) {
   AccountLoopback srv;
