@@ -267,8 +267,10 @@ void ConnectionHub::Adopt(int fd) {
     auto use = perAddress_.find(conn->addressKey);
     if (use != perAddress_.end() && use->second.connections >= limits_.maxPerAddress) return;
     if (connections_ >= limits_.maxConnections) {
-      // Full: admitted only in place of a connection that has not sent a whole head.
-      if (displaceable_ - displacementsOwed_ <= 0) return;
+      // Full: admitted in place of a connection that has not sent a whole head, which the reader
+      // picks; when none other has, the newcomer itself goes. A few at a time, so that a reader
+      // behind a flood does not hold a socket for each.
+      if (displacementsOwed_ >= limits_.maxConnections) return;
       ++displacementsOwed_;
     }
     ++perAddress_[conn->addressKey].connections;
@@ -362,25 +364,35 @@ void ConnectionHub::TakeInbox() {
 void ConnectionHub::AwaitHead(Connection* conn) {
   if (conn->arrival) return;
   conn->arrival = ++arrivals_;
-  awaitingHead_.emplace(conn->arrival, conn->fd);
-  ++displaceable_;
+  auto& waiting = awaitingHead_[conn->addressKey];
+  awaitingByCount_.erase({waiting.size(), conn->addressKey});
+  waiting.emplace(conn->arrival, conn->fd);
+  awaitingByCount_.emplace(waiting.size(), conn->addressKey);
 }
 
 void ConnectionHub::HeadArrived(Connection* conn) {
   if (!conn->arrival) return;
-  awaitingHead_.erase({conn->arrival, conn->fd});
+  auto it = awaitingHead_.find(conn->addressKey);
+  awaitingByCount_.erase({it->second.size(), conn->addressKey});
+  it->second.erase({conn->arrival, conn->fd});
+  if (it->second.empty())
+    awaitingHead_.erase(it);
+  else
+    awaitingByCount_.emplace(it->second.size(), conn->addressKey);
   conn->arrival = 0;
-  --displaceable_;
 }
 
 void ConnectionHub::Displace() {
   int owed = 0;
   {
+    // Connections that closed since their newcomers came in have made room already.
     std::lock_guard lock(mutex_);
-    std::swap(owed, displacementsOwed_);
+    owed = std::min(displacementsOwed_, connections_ - limits_.maxConnections);
+    displacementsOwed_ = 0;
   }
-  for (; owed > 0 && !awaitingHead_.empty(); --owed) {
-    auto oldest = open_.find(awaitingHead_.begin()->second);
+  for (; owed > 0 && !awaitingByCount_.empty(); --owed) {
+    const auto& busiest = awaitingHead_.at(awaitingByCount_.rbegin()->second);
+    auto oldest = open_.find(busiest.begin()->second);
     Finish(Forget(oldest->second.get()));
   }
 }

@@ -7,7 +7,8 @@
 // a chunked one as soon as it goes past the limit; the answer is 413 and the connection closes.
 // Body memory is booked by the bytes that have arrived, never by what a head declares, and each
 // client address may hold only its share of it. At the connection cap, a newcomer takes the place
-// of the connection that has waited longest without sending a whole head.
+// of a connection that has not sent a whole head: the oldest of the address that holds the most of
+// them, so a flood of new connections displaces its own before anyone else's.
 #include <openssl/ssl.h>
 
 #include <atomic>
@@ -99,8 +100,8 @@ private:
   void SweepDeadlines();
   bool Reserve(Connection* conn, size_t bytes);
   void Release(Connection* conn);
-  // The connections still waiting for their whole head, oldest first: the ones a newcomer at the
-  // connection cap displaces.
+  // The connections still waiting for their whole head, by address, oldest first: the ones a
+  // newcomer at the connection cap displaces.
   void AwaitHead(Connection* conn);
   void HeadArrived(Connection* conn);
   void Displace();
@@ -118,7 +119,8 @@ private:
 
   // Owned by the reader thread.
   std::unordered_map<int, std::unique_ptr<Connection>> open_;
-  std::set<std::pair<uint64_t, int>> awaitingHead_;  // (order of arrival, fd)
+  std::map<std::string, std::set<std::pair<uint64_t, int>>> awaitingHead_;  // (order of arrival, fd)
+  std::set<std::pair<size_t, std::string>> awaitingByCount_;                // (how many, address)
   uint64_t arrivals_ = 0;
   int64_t lastSweepMs_ = 0;
 
@@ -134,8 +136,7 @@ private:
   std::map<std::string, AddressUse> perAddress_;
   int connections_ = 0;
   size_t bodyMemory_ = 0;
-  std::atomic<int> displaceable_{0};  // awaitingHead_'s size, for the accepting thread
-  int displacementsOwed_ = 0;         // newcomers admitted past the cap, each owed a place
+  int displacementsOwed_ = 0;  // newcomers admitted past the cap, each owed a place
 };
 
 }  // namespace platform::listener
