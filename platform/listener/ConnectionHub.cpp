@@ -31,6 +31,7 @@ constexpr size_t kReadChunk = 16 * 1024;
 constexpr int kDrainMs = 2000;
 constexpr int kSweepMs = 100;
 constexpr size_t kTrimAfterBytes = 256 * 1024;
+constexpr int kCatchUpMs = 100;
 
 int64_t NowMs() {
   using namespace std::chrono;
@@ -244,6 +245,7 @@ void ConnectionHub::Stop() {
   const uint64_t one = 1;
   [[maybe_unused]] auto ignored = write(wake_, &one, sizeof one);
   jobReady_.notify_all();
+  roomMade_.notify_all();
   reader_.join();
   for (auto& worker : workers_) worker.join();
   workers_.clear();
@@ -262,15 +264,17 @@ void ConnectionHub::Adopt(int fd) {
   conn->fd = fd;
   if (!PeerOf(fd, &conn->peer, &conn->peerPort, &conn->addressKey)) return;
   {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     if (stopping_) return;
     auto use = perAddress_.find(conn->addressKey);
     if (use != perAddress_.end() && use->second.connections >= limits_.maxPerAddress) return;
     if (connections_ >= limits_.maxConnections) {
       // Full: admitted in place of a connection that has not sent a whole head, which the reader
-      // picks; when none other has, the newcomer itself goes. A few at a time, so that a reader
-      // behind a flood does not hold a socket for each.
-      if (displacementsOwed_ >= limits_.maxConnections) return;
+      // picks; when none other has, the newcomer itself goes. When the reader is behind a flood,
+      // accepting waits for it a moment rather than hold a socket for each newcomer.
+      roomMade_.wait_for(lock, std::chrono::milliseconds(kCatchUpMs),
+                         [&] { return stopping_ || displacementsOwed_ < limits_.maxConnections; });
+      if (stopping_ || displacementsOwed_ >= limits_.maxConnections) return;
       ++displacementsOwed_;
     }
     ++perAddress_[conn->addressKey].connections;
@@ -390,6 +394,7 @@ void ConnectionHub::Displace() {
     owed = std::min(displacementsOwed_, connections_ - limits_.maxConnections);
     displacementsOwed_ = 0;
   }
+  roomMade_.notify_all();
   for (; owed > 0 && !awaitingByCount_.empty(); --owed) {
     const auto& busiest = awaitingHead_.at(awaitingByCount_.rbegin()->second);
     auto oldest = open_.find(busiest.begin()->second);

@@ -129,6 +129,7 @@ private:
   std::vector<std::unique_ptr<Connection>> inbox_;  // adopted or returned by a worker
   std::deque<std::unique_ptr<Connection>> jobs_;
   std::condition_variable jobReady_;
+  std::condition_variable roomMade_;  // the reader has displaced what newcomers were owed
   struct AddressUse {
     int connections = 0;
     size_t bodyMemory = 0;
