@@ -35,12 +35,12 @@ std::string SavePathFor(const std::string& chosen) {
   return chosen.find('.') == std::string::npos ? chosen + ".html" : chosen;
 }
 
-std::string SavedDocument(const std::string& bodyHtml, const std::string& css, const std::string& title,
-                          const PictureUrl& picture) {
+std::string SavedDocument(const std::string& bodyHtml, const std::string& css, const std::string& script,
+                          const std::string& title, const PictureUrl& picture) {
   std::string doc = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
                     platform::html::Escape(title) + "</title>\n<style>\n";
   doc += InlinePictures(css, "url(", ')', picture);
-  doc += "\n</style>\n</head>\n";
+  doc += "\n</style>\n<script>\n" + script + "\n</script>\n</head>\n";
   doc += InlinePictures(bodyHtml, "src=\"", '"', picture);
   doc += "\n</html>\n";
   return doc;

@@ -14,9 +14,10 @@ std::string SavePathFor(const std::string& chosen);
 // A picture of the page by its file name ("peach.png"), as a data: URL; nothing when unknown.
 using PictureUrl = std::function<std::optional<std::string>(const std::string& fileName)>;
 
-// The document around the report's body (the body element's outer HTML), with `css` as its style and
-// every picture the body or the style names by a bare file name replaced through `picture`.
-std::string SavedDocument(const std::string& bodyHtml, const std::string& css, const std::string& title,
-                          const PictureUrl& picture);
+// The document around the report's body (the body element's outer HTML), with `css` as its style,
+// `script` as its script and every picture the body or the style names by a bare file name replaced
+// through `picture`.
+std::string SavedDocument(const std::string& bodyHtml, const std::string& css, const std::string& script,
+                          const std::string& title, const PictureUrl& picture);
 
 }  // namespace nametest

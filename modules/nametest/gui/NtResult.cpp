@@ -26,8 +26,9 @@ std::optional<std::string> PictureUrl(const std::string& name) {
   return std::string("data:") + type + ";base64," + file.readAll().toBase64().toStdString();
 }
 
-std::string StyleSheet() {
-  QFile file(QStringLiteral(":/nametest/style.css"));
+// A text file of the report's pages.
+std::string PageFile(const char* name) {
+  QFile file(QStringLiteral(":/nametest/") + QLatin1String(name));
   return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
@@ -105,8 +106,9 @@ void CNtResult::SaveTo(const std::string& chosen, std::function<void(bool)> done
   const std::string title = testedName_.empty() ? "姓名测试" : "姓名测试：" + testedName_;
   View()->ReadBodyHtml([path, title, done](const std::string& body) {
     const bool ok =
-        !body.empty() &&
-        platform::WriteFileAtomically(path, nametest::SavedDocument(body, StyleSheet(), title, PictureUrl));
+        !body.empty() && platform::WriteFileAtomically(
+                             path, nametest::SavedDocument(body, PageFile("style.css"), PageFile("report.js"),
+                                                           title, PictureUrl));
     if (!ok) Tell("保存失败：无法写入 " + path + "\n请检查文件夹是否存在、能否写入。");
     if (done) done(ok);
   });

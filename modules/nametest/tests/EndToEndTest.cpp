@@ -114,6 +114,10 @@ TEST_F(EndToEndTest, FromTheNamingPanelToAFilledReportAndBack) {
   for (int waited = 0; !printed && waited < 30000; waited += 20) QTest::qWait(20);
   EXPECT_TRUE(printed);
   EXPECT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+  Press(page, "显示索引");
+  QTest::qWait(300);
+  SaveToBuild(wnd->grab().toImage(), "nametest_report_index.png");
+  Press(page, "显示索引");
 
   // "重新测试" goes back to the panel; testing the same name again shows the same page.
   Press(page, "重新测试");

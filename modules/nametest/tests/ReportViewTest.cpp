@@ -98,4 +98,21 @@ TEST_F(ReportViewTest, TheReportPrintsIntoAPdf) {
   EXPECT_EQ(bytes->rfind("%PDF", 0), 0u);
 }
 
+TEST_F(ReportViewTest, WithoutTheServiceThePageSaysSo) {
+  host.api = nullptr;
+  PEP_NAME name;
+  name.sFamilyName = "李";
+  name.sSecondName = "四";
+  page.ShowName(name);
+  const std::string expected = nametest::ReportPage::ReasonText(nametest::Outcome::kNoService);
+  std::string reason;
+  for (int waited = 0; reason != expected && waited < 20000; waited += 20) {
+    reason = RunScript(view->page(), ElementTextScript("reason")).toString().toStdString();
+    QTest::qWait(20);
+  }
+  EXPECT_EQ(reason, expected);
+  QTest::qWait(200);
+  SaveToBuild(page.grab().toImage(), "nametest_unavailable.png");
+}
+
 }  // namespace

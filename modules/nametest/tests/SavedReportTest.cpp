@@ -18,8 +18,8 @@ TEST(SavedReport, HtmlIsAppendedOnlyWhenTheNameHasNoDotAnywhere) {
 TEST(SavedReport, IsAWholeUtf8DocumentWithItsStyleAndPicturesInside) {
   const std::string doc = nametest::SavedDocument(
       "<body class=\"bg2\"><img src=\"peach.png\" /><img src=\"qrc:/x.png\" /><p>张三 & 李四</p></body>",
-      "body { background: url(bg.jpg); } .x { background: url(none.png); }", "姓名测试：<张三>",
-      [](const std::string& name) -> std::optional<std::string> {
+      "body { background: url(bg.jpg); } .x { background: url(none.png); }", "function ShowOrHide() {}",
+      "姓名测试：<张三>", [](const std::string& name) -> std::optional<std::string> {
         if (name == "none.png") return std::nullopt;
         return "data:image/png;base64,AAAA" + name;
       });
@@ -32,6 +32,7 @@ TEST(SavedReport, IsAWholeUtf8DocumentWithItsStyleAndPicturesInside) {
   EXPECT_NE(doc.find("src=\"qrc:/x.png\""), std::string::npos)
       << "only bare file names are pictures of the page";
   EXPECT_NE(doc.find("<p>张三 & 李四</p></body>\n</html>"), std::string::npos);
+  EXPECT_LT(doc.find("<script>\nfunction ShowOrHide() {}"), doc.find("</head>"));
   EXPECT_LT(doc.find("</head>"), doc.find("<body"));
 }
 
