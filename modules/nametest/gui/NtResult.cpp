@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QWebEngineView>
 
 #include "modules/nametest/SavedReport.h"
@@ -92,8 +93,11 @@ void CNtResult::OnFind() {
 }
 
 void CNtResult::OnSaveAs() {
-  const QString chosen = QFileDialog::getSaveFileName(
-      nullptr, QStringLiteral("保存"), QStringLiteral("姓名测试.html"), QStringLiteral("HTML(*.html *.htm)"));
+  // Proposed in the user's documents, not in the program's folder.
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString proposed = (folder.isEmpty() ? QString() : folder + "/") + QStringLiteral("姓名测试.html");
+  const QString chosen = QFileDialog::getSaveFileName(nullptr, QStringLiteral("保存"), proposed,
+                                                      QStringLiteral("HTML(*.html *.htm)"));
   if (!chosen.isEmpty()) SaveTo(chosen.toStdString());
 }
 
