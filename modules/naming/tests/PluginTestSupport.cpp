@@ -8,11 +8,11 @@
 #include "app/db/PeopleStoreSchema.h"
 #include "app/db/ResultDbKey.h"
 #include "app/dialogs/HostContext.h"
+#include "app/dialogs/NameTestMessages.h"
+#include "app/dialogs/PageView.h"
 #include "cmake/TestPaths.h"
 #include "interfaces/engine/TovinFuns.h"
 #include "modules/naming/frame/HostAccess.h"
-#include "modules/naming/frame/Messages.h"
-#include "modules/naming/frame/PageView.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Message.h"
 #include "platform/html/testing/WebViewTesting.h"
@@ -114,7 +114,7 @@ public:
 protected:
   bool event(QEvent* e) override {
     if (auto* m = platform::MessageEvent::From(e)) {
-      if (m->message == naming::WM_NT_SHOWRETEST) {
+      if (m->message == dialogs::WM_NT_SHOWRETEST) {
         ++showRetest;
         m->result = 1;
       }
@@ -206,19 +206,19 @@ bool PluginHost::GetDataProvide(IDataProvide** out) {
 // ---- page views
 
 ScopedFakePages::ScopedFakePages() {
-  naming::SetPageViewFactory([this](QWidget*) {
+  dialogs::SetPageViewFactory([this](QWidget*) {
     auto view = std::make_unique<platform::html::FakeHtmlView>();
     for (const char* page :
          {"history.html", "result.html", "lookall.html", "explain.html", "collect.html", "compare.html"})
       view->AddPageFile(std::string("qrc:/naming/") + page,
                         std::string(QTV_TEST_SOURCE_DIR "/pages/") + page);
     views.push_back(view.get());
-    return naming::PageView{std::move(view), nullptr};
+    return dialogs::PageView{std::move(view), nullptr};
   });
 }
 
 ScopedFakePages::~ScopedFakePages() {
-  naming::SetPageViewFactory({});
+  dialogs::SetPageViewFactory({});
 }
 
 void ScopedFakePages::FinishLoading() {
