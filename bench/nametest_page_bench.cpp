@@ -9,11 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/db/DbAccessMgr.h"
-#include "app/db/ResultDbKey.h"
-#include "app/nameapi/AstroApiMgr.h"
-#include "interfaces/account/testing/StubPlayer.h"
-#include "interfaces/shell/testing/StubAstroContext.h"
+#include "bench/ShippedHost.h"
 #include "modules/nametest/gui/NtPlugIn.h"
 #include "modules/nametest/gui/NtResult.h"
 #include "platform/core/AppPaths.h"
@@ -27,31 +23,6 @@ namespace {
 
 using platform::html::WebHtmlView;
 namespace webtest = platform::html::webtest;
-
-class BenchHost : public shell::testing::StubAstroContext {
-public:
-  BenchHost()
-      : databases_(platform::ProgramDir(), platform::UserDataDir(), ResultDbKey()), api_(&databases_) {
-    api_.Init();
-  }
-  bool GetDbAccessMgr(IDbAccessMgr** out) override {
-    *out = &databases_;
-    return true;
-  }
-  bool GetPlayer(IPlayer** out) override {
-    *out = &player_;
-    return true;
-  }
-  bool GetAstroApi(IAstroApiFacader** out) override {
-    *out = &api_;
-    return true;
-  }
-
-private:
-  CDbAccessMgr databases_;
-  CAstroApiMgr api_;
-  account::testing::StubPlayer player_;
-};
 
 CNtPlugIn* g_module = nullptr;
 const char* const kNames[] = {"张-明轩", "王-思远", "李-梓涵", "欧阳-娜娜", "陈-一诺", "刘-浩然"};
@@ -145,7 +116,7 @@ int main(int argc, char** argv) {
   QApplication app(count, args.data());
   skinctl::StartLibrary(platform::ProgramDir(), "QarnTovin");
   {
-    BenchHost host;
+    bench::ShippedHost host;
     CNtPlugIn module;
     AUGUR_MODULE_INFO info{};
     module.Init(&info, &host);
