@@ -1,9 +1,9 @@
 #pragma once
 // The host the window benchmarks run under: the shipped databases of the program folder, the host's
 // name-test API over them, and a logged-in user.
-#include "app/db/DbAccessMgr.h"
-#include "app/db/ResultDbKey.h"
-#include "app/nameapi/AstroApiMgr.h"
+#include "core/db/DbAccessMgr.h"
+#include "core/db/ResultDbKey.h"
+#include "core/nameapi/AstroApiMgr.h"
 #include "interfaces/account/testing/StubPlayer.h"
 #include "interfaces/shell/testing/StubAstroContext.h"
 #include "platform/core/AppPaths.h"

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/dialogs/HostContext.h"
 #include "bench/ShippedHost.h"
+#include "dialogs/HostContext.h"
 #include "interfaces/engine/TovinFuns.h"
 #include "modules/naming/NameKey.h"
 #include "modules/naming/frame/HostAccess.h"

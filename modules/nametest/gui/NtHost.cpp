@@ -1,6 +1,6 @@
 #include "modules/nametest/gui/NtHost.h"
 
-#include "app/dialogs/HostContext.h"
+#include "dialogs/HostContext.h"
 #include "interfaces/shell/IAstroContext.h"
 
 namespace nametest {

@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
-#include "app/dialogs/NameTestMessages.h"
+#include "dialogs/NameTestMessages.h"
 #include "interfaces/shell/IAstroContext.h"
 #include "modules/nametest/ReportPage.h"
 #include "modules/nametest/gui/NtHost.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/HtmlPageDlg.h"
+#include "dialogs/HtmlPageDlg.h"
 #include "modules/nametest/ReportPage.h"
 
 class CNtResult : public CHtmlPageDlg {

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "app/dialogs/HostContext.h"
-#include "app/dialogs/NameTestMessages.h"
+#include "dialogs/HostContext.h"
+#include "dialogs/NameTestMessages.h"
 #include "modules/nametest/ReportPage.h"
 #include "modules/nametest/gui/PageGround.h"
 #include "platform/gui/Gdi.h"

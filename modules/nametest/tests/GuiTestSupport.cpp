@@ -8,10 +8,10 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "app/db/PeopleStoreSchema.h"
-#include "app/db/ResultDbKey.h"
-#include "app/dialogs/PageView.h"
 #include "cmake/TestPaths.h"
+#include "core/db/PeopleStoreSchema.h"
+#include "core/db/ResultDbKey.h"
+#include "dialogs/PageView.h"
 #include "modules/nametest/gui/NtHost.h"
 #include "platform/gui/Fonts.h"
 #include "platform/html/testing/WebViewTesting.h"

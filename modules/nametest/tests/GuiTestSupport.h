@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/db/SqliteDbAccess.h"
-#include "app/nameapi/AstroApiMgr.h"
+#include "core/db/SqliteDbAccess.h"
+#include "core/nameapi/AstroApiMgr.h"
 #include "interfaces/account/testing/StubPlayer.h"
 #include "interfaces/db/IDbAccessMgr.h"
 #include "interfaces/shell/testing/StubAstroContext.h"

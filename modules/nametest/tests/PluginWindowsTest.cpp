@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "app/dialogs/NameTestMessages.h"
+#include "dialogs/NameTestMessages.h"
 #include "modules/nametest/gui/NtHost.h"
 #include "modules/nametest/gui/NtPlateView.h"
 #include "modules/nametest/gui/NtPlugIn.h"

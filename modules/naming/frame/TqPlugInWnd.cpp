@@ -1,6 +1,6 @@
 #include "modules/naming/frame/TqPlugInWnd.h"
 
-#include "app/dialogs/NameTestMessages.h"
+#include "dialogs/NameTestMessages.h"
 #include "modules/naming/frame/TovinGuideDlg.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/Message.h"

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "app/dialogs/NameTestMessages.h"
+#include "dialogs/NameTestMessages.h"
 #include "interfaces/records/PeopleInfo.h"
 #include "interfaces/shell/IAugurModule.h"
 #include "interfaces/shell/IPlugInModuleMgr.h"

@@ -3,7 +3,7 @@
 // (HistoryListPage) draws the rows its owner holds and reports clicks back to it.
 #include <memory>
 
-#include "app/dialogs/HtmlPageDlg.h"
+#include "dialogs/HtmlPageDlg.h"
 #include "modules/naming/HistoryListPage.h"
 
 class CTovChnHistoryListDlg : public CHtmlPageDlg {

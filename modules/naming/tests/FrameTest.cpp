@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "app/dialogs/NameTestMessages.h"
+#include "dialogs/NameTestMessages.h"
 #include "modules/naming/frame/TovinGuideDlg.h"
 #include "modules/naming/frame/TqPlugIn.h"
 #include "modules/naming/frame/TqPlugInWnd.h"

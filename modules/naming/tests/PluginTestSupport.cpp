@@ -5,12 +5,12 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "app/db/PeopleStoreSchema.h"
-#include "app/db/ResultDbKey.h"
-#include "app/dialogs/HostContext.h"
-#include "app/dialogs/NameTestMessages.h"
-#include "app/dialogs/PageView.h"
 #include "cmake/TestPaths.h"
+#include "core/db/PeopleStoreSchema.h"
+#include "core/db/ResultDbKey.h"
+#include "dialogs/HostContext.h"
+#include "dialogs/NameTestMessages.h"
+#include "dialogs/PageView.h"
 #include "interfaces/engine/TovinFuns.h"
 #include "modules/naming/frame/HostAccess.h"
 #include "platform/gui/Fonts.h"

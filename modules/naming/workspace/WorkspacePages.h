@@ -3,7 +3,7 @@
 // view of its window; the workspace they are given holds the data they show.
 #include <memory>
 
-#include "app/dialogs/HtmlPageDlg.h"
+#include "dialogs/HtmlPageDlg.h"
 #include "modules/naming/ChinaWorkspace.h"
 #include "modules/naming/ChineseEngine.h"
 #include "modules/naming/CollectedPage.h"
