@@ -9,11 +9,11 @@
 #include "core/db/PeopleStoreSchema.h"
 #include "core/db/ResultDbKey.h"
 #include "dialogs/HostContext.h"
+#include "dialogs/HtmlPageDlg.h"
+#include "dialogs/NameTestMessages.h"
+#include "dialogs/PageView.h"
 #include "interfaces/engine/TovinFuns.h"
 #include "modules/naming/frame/HostAccess.h"
-#include "modules/naming/frame/HtmlPageDlg.h"
-#include "modules/naming/frame/Messages.h"
-#include "modules/naming/frame/PageView.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Message.h"
 #include "platform/html/WebHtmlView.h"
@@ -116,7 +116,7 @@ public:
 protected:
   bool event(QEvent* e) override {
     if (auto* m = platform::MessageEvent::From(e)) {
-      if (m->message == naming::WM_NT_SHOWRETEST) {
+      if (m->message == dialogs::WM_NT_SHOWRETEST) {
         ++showRetest;
         m->result = 1;
       }
@@ -208,19 +208,19 @@ bool PluginHost::GetDataProvide(IDataProvide** out) {
 // ---- page views
 
 ScopedFakePages::ScopedFakePages() {
-  naming::SetPageViewFactory([this](QWidget*) {
+  dialogs::SetPageViewFactory([this](QWidget*) {
     auto view = std::make_unique<platform::html::FakeHtmlView>();
     for (const char* page :
          {"history.html", "result.html", "lookall.html", "explain.html", "collect.html", "compare.html"})
       view->AddPageFile(std::string("qrc:/naming/") + page,
                         std::string(QTV_TEST_SOURCE_DIR "/pages/") + page);
     views.push_back(view.get());
-    return naming::PageView{std::move(view), nullptr};
+    return dialogs::PageView{std::move(view), nullptr};
   });
 }
 
 ScopedFakePages::~ScopedFakePages() {
-  naming::SetPageViewFactory({});
+  dialogs::SetPageViewFactory({});
 }
 
 void ScopedFakePages::FinishLoading() {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "modules/naming/CompanyPages.h"
-#include "modules/naming/frame/HtmlPageDlg.h"
+#include "dialogs/HtmlPageDlg.h"
 
 class CCompanyNameLeft : public CHtmlPageDlg {
 public:

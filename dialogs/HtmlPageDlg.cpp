@@ -1,4 +1,4 @@
-#include "modules/naming/frame/HtmlPageDlg.h"
+#include "dialogs/HtmlPageDlg.h"
 
 #include <QKeyEvent>
 
@@ -9,8 +9,8 @@ CHtmlPageDlg::CHtmlPageDlg(int templateId, QWidget* parent) : CDialog(templateId
 CHtmlPageDlg::~CHtmlPageDlg() = default;
 
 bool CHtmlPageDlg::OnInitDialog() {
-  page_ = naming::MakePageView(this);
-  if (!page_.view) return true;  // no page without a view; the workspace works on
+  page_ = dialogs::MakePageView(this);
+  if (!page_.view) return true;  // no page without a view; the dialog works on
   if (page_.widget) {
     page_.widget->setGeometry(rect());
     dropTarget_ = new CMyDropTarget(this);
