@@ -4,7 +4,7 @@
 #include <openssl/rand.h>
 #include <strings.h>
 
-#include "app/account/Digest.h"
+#include "account/Digest.h"
 #include "invite/core/Smtp.h"
 #include "platform/http/HttpClient.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/account/AccountConfig.h"
+#include "account/AccountConfig.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/FileText.h"
 #include "platform/core/Ini.h"

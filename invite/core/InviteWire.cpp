@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/account/Digest.h"
+#include "account/Digest.h"
 #include "platform/core/Codepage.h"
 
 namespace invite {

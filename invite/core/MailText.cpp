@@ -1,6 +1,6 @@
 #include "invite/core/MailText.h"
 
-#include "app/account/Digest.h"
+#include "account/Digest.h"
 
 namespace invite {
 

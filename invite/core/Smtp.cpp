@@ -17,7 +17,7 @@
 #include <ctime>
 #include <memory>
 
-#include "app/account/Digest.h"
+#include "account/Digest.h"
 #include "invite/core/MailText.h"
 
 namespace invite {

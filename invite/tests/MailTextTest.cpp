@@ -1,7 +1,7 @@
 // The texts of an outgoing mail: the address check, header words, the Date header and the body.
 #include <gtest/gtest.h>
 
-#include "app/account/Digest.h"
+#include "account/Digest.h"
 #include "invite/core/MailText.h"
 
 namespace invite {

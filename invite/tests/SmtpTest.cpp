@@ -2,7 +2,7 @@
 // recipients, a wrong password, an untrusted certificate, unsafe addresses and the body's dots.
 #include <gtest/gtest.h>
 
-#include "app/account/Digest.h"
+#include "account/Digest.h"
 #include "invite/core/Smtp.h"
 #include "invite/tests/SmtpSink.h"
 
