@@ -10,7 +10,6 @@
 
 #include <vector>
 
-#include "cmake/TestPaths.h"
 #include "platform/core/FileText.h"
 #include "testing/HttpsPeer.h"
 
@@ -23,7 +22,7 @@ SmtpSink::SmtpSink(SmtpSecurity security) : security_(security) {
   caFile_ = certificate.certFile;
   mkdir(dir_.File("mail").c_str(), 0700);
   const std::vector<std::string> args{
-      QTV_SYSTEM_PYTHON, std::string(QTV_TEST_SOURCE_DIR) + "/tests/smtp_sink.py",
+      QTV_SYSTEM_PYTHON, QTV_SMTP_SINK_SCRIPT,
       "--cert",          certificate.certFile,
       "--key",           certificate.keyFile,
       "--mode",          security == SmtpSecurity::kImplicitTls ? "tls" : "starttls",
