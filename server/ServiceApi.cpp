@@ -294,7 +294,7 @@ void ServiceApi::HandleNameTestDs(int64_t, const httplib::Request& req, httplib:
   account::wire::Read(body, asked, account::wire::kNameTestRequest);
   const std::string &family = asked.sFamilyName, &given = asked.sSecondName;
   // Refusal codes: -1 no surname, -2 no given name, -3 no sex, -4 not a name of at most two and
-  // three Chinese characters.
+  // three Chinese characters, -5 a character the name test cannot score (no stroke count).
   if (family.empty()) return res.set_content("-1", "text/plain");
   if (given.empty()) return res.set_content("-2", "text/plain");
   if (!IsSex(asked.sSex)) return res.set_content("-3", "text/plain");
@@ -302,6 +302,7 @@ void ServiceApi::HandleNameTestDs(int64_t, const httplib::Request& req, httplib:
   account::NameTestResult result;
   {
     std::lock_guard lock(namesMutex_);
+    if (!NameCanBeScored(names_, family, given)) return res.set_content("-5", "text/plain");
     if (!SingleNameAnswer(names_, family, given, result)) return SendError(res, 503, "姓名测试暂不可用");
   }
   Json::Value list(Json::arrayValue);
@@ -316,7 +317,7 @@ void ServiceApi::HandleNameTestPd(int64_t, const httplib::Request& req, httplib:
   account::wire::Read(body, asked, account::wire::kCoupleNameRequest);
   const std::string &manXin = asked.sManXin, &manMing = asked.sManMing;
   const std::string &womanXin = asked.sWomanXin, &womanMing = asked.sWomanMing;
-  // The one refusal code: a missing or unusable name.
+  // The one refusal code: a missing or unusable name, or one the name test cannot score.
   for (const std::string* part : {&manXin, &manMing, &womanXin, &womanMing})
     if (part->empty()) return res.set_content("-6", "text/plain");
   if (!nameapi::CheckPepName(NameOf(manXin, manMing)) || !nameapi::CheckPepName(NameOf(womanXin, womanMing)))
@@ -324,6 +325,8 @@ void ServiceApi::HandleNameTestPd(int64_t, const httplib::Request& req, httplib:
   account::CoupleNameResult out;
   {
     std::lock_guard lock(namesMutex_);
+    if (!NameCanBeScored(names_, manXin, manMing) || !NameCanBeScored(names_, womanXin, womanMing))
+      return res.set_content("-6", "text/plain");
     if (!CoupleNamesAnswer(names_, manXin, manMing, womanXin, womanMing, out))
       return SendError(res, 503, "姓名测试暂不可用");
   }

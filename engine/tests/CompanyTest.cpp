@@ -263,4 +263,30 @@ TEST_F(CompanyTest, OwnersChartWheneverTheRunAsksForIt) {
   EXPECT_EQ(bazi.sAvoid, info.bossBaZi.sAvoid);
 }
 
+TEST_F(CompanyTest, OwnersChartTakesTheMinuteOfBirth) {
+  // 立春 2024 fell on 4 February at 16:27 Beijing time: the year and the month change within the hour.
+  COMPANY_PEOPLE_INFO person;
+  person.sName = "李-明";
+  person.sSex = "男";
+  person.iYear = 2024;
+  person.iMonth = 2;
+  person.iDay = 4;
+  person.iHour = 16;
+  COMPANY_TOVIN_PARAM withChart;
+  withChart.bUseBossBaZi = true;
+  const struct {
+    int minute;
+    const char* year;
+    const char* month;
+  } cases[] = {{10, "癸卯", "乙丑"}, {40, "甲辰", "丙寅"}};
+  for (const auto& c : cases) {
+    person.iMinute = c.minute;
+    engine.SetIniData(person, withChart);
+    COMPANY_BOSS_BAZI bazi;
+    ASSERT_TRUE(engine.GetBossBaZi(bazi));
+    EXPECT_EQ(bazi.sYearPillar, c.year) << c.minute;
+    EXPECT_EQ(bazi.sMonthPillar, c.month) << c.minute;
+  }
+}
+
 }  // namespace
