@@ -20,6 +20,7 @@
 #include "server/AccountPlatform.h"
 #include "server/CrashReports.h"
 #include "server/DownloadPage.h"
+#include "server/InviteService.h"
 #include "server/Portal.h"
 #include "server/ServiceApi.h"
 #include "server/StatsCollector.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
         std::make_shared<server::StatsRowStore>(dataDir + "/usage-reports.db")));
     tovin.AddService(std::make_unique<server::CrashReports>(dataDir + "/crash-reports"));
     tovin.AddService(std::make_unique<server::DownloadPage>(published));
+    tovin.AddService(std::make_unique<server::InviteService>(server::InviteData::Demo()));
     auto accounts = std::make_shared<server::AccountStore>(dataDir + "/accounts.db");
     server::AccountOptions options = LoadAccountOptions();
     options.serverVersion = published;
