@@ -8,7 +8,6 @@
 #include "app/dialogs/SplitDialog.h"
 #include "modules/naming/NamingVocabulary.h"
 #include "modules/naming/plugin/HostAccess.h"
-#include "modules/naming/plugin/PlugInWindows.h"
 #include "modules/naming/workspace/EnglishControls.h"
 #include "platform/gui/Gdi.h"
 #include "platform/gui/Message.h"
@@ -273,7 +272,7 @@ void CEgNameTopDlg::OnLetter(int id) {
 }
 
 void CEgNameTopDlg::OnBtnRename() {
-  if (CTqPlugInWnd* wnd = naming::PlugInWindowOf(&workspace_)) wnd->CloseCurrentPage(kPageEnglish);
+  if (onRename_) onRename_();
 }
 
 bool CEgNameTopDlg::OnCommand(unsigned id, unsigned code, QWidget*) {

@@ -3,6 +3,7 @@
 // again on the spot ("过滤"), a row of letters A to Z that narrows the names to those beginning with
 // it, and "重新取名" back to the input panel.
 #include <QPixmap>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -52,6 +53,8 @@ public:
   void OnBtnFilter();
   void OnLetter(int id);
   void OnBtnRename();
+  // What "重新取名" does: the workspace closes its page.
+  void SetRenameHandler(std::function<void()> handler) { onRename_ = std::move(handler); }
 
   QWidget* Control(int id) const;
   int HighlightedLetter() const { return letter_; }
@@ -79,6 +82,7 @@ private:
   CSplitDialog& workspace_;
   std::map<int, QWidget*> controls_;
   CExComboBox *sex_ = nullptr, *category_ = nullptr, *choice_ = nullptr, *position_ = nullptr;
+  std::function<void()> onRename_;
   int letter_ = 0;
   std::unique_ptr<QImage> titleBand_, barBack_, sectionTitle_, verticalRule_, letterRule_, horizontalRule_;
   QPixmap background_;

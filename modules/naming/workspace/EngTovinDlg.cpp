@@ -1,6 +1,7 @@
 #include "modules/naming/workspace/EngTovinDlg.h"
 
 #include "modules/naming/plugin/HostAccess.h"
+#include "modules/naming/plugin/PlugInWindows.h"
 #include "platform/core/Codepage.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/speech/Text2Speech.h"
@@ -43,6 +44,9 @@ bool CEngTovinDlg::OnInitDialog() {
   AddCenterWnd(&detail_);
   AddTopWnd(&top_);
   AddOverlayWnd(&compare_, false);
+  top_.SetRenameHandler([this] {
+    if (CTqPlugInWnd* wnd = naming::PlugInWindowOf(this)) wnd->CloseCurrentPage(kPageEnglish);
+  });
   session_.AttachPages(list_.Page(), detail_.Page(), collected_.Page(), compare_.Page());
 
   CText2Speech* speech = CText2Speech::GetInstance();
