@@ -1,5 +1,7 @@
 #include "modules/naming/EnglishCollectedPage.h"
 
+#include "modules/naming/EnglishPageParts.h"
+
 namespace naming {
 
 using platform::html::Event;

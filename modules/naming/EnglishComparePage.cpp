@@ -1,7 +1,6 @@
 #include "modules/naming/EnglishComparePage.h"
 
-#include "modules/naming/EnglishDetailPage.h"
-#include "modules/naming/EnglishListPage.h"
+#include "modules/naming/EnglishPageParts.h"
 
 namespace naming {
 
@@ -35,7 +34,7 @@ Html EnglishComparePage::ListHtml(const std::vector<EngNameInfo>& names) {
   Html blocks;
   for (size_t i = 0; i < names.size(); ++i) {
     const EngNameInfo& n = names[i];
-    const std::string bearers = EnglishBearersText(n.sStarName);
+    const std::string bearers = BearersText(n.sStarName);
     blocks += Html::Format(
         "<table class=\"type42_01\" id=\"dw04_tab_01\" width=\"100%\" border=\"0\" cellpadding=\"0\" "
         "cellspacing=\"0\"><tr class=\"li\">"
@@ -48,8 +47,8 @@ Html EnglishComparePage::ListHtml(const std::vector<EngNameInfo>& names) {
         "<td width=\"12%\"><div class=\"InfoOver\" title=\"{}\">{}</div></td>"
         "<td width=\"12%\" class=\"c\"><u class=\"delete\" id=\"d{}\">删除</u></td>"
         "</tr></table>",
-        n.sEngLishName, n.sSex, n.sFrmCountry, n.sChineseName, EnglishListPage::StarsHtml(n.sGrade),
-        n.sPollux, n.sPollux, bearers, bearers, static_cast<int>(i));
+        n.sEngLishName, n.sSex, n.sFrmCountry, n.sChineseName, StarsHtml(n.sGrade), n.sPollux, n.sPollux,
+        bearers, bearers, static_cast<int>(i));
   }
   return blocks;
 }

@@ -1,6 +1,6 @@
 #include "modules/naming/EnglishDetailPage.h"
 
-#include "modules/naming/EnglishListPage.h"
+#include "modules/naming/EnglishPageParts.h"
 
 namespace naming {
 
@@ -38,8 +38,8 @@ void EnglishDetailPage::Render() {
   view_.SetText("e_explain", info_.sEnglishExplain);
   view_.SetText("china_call", info_.sChineseName);
   view_.SetText("pollux", info_.sPollux);
-  view_.SetInnerHtml("pop_state", EnglishListPage::StarsHtml(info_.sGrade));
-  view_.SetText("star_men", EnglishBearersText(info_.sStarName));
+  view_.SetInnerHtml("pop_state", StarsHtml(info_.sGrade));
+  view_.SetText("star_men", BearersText(info_.sStarName));
 }
 
 }  // namespace naming

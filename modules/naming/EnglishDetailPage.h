@@ -27,7 +27,4 @@ private:
   EngNameInfo info_;
 };
 
-// Famous bearers as the pages show them: the engine's "|" become "、".
-std::string EnglishBearersText(const std::string& joined);
-
 }  // namespace naming

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "modules/naming/EnglishDetailPage.h"
+#include "modules/naming/EnglishPageParts.h"
 
 namespace naming {
 
@@ -20,26 +20,6 @@ bool Has(const std::string& text, std::string_view word) {
 }
 
 }  // namespace
-
-std::string EnglishBearersText(const std::string& joined) {
-  std::string out;
-  for (char c : joined) {
-    if (c == '|')
-      out += "、";
-    else
-      out += c;
-  }
-  return out;
-}
-
-int IndexAfter(const std::string& id, const std::string& prefix) {
-  if (id.size() <= prefix.size() || id.compare(0, prefix.size(), prefix) != 0) return -1;
-  const char* digits = id.c_str() + prefix.size();
-  char* end = nullptr;
-  const long n = std::strtol(digits, &end, 10);
-  if (end == digits || *end != '\0' || n < 0 || n > 1000000) return -1;
-  return static_cast<int>(n);
-}
 
 EnglishListPage::EnglishListPage(platform::html::HtmlView& view, EnglishWorkspace& owner)
     : view_(view), owner_(owner) {
@@ -101,19 +81,12 @@ void EnglishListPage::Render() {
   view_.SetInnerHtml("PageInfo", PageLinksHtml(current_, pageCount_));
 }
 
-Html EnglishListPage::StarsHtml(const std::string& grade) {
-  char* end = nullptr;
-  const long points = std::strtol(grade.c_str(), &end, 10);
-  const long width = end == grade.c_str() || points < 0 ? 0 : std::min(points, 100L) * 20;
-  return Html::Format("<span class=\"star\" style=\"width:{}px\"></span>", width);
-}
-
 Html EnglishListPage::TableHtml(const std::vector<EngNameInfo>& shown, int detailBase) {
   Html rows;
   for (size_t j = 0; j < shown.size(); ++j) {
     const EngNameInfo& n = shown[j];
     const int id = static_cast<int>(j);
-    const std::string bearers = EnglishBearersText(n.sStarName);
+    const std::string bearers = BearersText(n.sStarName);
     rows += Html::Format(
         "<tr>"
         "<td width=\"10%\" class=\"c\"><u class=\"item\" id=\"{}\">加入比较</u></td>"

@@ -35,8 +35,6 @@ public:
   static platform::html::Html TableHtml(const std::vector<EngNameInfo>& shown, int detailBase);
   // "首页 上一页 下一页 末页", each a link when it leads somewhere.
   static platform::html::Html PageLinksHtml(int page, int count);
-  // Popularity: a star strip 20 px wide per point of grade.
-  static platform::html::Html StarsHtml(const std::string& grade);
 
 private:
   void Render();

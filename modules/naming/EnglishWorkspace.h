@@ -28,7 +28,4 @@ protected:
   ~EnglishWorkspace() = default;
 };
 
-// The number after an element id's prefix ("fy12" after "fy" is 12); -1 when there is none.
-int IndexAfter(const std::string& id, const std::string& prefix);
-
 }  // namespace naming
