@@ -1,4 +1,4 @@
-#include "modules/naming/plugin/EngTqInputDlg.h"
+#include "modules/naming/input/EngTqInputDlg.h"
 
 #include <QKeyEvent>
 #include <QMetaObject>
@@ -8,9 +8,9 @@
 
 #include "interfaces/shell/IAstroContext.h"
 #include "modules/naming/NamingVocabulary.h"
-#include "modules/naming/plugin/HostAccess.h"
-#include "modules/naming/plugin/PlugInWindows.h"
-#include "modules/naming/plugin/WaitingDlg.h"
+#include "modules/naming/frame/HostAccess.h"
+#include "modules/naming/frame/PageHost.h"
+#include "modules/naming/pickers/WaitingDlg.h"
 #include "modules/naming/workspace/EngTovinDlg.h"
 #include "modules/naming/workspace/EnglishControls.h"
 #include "platform/gui/Message.h"
@@ -271,7 +271,10 @@ void CEngTqInputDlg::OnBtnStart() {
   naming::EnglishEngine& engine = workspace_->Engine();
   RunSearch([&] { names = naming::EnglishSession::RunSearch(engine, search); });
   shown_ = std::move(names);
-  if (CTqPlugInWnd* wnd = naming::PlugInWindowOf(this)) wnd->SetPage(kPageEnglish, workspace_.get());
+  if (naming::PageHost* host = GetPageHost()) {
+    workspace_->SetPageHost(host);
+    host->SetPage(kPageEnglish, workspace_.get());
+  }
   workspace_->ShowRun(request_, shown_);
 }
 

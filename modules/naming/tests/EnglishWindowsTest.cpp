@@ -7,10 +7,10 @@
 #include <QTest>
 
 #include "modules/naming/NamingVocabulary.h"
-#include "modules/naming/plugin/EngTqInputDlg.h"
-#include "modules/naming/plugin/TovinGuideDlg.h"
-#include "modules/naming/plugin/TqPlugIn.h"
-#include "modules/naming/plugin/TqPlugInWnd.h"
+#include "modules/naming/frame/TovinGuideDlg.h"
+#include "modules/naming/frame/TqPlugIn.h"
+#include "modules/naming/frame/TqPlugInWnd.h"
+#include "modules/naming/input/EngTqInputDlg.h"
 #include "modules/naming/tests/PluginTestSupport.h"
 #include "modules/naming/workspace/EngTovinDlg.h"
 #include "modules/naming/workspace/EnglishControls.h"

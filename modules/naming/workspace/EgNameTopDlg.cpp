@@ -7,7 +7,7 @@
 
 #include "app/dialogs/SplitDialog.h"
 #include "modules/naming/NamingVocabulary.h"
-#include "modules/naming/plugin/HostAccess.h"
+#include "modules/naming/frame/HostAccess.h"
 #include "modules/naming/workspace/EnglishControls.h"
 #include "platform/gui/Gdi.h"
 #include "platform/gui/Message.h"

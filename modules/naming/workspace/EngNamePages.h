@@ -7,7 +7,7 @@
 #include "modules/naming/EnglishComparePage.h"
 #include "modules/naming/EnglishDetailPage.h"
 #include "modules/naming/EnglishListPage.h"
-#include "modules/naming/plugin/HtmlPageDlg.h"
+#include "modules/naming/frame/HtmlPageDlg.h"
 
 // Makes one English page window: a CHtmlPageDlg whose logic is `Page`.
 template <typename Page>

@@ -1,7 +1,7 @@
 #include "modules/naming/workspace/EngTovinDlg.h"
 
-#include "modules/naming/plugin/HostAccess.h"
-#include "modules/naming/plugin/PlugInWindows.h"
+#include "modules/naming/frame/HostAccess.h"
+#include "modules/naming/frame/PageHost.h"
 #include "platform/core/Codepage.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/speech/Text2Speech.h"
@@ -45,7 +45,7 @@ bool CEngTovinDlg::OnInitDialog() {
   AddTopWnd(&top_);
   AddOverlayWnd(&compare_, false);
   top_.SetRenameHandler([this] {
-    if (CTqPlugInWnd* wnd = naming::PlugInWindowOf(this)) wnd->CloseCurrentPage(kPageEnglish);
+    if (pageHost_) pageHost_->CloseCurrentPage(kPageEnglish);
   });
   session_.AttachPages(list_.Page(), detail_.Page(), collected_.Page(), compare_.Page());
 

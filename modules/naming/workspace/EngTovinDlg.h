@@ -10,6 +10,10 @@
 #include "modules/naming/workspace/EngNamePages.h"
 #include "modules/naming/workspace/TovinEnglishEngine.h"
 
+namespace naming {
+class PageHost;
+}
+
 class CEngTovinDlg : public CSplitDialog, public naming::EnglishPanes {
 public:
   static constexpr int kTemplateId = 3101;
@@ -17,6 +21,9 @@ public:
 
   explicit CEngTovinDlg(QWidget* parent = nullptr);
   ~CEngTovinDlg() override;
+
+  // The host that shows the workspace; "重新取名" closes the page there.
+  void SetPageHost(naming::PageHost* host) { pageHost_ = host; }
 
   // After a run: the top bar shows its settings, the list its names, in the list view.
   void ShowRun(const naming::EngNameRequest& request, const std::vector<EngNameInfo>& names);
@@ -48,4 +55,5 @@ private:
   CEgNameMoreInfoDlg detail_{session_};
   CEgNameCompareDlg compare_{session_};
   View view_ = View::List;
+  naming::PageHost* pageHost_ = nullptr;
 };
