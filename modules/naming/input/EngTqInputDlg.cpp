@@ -64,9 +64,10 @@ bool IsLabel(int id) {
   return false;
 }
 
-// Runs the search on a worker. A quick one (the engine keeps the names once read) shows no box;
-// a slow one shows the wait box until it ends, and the box closes as soon as it has.
-void RunSearch(const std::function<void()>& work) {
+}  // namespace
+
+// The engine keeps the names once it has read them, so most searches are quick.
+void CEngTqInputDlg::RunSearch(const std::function<void()>& work) {
   IAstroContext* context = GetAstroContext();
   if (context) context->SetIdle(false);
   CTovinWaiterBox box(nullptr);
@@ -97,8 +98,6 @@ void RunSearch(const std::function<void()>& work) {
   worker.join();
   if (context) context->SetIdle(true);
 }
-
-}  // namespace
 
 CEngTqInputDlg::CEngTqInputDlg(QWidget* parent) : CTqBaseDialog(kTemplateId, parent, kEnglish) {
   setObjectName("CEngTqInputDlg");

@@ -5,6 +5,10 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
 
 #include "modules/naming/NamingVocabulary.h"
 #include "modules/naming/frame/TovinGuideDlg.h"
@@ -171,6 +175,31 @@ TEST_F(EnglishWindowsTest, FromTheInputToTheComparison) {
   EXPECT_EQ(plugin.Window()->CurrentPage(), kPageNone);
   EXPECT_TRUE(panel.isVisible());
   EXPECT_EQ(naming::ComboText(panel.Combo(CEngTqInputDlg::kIdChoice)), "top50");
+}
+
+TEST_F(EnglishWindowsTest, ASlowSearchWaitsBehindTheBoxAndAQuickOneDoesNot) {
+  bool idleDuringWork = true;
+  CEngTqInputDlg::RunSearch([&] { idleDuringWork = host.IsIdle(); });
+  EXPECT_FALSE(idleDuringWork);
+  EXPECT_TRUE(host.IsIdle());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  // A slow search: the box is up while it runs, and gone when RunSearch returns.
+  QString modalDuringWork;
+  QTimer::singleShot(400, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) modalDuringWork = modal->objectName();
+  });
+  bool ran = false;
+  CEngTqInputDlg::RunSearch([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ran = true;
+  });
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(modalDuringWork, QStringLiteral("CTovinWaiterBox"));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  // A search that throws still ends the box and gives the host its idle flag back.
+  CEngTqInputDlg::RunSearch([] { throw std::runtime_error("engine"); });
+  EXPECT_TRUE(host.IsIdle());
 }
 
 TEST_F(EnglishWindowsTest, PicturesOfTheEnglishPages) {
