@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include "app/db/DbAccessMgr.h"
-#include "app/db/ResultDbKey.h"
-#include "app/dialogs/HostContext.h"
+#include "core/db/DbAccessMgr.h"
+#include "core/db/ResultDbKey.h"
+#include "dialogs/HostContext.h"
 #include "interfaces/engine/TovinFuns.h"
 #include "interfaces/shell/testing/StubAstroContext.h"
 #include "modules/naming/frame/HostAccess.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "app/dialogs/SplitDialog.h"
+#include "dialogs/SplitDialog.h"
 #include "modules/naming/NamingVocabulary.h"
 #include "modules/naming/frame/HostAccess.h"
 #include "modules/naming/workspace/EnglishControls.h"

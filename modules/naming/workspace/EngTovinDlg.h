@@ -4,7 +4,7 @@
 // comparison on the left; the comparison laid over everything but the top bar. It owns the speech
 // that the pages pronounce names with. The logic lives in the session; this window shows views,
 // hints and speaks for it.
-#include "app/dialogs/SplitDialog.h"
+#include "dialogs/SplitDialog.h"
 #include "modules/naming/EnglishSession.h"
 #include "modules/naming/workspace/EgNameTopDlg.h"
 #include "modules/naming/workspace/EngNamePages.h"
