@@ -52,7 +52,7 @@ bool CEngNameEngine::LoadNames() {
       EngNameInfo name;
       std::string* fields[] = {&name.sEngLishName, &name.sChineseName,   &name.sSpell,  &name.sSex,
                                &name.sExplain,     &name.sFrmCountry,    &name.sPollux, &name.sStarName,
-                               &name.iGrade,       &name.sEnglishExplain};
+                               &name.sGrade,       &name.sEnglishExplain};
       for (size_t c = 0; c < 10; ++c) *fields[c] = tovin::Cell(row, c);
       name.sSex += "性";
       loadedLists[i].push_back(std::move(name));

@@ -14,9 +14,9 @@ PACKAGES=(
   libbz2-dev
   libjsoncpp-dev libsqlcipher-dev sqlcipher libcurl4-openssl-dev
   libcrypto++-dev libssl-dev zlib1g-dev libxml2-dev libzip-dev
-  # speech, fonts, character data
+  # speech (libpcaudio-dev: the sound output espeak-ng itself plays through), fonts, character data
   # (rime-data-pinyin-simp: the lexicon the database builder measures characters and words with)
-  libespeak-ng-dev espeak-ng-data fonts-noto-cjk fontconfig unicode-data rime-data-pinyin-simp
+  libespeak-ng-dev espeak-ng-data libpcaudio-dev fonts-noto-cjk fontconfig unicode-data rime-data-pinyin-simp
   # stand-in servers and test peers
   libcpp-httplib-dev python3-aiosmtpd
   # ODBC (the ADO stand-in) and the SQLite ODBC driver its tests use

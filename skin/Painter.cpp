@@ -133,6 +133,23 @@ void Cross(QPainter& p, QRectF r, QColor ink) {
   p.drawLine(QPointF(c.x() + s, c.y() - s), QPointF(c.x() - s, c.y() + s));
 }
 
+// A loudspeaker with two sound arcs: "listen to it".
+void Speaker(QPainter& p, QRectF r, QColor ink) {
+  const qreal s = qMin(r.width(), r.height());
+  const QPointF c(r.center().x() - s * 0.12, r.center().y());
+  QPolygonF body;
+  body << QPointF(c.x() - s * 0.28, c.y() - s * 0.1) << QPointF(c.x() - s * 0.12, c.y() - s * 0.1)
+       << QPointF(c.x() + s * 0.06, c.y() - s * 0.27) << QPointF(c.x() + s * 0.06, c.y() + s * 0.27)
+       << QPointF(c.x() - s * 0.12, c.y() + s * 0.1) << QPointF(c.x() - s * 0.28, c.y() + s * 0.1);
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink);
+  p.drawPolygon(body);
+  p.setPen(QPen(ink, qMax<qreal>(1.0, s / 14), Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  for (qreal radius : {s * 0.16, s * 0.3})
+    p.drawArc(QRectF(c.x() + s * 0.06 - radius, c.y() - radius, 2 * radius, 2 * radius), -45 * 16, 90 * 16);
+}
+
 void Minimise(QPainter& p, QRectF r, QColor ink) {
   QPointF c = r.center();
   p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap));
@@ -661,6 +678,7 @@ std::function<void(QPainter&, QRectF, QColor)> Glyph(Recipe& r) {
   for (int dir = 0; dir < 4; ++dir)
     if (word == QLatin1String(arrows[dir])) return Arrow(dir);
   if (word == QLatin1String("cross")) return Cross;
+  if (word == QLatin1String("speaker")) return Speaker;
   if (word == QLatin1String("minimise")) return Minimise;
   if (word == QLatin1String("maximise")) return Maximise;
   if (word == QLatin1String("restore")) return Restore;

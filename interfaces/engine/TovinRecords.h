@@ -134,7 +134,9 @@ struct PEP_NAME_INFO_DETAIL {
   int iPopularValue = 3;
 };
 
-// One English name; the first ten texts come from the EngLishName columns of the same names.
+// One English name; the first ten texts come from the EngLishName columns of the same names (the
+// grade as decimal text, the sex with "性" added). The engine never fills the last two: the English
+// pages keep the chosen letter position and search category there.
 struct EngNameInfo {
   std::string sEngLishName;
   std::string sChineseName;
@@ -144,10 +146,10 @@ struct EngNameInfo {
   std::string sFrmCountry;
   std::string sPollux;
   std::string sStarName;
-  std::string iGrade;
+  std::string sGrade;
   std::string sEnglishExplain;
-  std::string sQueryOption;
-  std::string sQueryMode;
+  std::string sPosition;
+  std::string sCategory;
 };
 
 // The company's responsible person.

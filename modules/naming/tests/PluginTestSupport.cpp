@@ -211,7 +211,8 @@ ScopedFakePages::ScopedFakePages() {
   dialogs::SetPageViewFactory([this](QWidget*) {
     auto view = std::make_unique<platform::html::FakeHtmlView>();
     for (const char* page :
-         {"history.html", "result.html", "lookall.html", "explain.html", "collect.html", "compare.html"})
+         {"history.html", "result.html", "lookall.html", "explain.html", "collect.html", "compare.html",
+          "eng_list.html", "eng_detail.html", "eng_collect.html", "eng_compare.html"})
       view->AddPageFile(std::string("qrc:/naming/") + page,
                         std::string(QTV_TEST_SOURCE_DIR "/pages/") + page);
     views.push_back(view.get());
