@@ -150,13 +150,17 @@ std::string TrimBlanks(const std::string& utf8) {
   return utf8.substr(begin, end - begin);
 }
 
-int ShareTextUnits(const std::string& utf8) {
+int Utf16Units(const std::string& utf8) {
   int units = 0;
-  for (unsigned char c : TrimBlanks(utf8)) {
+  for (unsigned char c : utf8) {
     if ((c & 0xC0) == 0x80) continue;  // continuation byte
     units += c >= 0xF0 ? 2 : 1;        // beyond the BMP: a surrogate pair
   }
   return units;
+}
+
+int ShareTextUnits(const std::string& utf8) {
+  return Utf16Units(TrimBlanks(utf8));
 }
 
 }  // namespace share

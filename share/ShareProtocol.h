@@ -55,6 +55,7 @@ bool IsOpenablePage(const std::string& url, const std::string& host);
 
 // The UTF-16 length of the text trimmed of white space at both ends: the microblog's count.
 int ShareTextUnits(const std::string& utf8);
+int Utf16Units(const std::string& utf8);
 std::string TrimBlanks(const std::string& utf8);
 inline constexpr int kMaxShareUnits = 140;
 

@@ -104,3 +104,38 @@ TEST(ShareText, CountsUtf16UnitsOfTheTrimmedText) {
 
 }  // namespace
 }  // namespace share
+
+#include "share/PublishCounter.h"
+
+namespace share {
+namespace {
+
+TEST(PublishCounterTest, CountsDownTo140AndStopsPublishingPastIt) {
+  PublishCounter counter;
+  counter.Open(std::string(150, 'a'));  // an opening text past the limit still may be published
+  EXPECT_EQ(counter.Count(), "-10");
+  EXPECT_TRUE(counter.PublishEnabled());
+
+  struct Step {
+    std::string text;
+    const char* label;
+    const char* count;
+    bool enabled;
+  } steps[] = {
+      {std::string(141, 'a'), PublishCounter::kOverLabel, "1", false},
+      {std::string(142, 'a'), PublishCounter::kOverLabel, "2", false},
+      {std::string(140, 'a'), PublishCounter::kLeftLabel, "0", true},
+      {"  " + std::string(140, 'a') + "  ", PublishCounter::kLeftLabel, "0", true},  // blanks trimmed
+      {"宝宝", PublishCounter::kLeftLabel, "138", true},
+      {"", PublishCounter::kLeftLabel, "140", true},
+  };
+  for (const auto& s : steps) {
+    counter.Change(s.text);
+    EXPECT_EQ(counter.Label(), s.label) << s.text.size();
+    EXPECT_EQ(counter.Count(), s.count) << s.text.size();
+    EXPECT_EQ(counter.PublishEnabled(), s.enabled) << s.text.size();
+  }
+}
+
+}  // namespace
+}  // namespace share
