@@ -12,7 +12,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "platform/core/AppPaths.h"
 #include "platform/core/FileText.h"
@@ -189,19 +188,15 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGINT);
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-  std::thread stopper([&tovin, &stopSignals] {
-    int signo = 0;
-    sigwait(&stopSignals, &signo);
-    tovin.Stop();
-  });
-  std::printf("TovinServer listening on https://%s:%d\n", host.c_str(), port);
-  std::fflush(stdout);
-  const bool served = tovin.Run(host, port);
-  pthread_kill(stopper.native_handle(), SIGTERM);  // wakes the waiting thread when nobody stopped us
-  stopper.join();
-  if (!served) {
+  if (!tovin.Start(host, port)) {
     std::fprintf(stderr, "cannot listen on %s:%d\n", host.c_str(), port);
     return 1;
   }
+  // Said only once the port is ours, for whoever waits for it.
+  std::printf("TovinServer listening on https://%s:%d\n", host.c_str(), port);
+  std::fflush(stdout);
+  int signo = 0;
+  sigwait(&stopSignals, &signo);
+  tovin.Stop();
   return 0;
 }

@@ -11,10 +11,12 @@
 #include "dialogs/HostContext.h"
 #include "interfaces/engine/TovinFuns.h"
 #include "modules/naming/frame/HostAccess.h"
+#include "modules/naming/frame/HtmlPageDlg.h"
 #include "modules/naming/frame/Messages.h"
 #include "modules/naming/frame/PageView.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Message.h"
+#include "platform/html/WebHtmlView.h"
 #include "platform/html/testing/WebViewTesting.h"
 #include "skinctl/SkinPack.h"
 
@@ -245,4 +247,33 @@ QString SaveToBuild(const QImage& img, const QString& name) {
   QDir().mkpath(QStringLiteral(QTV_RUNTIME_DIR "/../screenshots"));
   img.save(path);
   return path;
+}
+
+// ---- web pages
+
+platform::html::WebHtmlView* WebViewOf(CHtmlPageDlg& page) {
+  return dynamic_cast<platform::html::WebHtmlView*>(page.View());
+}
+
+bool Painted(CHtmlPageDlg& page) {
+  platform::html::WebHtmlView* view = WebViewOf(page);
+  return view && platform::html::webtest::WaitForLoaded(*view) &&
+         platform::html::webtest::WaitForPaint(*view);
+}
+
+std::string BodyText(CHtmlPageDlg& page) {
+  std::string body;
+  bool done = false;
+  WebViewOf(page)->ReadBodyHtml([&](const std::string& html) {
+    body = html;
+    done = true;
+  });
+  for (int i = 0; i < 200 && !done; ++i) QTest::qWait(10);
+  return body;
+}
+
+void Picture(QWidget& w, CHtmlPageDlg& page, const char* name) {
+  QTest::qWait(300);
+  Painted(page);
+  SaveToBuild(Render(w), name);
 }

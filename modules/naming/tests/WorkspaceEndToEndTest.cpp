@@ -14,8 +14,6 @@
 #include "modules/naming/input/TovChnUserInfoDlg.h"
 #include "modules/naming/tests/PluginTestSupport.h"
 #include "modules/naming/workspace/TovChinaNameDlg.h"
-#include "platform/html/WebHtmlView.h"
-#include "platform/html/testing/WebViewTesting.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
@@ -23,37 +21,6 @@
 #include "skinctl/pickers/CalendarCtrl.h"
 
 namespace {
-
-using platform::html::WebHtmlView;
-namespace webtest = platform::html::webtest;
-
-WebHtmlView* WebViewOf(CHtmlPageDlg& page) {
-  return dynamic_cast<WebHtmlView*>(page.View());
-}
-
-// Waits until the page has loaded and painted what was written to it.
-bool Painted(CHtmlPageDlg& page) {
-  WebHtmlView* view = WebViewOf(page);
-  return view && webtest::WaitForLoaded(*view) && webtest::WaitForPaint(*view);
-}
-
-// A picture of a window once its pages' pictures have arrived too.
-void Picture(QWidget& w, CHtmlPageDlg& page, const char* name) {
-  QTest::qWait(300);
-  Painted(page);
-  SaveToBuild(Render(w), name);
-}
-
-std::string BodyText(CHtmlPageDlg& page) {
-  std::string body;
-  bool done = false;
-  WebViewOf(page)->ReadBodyHtml([&](const std::string& html) {
-    body = html;
-    done = true;
-  });
-  for (int i = 0; i < 200 && !done; ++i) QTest::qWait(10);
-  return body;
-}
 
 class WorkspaceEndToEndTest : public WithPluginApp, public ::testing::Test {
 protected:
