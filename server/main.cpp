@@ -23,9 +23,11 @@
 #include "server/InviteService.h"
 #include "server/Portal.h"
 #include "server/ServiceApi.h"
+#include "server/ShareService.h"
 #include "server/StatsCollector.h"
 #include "server/TovinServer.h"
 #include "server/UsageReport.h"
+#include "share/ShareConfig.h"
 
 namespace {
 
@@ -170,6 +172,11 @@ int main(int argc, char** argv) {
     tovin.AddService(std::make_unique<server::AccountPlatform>(accounts, options));
     tovin.AddService(std::make_unique<server::ServiceApi>(accounts, options));
     tovin.AddService(std::make_unique<server::Portal>(accounts));
+    // The share service signs with the secret the program's config.ini gives its share tool.
+    const auto share = share::ShareConfig::Load(platform::ProgramDir()).value_or(share::ShareConfig{});
+    tovin.AddService(std::make_unique<server::ShareService>(
+        share.appId, share.appSecret,
+        [accounts](const std::string& zukSid) { return accounts->SessionUser(zukSid).has_value(); }));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "cannot open the data in %s: %s\n", dataDir.c_str(), e.what());
     return 1;

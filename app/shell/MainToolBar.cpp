@@ -46,6 +46,7 @@ void RegisterMenus() {
                           MenuItemResource::Command("更改用户登录...", CMainToolBar::kCmdHelpChangeUser),
                           MenuItemResource::Command("使用帮助", CMainToolBar::kCmdHelp),
                           MenuItemResource::Command("设置...", CMainToolBar::kCmdSettings),
+                          MenuItemResource::Command("分享到微博...", CMainToolBar::kCmdShare),
                           MenuItemResource::Separator(),
                           MenuItemResource::Command("关于...", CMainToolBar::kCmdAbout),
                           MenuItemResource::Command("版本履历...", CMainToolBar::kCmdVersionHistory),
@@ -359,6 +360,9 @@ bool CMainToolBar::OnCommand(unsigned id, unsigned code, QWidget* from) {
       return true;
     case kCmdWebSite:
       OnWebSite();
+      return true;
+    case kCmdShare:
+      if (host_) host_->ShareToWeibo();
       return true;
     case kWebLoginId:
       OpenWebLogin();

@@ -27,6 +27,8 @@ public:
   virtual void QuitApp() = 0;
   virtual void OpenHelp() = 0;
   virtual void OnChangeUser() = 0;
+  // Shares a picture of the main window with a short text to the user's microblog.
+  virtual void ShareToWeibo() = 0;
   // Runs the login dialog; true when a login succeeded.
   virtual bool RunLogin() = 0;
 
@@ -56,6 +58,7 @@ public:
     kCmdWebSite = 32785,
     kCmdHelpChangeUser = 32787,
     kCmdChangeUser = 32792,
+    kCmdShare = 32796,
   };
   static constexpr unsigned kHelpMenu = 1007;
   static constexpr unsigned kUserMenu = 137;

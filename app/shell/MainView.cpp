@@ -24,6 +24,9 @@
 #include "platform/core/AppPaths.h"
 #include "platform/gui/Browser.h"
 #include "platform/gui/Gdi.h"
+#include "share/ShareConfig.h"
+#include "share/WeiBoShareMgr.h"
+#include "share/gui/ShareDialogs.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/MenuEx.h"
 
@@ -391,6 +394,19 @@ void CMainView::OnInviteFriends() {
   IAstroContext* context = GetAstroContext();
   auto config = account::AccountConfig::Load(context ? context->GetAppPath() : platform::ProgramDir());
   if (config && account::IsServiceLink(*config, url)) platform::OpenWebPage(url);
+}
+
+void CMainView::ShareToWeibo() {
+  IAstroContext* context = GetAstroContext();
+  const auto config = share::ShareConfig::Load(context ? context->GetAppPath() : platform::ProgramDir());
+  if (!config) {
+    ExMessageBox(6, "分享服务的地址设置有误（config.ini 的 [Share] 一节）。", "提示", 0);
+    return;
+  }
+  share::ShareWindowUi ui(this, config->SuccessUrl(), config->caFile);
+  share::WeiBoShareMgr share(context, *config, &ui, platform::UserCacheDir(), platform::UserConfigDir());
+  const std::string zukSid = player_ && player_->IsLogin() ? player_->GetZukSid() : std::string();
+  share.DoWeiBoShare(zukSid, kShareText);
 }
 
 void CMainView::OpenHelp() {

@@ -46,6 +46,9 @@ public:
   static constexpr int kReloginTimer = 101029;  // every 15 minutes, for a user other than the guest
 
   static constexpr const char* kTitle = "Zell取名";
+  // The text the share dialog proposes.
+  static constexpr const char* kShareText =
+      "我在用Zell取名给宝宝挑选好名字，测名、起名都很方便，推荐给大家！";
   static constexpr const char* kVersionText = "当前版本: V3.0.0.Beta.552521  发布日期: 2018-5-25";
 
   struct Layout {
@@ -62,6 +65,7 @@ public:
   void QuitApp() override;
   void OnChangeUser() override;
   void OpenHelp() override;
+  void ShareToWeibo() override;
   void OnShowMain();
   // A mouse message from the tray icon: 1 handled, -1 the tray menu is missing.
   int OnTrayNotify(int mouseMessage);

@@ -171,8 +171,8 @@ TEST(MainToolBar, HelpAndUserMenusOpenTheirPages) {
     return choice.texts;
   };
   EXPECT_EQ(choose(CMainToolBar::kCmdVersionHistory),
-            (std::vector<std::string>{"更改用户登录...", "使用帮助", "设置...", "关于...", "版本履历...",
-                                      "Zell软件网站"}));
+            (std::vector<std::string>{"更改用户登录...", "使用帮助", "设置...", "分享到微博...", "关于...",
+                                      "版本履历...", "Zell软件网站"}));
   ASSERT_EQ(opened.urls.size(), 1u);
   EXPECT_EQ(opened.urls[0],
             QUrl::fromLocalFile(QString::fromStdString(program.App() + "/Zell取名版本更新记录.txt")));

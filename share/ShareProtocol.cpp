@@ -1,0 +1,166 @@
+#include "share/ShareProtocol.h"
+
+#include <algorithm>
+
+#include "account/Digest.h"
+#include "platform/http/Url.h"
+
+namespace share {
+
+namespace {
+
+void AppendEscaped(std::string& out, const std::string& text) {
+  for (char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        out += c;
+    }
+  }
+}
+
+}  // namespace
+
+std::string WriteFlatJson(std::vector<JsonMember> members) {
+  std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string out = "{";
+  for (size_t i = 0; i < members.size(); ++i) {
+    if (i) out += ',';
+    out += '"';
+    AppendEscaped(out, members[i].first);
+    out += "\":";
+    if (auto* text = std::get_if<std::string>(&members[i].second)) {
+      out += '"';
+      AppendEscaped(out, *text);
+      out += '"';
+    } else {
+      out += std::to_string(std::get<long long>(members[i].second));
+    }
+  }
+  out += "}\n";
+  return out;
+}
+
+std::string Md5Hex(std::string_view bytes) {
+  return CMD5Checksum::GetMD5(bytes);
+}
+
+std::string Base64Encode(std::string_view bytes) {
+  const std::string flat = CBase64().Encode(bytes);
+  const size_t full = bytes.size() / 3 * 4;  // characters of the complete groups
+  std::string out;
+  out.reserve(flat.size() + flat.size() / 76 * 2 + 2);
+  for (size_t pos = 0; pos < flat.size(); pos += 76) {
+    const size_t end = std::min(flat.size(), pos + 76);
+    out.append(flat, pos, end - pos);
+    if (end - pos == 76 && end <= full) out += "\r\n";
+  }
+  return out;
+}
+
+std::string BuildLoginBody(const std::string& appId, const std::string& appSecret, const std::string& zukSid,
+                           const std::string& deviceNumber) {
+  const bool platformLogin = !zukSid.empty();
+  const std::string& identity = platformLogin ? zukSid : deviceNumber;
+  return WriteFlatJson({{"appid", appId},
+                        {"code", Md5Hex(appId + identity + appSecret)},
+                        {platformLogin ? "zuksid" : "devnum", identity}});
+}
+
+std::string BuildQueryBindBody(int shareType) {
+  return WriteFlatJson({{"snstype", (long long)shareType}});
+}
+
+std::string BuildShareImageBody(std::string_view imageBytes, const std::string& imageName, int shareType,
+                                const std::string& text) {
+  return WriteFlatJson({{"imagedata", Base64Encode(imageBytes)},
+                        {"imagename", GetFileNameOfPath(imageName)},
+                        {"imagetype", GetImageType(imageName)},
+                        {"snstype", (long long)shareType},
+                        {"text", text}});
+}
+
+std::string GetFileExtOfPath(const std::string& path) {
+  const size_t dot = path.rfind('.');
+  return dot == std::string::npos ? path : path.substr(dot + 1);
+}
+
+std::string GetFileNameOfPath(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string GetImageType(const std::string& path) {
+  if (path.find('.') == std::string::npos) return "image/unknown";
+  const std::string ext = GetFileExtOfPath(path);
+  if (ext == "jpg" || ext == "jpeg") return "image/jpg";
+  if (ext == "png") return "image/png";
+  if (ext == "gif") return "image/gif";
+  return "image/unknown";
+}
+
+std::string SessionCookie(const std::string& shareSid) {
+  return "PHPSESSID=" + shareSid + ";";
+}
+
+std::string BindPageUrl(const std::string& baseUrl, int shareType, const std::string& shareSid) {
+  return baseUrl + "bind.php?snstype=" + std::to_string(shareType) + "&sid=" + shareSid;
+}
+
+bool IsOAuthSuccessUrl(const std::string& url, const std::string& successUrl) {
+  auto seen = platform::http::ParseUrl(url);
+  auto wanted = platform::http::ParseUrl(successUrl);
+  if (!seen || !wanted || seen->hasUser) return false;
+  return seen->scheme == wanted->scheme && seen->host == wanted->host && seen->port == wanted->port &&
+         seen->path == wanted->path;
+}
+
+bool IsOpenablePage(const std::string& url, const std::string& host) {
+  auto parts = platform::http::ParseUrl(url);
+  return parts && !parts->hasUser && !host.empty() && parts->host == host;
+}
+
+std::string TrimBlanks(const std::string& utf8) {
+  auto blank = [](unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+  };
+  size_t begin = 0, end = utf8.size();
+  while (begin < end && blank(utf8[begin])) ++begin;
+  while (end > begin && blank(utf8[end - 1])) --end;
+  return utf8.substr(begin, end - begin);
+}
+
+int Utf16Units(const std::string& utf8) {
+  int units = 0;
+  for (unsigned char c : utf8) {
+    if ((c & 0xC0) == 0x80) continue;  // continuation byte
+    units += c >= 0xF0 ? 2 : 1;        // beyond the BMP: a surrogate pair
+  }
+  return units;
+}
+
+int ShareTextUnits(const std::string& utf8) {
+  return Utf16Units(TrimBlanks(utf8));
+}
+
+}  // namespace share

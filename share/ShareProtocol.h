@@ -1,0 +1,62 @@
+#pragma once
+// What the share tool puts on the wire: the three JSON bodies, written compactly with their keys in
+// ascending byte order and a line feed after the closing brace; the login signature; Base64 with a
+// CR LF after every 76 characters; and the addresses of the binding page. Plain functions, no I/O.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace share {
+
+inline constexpr int kSina = 1;
+inline constexpr int kTencent = 2;
+inline constexpr int kRenren = 4;
+
+// One flat JSON object: members sorted by key, no blanks, "\n" at the end. In strings only quote,
+// backslash, backspace, form feed, line feed, carriage return and tab are escaped; other text is
+// written unchanged (UTF-8).
+using JsonMember = std::pair<std::string, std::variant<std::string, long long>>;
+std::string WriteFlatJson(std::vector<JsonMember> members);
+
+// The 32 lowercase hex digits of the MD5 of the bytes.
+std::string Md5Hex(std::string_view bytes);
+// RFC 4648 Base64; CR LF follows every complete line of 76 characters (also the last one), the
+// padded tail comes after it.
+std::string Base64Encode(std::string_view bytes);
+
+// Login: "appid", "code" = MD5(appId + identity + secret), then "zuksid" when the platform session
+// id is not empty, else "devnum" with the device number.
+std::string BuildLoginBody(const std::string& appId, const std::string& appSecret, const std::string& zukSid,
+                           const std::string& deviceNumber);
+std::string BuildQueryBindBody(int shareType);
+// The image body from the image file's bytes.
+std::string BuildShareImageBody(std::string_view imageBytes, const std::string& imageName, int shareType,
+                                const std::string& text);
+
+// By the extension after the last dot, compared exactly: jpg/jpeg, png, gif, else "image/unknown".
+std::string GetImageType(const std::string& path);
+// After the last '/' or '\\' (the whole text when there is none).
+std::string GetFileNameOfPath(const std::string& path);
+// After the last dot (the whole text when there is none).
+std::string GetFileExtOfPath(const std::string& path);
+
+// "PHPSESSID=<sid>;"
+std::string SessionCookie(const std::string& shareSid);
+// base + "bind.php?snstype=<type>&sid=<sid>"
+std::string BindPageUrl(const std::string& baseUrl, int shareType, const std::string& shareSid);
+
+// True only when `url` parses as an http(s) address equal to the configured success address in
+// scheme, host, port and path (the query is free). A substring anywhere else never counts.
+bool IsOAuthSuccessUrl(const std::string& url, const std::string& successUrl);
+// True when `url` is an http(s) address on `host`: the only pages from replies the tool opens.
+bool IsOpenablePage(const std::string& url, const std::string& host);
+
+// The UTF-16 length of the text trimmed of white space at both ends: the microblog's count.
+int ShareTextUnits(const std::string& utf8);
+int Utf16Units(const std::string& utf8);
+std::string TrimBlanks(const std::string& utf8);
+inline constexpr int kMaxShareUnits = 140;
+
+}  // namespace share

@@ -1,0 +1,207 @@
+// The whole share against the stand-in server on loopback, with scripted dialogs.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+
+#include "interfaces/account/testing/StubPlayer.h"
+#include "interfaces/shell/testing/StubAstroContext.h"
+#include "platform/core/FileText.h"
+#include "platform/http/HttpClient.h"
+#include "server/ShareService.h"
+#include "server/testing/LoopbackServer.h"
+#include "share/ShareProtocol.h"
+#include "share/WeiBoShareMgr.h"
+#include "testing/TempDir.h"
+
+namespace share {
+namespace {
+
+const std::string kJpeg = std::string("\xff\xd8\xff\xe0", 4) + std::string(200, 'x');
+
+// Follows the binding page's one link, as a user pressing "授权并绑定" would.
+struct ScriptedUi : IShareUi {
+  std::string caFile;
+  bool captureOk = true;
+  bool chooseOk = true;
+  int type = kSina;
+  std::string publishText;
+  bool publishOk = true;
+  std::vector<std::string> oauthUrls, messages;
+  PublishRequest seen;
+  std::string finishedUserPage;
+  int finished = 0;
+
+  bool CaptureWindow(const std::string& path) override {
+    return captureOk && platform::WriteFileAtomically(path, kJpeg);
+  }
+  bool ChooseType(int& shareType) override {
+    shareType = type;
+    return chooseOk;
+  }
+  void ShowOAuth(int, const std::string& url) override {
+    oauthUrls.push_back(url);
+    platform::http::Client http({.caFile = caFile});
+    const auto page = http.Send({"GET", url, {}, {}});
+    std::smatch link;
+    if (!std::regex_search(page.body, link, std::regex("href=\"([^\"]+)\""))) return;
+    const std::string base = url.substr(0, url.rfind('/') + 1);
+    const auto done = http.Send({"GET", base + link[1].str(), {}, {}});
+    EXPECT_EQ(done.status, 302);
+  }
+  bool Publish(const PublishRequest& request, std::string& text) override {
+    seen = request;
+    text = publishText.empty() ? request.text : publishText;
+    return publishOk;
+  }
+  void Finish(int, const std::string& userPage, const std::string&) override {
+    finishedUserPage = userPage;
+    ++finished;
+  }
+  void Message(const std::string& text) override { messages.push_back(text); }
+};
+
+struct RenewingPlayer : account::testing::StubPlayer {
+  std::string sid;
+  std::string GetZukSid() override { return sid; }
+};
+
+struct RenewingContext : shell::testing::StubAstroContext {
+  RenewingPlayer player;
+  std::string reloginPassword = "unset";
+  int relogins = 0;
+  bool GetLoginInfo(std::string& user, std::string& password, std::string& ticket, std::string&) override {
+    user = "family";
+    password = "";
+    ticket = "ticket-1";
+    return true;
+  }
+  bool Relogin(const std::string&, const std::string& password, const std::string&, bool, std::string*,
+               int*) override {
+    reloginPassword = password;
+    ++relogins;
+    player.sid = "live-sid";
+    return true;
+  }
+  bool GetPlayer(IPlayer** out) override {
+    *out = &player;
+    return true;
+  }
+};
+
+class ShareFlow : public ::testing::Test {
+protected:
+  void SetUp() override {
+    auto service = std::make_unique<server::ShareService>(
+        config_.appId, config_.appSecret, [](const std::string& sid) { return sid == "live-sid"; });
+    service_ = service.get();
+    std::string origin;
+    server_ = server::testing::StartTestServer(dir_, std::move(service), config_.caFile, origin);
+    ASSERT_TRUE(server_);
+    config_.baseUrl = origin + "/share/";
+    config_.officialPage = origin + "/weibo/official";
+    config_.pageHost = "127.0.0.1";
+    ui_.caFile = config_.caFile;
+  }
+  void TearDown() override {
+    if (server_) server_->Stop();
+  }
+  WeiBoShareMgr Manager(IAstroContext* context = nullptr) {
+    return WeiBoShareMgr(context, config_, &ui_, dir_.Path() + "/cache", dir_.Path() + "/config");
+  }
+
+  qtv::testing::TempDir dir_;
+  ShareConfig config_;
+  server::ShareService* service_ = nullptr;
+  std::unique_ptr<server::TovinServer> server_;
+  ScriptedUi ui_;
+};
+
+TEST_F(ShareFlow, UnboundAccountIsBoundThroughThePageThenThePostReachesTheService) {
+  auto mgr = Manager();
+  ui_.publishText = "  我家宝宝的名字测了98分！ ";
+  ASSERT_EQ(mgr.DoWeiBoShare("", "proposed"), WeiBoShareMgr::kPosted);
+  ASSERT_EQ(ui_.oauthUrls.size(), 1u);
+  EXPECT_NE(ui_.oauthUrls[0].find("/share/bind.php?snstype=1&sid="), std::string::npos);
+  EXPECT_EQ(ui_.seen.text, "proposed");
+  EXPECT_EQ(ui_.seen.nick, "微博用户");
+  EXPECT_EQ(platform::ReadFileText(ui_.seen.headPath).value_or("").substr(1, 3), "PNG");
+  EXPECT_EQ(ui_.finished, 1);
+  EXPECT_NE(ui_.finishedUserPage.find("/weibo/u/1"), std::string::npos);
+  const auto posts = service_->Posts();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].image, kJpeg);
+  EXPECT_EQ(posts[0].text, "我家宝宝的名字测了98分！");
+  EXPECT_EQ(posts[0].imageType, "image/jpg");
+  EXPECT_EQ(posts[0].snstype, kSina);
+
+  // Bound now: the next share goes straight to the publish dialog.
+  ui_.type = kSina;
+  EXPECT_EQ(mgr.DoWeiBoShare("", "again"), WeiBoShareMgr::kPosted);
+  EXPECT_EQ(ui_.oauthUrls.size(), 1u);
+  EXPECT_EQ(service_->Posts().size(), 2u);
+  EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(ShareFlow, StalePlatformSessionIsRenewedWithTheTicketNotAPassword) {
+  RenewingContext context;
+  auto mgr = Manager(&context);
+  ui_.type = kTencent;
+  ASSERT_EQ(mgr.DoWeiBoShare("stale-sid", "好名字"), WeiBoShareMgr::kPosted);
+  EXPECT_EQ(context.relogins, 1);
+  EXPECT_EQ(context.reloginPassword, "");
+  EXPECT_EQ(service_->Posts().at(0).identity, "zuk:live-sid");
+  EXPECT_NE(ui_.seen.headPath.find("tx_head.png"), std::string::npos);
+}
+
+TEST_F(ShareFlow, EveryFailureEndsWithoutAPostAndTellsTheUser) {
+  {
+    auto mgr = Manager();
+    ui_.captureOk = false;
+    EXPECT_EQ(mgr.DoWeiBoShare("", "t"), WeiBoShareMgr::kNoScreenshot);
+    EXPECT_EQ(ui_.messages.back(), WeiBoShareMgr::kCaptureMessage);
+    ui_.captureOk = true;
+  }
+  {
+    auto mgr = Manager();
+    ui_.chooseOk = false;
+    EXPECT_EQ(mgr.DoWeiBoShare("", "t"), WeiBoShareMgr::kCancelled);
+    EXPECT_TRUE(ui_.oauthUrls.empty());
+    ui_.chooseOk = true;
+  }
+  {
+    auto mgr = Manager();
+    ui_.publishText = std::string(141 * 3, 'a').substr(0, 141);
+    EXPECT_EQ(mgr.DoWeiBoShare("", "t"), WeiBoShareMgr::kTextTooLong);
+    EXPECT_EQ(ui_.messages.back(), WeiBoShareMgr::kTooLongMessage);
+    ui_.publishText = std::string(140, 'a');
+  }
+  EXPECT_TRUE(service_->Posts().empty());
+  {
+    auto mgr = Manager();
+    service_->SetRefuseShares(true);
+    ui_.type = kTencent;
+    EXPECT_EQ(mgr.DoWeiBoShare("", "t"), WeiBoShareMgr::kShareRefused);
+    EXPECT_EQ(ui_.messages.back(), "腾讯微博发送失败");
+    service_->SetRefuseShares(false);
+    EXPECT_EQ(mgr.DoWeiBoShare("", "t"), WeiBoShareMgr::kPosted);  // 140 units still go
+  }
+  {
+    auto mgr = Manager();
+    server_->Stop();
+    EXPECT_EQ(mgr.DoWeiBoShare("", "t"), WeiBoShareMgr::kNetworkError);
+    EXPECT_EQ(ui_.messages.back(), WeiBoShareMgr::kNetworkMessage);
+  }
+  EXPECT_EQ(service_->Posts().size(), 1u);
+}
+
+TEST_F(ShareFlow, HeadPictureOnlyFromHttpAddressesAndOnlyWhenItIsAPicture) {
+  auto mgr = Manager();
+  EXPECT_EQ(mgr.DownLoadHeadImg(kSina, "file:///etc/passwd"), "");
+  EXPECT_EQ(mgr.DownLoadHeadImg(kSina, config_.officialPage), "");  // a page, not a picture
+  EXPECT_NE(mgr.DownLoadHeadImg(kSina, config_.baseUrl + "head/1"), "");
+  EXPECT_NE(mgr.DownLoadHeadImg(kTencent, config_.baseUrl + "head/2"), "");
+}
+
+}  // namespace
+}  // namespace share
