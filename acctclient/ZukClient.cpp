@@ -55,7 +55,7 @@ ClientSettings ClientSettings::FromUserSettings() {
       store.Get("ZukClient/PlatformBase").value_or(std::string(account::kDefaultOrigin) + "/");
   settings.versionBase = store.Get("ZukClient/VersionBase").value_or(account::kDefaultOrigin);
   settings.caFile =
-      store.Get("ZukClient/CaFile").value_or(platform::ProgramDir() + "/certs/tovin-server.pem");
+      store.Get("ZukClient/CaFile").value_or(platform::LocalServerCertificate());
   return settings;
 }
 

@@ -76,6 +76,14 @@ public:
   static void SetLoginDialog(std::function<bool()> run);
   static bool RunLoginDialog();
   CMainToolBar* ToolBar() const { return toolbar_; }
+
+  // The window paints first and makes the default module's page (and with it the modules' web
+  // pages) right after, so it is on the screen at once. `painted` is called after its first paint,
+  // `ready` once that page has been shown and painted too.
+  void SetStartupHandlers(std::function<void()> painted, std::function<void()> ready);
+  // Where the window opens: 1024 pixels wide and up to 768 high, inside the work area (the screen
+  // less the task bars), centred in it.
+  static QRect InitialGeometry(const QRect& workArea);
   CReportInterface* Report() const { return report_.get(); }
 
   void OnFlashCommand(IFlashObject*, const std::string&, const std::string&) override {}
@@ -97,6 +105,7 @@ private:
   void StopTimer(int id);
   void TrimWorkingSet();
   void OnInviteFriends();
+  void ShowFirstPage();
 
   QIcon icon_;
   Layout layout_;
@@ -109,6 +118,8 @@ private:
   QTimer trimTimer_, reloginTimer_;
   bool drawBackground_ = true;
   bool initialised_ = false;
+  bool firstPainted_ = false;
+  std::function<void()> onPainted_, onReady_;
   CPollexEvent* events_;
   std::unique_ptr<CModulePages> pages_;
   CMainToolBar* toolbar_ = nullptr;  // a child window

@@ -19,7 +19,9 @@ public:
 
   struct Options {
     std::string screenshot;      // save the main window here once it is shown, then quit
-    bool quitWhenShown = false;  // quit as soon as the main window is shown (start-up timing)
+    // Start-up timing: print "painted" once the main window has painted, "ready" once the
+    // default module's page has too, then quit.
+    bool quitWhenShown = false;
   };
 
   explicit CVhDivineApp(Options options);

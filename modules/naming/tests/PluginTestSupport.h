@@ -139,4 +139,11 @@ public:
 
 // Renders a window (and its children) into an image and writes it to the build folder.
 QImage Render(QWidget& w);
+// True on a real X display (the tests' own Xvfb with a window manager), false offscreen.
+bool OnRealDisplay();
+// A window as the family sees it: on a real display the screen's pixels where it stands (what the
+// web pages' compositor really delivered), offscreen the window drawn with its children.
+QImage ScreenPicture(QWidget& window);
+// False when `area` of the picture is (nearly) one flat colour: a window that painted nothing.
+bool ShowsContent(const QImage& picture, const QRect& area);
 QString SaveToBuild(const QImage& img, const QString& name);
