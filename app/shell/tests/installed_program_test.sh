@@ -4,7 +4,7 @@
 # named by config.ini, whose first start makes this user's certificate and key (0600) in the
 # user's data folder; the clients' default trust anchor (that certificate) verifies the server; the
 # program starts, shows its window and page, and quits; the server stops with it.
-#   installed_program_test.sh BUILD_DIR
+#   installed_program_test.sh BUILD_DIR   (QT_QPA_PLATFORM from the caller: a screen of 1024x600 or more)
 set -euo pipefail
 build=$1
 work=$(mktemp -d /tmp/qtv-install-XXXXXX)
@@ -34,7 +34,6 @@ home="$work/home"
 mkdir -p "$home/run" && chmod 700 "$home/run"
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
   XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run"
-export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 listening() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
 
 # The program stays up until the test has looked at the server.
@@ -50,7 +49,12 @@ curl -sf --cacert "$server/tovin-server.pem" -o /dev/null "$origin/zuklogin/rege
   fail "the server's certificate does not verify it"
 
 # The program ends (as when the family quits it): the launcher stops the server it started.
-program=$(pgrep -P "$launcher_pid" -x QarnTovin) || fail "the launcher runs no QarnTovin"
+program=""
+for _ in $(seq 100); do
+  program=$(pgrep -P "$launcher_pid" -x QarnTovin) && break
+  sleep 0.1
+done
+[[ -n "$program" ]] || fail "the launcher runs no QarnTovin: $(cat "$work/program.log")"
 kill "$program"
 for _ in $(seq 100); do kill -0 "$launcher_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$launcher_pid" 2>/dev/null && fail "the launcher did not end with the program"
