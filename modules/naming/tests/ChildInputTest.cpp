@@ -5,11 +5,11 @@
 #include <QTest>
 
 #include "interfaces/records/DateInfo.h"
-#include "modules/naming/plugin/HostAccess.h"
-#include "modules/naming/plugin/TovChinaNameDlg.h"
-#include "modules/naming/plugin/TovChnBabyWishDlg.h"
-#include "modules/naming/plugin/TovChnUserInfoDlg.h"
+#include "modules/naming/frame/HostAccess.h"
+#include "modules/naming/input/TovChnUserInfoDlg.h"
+#include "modules/naming/pickers/TovChnBabyWishDlg.h"
 #include "modules/naming/tests/PluginTestSupport.h"
+#include "modules/naming/workspace/TovChinaNameDlg.h"
 #include "skinctl/CalendarCtrl.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/ExMessageBox.h"

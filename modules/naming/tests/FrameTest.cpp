@@ -5,10 +5,10 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "modules/naming/plugin/Messages.h"
-#include "modules/naming/plugin/TovinGuideDlg.h"
-#include "modules/naming/plugin/TqPlugIn.h"
-#include "modules/naming/plugin/TqPlugInWnd.h"
+#include "modules/naming/frame/Messages.h"
+#include "modules/naming/frame/TovinGuideDlg.h"
+#include "modules/naming/frame/TqPlugIn.h"
+#include "modules/naming/frame/TqPlugInWnd.h"
 #include "modules/naming/tests/PluginTestSupport.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"

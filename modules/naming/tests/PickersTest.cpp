@@ -4,10 +4,10 @@
 
 #include <QTest>
 
-#include "modules/naming/plugin/BuShouFilterDlg.h"
-#include "modules/naming/plugin/HostAccess.h"
-#include "modules/naming/plugin/TovChnBabyWishDlg.h"
-#include "modules/naming/plugin/TovChnFamilyNameDlg.h"
+#include "modules/naming/frame/HostAccess.h"
+#include "modules/naming/pickers/BuShouFilterDlg.h"
+#include "modules/naming/pickers/TovChnBabyWishDlg.h"
+#include "modules/naming/pickers/TovChnFamilyNameDlg.h"
 #include "modules/naming/tests/PluginTestSupport.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/ExMessageBox.h"

@@ -10,12 +10,12 @@
 #include <QWebEnginePage>
 
 #include "app/nameapi/AstroApiMgr.h"
-#include "modules/naming/plugin/TovChinaNameDlg.h"
-#include "modules/naming/plugin/TovChnUserInfoDlg.h"
-#include "modules/naming/plugin/TovinGuideDlg.h"
-#include "modules/naming/plugin/TqPlugIn.h"
-#include "modules/naming/plugin/TqPlugInWnd.h"
+#include "modules/naming/frame/TovinGuideDlg.h"
+#include "modules/naming/frame/TqPlugIn.h"
+#include "modules/naming/frame/TqPlugInWnd.h"
+#include "modules/naming/input/TovChnUserInfoDlg.h"
 #include "modules/naming/tests/PluginTestSupport.h"
+#include "modules/naming/workspace/TovChinaNameDlg.h"
 #include "platform/html/WebHtmlView.h"
 #include "platform/html/testing/WebViewTesting.h"
 #include "skinctl/CalendarCtrl.h"
@@ -185,6 +185,24 @@ TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
   ExpectShown(*out, workspace.Compare(), "naming_compare.png");
   workspace.CloseCompareView();
   EXPECT_TRUE(workspace.ResultFrame().isVisible());
+}
+
+// ">>返回" reaches the plug-in window through the workspace's page host: the page goes, the child's
+// data comes back with the Chinese section chosen.
+TEST_F(WorkspaceEndToEndTest, TheResultFramesBackButtonReturnsToTheChildsData) {
+  QWidget* out = nullptr;
+  ASSERT_TRUE(plugin.CreateModuleWnd(&out));
+  out->show();
+  CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
+  panel.SetFamilyName("王");
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  panel.OnBtnStart();
+  ASSERT_EQ(plugin.Window()->CurrentPage(), kPageChinese);
+  QTest::mouseClick(panel.Workspace()->ResultFrame().Button(CNameResultDlg::kIdBack), Qt::LeftButton);
+  EXPECT_EQ(plugin.Window()->CurrentPage(), kPageNone);
+  EXPECT_FALSE(panel.Workspace()->isVisible());
+  EXPECT_TRUE(panel.isVisible());
+  EXPECT_EQ(plugin.Window()->Guide()->ShownSection(), 0);
 }
 
 }  // namespace

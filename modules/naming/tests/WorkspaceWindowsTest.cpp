@@ -5,13 +5,13 @@
 
 #include <QTest>
 
-#include "modules/naming/plugin/NameExplainDlg.h"
-#include "modules/naming/plugin/NameOptDlg.h"
-#include "modules/naming/plugin/NameResultDlg.h"
-#include "modules/naming/plugin/NameSplitDlg.h"
-#include "modules/naming/plugin/TovChinaNameDlg.h"
 #include "modules/naming/tests/PluginTestSupport.h"
 #include "modules/naming/tests/WorkspaceFixtures.h"
+#include "modules/naming/workspace/NameExplainDlg.h"
+#include "modules/naming/workspace/NameOptDlg.h"
+#include "modules/naming/workspace/NameResultDlg.h"
+#include "modules/naming/workspace/NameSplitDlg.h"
+#include "modules/naming/workspace/TovChinaNameDlg.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/ExComboBox.h"
 #include "skinctl/ExMessageBox.h"

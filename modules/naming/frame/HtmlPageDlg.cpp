@@ -1,0 +1,39 @@
+#include "modules/naming/frame/HtmlPageDlg.h"
+
+#include <QKeyEvent>
+
+#include "app/dialogs/MyDropTarget.h"
+
+CHtmlPageDlg::CHtmlPageDlg(int templateId, QWidget* parent) : CDialog(templateId, parent) {}
+
+CHtmlPageDlg::~CHtmlPageDlg() = default;
+
+bool CHtmlPageDlg::OnInitDialog() {
+  page_ = naming::MakePageView(this);
+  if (!page_.view) return true;  // no page without a view; the workspace works on
+  if (page_.widget) {
+    page_.widget->setGeometry(rect());
+    dropTarget_ = new CMyDropTarget(this);
+    dropTarget_->Attach(page_.widget);
+  }
+  CreateLogic(*page_.view);
+  return true;
+}
+
+bool CHtmlPageDlg::PreTranslateMessage(QKeyEvent* key) {
+  switch (key->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_F5:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CHtmlPageDlg::resizeEvent(QResizeEvent* e) {
+  CDialog::resizeEvent(e);
+  if (page_.widget) page_.widget->setGeometry(rect());
+}

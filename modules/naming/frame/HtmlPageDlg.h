@@ -1,0 +1,32 @@
+#pragma once
+// The window of one page of the Chinese naming workspace: a web view filling the window, which
+// refuses drops and keeps Backspace, Return, Escape and F5 from the dialogs around it. A derived
+// page makes its logic over the view; the logic loads the page file and writes into it.
+#include <memory>
+
+#include "modules/naming/frame/PageView.h"
+#include "platform/gui/Dialog.h"
+
+class CMyDropTarget;
+
+class CHtmlPageDlg : public CDialog {
+public:
+  explicit CHtmlPageDlg(int templateId, QWidget* parent = nullptr);
+  ~CHtmlPageDlg() override;
+
+  // Null without a view (a program without the web engine).
+  platform::html::HtmlView* View() const { return page_.view.get(); }
+  QWidget* ViewWidget() const { return page_.widget; }
+
+protected:
+  bool OnInitDialog() override;
+  bool PreTranslateMessage(QKeyEvent* key) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+  // Makes the page's logic over the view and starts its load.
+  virtual void CreateLogic(platform::html::HtmlView& view) = 0;
+
+private:
+  naming::PageView page_;
+  CMyDropTarget* dropTarget_ = nullptr;
+};
