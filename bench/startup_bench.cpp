@@ -87,7 +87,9 @@ Times TimeStart(const Home& home) {
   }
   std::string text;
   Times times;
-  auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  auto since = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
   char buf[256];
   for (ssize_t n; times.ready < 0 && (n = read(out[0], buf, sizeof buf)) > 0;) {
     text.append(buf, static_cast<size_t>(n));

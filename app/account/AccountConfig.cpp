@@ -70,8 +70,8 @@ std::string AccountConfig::AuthorizeUrl(const std::string& state) const {
 }
 
 std::string AccountConfig::RegisterUrl() const {
-  return zukclient::JoinUrl(platformOrigin, "/zuklogin/regemail") + "?appid=4&returnurl=" +
-         zukclient::PercentEncode(zukclient::JoinUrl(portalOrigin, "/Default.aspx"));
+  return zukclient::JoinUrl(platformOrigin, "/zuklogin/regemail") +
+         "?appid=4&returnurl=" + zukclient::PercentEncode(zukclient::JoinUrl(portalOrigin, "/Default.aspx"));
 }
 
 }  // namespace account

@@ -22,7 +22,7 @@ struct AccountConfig {
   std::string portalOrigin;      // the product's web site: home page, client address, portal login
   std::string forumOrigin;       // the forum with the feedback board
   std::string reportOrigin;      // the usage report's collector
-  std::string caFile;            // trust anchor of the servers' certificates (default: the local server's own)
+  std::string caFile;  // trust anchor of the servers' certificates (default: the local server's own)
   std::string appId = "b8a40c62d7";
   std::string clientId = "7310668";
   std::string locationKey = "4c9e1a7b02d85f36a1b7e940c3d25f81";

@@ -46,7 +46,8 @@ std::string CaFilePath(const CIniReader& ini, int section, const std::string& li
   std::string ca;
   if (!ini.GetValue(&ca, section, ini.FindKey(section, "CaFile")) || ca.empty()) return {};
   if (ca.front() == '/') return ca;
-  if (ca.rfind(kUserDataPrefix, 0) == 0) return platform::UserDataDir() + "/" + ca.substr(sizeof kUserDataPrefix - 1);
+  if (ca.rfind(kUserDataPrefix, 0) == 0)
+    return platform::UserDataDir() + "/" + ca.substr(sizeof kUserDataPrefix - 1);
   return libraryDir + "/" + ca;
 }
 

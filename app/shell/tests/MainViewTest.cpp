@@ -62,11 +62,12 @@ TEST(MainViewLayout, OpensInsideTheWorkArea) {
     QRect workArea, expected;
   } cases[] = {
       {QRect(0, 0, 1366, 768), QRect(171, 0, 1024, 768)},
-      {QRect(0, 0, 1366, 728), QRect(171, 0, 1024, 728)},     // a task bar below
+      {QRect(0, 0, 1366, 728), QRect(171, 0, 1024, 728)},      // a task bar below
       {QRect(0, 32, 1920, 1048), QRect(448, 172, 1024, 768)},  // a panel above, a large screen
-      {QRect(0, 0, 1024, 560), QRect(0, 0, 1024, 600)},       // lower than the smallest window
+      {QRect(0, 0, 1024, 560), QRect(0, 0, 1024, 600)},        // lower than the smallest window
   };
-  for (const Case& c : cases) EXPECT_EQ(CMainView::InitialGeometry(c.workArea), c.expected) << c.workArea.height();
+  for (const Case& c : cases)
+    EXPECT_EQ(CMainView::InitialGeometry(c.workArea), c.expected) << c.workArea.height();
 }
 
 // The window is painted before any module's page (and the web engine its pages start) is made.
@@ -77,7 +78,8 @@ TEST_F(MainViewTest, PaintsBeforeMakingTheFirstPage) {
   view.SetStartupHandlers([&] { pagesWhenPainted = view.Pages() ? view.Pages()->Pages().size() : 0; },
                           [&] { readyWithPage = view.Pages() && view.Pages()->Pages().size() == 1; });
   view.show();
-  for (int i = 0; i < 200 && !readyWithPage; ++i) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  for (int i = 0; i < 200 && !readyWithPage; ++i)
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   EXPECT_EQ(pagesWhenPainted, 0u);
   EXPECT_TRUE(readyWithPage);
   view.SetStartupHandlers({}, {});

@@ -224,6 +224,8 @@ ScopedFakePages::~ScopedFakePages() {
 }
 
 void ScopedFakePages::FinishLoading() {
+  // Views a shown window makes after its first paint come from the event loop (two steps deep).
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
   for (auto* view : views) view->FinishLoading();
 }
 

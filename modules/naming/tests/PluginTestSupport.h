@@ -131,7 +131,7 @@ public:
   ~ScopedFakePages();
   // The views made so far, in order.
   std::vector<platform::html::FakeHtmlView*> views;
-  // Completes every pending load.
+  // Lets shown windows make the views they make after painting, then completes every pending load.
   void FinishLoading();
   // The view made last for a page file ("history.html"), or null.
   platform::html::FakeHtmlView* Last(const std::string& page) const;

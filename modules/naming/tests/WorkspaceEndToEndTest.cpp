@@ -94,7 +94,8 @@ TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
   QTest::qWait(300);
   const QImage start = ScreenPicture(*out);
   SaveToBuild(start, ShotName("naming_child.png"));
-  EXPECT_TRUE(ShowsContent(start, QRect(panel.mapTo(out, QPoint()), panel.size()))) << "the child's data page";
+  EXPECT_TRUE(ShowsContent(start, QRect(panel.mapTo(out, QPoint()), panel.size())))
+      << "the child's data page";
   panel.SetFamilyName("王");
   panel.BirthPicker()->SetGongliDate(DateInfo(2024, 3, 15, 10, 30));
   skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);

@@ -183,11 +183,14 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
     auto* page = dynamic_cast<CRegisterPageDlg*>(QApplication::activeModalWidget());
     ASSERT_NE(page, nullptr);
     CExplorer1* browser = page->Browser();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser->IsLoaded() && browser->title() == "注册账号"; }, kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return browser->IsLoaded() && browser->title() == "注册账号"; }, kWaitMs));
     SaveToBuild(Render(*page), QStringLiteral("register-page.png"));
-    browser->RunScript(QStringLiteral("var f=document.forms[0];f.username.value='韩梅梅';"
-                                      "f.email.value='hmm@example.cn';f.password.value='hmm-2024';f.submit();"));
-    registered = QTest::qWaitFor([&] { return browser->IsLoaded() && browser->title() == "注册成功"; }, kWaitMs);
+    browser->RunScript(
+        QStringLiteral("var f=document.forms[0];f.username.value='韩梅梅';"
+                       "f.email.value='hmm@example.cn';f.password.value='hmm-2024';f.submit();"));
+    registered =
+        QTest::qWaitFor([&] { return browser->IsLoaded() && browser->title() == "注册成功"; }, kWaitMs);
     page->EndDialog(platform::IDOK);
   });
   dialog.RegisterLink()->click();
