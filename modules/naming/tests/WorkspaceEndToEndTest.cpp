@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
+#include <QWheelEvent>
 
 #include "app/nameapi/AstroApiMgr.h"
 #include "modules/naming/frame/TovinGuideDlg.h"
@@ -55,6 +56,15 @@ void ExpectShown(QWidget& window, CHtmlPageDlg& page, const char* name) {
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(ShowsContent(picture, QRect(view->mapTo(&window, QPoint()), view->size())))
       << name << ": the page shows nothing";
+}
+
+// Three notches of the wheel towards the reader, over the middle of the view.
+void WheelDown(QWidget& view) {
+  QWidget* target = view.focusProxy() ? view.focusProxy() : &view;
+  const QPointF at = target->rect().center();
+  QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(target, &wheel);
 }
 
 std::string BodyText(CHtmlPageDlg& page) {
@@ -151,6 +161,11 @@ TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
     EXPECT_EQ(session->Name().sFamilyName + session->Name().sSecondName,
               second.sFamilyName + second.fit_name_vcr[0].sNameStr);
     ExpectShown(*dlg, dlg->HtmlPage(), "naming_explain.png");
+    // The wheel scrolls the explanation.
+    const QImage top = ScreenPicture(*dlg);
+    WheelDown(*dlg->HtmlPage().ViewWidget());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ScreenPicture(*dlg) != top; }, 5000))
+        << "the wheel scrolls the page";
     EXPECT_NE(BodyText(dlg->HtmlPage()).find("姓名总分"), std::string::npos);
     EXPECT_NE(BodyText(dlg->HtmlPage()).find("天格"), std::string::npos) << "the verdicts came with the name";
     EXPECT_FALSE(dlg->Button(CNameExplainDlg::kIdPrevious)->isEnabled());
