@@ -1,11 +1,11 @@
 // Conversions, pillars and the full chart of one birth. Target: the chart under 2 us on one core.
 #include <benchmark/benchmark.h>
 
-#include "app/calendar/BaziChart.h"
-#include "app/calendar/Gregorian.h"
-#include "app/calendar/LunarCalendar.h"
-#include "app/calendar/Pillars.h"
-#include "app/calendar/SolarTerms.h"
+#include "core/calendar/BaziChart.h"
+#include "core/calendar/Gregorian.h"
+#include "core/calendar/LunarCalendar.h"
+#include "core/calendar/Pillars.h"
+#include "core/calendar/SolarTerms.h"
 
 namespace {
 

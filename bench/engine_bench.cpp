@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/db/DbAccessMgr.h"
-#include "app/db/ResultDbKey.h"
+#include "core/db/DbAccessMgr.h"
+#include "core/db/ResultDbKey.h"
 #include "interfaces/engine/TovinFuns.h"
 #include "interfaces/engine/testing/PushOnlyQueue.h"
 #include "interfaces/shell/testing/StubAstroContext.h"

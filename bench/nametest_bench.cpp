@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/db/DbAccessMgr.h"
-#include "app/nameapi/AstroApiMgr.h"
+#include "core/db/DbAccessMgr.h"
+#include "core/nameapi/AstroApiMgr.h"
 #include "interfaces/shell/IAstroApiFacader.h"
 
 namespace {

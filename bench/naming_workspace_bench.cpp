@@ -11,10 +11,10 @@
 #include <cstring>
 #include <vector>
 
-#include "app/db/DbAccessMgr.h"
-#include "app/db/ResultDbKey.h"
-#include "app/dialogs/HostContext.h"
-#include "app/nameapi/AstroApiMgr.h"
+#include "core/db/DbAccessMgr.h"
+#include "core/db/ResultDbKey.h"
+#include "core/nameapi/AstroApiMgr.h"
+#include "dialogs/HostContext.h"
 #include "interfaces/account/testing/StubPlayer.h"
 #include "interfaces/engine/TovinFuns.h"
 #include "interfaces/shell/testing/StubAstroContext.h"

@@ -2,8 +2,8 @@
 // and eight characters, and the score and verdicts of one company name.
 #include "engine/CompanyNameEngine.h"
 
-#include "app/calendar/AstroLunar.h"
-#include "app/calendar/BaziChart.h"
+#include "core/calendar/BaziChart.h"
+#include "core/calendar/LunarCalendar.h"
 #include "engine/EngineDb.h"
 #include "engine/TextUtil.h"
 

@@ -3,7 +3,7 @@
 // small scores (element bonus, tone value and bonus, popularity, uncommon-character penalty).
 #include <optional>
 
-#include "app/namerules/NameRules.h"
+#include "core/namerules/NameRules.h"
 #include "engine/NameEngine.h"
 #include "engine/TextUtil.h"
 #include "engine/TqModule.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/namerules/NameRules.h"
+#include "core/namerules/NameRules.h"
 #include "engine/NameEngine.h"
 #include "engine/TextUtil.h"
 

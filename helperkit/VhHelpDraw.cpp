@@ -6,10 +6,10 @@
 #include <QTextLayout>
 #include <QWidget>
 
-#include "app/records/StringHelpers.h"
 #include "helperkit/TextWrap.h"
 #include "helperkit/VhHelp.h"
 #include "helperkit/WindowShape.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // VhHelp: code-page conversions, paths against the program folder, GUID text, splitting.
 #include <cstring>
 
-#include "app/records/StringHelpers.h"
 #include "helperkit/VhHelp.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Codepage.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <regex>
 #include <string_view>
 
-#include "app/calendar/LunarCalendar.h"
+#include "core/calendar/LunarCalendar.h"
 #include "platform/core/Codepage.h"
 
 namespace {

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: first the normal build, then the ASan+UBSan build.
+# Checks the include rules, builds everything and runs every test: first the normal build, then the
+# ASan+UBSan build.
 # Installs missing Debian packages first (scripts/deps.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
+
+echo "== include rules (prints the number of breaks: 0)"
+python3 scripts/check_includes.py
 
 jobs=$(nproc)
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"

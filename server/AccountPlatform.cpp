@@ -6,10 +6,10 @@
 
 #include <ctime>
 
-#include "app/account/Digest.h"
-#include "app/account/JsonRead.h"
-#include "app/account/Packet.h"
-#include "app/account/Transport.h"
+#include "account/Digest.h"
+#include "account/JsonRead.h"
+#include "account/Packet.h"
+#include "account/Transport.h"
 #include "platform/core/Codepage.h"
 #include "platform/html/Html.h"
 #include "platform/http/Url.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/nameapi/NameChecks.h"
-#include "app/nameapi/NameTestRules.h"
-#include "app/records/StringHelpers.h"
+#include "core/nameapi/NameChecks.h"
+#include "core/nameapi/NameTestRules.h"
 #include "interfaces/records/NameRecords.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace server {
 

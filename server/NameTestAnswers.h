@@ -8,7 +8,7 @@
 
 namespace server {
 
-// The five texts of one name (sent as the client reads them: app/account/WireMessages.h); false,
+// The five texts of one name (sent as the client reads them: account/WireMessages.h); false,
 // with `out` untouched, when the name is refused (more than two and three characters, or not
 // Chinese) or the name database cannot be read.
 bool SingleNameAnswer(IAstroApiFacader& names, const std::string& surname, const std::string& given,

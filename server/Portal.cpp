@@ -2,7 +2,7 @@
 
 #include <httplib.h>
 
-#include "app/account/Digest.h"
+#include "account/Digest.h"
 #include "platform/html/Html.h"
 
 namespace server {

@@ -6,10 +6,10 @@
 #include <ctime>
 #include <map>
 
-#include "app/account/Digest.h"
-#include "app/account/WireMessages.h"
-#include "app/db/ResultDbKey.h"
-#include "app/nameapi/NameChecks.h"
+#include "account/Digest.h"
+#include "account/WireMessages.h"
+#include "core/db/ResultDbKey.h"
+#include "core/nameapi/NameChecks.h"
 #include "interfaces/records/ConstellationRecords.h"
 #include "platform/core/AppPaths.h"
 #include "server/AccountPlatform.h"

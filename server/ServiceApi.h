@@ -6,8 +6,8 @@
 #include <mutex>
 #include <string>
 
-#include "app/db/DbAccessMgr.h"
-#include "app/nameapi/AstroApiMgr.h"
+#include "core/db/DbAccessMgr.h"
+#include "core/nameapi/AstroApiMgr.h"
 #include "server/AccountOptions.h"
 #include "server/AccountStore.h"
 #include "server/Service.h"

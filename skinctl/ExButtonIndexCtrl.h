@@ -6,8 +6,11 @@
 #include <array>
 
 #include "platform/gui/Gdi.h"
-#include "skinctl/ExCheckChildCtrl.h"
+#include "platform/gui/Message.h"
 #include "skinctl/SkinPack.h"
+
+// Sent to the parent when a press selects a button: wParam the button's index, lParam its id.
+constexpr platform::UINT WM_INDEX_ITEM_CLICKED = platform::WM_USER + 200;
 
 class CExButtonIndexCtrl : public QWidget {
 public:

@@ -16,14 +16,10 @@
 
 #include "platform/gui/DialogCodes.h"
 #include "platform/gui/Gdi.h"
+#include "skinctl/MessageBoxCodes.h"
 
 class QWidget;
 class CExMessageBoxDlg;
-
-// Button code 7: two buttons and the check box "执行全部子操作"; its answers when ticked.
-constexpr unsigned MB_YESNO_ALL = 0x7;
-constexpr int IDYES_ALL = 12;
-constexpr int IDNO_ALL = 13;
 
 // Short form: style 1 or 6 picks the message font and the message and caption colours (any other
 // style shows as 6). A null caption takes the owner's title up to its first blank, or

@@ -10,7 +10,7 @@
 #include "platform/gui/DialogCodes.h"
 #include "platform/gui/Message.h"
 #include "skinctl/CheckRadio.h"
-#include "skinctl/ExMessageBox.h"
+#include "skinctl/MessageBoxCodes.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinStatic.h"
 #include "skinctl/VhHelpCtrl.h"

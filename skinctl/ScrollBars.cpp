@@ -7,8 +7,6 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "skinctl/SkinListCtrl.h"
-
 using platform::MakeWParam;
 using platform::SendMessage;
 using skinctl::Drawable;
@@ -449,7 +447,7 @@ void CSkinVertScrollBar::ClampThumb() {
 }
 
 void CSkinVertScrollBar::UpdateThumbPosition() {
-  if (!owner_) return;
+  if (!ownerWidget_) return;
   const int limit = owner_->ScrollLimit();
   const int free = span_.height() - thumbHeight_;
   // Placed from the list's position (no drift from repeated updates, no division by zero).
@@ -466,7 +464,7 @@ void CSkinVertScrollBar::paintEvent(QPaintEvent*) {
   if (!up_.isNull()) p.drawImage(QRect(0, 0, W, span_.top()), up_);
   if (!span_img_.isNull()) p.drawImage(QRect(0, span_.top(), W, span_.height()), span_img_);
   if (!down_.isNull()) p.drawImage(QRect(0, span_.bottom() + 1, W, height() - span_.bottom() - 1), down_);
-  if (owner_ && owner_->ScrollLimit() > 0 && !thumb_.isNull())
+  if (ownerWidget_ && owner_->ScrollLimit() > 0 && !thumb_.isNull())
     p.drawImage(QRect(0, thumbTop_, W, thumbHeight_), thumb_);
 }
 
@@ -476,7 +474,7 @@ void CSkinVertScrollBar::mousePressEvent(QMouseEvent* e) {
 }
 
 void CSkinVertScrollBar::mouseMoveEvent(QMouseEvent* e) {
-  if (!dragging_ || !owner_) return;
+  if (!dragging_ || !ownerWidget_) return;
   const int y = static_cast<int>(e->position().y());
   thumbTop_ += y - lastY_;
   lastY_ = y;
@@ -494,16 +492,18 @@ void CSkinVertScrollBar::mouseMoveEvent(QMouseEvent* e) {
 
 void CSkinVertScrollBar::mouseReleaseEvent(QMouseEvent* e) {
   const int y = static_cast<int>(e->position().y());
-  if (owner_ && !dragging_) {
-    if (y < span_.top()) SendMessage(owner_, platform::WM_VSCROLL, MakeWParam(platform::SB_LINEUP, 0), 0);
+  if (ownerWidget_ && !dragging_) {
+    if (y < span_.top())
+      SendMessage(ownerWidget_, platform::WM_VSCROLL, MakeWParam(platform::SB_LINEUP, 0), 0);
     if (y > span_.bottom())
-      SendMessage(owner_, platform::WM_VSCROLL, MakeWParam(platform::SB_LINEDOWN, 0), 0);
+      SendMessage(ownerWidget_, platform::WM_VSCROLL, MakeWParam(platform::SB_LINEDOWN, 0), 0);
   }
   dragging_ = false;
-  if (owner_) owner_->UpdateList();
+  if (ownerWidget_) owner_->UpdateList();
   UpdateThumbPosition();
 }
 
-void CSkinVertScrollBar::SetOwner(CSkinListCtrl* list) {
+void CSkinVertScrollBar::SetOwner(IScrolledList* list) {
   owner_ = list;
+  ownerWidget_ = list ? list->ListWidget() : nullptr;
 }

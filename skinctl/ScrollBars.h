@@ -12,7 +12,19 @@
 #include "platform/gui/Message.h"
 #include "skinctl/DrawBase.h"
 
-class CSkinListCtrl;
+// What the thumb bar asks of the list it scrolls. The list implements it and hands itself over with
+// CSkinVertScrollBar::SetOwner, so the bar knows no list class.
+class IScrolledList {
+public:
+  virtual QWidget* ListWidget() = 0;  // receives the bar's WM_VSCROLL
+  virtual int TopRow() const = 0;
+  virtual int ScrollLimit() const = 0;  // the largest top row
+  virtual void ScrollRows(int rows) = 0;
+  virtual void UpdateList() = 0;
+
+protected:
+  ~IScrolledList() = default;
+};
 
 // The message a bar sends its parent when the left button is released (WM_USER + 6800).
 constexpr platform::UINT WM_SKINSCROLL_RELEASED = 0x1E90;
@@ -128,7 +140,7 @@ public:
 
   void Init(const QImage& up, const QImage& down, const QImage& span, const QImage& thumb);
   void UpdateThumbPosition();
-  void SetOwner(CSkinListCtrl* list);
+  void SetOwner(IScrolledList* list);
   QRect ThumbRect() const { return QRect(0, thumbTop_, width(), thumbHeight_); }
   QRect SpanRect() const { return span_; }
 
@@ -143,7 +155,8 @@ private:
   void Layout();
   void ClampThumb();
 
-  QPointer<CSkinListCtrl> owner_;
+  IScrolledList* owner_ = nullptr;  // used only while ownerWidget_ lives
+  QPointer<QWidget> ownerWidget_;
   QImage up_, down_, span_img_, thumb_;
   bool initialised_ = false;
   bool dragging_ = false;

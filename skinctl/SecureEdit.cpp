@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 
 #include "platform/gui/Message.h"
-#include "skinctl/SoftKeyBoard.h"
 
 namespace {
 constexpr int kButtonRoom = 24;  // the edit gives up this much width to its keyboard button

@@ -12,8 +12,8 @@
 #include "skinctl/SecretText.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinEdit.h"
+#include "skinctl/SoftKeyBoard.h"
 
-class CSoftKeyBoard;
 class CZirIreSecureEdit;
 
 // The keyboard button: a click shows the keyboard under the edit, or hides it.
@@ -30,7 +30,7 @@ private:
   std::unique_ptr<CSoftKeyBoard> keyboard_;
 };
 
-class CZirIreSecureEdit : public CSkinEdit {
+class CZirIreSecureEdit : public CSkinEdit, public IKeyboardTarget {
 public:
   explicit CZirIreSecureEdit(QWidget* parent = nullptr);
   ~CZirIreSecureEdit() override;
@@ -48,9 +48,9 @@ public:
   void SetBnID(int id);
 
   // Types at the caret when nothing is selected (the keyboard's character keys).
-  void InsertOneChar(const QString& character);
+  void InsertOneChar(const QString& character) override;
   // Deletes the character before the caret (the keyboard's Backspace).
-  void DeleteOneChar();
+  void DeleteOneChar() override;
   // Switches secure mode; either way the store and the edit are emptied.
   void EnableSecureMode(int on);
   bool SecureMode() const { return secure_; }

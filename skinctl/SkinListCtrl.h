@@ -47,7 +47,7 @@ private:
   int trackedColumn_ = -1;
 };
 
-class CSkinListCtrl : public QWidget {
+class CSkinListCtrl : public QWidget, public IScrolledList {
 public:
   explicit CSkinListCtrl(QWidget* parent = nullptr);
   ~CSkinListCtrl() override;
@@ -78,7 +78,7 @@ public:
   void SetSelColor(platform::COLORREF text, platform::COLORREF background);
   void SetHeaderBkColor(platform::COLORREF c) { header_->SetBkColor(c); }
   void SetHeaderTextColor(platform::COLORREF c) { header_->SetTextColor(c); }
-  void UpdateList();
+  void UpdateList() override;
 
   // Report-mode columns.
   int InsertColumn(int index, const QString& title, int width);
@@ -89,9 +89,10 @@ public:
 
   // Scrolling, in rows.
   int RowHeight() const;
-  int TopRow() const { return topRow_; }
-  int ScrollLimit() const;  // the largest top row
-  void ScrollRows(int rows);
+  QWidget* ListWidget() override { return this; }
+  int TopRow() const override { return topRow_; }
+  int ScrollLimit() const override;  // the largest top row
+  void ScrollRows(int rows) override;
   int RowAt(QPoint p) const;
   bool IsListBoxMode() const { return listBoxMode_; }
   CSkinHeaderCtrl* Header() const { return header_; }

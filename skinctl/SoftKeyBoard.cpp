@@ -4,7 +4,6 @@
 #include <QPainterPath>
 
 #include "skinctl/SecretText.h"
-#include "skinctl/SecureEdit.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/VhHelpCtrl.h"
 
@@ -131,7 +130,7 @@ const std::array<CSoftKeyBoard::Entry, CSoftKeyBoard::kKeyCount> CSoftKeyBoard::
     {'m', 'M'},
 }};
 
-CSoftKeyBoard::CSoftKeyBoard(CZirIreSecureEdit* target)
+CSoftKeyBoard::CSoftKeyBoard(IKeyboardTarget* target)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), target_(target) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   resize(480, 140);

@@ -12,7 +12,18 @@
 #include "skinctl/SkinPack.h"
 
 class CZirIreButton;
-class CZirIreSecureEdit;
+
+// Where the keyboard types (the secure edit).
+class IKeyboardTarget {
+public:
+  // Types at the caret when nothing is selected.
+  virtual void InsertOneChar(const QString& character) = 0;
+  // Deletes the character before the caret.
+  virtual void DeleteOneChar() = 0;
+
+protected:
+  ~IKeyboardTarget() = default;
+};
 
 class CSoftKeyBoard : public QWidget {
 public:
@@ -22,7 +33,7 @@ public:
   // Control codes standing in the table for the non-character keys.
   static constexpr char kOk = 1, kBackspace = 8, kShift = 16, kCapsLock = 20;
 
-  explicit CSoftKeyBoard(CZirIreSecureEdit* target);
+  explicit CSoftKeyBoard(IKeyboardTarget* target);
   ~CSoftKeyBoard() override;
 
   // The character a slot shows now (0 for Shift, Caps Lock, Backspace and OK).
@@ -49,7 +60,7 @@ private:
   void SetKeyPictures();
   char EntryCharacter(int entry) const;  // as the current Shift and Caps Lock states give it
 
-  CZirIreSecureEdit* target_;
+  IKeyboardTarget* target_;
   std::array<CZirIreButton*, kKeyCount> keys_{};
   std::array<int, kKeyCount> entryOfSlot_{};  // which table entry each key shows
   CZirIreButton* close_ = nullptr;

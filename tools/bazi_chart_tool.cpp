@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "app/calendar/BaziChart.h"
-#include "app/calendar/Gregorian.h"
-#include "app/calendar/LunarCalendar.h"
-#include "app/calendar/Pillars.h"
+#include "core/calendar/BaziChart.h"
+#include "core/calendar/Gregorian.h"
+#include "core/calendar/LunarCalendar.h"
+#include "core/calendar/Pillars.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/db/DbAccessMgr.h"
-#include "app/nameapi/AstroApiMgr.h"
+#include "core/db/DbAccessMgr.h"
+#include "core/nameapi/AstroApiMgr.h"
 #include "interfaces/shell/IAstroApiFacader.h"
 #include "platform/json/JsonText.h"
 

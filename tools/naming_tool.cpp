@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/calendar/BaziChart.h"
-#include "app/db/DbAccessMgr.h"
-#include "app/db/ResultDbKey.h"
+#include "core/calendar/BaziChart.h"
+#include "core/db/DbAccessMgr.h"
+#include "core/db/ResultDbKey.h"
 #include "interfaces/engine/TovinFuns.h"
 #include "interfaces/shell/testing/StubAstroContext.h"
 #include "platform/core/AppPaths.h"

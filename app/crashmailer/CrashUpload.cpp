@@ -3,8 +3,8 @@
 #include <fstream>
 #include <random>
 
-#include "app/shell/CrashReport.h"
 #include "helperkit/PrivateProfile.h"
+#include "interfaces/shell/CrashConfig.h"
 #include "platform/http/HttpClient.h"
 
 namespace crashmailer {

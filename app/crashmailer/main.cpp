@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <string>
 
-#include "app/account/AccountConfig.h"
+#include "account/AccountConfig.h"
 #include "app/crashmailer/CrashUpload.h"
-#include "app/shell/CrashReport.h"
+#include "interfaces/shell/CrashConfig.h"
 #include "platform/core/AppPaths.h"
 #include "platform/gui/DialogCodes.h"
 #include "platform/gui/Fonts.h"

@@ -3,7 +3,7 @@
 // never downloads or runs anything; the user follows the address in the browser if they wish.
 #include <string>
 
-#include "app/shell/VersionCheck.h"
+#include "interfaces/shell/ClientVersion.h"
 
 class IServer;
 

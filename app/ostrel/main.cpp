@@ -4,8 +4,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "app/account/AccountConfig.h"
-#include "app/account/DivClient.h"
+#include "account/AccountConfig.h"
+#include "account/DivClient.h"
 #include "app/ostrel/UpdateNotice.h"
 #include "platform/core/AppPaths.h"
 #include "platform/gui/DialogCodes.h"

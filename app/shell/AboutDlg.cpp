@@ -1,8 +1,8 @@
 #include "app/shell/AboutDlg.h"
 
-#include "app/account/AccountConfig.h"
-#include "app/account/Transport.h"
-#include "app/dialogs/HostContext.h"
+#include "account/AccountConfig.h"
+#include "account/Transport.h"
+#include "dialogs/HostContext.h"
 #include "interfaces/shell/IAstroContext.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/FileText.h"

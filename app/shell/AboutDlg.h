@@ -3,7 +3,7 @@
 // section "About", "rights1" and "rights2") and two links, the web site's home page (its caption is
 // the address) and "反馈意见", the forum's feedback board (the addresses are the "portal" and "forum"
 // origins of the account settings). Drawn on one picture and dragged by any point of it.
-#include "app/dialogs/PictureDialog.h"
+#include "dialogs/PictureDialog.h"
 
 class CZirIreButton;
 class CZirIreStatic;

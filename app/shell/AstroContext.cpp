@@ -4,13 +4,13 @@
 #include <ctime>
 #include <fstream>
 
-#include "app/account/DivClient.h"
-#include "app/calendar/Gregorian.h"
-#include "app/calendar/LunarCalendar.h"
-#include "app/db/ResultDbKey.h"
+#include "account/DivClient.h"
 #include "app/shell/UpdaterProcess.h"
 #include "app/shell/UserProfileMgr.h"
 #include "app/shell/VersionCheck.h"
+#include "core/calendar/Gregorian.h"
+#include "core/calendar/LunarCalendar.h"
+#include "core/db/ResultDbKey.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/DynLib.h"
 #include "platform/gui/Message.h"

@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
-#include "app/db/CityDataProvide.h"
-#include "app/db/DbAccessMgr.h"
-#include "app/db/PeopleList.h"
 #include "app/shell/PlugInModuleMgr.h"
+#include "core/db/CityDataProvide.h"
+#include "core/db/DbAccessMgr.h"
+#include "core/db/PeopleList.h"
 #include "interfaces/account/IAccountHost.h"
 #include "interfaces/shell/IAstroApiFacader.h"
 #include "interfaces/shell/IAstroContext.h"

@@ -583,15 +583,6 @@ const char* SignalName(int signo, int code) {
   }
 }
 
-Settings DefaultSettings() {
-  Settings s;
-  s.configFile = platform::UserConfigDir() + "/CrashConfig.ini";
-  s.defaultFolder = platform::UserDataDir() + "/crash";
-  s.programPath = platform::ProgramDir() + "/QarnTovin";
-  s.mailerPath = platform::ProgramDir() + "/crashmailer";
-  return s;
-}
-
 bool Install(const Settings& settings) {
   g_armed = false;
   Copy(g.programPath, sizeof g.programPath, settings.programPath);

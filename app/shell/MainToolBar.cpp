@@ -8,15 +8,14 @@
 #include <QWindow>
 #include <fstream>
 
-#include "app/account/AccountConfig.h"
-#include "app/account/Digest.h"
-#include "app/account/Transport.h"
-#include "app/account/gui/TovinLoginDlg.h"
-#include "app/dialogs/HostContext.h"
+#include "account/AccountConfig.h"
+#include "account/Digest.h"
+#include "account/Transport.h"
+#include "account/gui/TovinLoginDlg.h"
 #include "app/shell/AboutDlg.h"
 #include "app/shell/AstroContext.h"
-#include "app/shell/MainView.h"
 #include "app/shell/SetConfigDlg.h"
+#include "dialogs/HostContext.h"
 #include "interfaces/account/IPlayer.h"
 #include "interfaces/account/IServer.h"
 #include "interfaces/shell/IPlugInModuleMgr.h"
@@ -80,7 +79,7 @@ void TrimWorkingSet() {
 
 }  // namespace
 
-CMainToolBar::CMainToolBar(CMainView* mainView) : CDialog(kTemplateId, mainView), mainView_(mainView) {
+CMainToolBar::CMainToolBar(IToolBarHost* host) : CDialog(kTemplateId, host->HostWindow()), host_(host) {
   RegisterMenus();
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -227,15 +226,13 @@ void CMainToolBar::UpdateUserLabel() {
 // ---- pages
 
 void CMainToolBar::ShowModulePage(QWidget* button, int moduleId) {
-  if (!mainView_ || !mainView_->Pages()) return;
-  mainView_->SetDrawBkgnd(false);
+  if (!host_) return;
   // A module whose window cannot be made gets no page and keeps its button, so a later click tries
   // again.
-  if (mainView_->Pages()->ShowModulePage(moduleId)) {
+  if (host_->ShowModulePage(moduleId)) {
     for (CZirIreButton* b : moduleButtons_)
       b->setEnabled(!(b == button || platform::ControlId(b) == moduleId));
   }
-  mainView_->SetDrawBkgnd(true);
   TrimWorkingSet();
 }
 
@@ -339,7 +336,7 @@ bool CMainToolBar::OnCommand(unsigned id, unsigned code, QWidget* from) {
       OnMaxRestore();
       return true;
     case kCloseId:
-      if (mainView_) mainView_->QuitApp();
+      if (host_) host_->QuitApp();
       return true;
     case kHelpId:
       OnHelpMenu();
@@ -354,7 +351,7 @@ bool CMainToolBar::OnCommand(unsigned id, unsigned code, QWidget* from) {
       OnAbout();
       return true;
     case kCmdHelp:
-      if (mainView_) mainView_->OpenHelp();
+      if (host_) host_->OpenHelp();
       return true;
     case kCmdHelpChangeUser:
       OnHelpChangeUser();
@@ -369,7 +366,7 @@ bool CMainToolBar::OnCommand(unsigned id, unsigned code, QWidget* from) {
       OnUserMenu();
       return true;
     case kCmdChangeUser:
-      if (mainView_) mainView_->OnChangeUser();
+      if (host_) host_->OnChangeUser();
       return true;
     default:
       return CDialog::OnCommand(id, code, from);
@@ -383,8 +380,8 @@ bool CMainToolBar::PreTranslateMessage(QKeyEvent* key) {
 
 void CMainToolBar::mousePressEvent(QMouseEvent* e) {
   // The main window is dragged by its toolbar.
-  if (e->button() == Qt::LeftButton && mainView_ && mainView_->windowHandle()) {
-    mainView_->windowHandle()->startSystemMove();
+  if (e->button() == Qt::LeftButton && host_ && host_->HostWindow()->windowHandle()) {
+    host_->HostWindow()->windowHandle()->startSystemMove();
     e->accept();
     return;
   }
@@ -397,20 +394,21 @@ void CMainToolBar::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 bool CMainToolBar::Maximised() const {
-  return mainView_ && mainView_->isMaximized();
+  return host_ && host_->HostWindow()->isMaximized();
 }
 
 void CMainToolBar::OnMinimize() {
-  if (mainView_) mainView_->showMinimized();
+  if (host_) host_->HostWindow()->showMinimized();
 }
 
 void CMainToolBar::OnMaxRestore() {
-  if (!mainView_) return;
-  if (mainView_->isMaximized()) {
-    mainView_->showNormal();
+  if (!host_) return;
+  QWidget* window = host_->HostWindow();
+  if (window->isMaximized()) {
+    window->showNormal();
     SetMaxRestorePictures(false);
   } else {
-    mainView_->showMaximized();
+    window->showMaximized();
     SetMaxRestorePictures(true);
   }
 }
@@ -452,7 +450,7 @@ void CMainToolBar::OnAbout() {
 
 void CMainToolBar::OnHelpChangeUser() {
   // Unlike the main view's change of user, the re-login timer is left as it is.
-  if (!CMainView::RunLoginDialog()) return;
+  if (!host_ || !host_->RunLogin()) return;
   UpdateUserLabel();
   if (IAstroContext* context = GetAstroContext()) context->CheckUpdate(false);
 }

@@ -15,9 +15,24 @@
 #include "platform/gui/Dialog.h"
 
 class CEngPopButton;
-class CMainView;
 class CZirIreButton;
 class QMenu;
+
+// What the toolbar asks of the window it heads (the main view), so it names no window class.
+class IToolBarHost {
+public:
+  virtual QWidget* HostWindow() = 0;
+  // Shows a custom module's page, making it on first use; false when no page could be shown.
+  virtual bool ShowModulePage(int moduleId) = 0;
+  virtual void QuitApp() = 0;
+  virtual void OpenHelp() = 0;
+  virtual void OnChangeUser() = 0;
+  // Runs the login dialog; true when a login succeeded.
+  virtual bool RunLogin() = 0;
+
+protected:
+  ~IToolBarHost() = default;
+};
 
 class CMainToolBar : public CDialog, public IFlashListener {
 public:
@@ -49,7 +64,7 @@ public:
   static constexpr const char* kClientIpPath = "/Api/GetClientIp.aspx";
   static constexpr const char* kClientIpFile = "UrlIp.txt";
 
-  explicit CMainToolBar(CMainView* mainView);
+  explicit CMainToolBar(IToolBarHost* host);
   ~CMainToolBar() override;
 
   // Shows a custom module's page, making it on first use.
@@ -103,7 +118,7 @@ private:
   void TrackMenu(unsigned menu, const QPoint& at);
   std::string PortalOrigin() const;
 
-  CMainView* mainView_ = nullptr;
+  IToolBarHost* host_ = nullptr;
   QImage memory_;
   std::array<std::unique_ptr<QImage>, 3> band_;  // left corner, right corner, edge
   CZirIreButton* userLabel_ = nullptr;

@@ -10,9 +10,9 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 
-#include "app/account/AccountConfig.h"
-#include "app/account/WebLinks.h"
-#include "app/account/gui/TovinLoginDlg.h"
+#include "account/AccountConfig.h"
+#include "account/WebLinks.h"
+#include "account/gui/TovinLoginDlg.h"
 #include "app/shell/AstroContext.h"
 #include "app/shell/HelpPages.h"
 #include "app/shell/MainToolBar.h"
@@ -77,6 +77,15 @@ bool CMainView::RunLoginDialog() {
   if (LoginDialog()) return LoginDialog()();
   CTovinLoginDlg dialog;
   return dialog.DoModal() == platform::IDOK;
+}
+
+bool CMainView::ShowModulePage(int moduleId) {
+  if (!pages_) return false;
+  // No background while the pages switch.
+  SetDrawBkgnd(false);
+  const bool shown = pages_->ShowModulePage(moduleId);
+  SetDrawBkgnd(true);
+  return shown;
 }
 
 CMainView::Layout CMainView::ComputeLayout(const QRect& c) {

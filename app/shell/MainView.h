@@ -11,19 +11,19 @@
 #include <functional>
 #include <memory>
 
+#include "app/shell/MainToolBar.h"
 #include "app/shell/ModulePages.h"
 #include "interfaces/shell/IOptionalModules.h"
 #include "platform/gui/Message.h"
 #include "skinctl/SkinPack.h"
 
-class CMainToolBar;
 class CPollexEvent;
 class CReportInterface;
 class IPlayer;
 class IPlugInModuleMgr;
 class QSystemTrayIcon;
 
-class CMainView : public QDialog, public IFlashListener {
+class CMainView : public QDialog, public IFlashListener, public IToolBarHost {
 public:
   // Messages the main window answers.
   static constexpr platform::UINT kMsgTrayNotify = platform::WM_USER + 1002;
@@ -59,9 +59,9 @@ public:
 
   // Whether the background is painted (the toolbar turns it off while it switches pages).
   void SetDrawBkgnd(bool on) { drawBackground_ = on; }
-  void QuitApp();
-  void OnChangeUser();
-  void OpenHelp();
+  void QuitApp() override;
+  void OnChangeUser() override;
+  void OpenHelp() override;
   void OnShowMain();
   // A mouse message from the tray icon: 1 handled, -1 the tray menu is missing.
   int OnTrayNotify(int mouseMessage);
@@ -75,6 +75,10 @@ public:
   // the program's login dialog. RunLoginDialog runs it.
   static void SetLoginDialog(std::function<bool()> run);
   static bool RunLoginDialog();
+  // The toolbar's requests.
+  QWidget* HostWindow() override { return this; }
+  bool ShowModulePage(int moduleId) override;
+  bool RunLogin() override { return RunLoginDialog(); }
   CMainToolBar* ToolBar() const { return toolbar_; }
 
   // The window paints first and makes the default module's page (and with it the modules' web

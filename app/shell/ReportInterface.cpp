@@ -2,8 +2,8 @@
 
 #include <json/value.h>
 
-#include "app/account/AccountConfig.h"
-#include "app/account/Transport.h"
+#include "account/AccountConfig.h"
+#include "account/Transport.h"
 #include "platform/http/HttpClient.h"
 #include "platform/json/JsonText.h"
 

@@ -2,7 +2,7 @@
 // The settings dialog ("算命软件设置"): two tab-like buttons switch between its pages, "高级设置"
 // and "升级设置"; "确定" saves both pages into the user's profile, "取消" saves nothing. Either way
 // the dialog answers IDCANCEL, so its answer does not tell whether anything was saved.
-#include "app/dialogs/BaseDialog.h"
+#include "dialogs/BaseDialog.h"
 
 class CUpdateSetDlg;
 class CUserSetDlg;

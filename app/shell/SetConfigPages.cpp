@@ -3,7 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "app/dialogs/HostContext.h"
+#include "dialogs/HostContext.h"
 #include "interfaces/shell/IAstroContext.h"
 #include "interfaces/shell/IUserProfileMgr.h"
 #include "platform/gui/Gdi.h"

@@ -6,11 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "interfaces/shell/ClientVersion.h"
+
 class IPlayer;
 class IServer;
 class IUserProfileMgr;
 
-inline constexpr int kClientVersion = 30000;     // what this program reports
 inline constexpr int kGuestVersionFloor = 1011;  // the guest is offered versions above it
 
 struct VersionCheck {

@@ -7,12 +7,12 @@
 #include <QScreen>
 #include <cstdio>
 
-#include "app/dialogs/HostContext.h"
-#include "app/nameapi/AstroApiMgr.h"
 #include "app/shell/AstroContext.h"
 #include "app/shell/MainView.h"
 #include "app/shell/PollexEvent.h"
 #include "app/shell/UpdaterProcess.h"
+#include "core/nameapi/AstroApiMgr.h"
+#include "dialogs/HostContext.h"
 #include "platform/core/AppPaths.h"
 #include "platform/gui/Message.h"
 #include "platform/gui/SingleInstance.h"

@@ -2,16 +2,16 @@
 //   qtv_databuild --unicode /usr/share/unicode --lexicon /usr/share/rime-data/pinyin_simp.dict.yaml
 //                 --tables data/tables --out build/bin/data --summary file.md
 // The result databases are keyed with the program's own key (ResultDbKey, a build setting of
-// app/db), so it never appears on a command line.
+// core/db), so it never appears on a command line.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 
-#include "app/db/PeopleStoreSchema.h"
-#include "app/db/ResultDbKey.h"
-#include "app/db/SqliteDbAccess.h"
+#include "core/db/PeopleStoreSchema.h"
+#include "core/db/ResultDbKey.h"
+#include "core/db/SqliteDbAccess.h"
 #include "data/builder/BannedWords.h"
 #include "data/builder/Dictionary.h"
 #include "data/builder/Lexicon.h"

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/db/ResultDbKey.h"
 #include "cmake/TestPaths.h"
+#include "core/db/ResultDbKey.h"
 #include "data/builder/Dictionary.h"
 #include "platform/sqlite/SqliteDb.h"
 

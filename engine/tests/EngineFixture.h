@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/db/SqliteDbAccess.h"
+#include "core/db/SqliteDbAccess.h"
 #include "engine/NameEngine.h"
 #include "interfaces/db/IDbAccessMgr.h"
 #include "interfaces/engine/testing/PushOnlyQueue.h"

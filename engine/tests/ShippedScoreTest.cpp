@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/db/ResultDbKey.h"
-#include "app/db/SqliteDbAccess.h"
 #include "cmake/TestPaths.h"
+#include "core/db/ResultDbKey.h"
+#include "core/db/SqliteDbAccess.h"
 #include "engine/EngineDb.h"
 #include "engine/NameEngine.h"
 #include "engine/TextUtil.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the account and service clients need of the host context: the program folder (where
 // config.ini lives) and the remembered login values. The host context implements it; tests use
-// account::testing::FakeAccountHost (app/account/tests).
+// account::testing::FakeAccountHost (account/tests).
 #include <string>
 
 namespace account {

@@ -2,14 +2,14 @@
 // Owner of the typed result accessors: each is made on first request over its database and kept
 // until Uninit. The getters are false when the manager has no database manager or the database
 // cannot be had.
-#include "interfaces/db/IBaziDbAccess.h"
-#include "interfaces/db/ICMvDbAccess.h"
-#include "interfaces/db/ICProDbAccess.h"
-#include "interfaces/db/IConsDbAccess.h"
-#include "interfaces/db/ICustomDbAccess.h"
 #include "interfaces/db/INameDbAccess.h"
-#include "interfaces/db/IXzDsDbAccess.h"
-#include "interfaces/db/IZiweiDbAccess.h"
+#include "interfaces/db/unshipped/IBaziDbAccess.h"
+#include "interfaces/db/unshipped/ICMvDbAccess.h"
+#include "interfaces/db/unshipped/ICProDbAccess.h"
+#include "interfaces/db/unshipped/IConsDbAccess.h"
+#include "interfaces/db/unshipped/ICustomDbAccess.h"
+#include "interfaces/db/unshipped/IXzDsDbAccess.h"
+#include "interfaces/db/unshipped/IZiweiDbAccess.h"
 
 class IDbAccessMgr;
 

@@ -4,6 +4,7 @@
 // of ZiweiStarPersonas to star k of ZiweiMainStarNames, entry k of BranchDirectionNames to branch k
 // (0 = 子 .. 11 = 亥). They are data for the astrology and fortune windows: none has a caller in the
 // core libraries yet, only the tests that pin their entries. Keep them when they look unused.
+// Code: core/records/AstroVocabulary.cpp.
 #include <array>
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Western-sign fortunes for a day, week, month and year as the service delivers them, the birth-chart
 // records and the explanation texts of a chart, and the texts of a saved fate-book result.
+// Code: core/records/ConstellationRecords.cpp.
 #include <array>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 // One date and time, solar or lunar. For a lunar date `month` is the lunar month number and
 // `isRunYue` marks the leap month of that number. The record checks nothing; the calendar does.
+// Code: core/records/DateAndPillar.cpp.
 #include "interfaces/records/IAstroData.h"
 
 struct DateInfo : IAstroData {

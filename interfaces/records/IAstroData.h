@@ -1,6 +1,7 @@
 #pragma once
 // Base of every record that crosses a module boundary: it tells its family by a type code and
 // writes itself into a JSON object whose keys are the field names.
+// Each family's code (GetType, ToJson, the JSON constructors) is in core/records, one file each.
 #include <json/value.h>
 
 struct IAstroData {

@@ -2,6 +2,7 @@
 // A Chinese name, the dictionary data of its characters and the results of testing it: the input and
 // output records of the name-test requests, and two rows of the people store (saved names and
 // name pairings).
+// Code: core/records/NameRecords.cpp.
 #include <array>
 #include <string>
 #include <utility>

@@ -1,6 +1,7 @@
 #pragma once
 // A person whose names and fortunes the user works with, and the two bookkeeping forms of the
 // people store and the service. All three have type code 0 and one JSON form (the 29 person fields).
+// Code: core/records/PeopleInfo.cpp.
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #pragma once
 // One pillar (year, month, day or hour) of an eight-characters chart as texts. The record does not
 // check its texts.
+// Code: core/records/DateAndPillar.cpp.
 #include <json/value.h>
 
 #include <string>

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/calendar/BaziChart.h"
-#include "app/records/StringHelpers.h"
+#include "core/calendar/BaziChart.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace naming {
 

@@ -1,6 +1,6 @@
 #include "modules/naming/ExplainSession.h"
 
-#include "app/records/StringHelpers.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace naming {
 

@@ -1,7 +1,7 @@
 #include "modules/naming/FilterChoices.h"
 
-#include "app/records/StringHelpers.h"
 #include "modules/naming/NamingVocabulary.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace naming {
 

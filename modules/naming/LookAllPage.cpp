@@ -1,8 +1,8 @@
 #include "modules/naming/LookAllPage.h"
 
-#include "app/records/StringHelpers.h"
 #include "modules/naming/ChinaNamingModel.h"
 #include "modules/naming/NameKey.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace naming {
 

@@ -1,6 +1,6 @@
 #include "modules/naming/NamingVocabulary.h"
 
-#include "app/calendar/BaziVocabulary.h"
+#include "core/calendar/BaziVocabulary.h"
 
 namespace NamingVocabulary {
 

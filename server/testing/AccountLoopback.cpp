@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "app/account/AccountConfig.h"
+#include "account/AccountConfig.h"
 #include "platform/http/HttpClient.h"
 
 namespace server::testing {

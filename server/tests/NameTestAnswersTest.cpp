@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "app/db/DbAccessMgr.h"
-#include "app/db/ResultDbKey.h"
-#include "app/nameapi/AstroApiMgr.h"
 #include "cmake/TestPaths.h"
+#include "core/db/DbAccessMgr.h"
+#include "core/db/ResultDbKey.h"
+#include "core/nameapi/AstroApiMgr.h"
 #include "server/NameTestAnswers.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include "app/account/Digest.h"
-#include "app/account/Packet.h"
-#include "app/account/Transport.h"
+#include "account/Digest.h"
+#include "account/Packet.h"
+#include "account/Transport.h"
 #include "platform/http/HttpClient.h"
 #include "server/testing/AccountLoopback.h"
 

@@ -6,13 +6,9 @@
 #include <QPainter>
 
 #include "cmake/TestPaths.h"
-#include "skinctl/CalendarCtrl.h"
 #include "skinctl/CheckRadio.h"
-#include "skinctl/CityProCtrl.h"
 #include "skinctl/DrawBase.h"
-#include "skinctl/ExButtonCheckCtrl.h"
 #include "skinctl/ExButtonIndexCtrl.h"
-#include "skinctl/ExCheckChildCtrl.h"
 #include "skinctl/ExComboBox.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/ExMessageBoxDlg.h"
@@ -37,6 +33,10 @@
 #include "skinctl/ToolRollCtl.h"
 #include "skinctl/ToolTipSlider.h"
 #include "skinctl/TreeCtrlEx.h"
+#include "skinctl/pickers/CalendarCtrl.h"
+#include "skinctl/pickers/CityProCtrl.h"
+#include "skinctl/pickers/ExButtonCheckCtrl.h"
+#include "skinctl/pickers/ExCheckChildCtrl.h"
 #include "skinctl/tests/TestApp.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/account/tests/FakeServiceClient.h"
+#include "account/tests/FakeServiceClient.h"
 #include "app/ostrel/UpdateNotice.h"
 
 namespace {

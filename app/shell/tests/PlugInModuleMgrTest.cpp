@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/account/DivClient.h"
-#include "app/account/tests/FakeAccountHost.h"
+#include "account/DivClient.h"
+#include "account/tests/FakeAccountHost.h"
 #include "app/shell/PlugInModuleMgr.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "interfaces/shell/IAugurModule.h"

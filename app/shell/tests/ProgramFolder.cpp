@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/dialogs/HostContext.h"
 #include "app/shell/PollexEvent.h"
 #include "app/shell/UserProfileMgr.h"
 #include "app/shell/tests/RecordingSdk.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "cmake/TestPaths.h"
+#include "dialogs/HostContext.h"
 #include "platform/gui/Fonts.h"
 #include "skinctl/SkinPack.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/account/tests/FakeServiceClient.h"
+#include "account/tests/FakeServiceClient.h"
 #include "app/shell/UserProfileMgr.h"
 #include "app/shell/VersionCheck.h"
 #include "app/shell/tests/ShellTestSupport.h"

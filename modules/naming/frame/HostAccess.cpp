@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "app/dialogs/HostContext.h"
+#include "dialogs/HostContext.h"
 #include "interfaces/db/IDbAccessMgr.h"
 #include "interfaces/shell/IAstroContext.h"
 #include "skinctl/Packread.h"

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "app/dialogs/MyDropTarget.h"
+#include "dialogs/MyDropTarget.h"
 
 CHtmlPageDlg::CHtmlPageDlg(int templateId, QWidget* parent) : CDialog(templateId, parent) {}
 

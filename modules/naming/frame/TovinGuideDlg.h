@@ -2,7 +2,7 @@
 // The section guide the plug-in window shows when no work page covers it: the section index in
 // the left bar and the chosen section's input panel in the centre. Sections: 0 Chinese baby names,
 // 1 English names, 2 company names, 3 name test; 5 while a work page hides them all.
-#include "app/dialogs/SplitDialog.h"
+#include "dialogs/SplitDialog.h"
 #include "modules/naming/frame/TovinIndexDlg.h"
 #include "modules/naming/input/CompanyUserInfo.h"
 #include "modules/naming/input/EngTqInputDlg.h"

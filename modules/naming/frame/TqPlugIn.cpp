@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/dialogs/HostContext.h"
+#include "dialogs/HostContext.h"
 #include "interfaces/engine/TovinFuns.h"
 #include "modules/naming/frame/HostAccess.h"
 #include "modules/naming/frame/TqPlugInWnd.h"

@@ -14,13 +14,13 @@
 #include "modules/naming/pickers/TovChnHistoryListDlg.h"
 #include "modules/naming/workspace/TovChinaNameDlg.h"
 #include "platform/gui/DialogUnits.h"
-#include "skinctl/CalendarCtrl.h"
 #include "skinctl/CheckRadio.h"
-#include "skinctl/CityProCtrl.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinEdit.h"
 #include "skinctl/SkinStatic.h"
+#include "skinctl/pickers/CalendarCtrl.h"
+#include "skinctl/pickers/CityProCtrl.h"
 
 namespace {
 

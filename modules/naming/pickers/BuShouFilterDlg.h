@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/JiuGongBaseDlg.h"
+#include "dialogs/JiuGongBaseDlg.h"
 #include "modules/naming/RadicalPicks.h"
 
 class CZirIreButton;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/JiuGongBaseDlg.h"
+#include "dialogs/JiuGongBaseDlg.h"
 
 class CZirIreButton;
 class CZirIreCheckButton;

@@ -8,7 +8,7 @@
 #include <semaphore>
 #include <string>
 
-#include "app/dialogs/BaseDialog.h"
+#include "dialogs/BaseDialog.h"
 
 class CZirIreStatic;
 

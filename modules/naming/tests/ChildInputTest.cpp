@@ -10,11 +10,11 @@
 #include "modules/naming/pickers/TovChnBabyWishDlg.h"
 #include "modules/naming/tests/PluginTestSupport.h"
 #include "modules/naming/workspace/TovChinaNameDlg.h"
-#include "skinctl/CalendarCtrl.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinEdit.h"
+#include "skinctl/pickers/CalendarCtrl.h"
 
 namespace {
 

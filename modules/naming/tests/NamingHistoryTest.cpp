@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/db/PeopleStoreSchema.h"
-#include "app/db/SqliteDbAccess.h"
+#include "core/db/PeopleStoreSchema.h"
+#include "core/db/SqliteDbAccess.h"
 #include "modules/naming/NamingHistory.h"
 
 namespace {

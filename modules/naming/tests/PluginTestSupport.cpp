@@ -7,10 +7,10 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "app/db/PeopleStoreSchema.h"
-#include "app/db/ResultDbKey.h"
-#include "app/dialogs/HostContext.h"
 #include "cmake/TestPaths.h"
+#include "core/db/PeopleStoreSchema.h"
+#include "core/db/ResultDbKey.h"
+#include "dialogs/HostContext.h"
 #include "interfaces/engine/TovinFuns.h"
 #include "modules/naming/frame/HostAccess.h"
 #include "modules/naming/frame/Messages.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/db/SqliteDbAccess.h"
+#include "core/db/SqliteDbAccess.h"
 #include "interfaces/account/testing/StubPlayer.h"
 #include "interfaces/db/IDbAccessMgr.h"
 #include "interfaces/shell/IAugurModule.h"

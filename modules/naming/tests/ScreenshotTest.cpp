@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "app/db/CityDataProvide.h"
+#include "core/db/CityDataProvide.h"
 #include "modules/naming/frame/HostAccess.h"
 #include "modules/naming/frame/TovinGuideDlg.h"
 #include "modules/naming/frame/TqPlugIn.h"

@@ -10,7 +10,7 @@
 #include <QWebEnginePage>
 #include <QWheelEvent>
 
-#include "app/nameapi/AstroApiMgr.h"
+#include "core/nameapi/AstroApiMgr.h"
 #include "modules/naming/frame/TovinGuideDlg.h"
 #include "modules/naming/frame/TqPlugIn.h"
 #include "modules/naming/frame/TqPlugInWnd.h"
@@ -19,11 +19,11 @@
 #include "modules/naming/workspace/TovChinaNameDlg.h"
 #include "platform/html/WebHtmlView.h"
 #include "platform/html/testing/WebViewTesting.h"
-#include "skinctl/CalendarCtrl.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinStatic.h"
+#include "skinctl/pickers/CalendarCtrl.h"
 
 namespace {
 

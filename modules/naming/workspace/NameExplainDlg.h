@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "app/dialogs/BaseDialog.h"
+#include "dialogs/BaseDialog.h"
 #include "modules/naming/ExplainSession.h"
 #include "modules/naming/workspace/WorkspacePages.h"
 #include "platform/gui/Gdi.h"

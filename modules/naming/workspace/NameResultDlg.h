@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/dialogs/JiuGongBaseDlg.h"
+#include "dialogs/JiuGongBaseDlg.h"
 #include "modules/naming/workspace/WorkspacePages.h"
 #include "platform/gui/Gdi.h"
 

@@ -7,7 +7,7 @@
 // in the model.
 #include <memory>
 
-#include "app/dialogs/SplitDialog.h"
+#include "dialogs/SplitDialog.h"
 #include "modules/naming/ChinaNamingModel.h"
 #include "modules/naming/ChinaWorkspace.h"
 #include "modules/naming/workspace/NameExplainDlg.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "app/dialogs/BaseDialog.h"
+#include "dialogs/BaseDialog.h"
 #include "modules/naming/XysSetting.h"
 
 class CZirIreButton;

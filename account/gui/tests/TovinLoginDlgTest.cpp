@@ -1,0 +1,239 @@
+// The login dialog end to end against the stand-in server: the remembered account preselected, the
+// account login with its captcha, the authorisation form in the hidden browser, the code exchange
+// and the service login; and what the dialog refuses.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+
+#include "account/RememberedAccounts.h"
+#include "account/Transport.h"
+#include "account/gui/Explorer1.h"
+#include "account/gui/LoginByCap.h"
+#include "account/gui/RegisterPageDlg.h"
+#include "account/gui/TovinLoginDlg.h"
+#include "account/gui/tests/AccountGuiTestApp.h"
+#include "dialogs/tests/DialogTestApp.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/gui/Message.h"
+#include "server/testing/AccountLoopback.h"
+#include "skinctl/CheckRadio.h"
+#include "skinctl/ExComboBox.h"
+#include "skinctl/ExMessageBox.h"
+#include "skinctl/SecureEdit.h"
+#include "skinctl/SkinButton.h"
+#include "testing/TempDir.h"
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+
+server::AccountOptions Options(bool captcha) {
+  server::AccountOptions options;
+  options.captchaAlways = captcha;
+  return options;
+}
+
+class LoginDialog : public ::testing::TestWithParam<bool> {
+protected:
+  void SetUp() override {
+    AccountGuiApp();
+    setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+    ASSERT_TRUE(loopback.Started());
+    ASSERT_TRUE(loopback.RegisterUser("王芳", "wf-2024"));
+    ASSERT_TRUE(loopback.RegisterUser("李雷", "ll-2023"));
+    GuiHost().UseProgramFolder(loopback.AppPath());
+    // Two remembered accounts; only 王芳's password was kept.
+    platform::FileSettingsStore settings;
+    account::RememberedAccounts accounts(settings);
+    ASSERT_TRUE(accounts.Save({"李雷", "ll-2023", false, 0, 2}));
+    ASSERT_TRUE(accounts.Save({"王芳", "wf-2024", true, 0, 2}));
+  }
+  void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
+
+  // Shows the dialog and waits until its authorisation page is there.
+  void Open(CTovinLoginDlg& dialog) {
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return dialog.Browser()->IsLoaded() &&
+                 dialog.Browser()->LocationUrl().find("/Oauth2/Authorize") != std::string::npos;
+        },
+        kWaitMs));
+  }
+
+  // A code for the dialog's own request, as the page would hand it over.
+  std::string CodeFor(const CTovinLoginDlg& dialog) {
+    httplib::SSLClient form("127.0.0.1", loopback.Port());
+    form.set_ca_cert_path(loopback.CaFile().c_str());
+    form.enable_server_certificate_verification(true);
+    httplib::Params fields = {{"client_id", "7310668"},
+                              {"redirect_uri", loopback.Origin() + "/smaccess"},
+                              {"state", dialog.LoginState()},
+                              {"txtUserName", "李雷"},
+                              {"txtPassword", "ll-2023"}};
+    auto r = form.Post("/Oauth2/Authorize", fields);
+    if (!r || r->status != 302) return "";
+    const std::string location = r->get_header_value("Location");
+    const size_t at = location.find("code=");
+    return location.substr(at + 5, location.find('&', at) - at - 5);
+  }
+
+  qtv::testing::TempDir config;
+  server::testing::AccountLoopback loopback{Options(GetParam())};
+};
+
+}  // namespace
+
+TEST_P(LoginDialog, LogsInWithTheRememberedAccountThroughTheAuthorisationPage) {
+  CTovinLoginDlg dialog;
+  ASSERT_NO_FATAL_FAILURE(Open(dialog));
+  // The most recent account whose password was kept is preselected, its password filled in.
+  EXPECT_EQ(dialog.UserCombo()->GetWindowText(), QStringLiteral("王芳"));
+  EXPECT_EQ(dialog.UserCombo()->GetCount(), 2);
+  EXPECT_EQ(dialog.PasswordEdit()->GetPwd(), "wf-2024");
+  EXPECT_EQ(dialog.RememberBox()->GetCheck(), 1);
+  EXPECT_EQ(dialog.Browser()->LocationUrl().find("state=" + dialog.LoginState()) != std::string::npos, true);
+  SaveToBuild(Render(dialog), QStringLiteral("login-dialog.png"));
+
+  // With the captcha switch on, the platform asks for a code, which the test reads off the server.
+  int captchas = 0;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* box = dynamic_cast<CLoginByCap*>(QApplication::activeModalWidget());
+    if (!box) return;
+    ++captchas;
+    EXPECT_FALSE(box->Picture().isNull());
+    QTest::keyClicks(box->findChild<QLineEdit*>(), loopback.Platform().LastCaptchaCode().c_str());
+    for (auto* b : box->findChildren<QPushButton*>())
+      if (platform::ControlId(b) == CLoginByCap::kLoginId) b->click();
+  });
+  answer.start(50);
+  dialog.LoginButton()->click();
+  answer.stop();
+  EXPECT_EQ(captchas, GetParam() ? 1 : 0);
+
+  // The page is filled in and submitted; its redirect ends the dialog.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, kWaitMs));
+  EXPECT_EQ(dialog.result(), platform::IDOK);
+  EXPECT_EQ(GuiHost().loginServiceCalls, 1);
+  EXPECT_EQ(GuiHost().client->IsLogin(), 1);
+  EXPECT_EQ(GuiHost().client->GetUserName(), "王芳");
+  EXPECT_GT(GuiHost().client->GetServiceUid(), 0);
+  EXPECT_EQ(GuiHost().login.user, "王芳");
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutCaptcha, LoginDialog, ::testing::Bool());
+
+class LoginRefusals : public LoginDialog {};
+INSTANTIATE_TEST_SUITE_P(NoCaptcha, LoginRefusals, ::testing::Values(false));
+
+TEST_P(LoginRefusals, RefusesTheGuestAWrongPasswordAndForeignRedirects) {
+  CTovinLoginDlg dialog;
+  ASSERT_NO_FATAL_FAILURE(Open(dialog));
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+
+  dialog.UserCombo()->SetEditText(QStringLiteral("guest"));
+  dialog.LoginButton()->click();
+  ASSERT_EQ(boxes.asked.size(), 1u);
+  EXPECT_NE(boxes.asked[0].text.find("guest"), std::string::npos);
+
+  dialog.UserCombo()->SetEditText(QStringLiteral("李雷"));
+  dialog.PasswordEdit()->SetPwd("wrong");
+  dialog.LoginButton()->click();
+  ASSERT_EQ(boxes.asked.size(), 2u);
+  EXPECT_FALSE(boxes.asked[1].text.empty());
+  EXPECT_EQ(GuiHost().client->IsLogin(), 0);
+
+  // Addresses that are not the access address with this dialog's state are passed by.
+  const std::string access = loopback.Origin() + "/smaccess";
+  for (const std::string& url :
+       {access + "?code=ABCDEFGHIJKLMNOP&state=other", access + "?code=ABCDEFGHIJKLMNOP",
+        loopback.Origin() + "/smaccess2?code=ABCDEFGHIJKLMNOP&state=" + dialog.LoginState()}) {
+    dialog.Browser()->Navigate(url);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.Browser()->LocationUrl() == url; }, kWaitMs)) << url;
+  }
+  QTest::qWait(100);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(GuiHost().loginServiceCalls, 0);
+
+  // A page that redirects with a code of its own (it was still signed in) logs that account in:
+  // whose account it is comes from the service, and the user is told.
+  dialog.Browser()->Navigate(access + "?code=" + CodeFor(dialog) + "&state=" + dialog.LoginState());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, kWaitMs));
+  EXPECT_EQ(dialog.result(), platform::IDOK);
+  ASSERT_EQ(boxes.asked.size(), 3u);
+  EXPECT_EQ(boxes.asked[2].text, "您己经登录，若要切换用户登录，请先退出软件！");
+  EXPECT_EQ(GuiHost().client->GetUserName(), "李雷");
+}
+
+// "注册新用户" opens the registration page in the program's own window, which trusts the program's
+// anchor (the stand-in server's own certificate); the account made there then logs in.
+TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
+  CTovinLoginDlg dialog;
+  ASSERT_NO_FATAL_FAILURE(Open(dialog));
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  bool registered = false;
+  QTimer::singleShot(0, [&] {
+    auto* page = dynamic_cast<CRegisterPageDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(page, nullptr);
+    CExplorer1* browser = page->Browser();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return browser->IsLoaded() && browser->title() == "注册账号"; }, kWaitMs));
+    SaveToBuild(Render(*page), QStringLiteral("register-page.png"));
+    browser->RunScript(
+        QStringLiteral("var f=document.forms[0];f.username.value='韩梅梅';"
+                       "f.email.value='hmm@example.cn';f.password.value='hmm-2024';f.submit();"));
+    registered =
+        QTest::qWaitFor([&] { return browser->IsLoaded() && browser->title() == "注册成功"; }, kWaitMs);
+    page->EndDialog(platform::IDOK);
+  });
+  dialog.RegisterLink()->click();
+  EXPECT_TRUE(registered);
+  EXPECT_TRUE(boxes.asked.empty());
+
+  dialog.UserCombo()->SetEditText(QStringLiteral("韩梅梅"));
+  dialog.PasswordEdit()->SetPwd("hmm-2024");
+  dialog.LoginButton()->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, kWaitMs));
+  EXPECT_EQ(GuiHost().client->GetUserName(), "韩梅梅");
+}
+
+// A registration page the program's browser cannot open is said, not passed over in silence.
+TEST_P(LoginRefusals, SaysWhenTheRegistrationPageCannotOpen) {
+  qtv::testing::TempDir other;
+  const std::string url = loopback.Origin() + "/zuklogin/regemail";
+  CRegisterPageDlg page(url, other.Path() + "/none.pem");  // trusts nothing the server shows
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  page.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.asked.empty(); }, kWaitMs));
+  EXPECT_EQ(boxes.asked[0].text.rfind(std::string(CRegisterPageDlg::kCannotOpen) + url, 0), 0u)
+      << boxes.asked[0].text;
+  EXPECT_FALSE(page.isVisible());
+}
+
+TEST_P(LoginRefusals, ChoosingAndTypingAccountsFillsAndForgetsThePassword) {
+  CTovinLoginDlg dialog;
+  dialog.show();
+  CExComboBox* combo = dialog.UserCombo();
+  const int lilei = combo->findText(QStringLiteral("李雷"));
+  ASSERT_GE(lilei, 0);
+  combo->SetCurSel(lilei);
+  platform::NotifyCommand(combo, platform::CBN_SELCHANGE);
+  EXPECT_EQ(dialog.PasswordEdit()->GetPwd(), "") << "李雷's password was not kept";
+  EXPECT_EQ(dialog.RememberBox()->GetCheck(), 0);
+
+  combo->SetCurSel(combo->findText(QStringLiteral("王芳")));
+  platform::NotifyCommand(combo, platform::CBN_SELCHANGE);
+  EXPECT_EQ(dialog.PasswordEdit()->GetPwd(), "wf-2024");
+  EXPECT_EQ(dialog.RememberBox()->GetCheck(), 1);
+
+  platform::NotifyCommand(combo, platform::CBN_EDITCHANGE);
+  EXPECT_EQ(dialog.PasswordEdit()->GetPwd(), "");
+  EXPECT_EQ(dialog.RememberBox()->GetCheck(), 0);
+}

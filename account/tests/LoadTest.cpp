@@ -1,0 +1,49 @@
+// 200 clients log in at once over loopback (packet login, ticket exchange) and make one service
+// call each. Bounded in count and in time: every client has its own 30 s time-outs.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "account/ZukClient.h"
+#include "server/testing/AccountLoopback.h"
+
+namespace {
+
+TEST(Load, TwoHundredConcurrentClientsLogIn) {
+  constexpr int kClients = 200;
+  constexpr int kUsers = 10;
+  // In the field these clients come from many addresses; here they share one, and each opens a
+  // connection per call.
+  platform::listener::ConnectionLimits limits;
+  limits.maxPerAddress = 4 * kClients;
+  server::testing::AccountLoopback loopback({}, 1000, limits);
+  ASSERT_TRUE(loopback.Started());
+  for (int i = 0; i < kUsers; ++i) ASSERT_TRUE(loopback.RegisterUser("user" + std::to_string(i), "pw"));
+  account::AccountConfig config = *account::AccountConfig::Load(loopback.AppPath());
+
+  std::atomic<int> ready{0}, succeeded{0};
+  std::atomic<bool> go{false};
+  std::vector<std::thread> threads;
+  threads.reserve(kClients);
+  for (int i = 0; i < kClients; ++i) {
+    threads.emplace_back([&, i] {
+      zukclient::CZukClient client(config);
+      ++ready;
+      while (!go) std::this_thread::yield();
+      int status = 0;
+      std::string reply;
+      if (client.Login("user" + std::to_string(i % kUsers), "pw", "", false, "", status) &&
+          client.DoHttpMethod(reply, zukclient::CZukClient::HTTP_POST, "getverinfo", "{}", true, 30000))
+        ++succeeded;
+    });
+  }
+  while (ready < kClients) std::this_thread::yield();
+  go = true;
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(succeeded.load(), kClients);
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+# Every outside library the build uses, found once here; folders only link the imported targets.
+# The Debian packages that provide them are installed by scripts/deps.sh.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Network Test WebEngineWidgets WebChannel)
+find_package(OpenSSL REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(BZip2 REQUIRED)
+
+pkg_check_modules(JSONCPP REQUIRED IMPORTED_TARGET jsoncpp)
+pkg_check_modules(SQLCIPHER REQUIRED IMPORTED_TARGET sqlcipher)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(CRYPTOPP REQUIRED IMPORTED_TARGET libcrypto++)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(ODBC REQUIRED IMPORTED_TARGET odbc)
+
+if(QTV_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(QTV_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

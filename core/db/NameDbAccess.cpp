@@ -1,0 +1,72 @@
+#include "core/db/NameDbAccess.h"
+
+#include "core/db/DbText.h"
+#include "platform/strings/StringHelpers.h"
+
+bool CNameDbAccess::GetDictInfo(const std::string& word, CHARACTER& out) {
+  return FirstRow(
+      "select sJtWord,sFtWord,sPinYin,sWuXing,sJiXion,iBhNum,iJtBhNum,sTone,sPronunciation,iWordKind from "
+      "DictInfo "
+      "where sJtWord = ?",
+      {word}, [&](const DbRow& r) {
+        out.sCharacter = r[0];
+        out.sTraditChar = r[1];
+        std::string readings = r[2];
+        out.sPhonetic = RemoveDuplicates(readings, "|");
+        out.sFiveElement = r[3];
+        out.sGoodAndBad = r[4];
+        out.iWordCount = LeadingInt(r[5]);
+        out.iJtWordCount = LeadingInt(r[6]);
+        out.sTone = r[7];
+        out.sPronunciation = r[8];
+        out.iWordKind = LeadingInt(r[9]);
+      });
+}
+
+bool CNameDbAccess::GetResultNum(int number, std::string& luck, std::string& verdict) {
+  return FirstRow("select sResult,sJiXion from ResultNum where iNum = ? ", {number}, [&](const DbRow& r) {
+    verdict = r[0];
+    luck = r[1];
+  });
+}
+
+bool CNameDbAccess::GetResultJgWuXing(const std::string& code, TITLE_EXP& out) {
+  return FirstRow("select sName,sResult from ResultJgWuXing where sCode = ?", {code}, [&](const DbRow& r) {
+    out.sTitle = r[0];
+    out.sExplain = r[1];
+  });
+}
+
+bool CNameDbAccess::GetResultAnShi(int number, std::string& hint) {
+  return FirstRow("select sResult from ResultAnShi where iNum = ?", {number},
+                  [&](const DbRow& r) { hint = r[0]; });
+}
+
+bool CNameDbAccess::GetResultSanCai(int kind, const std::string& code, std::string& luck,
+                                    std::string& verdict) {
+  return FirstRow("select sResult,sJiXion from ResultSanCai where iType = ? and sCode = ?", {kind, code},
+                  [&](const DbRow& r) {
+                    verdict = r[0];
+                    luck = r[1];
+                  });
+}
+
+bool CNameDbAccess::GetResultTotal(double score, std::string& verdict) {
+  return FirstRow("select sResult from ResultTotal where fScoreBegin < ? and fScoreEnd > ? ", {score, score},
+                  [&](const DbRow& r) { verdict = r[0]; });
+}
+
+bool CNameDbAccess::GetDictStrokes(const std::string& word, SIMPLE_CHARACTER& out) {
+  return FirstRow("select sJtWord,sFtWord,iJtBhNum,iBhNum from DictInfo where sJtWord = ?", {word},
+                  [&](const DbRow& r) {
+                    out.sCharacter = r[0];
+                    out.sTraditChar = r[1];
+                    out.iJtCount = LeadingInt(r[2]);
+                    out.iFtCount = LeadingInt(r[3]);
+                  });
+}
+
+bool CNameDbAccess::GetResultNumJiXiong(int number, std::string& luck) {
+  return FirstRow("select sJiXion from ResultNum where iNum = ? ", {number},
+                  [&](const DbRow& r) { luck = r[0]; });
+}

@@ -1,0 +1,83 @@
+#include "core/nameapi/tests/NameApiFixture.h"
+
+#include <filesystem>
+
+#include "platform/strings/StringHelpers.h"
+
+namespace {
+
+// Stroke counts, readings and elements are chosen for the cases of the tests, not taken from the
+// dictionary. Names used:
+//   张明轩 11/8/10: heaven 12, person 19, earth 18, outer 11, total 29 (the usual worked example);
+//   钱鉴淼 and 炎烨炜 10/3/8: every number and verdict lucky, metal-water and fire characters;
+//   司马犇骉 5/5/5/5: every number and verdict unlucky, two uncommon given characters;
+//   龘 41 and 齉 40 for numbers above 81; 公孙文 4/9/7 a two-character surname;
+//   张文张 11/7/11: person 18 and outer 12, social relations under "82" (element digits would be "71").
+const char kDictionary[] = R"sql(
+create table DICTINFO (sJtWord text, sFtWord text, sPinYin text, sWuXing text, sJiXion text, iBhNum integer,
+  iJtBhNum integer, sTone text, sPronunciation text, iWordKind integer);
+insert into DICTINFO values
+  ('张','張','zhang','火','吉',11,7,'1','zhāng',1), ('明','明','ming','火','吉',8,8,'2','míng',1),
+  ('轩','軒','xuan','土','吉',10,7,'1','xuān',1),
+  ('钱','錢','qian','金','吉',10,10,'2','qián',1), ('鉴','鑒','jian','金','吉',3,13,'4','jiàn',1),
+  ('淼','淼','miao','水','吉',8,12,'3','miǎo',1),
+  ('炎','炎','yan','火','吉',10,8,'2','yán',1), ('烨','燁','ye','火','吉',3,10,'4','yè',1),
+  ('炜','煒','wei','火','吉',8,8,'3','wěi',1),
+  ('司','司','si','金','吉',5,5,'1','sī',1), ('马','馬','ma','火','吉',5,3,'3','mǎ',1),
+  ('犇','犇','ben','金','凶',5,12,'1','bēn',0), ('骉','驫','biao','金','凶',5,30,'1','biāo',0),
+  ('公','公','gong','木','吉',4,4,'1','gōng',1), ('孙','孫','sun','金','吉',9,6,'1','sūn',1),
+  ('文','文','wen','水','吉',7,4,'2','wén',1),
+  ('龘','龘','da','火','吉',41,48,'2','dá',1), ('齉','齉','nang','金','吉',40,36,'4','nàng',1);
+create table RESULTSANCAI (iType integer, sJiXion text, sCode text, sResult text);
+insert into RESULTSANCAI values
+  (0,'吉','197','天人地三才相生'), (1,'半凶半吉','97','基础稍有波折'),
+  (0,'吉','131','三才顺遂'), (1,'吉','31','基础稳固'), (2,'吉','31','成功顺利'), (3,'吉','39','人际融洽'),
+  (0,'凶','999','三才不调'), (1,'凶','99','基础不稳'), (2,'凶','99','成功受阻'), (3,'凶','00','人际不和'),
+  (3,'半凶半吉','82','人际略有摩擦'), (3,'吉','71','人际关系不按元素数字查');
+create table ResultAnShi (iNum integer, sResult text);
+insert into ResultAnShi values (19,'暗示十九'), (18,'暗示十八'), (11,'暗示十一'), (29,'暗示二十九');
+create table ResultJgWuXing (sCode text, sName text, sResult text);
+insert into ResultJgWuXing values ('201','人格生天格','人天相生'), ('302','地格生人格','地助人格'),
+  ('204','人格生外格','人生外格'), ('225','人格与总格比和','人总比和'), ('305','地格生总格','地生总格');
+create table ResultTotal (fScoreBegin real, fScoreEnd real, sResult text);
+insert into ResultTotal values (-0.5,60.0,'欠佳'), (59.5,70.0,'尚可'), (69.5,80.0,'中平'), (79.5,90.0,'良好'),
+  (89.5,100.5,'优秀');
+create table RESULTNUM (iNum integer, sJiXion text, sResult text);
+)sql";
+
+// Numbers 1 to 81: even ones unlucky, those ending in 5 half unlucky, the rest lucky.
+std::string NumberRows() {
+  std::string sql = "insert into RESULTNUM values ";
+  for (int n = 1; n <= 81; ++n) {
+    const char* luck = n % 2 == 0 ? "凶" : n % 10 == 5 ? "半凶半吉" : "吉";
+    sql += FormatStr("%s(%d,'%s','数%d')", n > 1 ? "," : "", n, luck, n);
+  }
+  return sql + ";";
+}
+
+}  // namespace
+
+void WriteFixtureNameDb(const qtv::testing::TempDir& dir) {
+  std::filesystem::create_directories(dir.File("data"));
+  MakeDb(dir.File("data/NameResult.db"), kDictionary + NumberRows(), "fixture-key");
+}
+
+PEP_NAME Name(const std::string& surname, const std::string& given) {
+  PEP_NAME name;
+  name.sFamilyName = surname;
+  name.sSecondName = given;
+  return name;
+}
+
+PeopleInfo Person(const std::string& personName, const std::string& sex) {
+  PeopleInfo p;
+  p.dGuid = platform::TextToGuid("6F9619FF-8B86-D011-B42D-00C04FC964FF");
+  p.sPersonName = personName;
+  p.sSex = sex;
+  p.iYear = 2000;
+  p.iMonth = 2;
+  p.iDay = 5;
+  p.iHour = 12;
+  p.iMinute = 0;
+  return p;
+}

@@ -1,0 +1,206 @@
+// The plate, the explanation lists and scores, the short score and the stroke lookup on the
+// fixture database.
+#include <gtest/gtest.h>
+
+#include "core/nameapi/tests/NameApiFixture.h"
+#include "interfaces/shell/IAstroApiFacader.h"
+
+namespace {
+
+std::vector<std::string> Titles(const std::vector<TITLE_EXP>& items) {
+  std::vector<std::string> titles;
+  for (const TITLE_EXP& item : items) titles.push_back(item.sTitle);
+  return titles;
+}
+
+std::vector<std::string> Texts(const std::vector<TITLE_EXP>& items) {
+  std::vector<std::string> texts;
+  for (const TITLE_EXP& item : items) texts.push_back(item.sExplain);
+  return texts;
+}
+
+using Texts_ = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(NameApiTest, PlateOfAName) {
+  PEP_NAME in = Name("张", "明轩");
+  NT_PLATE_INFO plate;
+  ASSERT_TRUE(api_.Call(kApiNamePlate, &in, &plate));
+  const CHARACTER& zhang = plate.pep_kxname.chrKxFamilyName[0];
+  EXPECT_EQ(zhang.sCharacter, "张");
+  EXPECT_EQ(zhang.sTraditChar, "張");
+  EXPECT_EQ(zhang.iWordCount, 11);
+  EXPECT_EQ(zhang.iJtWordCount, 7);
+  EXPECT_EQ(zhang.sFiveElement, "火");
+  EXPECT_EQ(plate.pep_kxname.chrKxFamilyName[1].iWordCount, -1);
+  EXPECT_EQ(plate.pep_kxname.chrKxSecondName[1].sCharacter, "轩");
+  EXPECT_EQ(plate.pep_kxname.chrKxSecondName[2].sCharacter, "");
+  const FIVE_PATTERN_NUMS& n = plate.five_pattern_nums;
+  EXPECT_EQ((std::vector<int>{n.iTianPatternNum, n.iRenPatternNum, n.iDiPatternNum, n.iWaiPatternNum,
+                              n.iZongPatternNum}),
+            (std::vector<int>{12, 19, 18, 11, 29}));
+  EXPECT_EQ((Texts_{n.sTianPatternFiveE, n.sRenPatternFiveE, n.sDiPatternFiveE, n.sWaiPatternFiveE,
+                    n.sZongPatternFiveE}),
+            (Texts_{"木", "水", "金", "木", "水"}));
+
+  // The pattern request gives the same numbers on their own; a stale output is replaced.
+  FIVE_PATTERN_NUMS alone;
+  alone.sDiPatternFiveE = "stale";
+  ASSERT_TRUE(api_.Call(kApiFivePatternNums, &in, &alone));
+  EXPECT_EQ(alone.ToJson(), n.ToJson());
+
+  // A two-character surname, and a character the dictionary lacks.
+  PEP_NAME compound = Name("公孙", "文");
+  NT_PLATE_INFO second;
+  ASSERT_TRUE(api_.Call(kApiNamePlate, &compound, &second));
+  EXPECT_EQ(second.five_pattern_nums.iTianPatternNum, 13);
+  EXPECT_EQ(second.five_pattern_nums.iRenPatternNum, 16);
+  EXPECT_EQ(second.five_pattern_nums.iDiPatternNum, 8);
+  EXPECT_EQ(second.five_pattern_nums.iWaiPatternNum, 5);
+  EXPECT_EQ(second.five_pattern_nums.iZongPatternNum, 20);
+  PEP_NAME unknown = Name("张", "囧明");
+  NT_PLATE_INFO third;
+  ASSERT_TRUE(api_.Call(kApiNamePlate, &unknown, &third));
+  EXPECT_EQ(third.pep_kxname.chrKxSecondName[0].sCharacter, "");
+  EXPECT_EQ(third.pep_kxname.chrKxSecondName[0].iWordCount, -1);
+  EXPECT_EQ(third.pep_kxname.chrKxSecondName[1].sCharacter, "明");
+}
+
+TEST_F(NameApiTest, ExplanationOfTheWorkedExample) {
+  PEP_NAME in = Name("张", "明轩");
+  NT_EXPLAIN_INFO e;
+  ASSERT_TRUE(api_.Call(kApiNameExplain, &in, &e));
+  // Heaven, person, earth, outer, total; even numbers are unlucky in the fixture.
+  EXPECT_EQ(Titles(e.vecFivePatternExp), (Texts_{"12", "19", "18", "11", "29"}));
+  EXPECT_EQ(Texts(e.vecFivePatternExp),
+            (Texts_{"数12【凶】", "数19【吉】", "数18【凶】", "数11【吉】", "数29【吉】"}));
+  EXPECT_EQ(Titles(e.vecThreeTalentExp),
+            (Texts_{"对三才数理的影响", "对基础运的影响", "对成功运的影响", "对人际关系的影响"}));
+  // Three talents 197 and the base 97 have verdicts; success 91 and relations 91 have none.
+  EXPECT_EQ(Texts(e.vecThreeTalentExp), (Texts_{"天人地三才相生【吉】", "基础稍有波折【半凶半吉】", "", ""}));
+  EXPECT_EQ(Titles(e.vecMathHintExp), (Texts_{"人格19有以下数理暗示", "地格18有以下数理暗示",
+                                              "外格11有以下数理暗示", "总格29有以下数理暗示"}));
+  EXPECT_EQ(Texts(e.vecMathHintExp), (Texts_{"暗示十九", "暗示十八", "暗示十一", "暗示二十九"}));
+  // Person water with heaven wood, earth metal, outer wood, total water; earth metal with total water.
+  EXPECT_EQ(Titles(e.vecFiveElementsExp),
+            (Texts_{"人格生天格", "地格生人格", "人格生外格", "人格与总格比和", "地格生总格"}));
+  EXPECT_EQ(e.vecFiveElementsExp[1].sExplain, "地助人格");
+
+  // Heaven -2, earth -5, base -0.5; tones 1 2 1 and sounds zhang ming xuan give +3.
+  EXPECT_DOUBLE_EQ(e.dGejuScore, 92.5);
+  EXPECT_DOUBLE_EQ(e.dNameScore, 95.5);
+  EXPECT_EQ(e.iZyAddOrMinus, 0);
+  EXPECT_EQ(e.iSymAddOrMinus, 3);
+  EXPECT_EQ(e.iThScore, 2);  // person 19
+  EXPECT_EQ(e.strNameComments, "优秀");
+}
+
+TEST_F(NameApiTest, SocialRelationsUseThePlainLastDigits) {
+  PEP_NAME in = Name("张", "文张");
+  NT_EXPLAIN_INFO e;
+  ASSERT_TRUE(api_.Call(kApiNameExplain, &in, &e));
+  ASSERT_EQ(Titles(e.vecFivePatternExp), (Texts_{"12", "18", "18", "12", "29"}));
+  EXPECT_EQ(e.vecThreeTalentExp[3].sExplain, "人际略有摩擦【半凶半吉】");
+  EXPECT_DOUBLE_EQ(e.dGejuScore, 100 - 2 - 8 - 5 - 2 - 0.5);
+}
+
+TEST_F(NameApiTest, ScoresAreLimitedAfterThePoints) {
+  struct Case {
+    const char* surname;
+    const char* given;
+    double geju, score;
+    int zy, sym;
+    const char* comment;
+  } cases[] = {
+      // Every number and verdict lucky; tone value 4 (+1): 101 before the limit.
+      {"钱", "鉴淼", 100, 100, 0, 1, "优秀"},
+      // The worst patterns: 100 - 22 - 4 = 74; two uncommon characters take it below 0.
+      {"司马", "犇骉", 74, 0, -80, 1, "欠佳"},
+  };
+  for (const Case& c : cases) {
+    PEP_NAME in = Name(c.surname, c.given);
+    NT_EXPLAIN_INFO e;
+    e.iBzAddOrMinus = 7;  // not part of this request
+    ASSERT_TRUE(api_.Call(kApiNameExplain, &in, &e)) << c.surname;
+    EXPECT_DOUBLE_EQ(e.dGejuScore, c.geju) << c.surname;
+    EXPECT_DOUBLE_EQ(e.dNameScore, c.score) << c.surname;
+    EXPECT_EQ(e.iZyAddOrMinus, c.zy) << c.surname;
+    EXPECT_EQ(e.iSymAddOrMinus, c.sym) << c.surname;
+    EXPECT_EQ(e.strNameComments, c.comment) << c.surname;
+    EXPECT_EQ(e.iBzAddOrMinus, 7) << c.surname;
+
+    NAME_MOBILE_TEST_RESULT mobile;
+    mobile.sXgResult = "kept";
+    NAME_MOBILE_PARAM param;
+    param.sFamilyName = c.surname;
+    param.sSecondName = c.given;
+    ASSERT_TRUE(api_.Call(kApiNameMobileScore, &param, &mobile)) << c.surname;
+    EXPECT_DOUBLE_EQ(mobile.dNameScore, c.score) << c.surname;
+    EXPECT_EQ(mobile.iThScore, e.iThScore) << c.surname;
+    EXPECT_EQ(mobile.sXgResult, "kept");
+  }
+}
+
+// Whenever a request answers true its lists have 5, 4, 4 and 5 items, whatever rows are missing
+// and whatever the caller's record held.
+TEST_F(NameApiTest, ListsKeepTheirShape) {
+  for (const auto& [surname, given] : {std::pair{"龘龘", "龘龘"}, {"囧", "囧"}, {"", ""}, {"张", "明轩"}}) {
+    PEP_NAME in = Name(surname, given);
+    NT_EXPLAIN_INFO e;
+    e.vecFivePatternExp.resize(3);  // a record used before
+    e.vecMathHintExp.resize(9);
+    ASSERT_TRUE(api_.Call(kApiNameExplain, &in, &e)) << surname;
+    EXPECT_EQ(e.vecFivePatternExp.size(), 5u) << surname;
+    EXPECT_EQ(e.vecThreeTalentExp.size(), 4u) << surname;
+    EXPECT_EQ(e.vecMathHintExp.size(), 4u) << surname;
+    EXPECT_EQ(e.vecFiveElementsExp.size(), 5u) << surname;
+  }
+  // Heaven and person 82 are never reduced and have no verdict; earth 82 becomes 2.
+  PEP_NAME big = Name("龘龘", "龘龘");
+  NT_EXPLAIN_INFO e;
+  ASSERT_TRUE(api_.Call(kApiNameExplain, &big, &e));
+  EXPECT_EQ(Titles(e.vecFivePatternExp), (Texts_{"82", "82", "2", "2", "84"}));
+  EXPECT_EQ(Texts(e.vecFivePatternExp), (Texts_{"", "", "数2【凶】", "数2【凶】", ""}));
+}
+
+TEST_F(NameApiTest, NamesLongerThanTheRecordAreRefused) {
+  for (const auto& [surname, given] : {std::pair{"欧阳张", "明"}, {"张", "明明明明"}}) {
+    PEP_NAME in = Name(surname, given);
+    NT_EXPLAIN_INFO e;
+    EXPECT_FALSE(api_.Call(kApiNameExplain, &in, &e)) << surname << given;
+    EXPECT_TRUE(e.vecFivePatternExp.empty());
+    NT_PLATE_INFO plate;
+    EXPECT_FALSE(api_.Call(kApiNamePlate, &in, &plate)) << surname << given;
+    FIVE_PATTERN_NUMS nums;
+    EXPECT_FALSE(api_.Call(kApiFivePatternNums, &in, &nums)) << surname << given;
+    NAME_MOBILE_PARAM param;
+    param.sFamilyName = surname;
+    param.sSecondName = given;
+    NAME_MOBILE_TEST_RESULT mobile;
+    EXPECT_FALSE(api_.Call(kApiNameMobileScore, &param, &mobile)) << surname << given;
+  }
+}
+
+TEST_F(NameApiTest, StrokeLookupOfUpToTenCharacters) {
+  SP_CHARACTER_PARAM in;
+  in.vecCharacter = {"张", "囧", "钱", "文", "张", "明", "轩", "公", "孙", "淼"};
+  SP_CHARACTER_LIST out;
+  out.vecSimpleCharacter.resize(2);
+  ASSERT_TRUE(api_.Call(kApiCharacterStrokes, &in, &out));
+  ASSERT_EQ(out.vecSimpleCharacter.size(), 10u);
+  const SIMPLE_CHARACTER& zhang = out.vecSimpleCharacter[0];
+  EXPECT_EQ(zhang.sTraditChar, "張");
+  EXPECT_EQ(zhang.iJtCount, 7);
+  EXPECT_EQ(zhang.iFtCount, 11);
+  const SIMPLE_CHARACTER& unknown = out.vecSimpleCharacter[1];
+  EXPECT_EQ(unknown.sCharacter, "");
+  EXPECT_EQ(unknown.iJtCount, -1);
+  EXPECT_EQ(unknown.iFtCount, -1);
+
+  in.vecCharacter.push_back("明");
+  SP_CHARACTER_LIST kept;
+  kept.vecSimpleCharacter.resize(1);
+  EXPECT_FALSE(api_.Call(kApiCharacterStrokes, &in, &kept));
+  EXPECT_EQ(kept.vecSimpleCharacter.size(), 1u);
+}
