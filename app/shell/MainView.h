@@ -14,6 +14,7 @@
 #include "app/shell/MainToolBar.h"
 #include "app/shell/ModulePages.h"
 #include "interfaces/shell/IOptionalModules.h"
+#include "interfaces/shell/MainWindowCommands.h"
 #include "platform/gui/Message.h"
 #include "skinctl/SkinPack.h"
 
@@ -34,7 +35,7 @@ public:
   static constexpr unsigned kCmdShowMain = 32775;
   static constexpr unsigned kCmdWebLogin = 32776;
   static constexpr unsigned kCmdHide = 32777;
-  static constexpr unsigned kCmdChangeUser = 32778;
+  static constexpr unsigned kCmdChangeUser = shell::kMainCmdChangeUser;
   static constexpr unsigned kCmdQuit = 32779;
   static constexpr unsigned kCmdInvite = 32788;
   static constexpr unsigned kTrayMenu = 132;
