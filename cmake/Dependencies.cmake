@@ -6,6 +6,7 @@ find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Network Test WebEngineWidg
 find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(BZip2 REQUIRED)
+find_package(LibXml2 REQUIRED)
 
 pkg_check_modules(JSONCPP REQUIRED IMPORTED_TARGET jsoncpp)
 pkg_check_modules(SQLCIPHER REQUIRED IMPORTED_TARGET sqlcipher)
@@ -17,6 +18,8 @@ pkg_check_modules(ODBC REQUIRED IMPORTED_TARGET odbc)
 
 if(QTV_BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # The inviter's mail tests run aiosmtpd (python3-aiosmtpd) under the system's own Python.
+  find_program(QTV_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 endif()
 if(QTV_BUILD_BENCH)
   find_package(benchmark REQUIRED)

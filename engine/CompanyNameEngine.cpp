@@ -2,6 +2,8 @@
 // and eight characters, and the score and verdicts of one company name.
 #include "engine/CompanyNameEngine.h"
 
+#include <algorithm>
+
 #include "core/calendar/BaziChart.h"
 #include "core/calendar/LunarCalendar.h"
 #include "engine/EngineDb.h"
@@ -221,7 +223,9 @@ bool CCompanyNameEngine::GetPersonPatterns(FIVE_PATTERN_NUMS& out) {
 bool CCompanyNameEngine::GetBossBaZi(COMPANY_BOSS_BAZI& out) {
   const bool male = person.sSex == "男";
   TOVIN_USER_DETAIL chart;
-  calendar::GetBaZiChart(person.iYear, person.iMonth, person.iDay, person.iHour, male, chart);
+  // The minute decides the pillars of a birth in the hour of a solar term.
+  calendar::GetBaZiChart(person.iYear, person.iMonth, person.iDay, person.iHour, std::max(person.iMinute, 0),
+                         male, chart);
   bool leap = false;
   calendar::ToLunarDate(person.iYear, person.iMonth, person.iDay, out.iLunarYear, out.iLunarMonth,
                         out.iLunarDay, leap);

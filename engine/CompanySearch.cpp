@@ -114,6 +114,12 @@ bool CCompanyNameEngine::SearchBestGroup(ISynchQuery* queue) {
     return true;
   }
   const int positions = length < 1 ? 1 : length;
+  // A free position is offered only stroke counts it can be filled with: a combination asking for
+  // a count no usable character has would show an empty list.
+  const bool knowsCharacters = LoadAllCharacters() > 0;
+  const auto fillable = [&](int strokes) {
+    return !knowsCharacters || strokeEnd[strokes] > strokeEnd[strokes - 1];
+  };
 
   std::string codes[kMaxPositions];
   bool refused = false;
@@ -123,6 +129,10 @@ bool CCompanyNameEngine::SearchBestGroup(ISynchQuery* queue) {
     for (int v = 1; fixedText.empty() ? v <= kMaxStroke : v == 1;) {
       const int strokes = StrokeCode(fixedText, v, codes[i]);
       const int brand = brandBefore + strokes;
+      if (fixedText.empty() && !fillable(v)) {
+        v = i == 0 ? v + 1 : Advance(length, v);
+        continue;
+      }
       if (i + 1 < positions) {
         if (!self(self, i + 1, brand)) return false;
       } else {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/EngineDb.h"
@@ -28,6 +29,10 @@ inline constexpr int kWithSurname = 4;
 int ElementDigit(int n);
 // Sort order of groups: higher low score first.
 bool GroupScoreGreater(const TOVIN_GROUP& a, const TOVIN_GROUP& b);
+// Within each run of groups of one score (sorted best first), puts the groups whose stroke counts
+// have been shown least first, so a page of equal scores draws on many characters instead of one
+// stroke count's few; the order of the scores is kept.
+void SpreadStrokeCounts(std::vector<TOVIN_GROUP>::iterator begin, std::vector<TOVIN_GROUP>::iterator end);
 }  // namespace tovin
 
 class CNameEngine {
@@ -54,6 +59,13 @@ public:
   static double LuckDeduction(const TOVIN_GROUP& group);
   static int ElementLuckKey(const std::string& element, const std::string& luck, int frequency, int kind);
   bool PairAllowed(const std::string& first, const std::string& second) const;
+  // Whether the surname's last character and the two given characters read as a refused word
+  // (DEROGATORYSOUND: toneless, or with tones where the tones decide).
+  bool WholeNameSoundsBad(const std::string& last, const std::string& first, const std::string& second) const;
+  // PairAllowed, and not two characters of one syllable: the test of the pools' pairs.
+  bool PoolPairAllowed(const std::string& first, const std::string& second) const;
+  // Whether two characters share their first reading's syllable, tones aside.
+  bool SameSyllable(const std::string& a, const std::string& b) const;
   // "column not in (?,?)" with one bound value per disliked character appended to params.
   std::string NotInClause(const std::string& column, tovin::Params& params) const;
   static bool ContainsAnyChar(const std::string& text, const std::string& list);
@@ -109,8 +121,9 @@ private:
   void SetPatterns(TOVIN_GROUP& group, bool oneGiven) const;
   void ScoreGroup(TOVIN_GROUP& group) const;
   std::string SexClause() const;
-  // The pool query's conditions after the kind: frequent characters unless rarer ones are asked
-  // for, and for a one-character given name only characters that stand alone as a name.
+  // The pool query's conditions after the kind: characters fit for a name that parents can read,
+  // whatever the frequency option, and for a one-character given name only characters that stand
+  // alone as a name.
   std::string PoolConditions() const;
   // Looks a character up by simplified, then traditional form; false only when a query failed.
   // With meanings, sWordMean and sPronunciation are read too.
@@ -195,6 +208,10 @@ private:
   std::vector<int> vecWishesCode;
   // Banned two-character words, compared whole, with the places they are refused in (kGivenPair...).
   std::unordered_map<std::string, int> sBadWords;
+  // Refused whole-name sounds ("wei sheng jin", or "wei4 sheng1 jin1" where the tones decide) and
+  // each character's first reading (syllable, tone) to compare with.
+  std::unordered_set<std::string> sBadSounds;
+  std::unordered_map<std::string, std::pair<std::string, std::string>> mapCharSounds;
   bool bLuckyCodesLoaded = false;
   CTqModule* pModule = nullptr;
   IDbAccess* pDbAccess = nullptr;

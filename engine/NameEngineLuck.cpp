@@ -1,6 +1,7 @@
 // Luck tables and group scoring: luck classes of numbers and relation codes, element names, the
 // score of a stroke group, the banned-word test and the SQL helper clauses.
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "core/namerules/NameRules.h"
@@ -33,6 +34,28 @@ int ElementDigit(int n) {
 
 bool GroupScoreGreater(const TOVIN_GROUP& a, const TOVIN_GROUP& b) {
   return a.dNameScoreLow > b.dNameScoreLow;
+}
+
+void SpreadStrokeCounts(std::vector<TOVIN_GROUP>::iterator begin, std::vector<TOVIN_GROUP>::iterator end) {
+  std::map<int, int> firstUses, secondUses;
+  for (auto run = begin; run != end;) {
+    auto runEnd = run;
+    while (runEnd != end && runEnd->dNameScoreLow == run->dNameScoreLow) ++runEnd;
+    for (auto at = run; at != runEnd; ++at) {
+      // The least shown stroke counts first; among equals the earlier group.
+      auto best = at;
+      for (auto it = at + 1; it != runEnd; ++it) {
+        const auto uses = [&](const TOVIN_GROUP& g) {
+          return std::make_pair(firstUses[g.iFirstSnameNum], secondUses[g.iSecondSnameNum]);
+        };
+        if (uses(*it) < uses(*best)) best = it;
+      }
+      std::rotate(at, best, best + 1);
+      ++firstUses[at->iFirstSnameNum];
+      ++secondUses[at->iSecondSnameNum];
+    }
+    run = runEnd;
+  }
 }
 
 }  // namespace tovin
@@ -81,6 +104,19 @@ bool CNameEngine::LoadLuckyCodes() {
   sBadWords.clear();
   for (const tovin::Row& row : *words) {
     if (!tovin::Cell(row, 0).empty()) sBadWords[tovin::Cell(row, 0)] |= tovin::ToInt(tovin::Cell(row, 1));
+  }
+  // Whole names refused by their sound (the surname's last character and the two given
+  // characters read as 卫生巾 or 猪一群), and the first reading of every character to compare with.
+  auto sounds = tovin::Query(pDbAccess, "select sSound from DEROGATORYSOUND", 1);
+  auto readings = tovin::Query(pDbAccess, "select sJtWord, sPinYin, sTone from DICTINFO", 3);
+  if (!sounds || !readings) return false;
+  sBadSounds.clear();
+  for (const tovin::Row& row : *sounds) sBadSounds.insert(tovin::Cell(row, 0));
+  mapCharSounds.clear();
+  for (const tovin::Row& row : *readings) {
+    const std::string& pinyin = tovin::Cell(row, 1);
+    const std::string& tone = tovin::Cell(row, 2);
+    mapCharSounds[tovin::Cell(row, 0)] = {pinyin.substr(0, pinyin.find('|')), tone.substr(0, tone.find('|'))};
   }
   bLuckyCodesLoaded = true;
   return true;
@@ -218,12 +254,37 @@ std::string CNameEngine::LastSurnameChar() const {
 // after the surname (those too, and the words a surname makes with a character: 刘海), and with
 // the surname anywhere in the given name (a character of the surname's own syllable: 陈湛宸 reads
 // as badly as 陈宸).
+bool CNameEngine::WholeNameSoundsBad(const std::string& last, const std::string& first,
+                                     const std::string& second) const {
+  std::string toneless, toned;
+  for (const std::string* ch : {&last, &first, &second}) {
+    const auto it = mapCharSounds.find(*ch);
+    if (it == mapCharSounds.end()) return false;
+    toneless += (toneless.empty() ? "" : " ") + it->second.first;
+    toned += (toned.empty() ? "" : " ") + it->second.first + it->second.second;
+  }
+  return sBadSounds.count(toneless) != 0 || sBadSounds.count(toned) != 0;
+}
+
+bool CNameEngine::SameSyllable(const std::string& a, const std::string& b) const {
+  const auto x = mapCharSounds.find(a);
+  const auto y = mapCharSounds.find(b);
+  return x != mapCharSounds.end() && y != mapCharSounds.end() && x->second.first == y->second.first;
+}
+
+bool CNameEngine::PoolPairAllowed(const std::string& first, const std::string& second) const {
+  // Two given characters of one syllable read as a stammer (宜怡, 华华): the curated names never
+  // join them, and neither do the pools.
+  return PairAllowed(first, second) && !SameSyllable(first, second);
+}
+
 bool CNameEngine::PairAllowed(const std::string& first, const std::string& second) const {
   const auto banned = [this](const std::string& word, int scope) {
     const auto it = sBadWords.find(word);
     return it != sBadWords.end() && (it->second & scope) != 0;
   };
   const std::string last = LastSurnameChar();
+  if (!second.empty() && WholeNameSoundsBad(last, first, second)) return false;
   const bool givenPair = banned(first + second, tovin::kGivenPair);
   switch (iNameShape) {
     case 0:

@@ -228,7 +228,8 @@ void CNameEngine::GetAllPoolNames(TOVIN_GROUP& group) {
         continue;
       }
       for (const CHARACTER& c2 : list2) {
-        if (PairAllowed(c1.sCharacter, c2.sCharacter)) group.fit_name_vcr.push_back(PoolName(c1, &c2, score));
+        if (PoolPairAllowed(c1.sCharacter, c2.sCharacter))
+          group.fit_name_vcr.push_back(PoolName(c1, &c2, score));
       }
     }
   }
@@ -257,7 +258,7 @@ void CNameEngine::GetShowPoolNames(TOVIN_GROUP& group) {
       if (single) {
         if (!PairAllowed(list1[k].sCharacter, "")) continue;
         group.fit_name_vcr.push_back(PoolName(list1[k], nullptr, score));
-      } else if (PairAllowed(list1[k].sCharacter, list2[j].sCharacter)) {
+      } else if (PoolPairAllowed(list1[k].sCharacter, list2[j].sCharacter)) {
         group.fit_name_vcr.push_back(PoolName(list1[k], &list2[j], score));
       } else {
         continue;

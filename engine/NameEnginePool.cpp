@@ -48,8 +48,7 @@ void CNameEngine::BuildPoolGroupsFirstFixed(const std::vector<std::string>& trip
 
 void CNameEngine::RunPoolGenerator(const std::vector<std::string>& triples, const int caps[3],
                                    const bool fixed[3], size_t groupLimit, std::vector<TOVIN_GROUP>& out) {
-  const std::string conditions =
-      std::string(" and iwordkind=1") + (bTackCareNNc ? "" : " and iUseFrequency=1") + " " + SexClause();
+  const std::string conditions = std::string(" and iwordkind=1") + PoolConditions() + " " + SexClause();
   for (const std::string& triple : triples) {
     int strokes[3];
     if (!ParseTriple(triple, strokes)) continue;
@@ -87,10 +86,10 @@ void CNameEngine::RunPoolGenerator(const std::vector<std::string>& triples, cons
     for (const CHARACTER& c1 : pools[0]) {
       const int key1 = ElementLuckKey(c1.sFiveElement, c1.sGoodAndBad, c1.iUseFrequency, c1.iWordKind);
       for (const CHARACTER& c2 : pools[1]) {
-        if (!PairAllowed(c1.sCharacter, c2.sCharacter)) continue;
+        if (!PoolPairAllowed(c1.sCharacter, c2.sCharacter)) continue;
         const int key2 = ElementLuckKey(c2.sFiveElement, c2.sGoodAndBad, c2.iUseFrequency, c2.iWordKind);
         for (const CHARACTER& c3 : pools[2]) {
-          if (!PairAllowed(c2.sCharacter, c3.sCharacter)) continue;
+          if (!PoolPairAllowed(c2.sCharacter, c3.sCharacter)) continue;
           if (c1.sCharacter == c2.sCharacter && c2.sCharacter == c3.sCharacter) continue;
           FIT_NAME_ITEM name;
           name.sNameStr = c1.sCharacter + c2.sCharacter + c3.sCharacter;

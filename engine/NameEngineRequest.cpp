@@ -253,11 +253,16 @@ std::string CNameEngine::SexClause() const {
   return std::string(" and iSexFlag<>") + (sSexText == "男" ? "2" : "1") + " order by iTovinUseful asc";
 }
 
+// Every free character, on every road, comes from the characters fit for a given name that parents
+// can read (iUseFrequency 1: the reviewed name pool, common enough), as on the curated road. The
+// option for characters of every frequency cannot widen that: the rest of the ordinary kind are the
+// characters the name test knows, not name characters (不 刀 匕 刁), and the rarer pool characters
+// are ones most parents cannot read (琤 珵). A stroke count without such a character makes no group.
 // A one-character given name shows each character by itself, so characters that read well only
 // with a partner (子 家 之 言), or alone only for the other sex (宇 泽 for girls), are not proposed
 // for it, even where a stroke count then holds few. iNameAlone has bit 1 for boys, 2 for girls.
 std::string CNameEngine::PoolConditions() const {
-  std::string sql = bTackCareNNc ? "" : " and iUseFrequency=1";
+  std::string sql = " and iUseFrequency=1";
   if (iNameShape == 3) sql += sSexText == "男" ? " and (iNameAlone & 1) <> 0" : " and (iNameAlone & 2) <> 0";
   return sql;
 }
@@ -360,7 +365,8 @@ void CNameEngine::ScoreStrokeGroups(std::vector<TOVIN_GROUP>& groups) const {
     g.sFamilyName = sSurname;
     ScoreGroup(g);
   }
-  std::sort(groups.begin(), groups.end(), tovin::GroupScoreGreater);
+  std::stable_sort(groups.begin(), groups.end(), tovin::GroupScoreGreater);
+  tovin::SpreadStrokeCounts(groups.begin(), groups.end());
 }
 
 void CNameEngine::BuildGroupsByLevel(std::vector<TOVIN_GROUP>& out) {
@@ -384,7 +390,8 @@ void CNameEngine::BuildGroupsByLevel(std::vector<TOVIN_GROUP>& out) {
   if (!main) return;
   const size_t first = out.size();
   for (const tovin::Row& row : *main) out.push_back(toGroup(row));
-  std::sort(out.begin() + static_cast<long>(first), out.end(), tovin::GroupScoreGreater);
+  std::stable_sort(out.begin() + static_cast<long>(first), out.end(), tovin::GroupScoreGreater);
+  tovin::SpreadStrokeCounts(out.begin() + static_cast<long>(first), out.end());
   TOVIN_GROUP marker;
   marker.sFamilyName = tovin::kMarkerGroup;
   out.push_back(marker);

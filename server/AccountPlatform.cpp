@@ -4,6 +4,7 @@
 #include <json/value.h>
 #include <openssl/rand.h>
 
+#include <cctype>
 #include <ctime>
 
 #include "account/Digest.h"
@@ -265,19 +266,18 @@ std::string AccountPlatform::PacketLogin(const std::string& body, const std::str
     return pk::BuildReply(reply, false);
   }
   const std::string address = platform::listener::ClientAddressKey(peer);
-  if (!throttle_.Check(user, address).allowed) {
+  if (!throttle_.Attempt(user, address).allowed) {
     reply.code = pk::kTooManyLogins;  // the client says "登录次数太多"
     return pk::BuildReply(reply, false);
   }
   auto uid = store_->CheckPassword(user, proof);
   if (!uid) {
-    throttle_.Failed(user, address);
     std::lock_guard lock(mutex_);
     CountFailure(peer);
     reply.code = pk::kBadUser;
     return pk::BuildReply(reply, false);
   }
-  throttle_.Succeeded(user);
+  throttle_.Succeeded(user, address);
   {
     std::lock_guard lock(mutex_);
     failures_.erase(peer);
@@ -306,17 +306,14 @@ void AccountPlatform::HandlePasswordLogin(const httplib::Request& req, httplib::
   if (!ParseJson(req.body, body) || !body.isObject()) return SendError(res, 400, "请求格式错误");
   const std::string user = Str(body, "username");
   const std::string address = platform::listener::ClientAddressKey(req.remote_addr);
-  auto verdict = throttle_.Check(user, address);
+  auto verdict = throttle_.Attempt(user, address);
   if (!verdict.allowed) {
     res.set_header("Retry-After", std::to_string(LoginThrottle::RetryAfterSeconds(verdict)));
     return SendError(res, 429, LoginThrottle::Message(verdict));
   }
   auto uid = store_->CheckPassword(user, zukclient::packet::PasswordProof(Str(body, "password")));
-  if (!uid) {
-    throttle_.Failed(user, address);
-    return SendError(res, 401, "无效的用户或密码");
-  }
-  throttle_.Succeeded(user);
+  if (!uid) return SendError(res, 401, "无效的用户或密码");
+  throttle_.Succeeded(user, address);
   Json::Value out(Json::objectValue);
   out["sid"] = store_->NewSession(*uid);
   out["uid"] = std::to_string(*uid);
@@ -351,8 +348,17 @@ void AccountPlatform::HandleLoginByTicket(const httplib::Request& req, httplib::
 
 bool AccountPlatform::ValidRedirect(const std::string& uri, const std::string& host) {
   // Codes go only to the access page on this very server: any other host could take the code a
-  // user's password just earned.
+  // user's password just earned. No control character may ride along, as it is or escaped.
   if (uri.find_first_of("?#\"'<> ") != std::string::npos) return false;
+  for (size_t i = 0; i < uri.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(uri[i]);
+    if (c < 0x20 || c == 0x7F) return false;
+    if (c == '%' && i + 2 < uri.size() && std::isxdigit(static_cast<unsigned char>(uri[i + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(uri[i + 2]))) {
+      const int escaped = std::stoi(uri.substr(i + 1, 2), nullptr, 16);
+      if (escaped < 0x20 || escaped == 0x7F) return false;
+    }
+  }
   auto target = platform::http::ParseUrl(uri);
   auto self = platform::http::ParseUrl("https://" + host + "/");
   return target && self && !host.empty() && target->scheme == "https" && !target->hasUser &&
@@ -378,17 +384,16 @@ void AccountPlatform::HandleAuthorize(const httplib::Request& req, httplib::Resp
   if (req.method == "POST") {
     const std::string user = Field(fields, "txtUserName");
     const std::string address = platform::listener::ClientAddressKey(req.remote_addr);
-    auto verdict = throttle_.Check(user, address);
+    auto verdict = throttle_.Attempt(user, address);
     if (verdict.allowed) {
       auto uid = store_->CheckPassword(user, zukclient::packet::PasswordProof(Field(fields, "txtPassword")));
       if (uid) {
-        throttle_.Succeeded(user);
+        throttle_.Succeeded(user, address);
         std::string target = redirect + "?code=" + store_->NewCode(*uid);
         if (!state.empty()) target += "&state=" + zukclient::PercentEncode(state);
         res.set_redirect(target);
         return;
       }
-      throttle_.Failed(user, address);
       message = "<p id=\"error\">用户名或密码错误</p>";
     } else {
       res.status = 429;

@@ -16,9 +16,12 @@ void DownloadPage::Register(httplib::Server& http) {
       version +
       "</h1><p>这是本机的演示服务器，这里没有安装包可以下载。</p>"
       "<p>请用程序源代码中 README 的命令重新构建并安装新版本。</p></body></html>";
-  http.Get(kPath, [page](const httplib::Request&, httplib::Response& res) {
-    res.set_content(page, "text/html; charset=utf-8");
-  });
+  // kInvitePath is the address the inviter's invitation mail names.
+  for (const char* path : {kPath, kInvitePath}) {
+    http.Get(path, [page](const httplib::Request&, httplib::Response& res) {
+      res.set_content(page, "text/html; charset=utf-8");
+    });
+  }
 }
 
 }  // namespace server

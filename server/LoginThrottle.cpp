@@ -63,26 +63,54 @@ void LoginThrottle::Count(Table& table, const std::string& key, const ThrottlePo
   }
 }
 
+void LoginThrottle::TakeBack(Table& table, const std::string& key, const ThrottlePolicy& policy) {
+  auto it = table.find(key);
+  if (it == table.end() || it->second.failures <= 0) return;
+  if (--it->second.failures <= policy.freeFailures) it->second.blockedUntilMs = 0;
+}
+
+namespace {
+std::string PairKey(const std::string& account, const std::string& address) {
+  return account + '\n' + address;
+}
+}  // namespace
+
+LoginThrottle::Verdict LoginThrottle::CheckLocked(const std::string& account, const std::string& address,
+                                                  int64_t now) {
+  const std::string pair = PairKey(account, address);
+  Verdict worst = Look(pairs_, pair, kPairPolicy, now);
+  auto consider = [&worst](const Verdict& verdict) {
+    if (!verdict.allowed && (worst.allowed || verdict.waitMs > worst.waitMs)) worst = verdict;
+  };
+  consider(Look(addresses_, address, kAddressPolicy, now));
+  // The account as a whole holds back only the addresses that have failed on it themselves.
+  auto own = pairs_.find(pair);
+  if (own != pairs_.end() && own->second.failures > 0)
+    consider(Look(accounts_, account, kAccountPolicy, now));
+  return worst;
+}
+
 LoginThrottle::Verdict LoginThrottle::Check(const std::string& account, const std::string& address) {
   std::lock_guard lock(mutex_);
-  const int64_t now = Now();
-  const Verdict byAccount = Look(accounts_, account, kAccountPolicy, now);
-  const Verdict byAddress = Look(addresses_, address, kAddressPolicy, now);
-  if (byAccount.allowed) return byAddress;
-  if (byAddress.allowed) return byAccount;
-  return byAccount.waitMs >= byAddress.waitMs ? byAccount : byAddress;
+  return CheckLocked(account, address, Now());
 }
 
-void LoginThrottle::Failed(const std::string& account, const std::string& address) {
+LoginThrottle::Verdict LoginThrottle::Attempt(const std::string& account, const std::string& address) {
   std::lock_guard lock(mutex_);
   const int64_t now = Now();
-  Count(accounts_, account, kAccountPolicy, now);
+  const Verdict verdict = CheckLocked(account, address, now);
+  if (!verdict.allowed) return verdict;
+  Count(pairs_, PairKey(account, address), kPairPolicy, now);
   Count(addresses_, address, kAddressPolicy, now);
+  Count(accounts_, account, kAccountPolicy, now);
+  return verdict;
 }
 
-void LoginThrottle::Succeeded(const std::string& account) {
+void LoginThrottle::Succeeded(const std::string& account, const std::string& address) {
   std::lock_guard lock(mutex_);
-  accounts_.erase(account);
+  pairs_.erase(PairKey(account, address));
+  TakeBack(addresses_, address, kAddressPolicy);
+  TakeBack(accounts_, account, kAccountPolicy);
 }
 
 std::string LoginThrottle::Message(const Verdict& verdict) {

@@ -1,8 +1,12 @@
 #pragma once
-// Slows password guessing on every login path. Failed logins are counted per account and per client
-// address; past a few free failures each further one makes the next attempt wait, twice as long each
-// time, and enough of them lock the account (or the address) for a while. A refused attempt checks
-// no password, so guessing gains nothing from it. The captcha of the packet login stays as it is.
+// Slows password guessing on every login path. Failed logins are counted per account and client
+// address together, per address, and per account; past a few free failures each further one makes
+// the next attempt wait, twice as long each time, and enough of them lock for a while. The count of
+// an account as a whole holds back only the addresses that have failed on it, so strangers guessing
+// cannot lock the owner out of an address of their own. An attempt is counted as a failure when it
+// is let through, in the same step, so parallel guesses cannot pass before any is counted; a good
+// login takes its count back. A refused attempt checks no password, so guessing gains nothing from
+// it. The captcha of the packet login stays as it is.
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -25,9 +29,11 @@ public:
   // Milliseconds on any steady scale; tests pass their own.
   using Clock = std::function<int64_t()>;
 
-  // One account is a person; one address may be a whole household or office, so it gets more.
-  static constexpr ThrottlePolicy kAccountPolicy{3, 10, 1000, 60000, 15 * 60000, 15 * 60000};
+  // One account from one address is a person at a keyboard; one address may be a whole household
+  // or office, so it gets more; an account as a whole is guessed at from many addresses.
+  static constexpr ThrottlePolicy kPairPolicy{3, 10, 1000, 60000, 15 * 60000, 15 * 60000};
   static constexpr ThrottlePolicy kAddressPolicy{10, 30, 1000, 60000, 15 * 60000, 15 * 60000};
+  static constexpr ThrottlePolicy kAccountPolicy{10, 30, 1000, 60000, 15 * 60000, 15 * 60000};
   static constexpr size_t kMaxEntries = 100000;
 
   explicit LoginThrottle(Clock clock = {});
@@ -38,12 +44,15 @@ public:
     bool locked = false;  // refused for the whole lock time, not just a wait
     int64_t waitMs = 0;
   };
-  // Asked before the password is checked.
+  // Asked before the password is checked: when the attempt is allowed, it is counted as a failure
+  // at once.
+  Verdict Attempt(const std::string& account, const std::string& address);
+  // The verdict the next attempt would get, counting nothing.
   Verdict Check(const std::string& account, const std::string& address);
-  void Failed(const std::string& account, const std::string& address);
-  // Clears the account's count; the address keeps its count, or one good login of one's own would
-  // wipe the traces of guessing at everybody else's.
-  void Succeeded(const std::string& account);
+  // After an allowed attempt whose password was right: clears the count of the account from this
+  // address and takes back the attempt's own count elsewhere; the address keeps the rest of its
+  // count, or one good login of one's own would wipe the traces of guessing at everybody else's.
+  void Succeeded(const std::string& account, const std::string& address);
 
   // What the user is told when an attempt is refused.
   static std::string Message(const Verdict& verdict);
@@ -63,11 +72,14 @@ private:
   static void Count(Table& table, const std::string& key, const ThrottlePolicy& policy, int64_t now);
   static void MakeRoom(Table& table, const ThrottlePolicy& policy, int64_t now);
   static Verdict Look(Table& table, const std::string& key, const ThrottlePolicy& policy, int64_t now);
+  static void TakeBack(Table& table, const std::string& key, const ThrottlePolicy& policy);
+  Verdict CheckLocked(const std::string& account, const std::string& address, int64_t now);
 
   std::mutex mutex_;
   Clock clock_;
-  Table accounts_;
+  Table pairs_;  // by account and address
   Table addresses_;
+  Table accounts_;
 };
 
 }  // namespace server

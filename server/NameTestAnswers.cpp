@@ -1,5 +1,6 @@
 #include "server/NameTestAnswers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/nameapi/NameChecks.h"
@@ -64,6 +65,16 @@ const char* RelationText(int relation) {
 }
 
 }  // namespace
+
+bool NameCanBeScored(IAstroApiFacader& names, const std::string& surname, const std::string& given) {
+  SP_CHARACTER_PARAM asked;
+  for (const std::string* text : {&surname, &given})
+    for (const std::string& ch : SplitCharacters(*text)) asked.vecCharacter.push_back(ch);
+  SP_CHARACTER_LIST found;
+  if (!names.Call(kApiCharacterStrokes, &asked, &found)) return false;
+  return std::none_of(found.vecSimpleCharacter.begin(), found.vecSimpleCharacter.end(),
+                      [](const SIMPLE_CHARACTER& c) { return c.iFtCount < 0; });
+}
 
 bool SingleNameAnswer(IAstroApiFacader& names, const std::string& surname, const std::string& given,
                       account::NameTestResult& out) {

@@ -8,9 +8,13 @@
 
 namespace server {
 
+// Whether the name test knows the stroke count of every character of the name (the dictionary
+// lacks 𠀀 and 丶): a name it cannot score is refused, not answered as unavailable.
+bool NameCanBeScored(IAstroApiFacader& names, const std::string& surname, const std::string& given);
+
 // The five texts of one name (sent as the client reads them: account/WireMessages.h); false,
-// with `out` untouched, when the name is refused (more than two and three characters, or not
-// Chinese) or the name database cannot be read.
+// with `out` untouched, when the name is refused (more than two and three characters, not Chinese,
+// or a character the dictionary lacks) or the name database cannot be read.
 bool SingleNameAnswer(IAstroApiFacader& names, const std::string& surname, const std::string& given,
                       account::NameTestResult& out);
 

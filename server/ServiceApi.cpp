@@ -12,6 +12,7 @@
 #include "core/nameapi/NameChecks.h"
 #include "interfaces/records/ConstellationRecords.h"
 #include "platform/core/AppPaths.h"
+#include "platform/json/JsonText.h"
 #include "server/AccountPlatform.h"
 #include "server/NameTestAnswers.h"
 
@@ -232,11 +233,24 @@ void ServiceApi::HandleVerInfo(int64_t, const httplib::Request&, httplib::Respon
 }
 
 void ServiceApi::HandleUpload(int64_t uid, const httplib::Request& req, httplib::Response& res) {
+  if (const int64_t waitMs = uploads_.Take(std::to_string(uid))) {
+    res.set_header("Retry-After", std::to_string(RateLimit::RetryAfterSeconds(waitMs)));
+    return SendError(res, 429, "上传过于频繁，请稍后再试");
+  }
+  // Bounded before anything is built: a record's fields, and a little nesting for the envelope.
+  const platform::json::ReadRules bounds{.maxValues = kMaxUploadRecords * 48, .maxDepth = 8};
+  if (!platform::json::WithinBounds(req.body, bounds)) return SendError(res, 413, "数据过多");
   Json::Value body;
   if (!ParseJson(req.body, body) || !body.isObject()) return SendError(res, 400, "请求格式错误");
   auto target = UploadTargets().find(Str(body, "option"));
   if (target == UploadTargets().end()) return SendError(res, 400, "错误的操作类型");
   const Json::Value& data = body["data"];
+  // Every record is an object: anything else would be stored as a whole record of defaults.
+  if (data.isArray()) {
+    if (data.size() > kMaxUploadRecords) return SendError(res, 413, "数据过多");
+    for (const Json::Value& item : data)
+      if (!item.isObject()) return SendError(res, 400, "请求格式错误");
+  }
   Json::Value stored(Json::arrayValue);
   if (target->second == "ZukDl_PepList") {
     // The people list merges by person: a newer upload of a GUID replaces the older one.
@@ -251,10 +265,11 @@ void ServiceApi::HandleUpload(int64_t uid, const httplib::Request& req, httplib:
         std::string guid = Str(form, "dGuid");
         if (guid.empty()) continue;
         if (!people.count(guid)) order.push_back(guid);
-        people[guid] = form;
+        people[guid] = std::move(form);
       }
     }
-    for (const std::string& guid : order) stored.append(people[guid]);
+    if (order.size() > kMaxUploadRecords) return SendError(res, 413, "数据过多");
+    for (const std::string& guid : order) stored.append(std::move(people[guid]));
   } else if (data.isArray()) {
     for (const Json::Value& item : data) stored.append(DownloadForm(target->second, item));
   } else if (data.isObject()) {
@@ -262,7 +277,9 @@ void ServiceApi::HandleUpload(int64_t uid, const httplib::Request& req, httplib:
   } else {
     return SendError(res, 400, "请求格式错误");
   }
-  store_->PutData(uid, target->second, WriteJson(stored));
+  std::string text = WriteJson(stored);
+  if (text.size() > kMaxStoredBytes) return SendError(res, 413, "数据过多");
+  store_->PutData(uid, target->second, text);
   SendJson(res, 200, "{\"errcode\":200}");
 }
 
@@ -294,7 +311,7 @@ void ServiceApi::HandleNameTestDs(int64_t, const httplib::Request& req, httplib:
   account::wire::Read(body, asked, account::wire::kNameTestRequest);
   const std::string &family = asked.sFamilyName, &given = asked.sSecondName;
   // Refusal codes: -1 no surname, -2 no given name, -3 no sex, -4 not a name of at most two and
-  // three Chinese characters.
+  // three Chinese characters, -5 a character the name test cannot score (no stroke count).
   if (family.empty()) return res.set_content("-1", "text/plain");
   if (given.empty()) return res.set_content("-2", "text/plain");
   if (!IsSex(asked.sSex)) return res.set_content("-3", "text/plain");
@@ -302,6 +319,7 @@ void ServiceApi::HandleNameTestDs(int64_t, const httplib::Request& req, httplib:
   account::NameTestResult result;
   {
     std::lock_guard lock(namesMutex_);
+    if (!NameCanBeScored(names_, family, given)) return res.set_content("-5", "text/plain");
     if (!SingleNameAnswer(names_, family, given, result)) return SendError(res, 503, "姓名测试暂不可用");
   }
   Json::Value list(Json::arrayValue);
@@ -316,7 +334,7 @@ void ServiceApi::HandleNameTestPd(int64_t, const httplib::Request& req, httplib:
   account::wire::Read(body, asked, account::wire::kCoupleNameRequest);
   const std::string &manXin = asked.sManXin, &manMing = asked.sManMing;
   const std::string &womanXin = asked.sWomanXin, &womanMing = asked.sWomanMing;
-  // The one refusal code: a missing or unusable name.
+  // The one refusal code: a missing or unusable name, or one the name test cannot score.
   for (const std::string* part : {&manXin, &manMing, &womanXin, &womanMing})
     if (part->empty()) return res.set_content("-6", "text/plain");
   if (!nameapi::CheckPepName(NameOf(manXin, manMing)) || !nameapi::CheckPepName(NameOf(womanXin, womanMing)))
@@ -324,6 +342,8 @@ void ServiceApi::HandleNameTestPd(int64_t, const httplib::Request& req, httplib:
   account::CoupleNameResult out;
   {
     std::lock_guard lock(namesMutex_);
+    if (!NameCanBeScored(names_, manXin, manMing) || !NameCanBeScored(names_, womanXin, womanMing))
+      return res.set_content("-6", "text/plain");
     if (!CoupleNamesAnswer(names_, manXin, manMing, womanXin, womanMing, out))
       return SendError(res, 503, "姓名测试暂不可用");
   }

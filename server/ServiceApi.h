@@ -10,6 +10,7 @@
 #include "core/nameapi/AstroApiMgr.h"
 #include "server/AccountOptions.h"
 #include "server/AccountStore.h"
+#include "server/RateLimit.h"
 #include "server/Service.h"
 
 namespace httplib {
@@ -21,6 +22,14 @@ namespace server {
 
 class ServiceApi : public Service {
 public:
+  // What one upload may hold and what one account may keep of each kind of data: a family's list
+  // is a few hundred people.
+  static constexpr size_t kMaxUploadRecords = 5000;
+  static constexpr size_t kMaxStoredBytes = 4u << 20;
+  // Uploads per account: a burst, then one every two seconds.
+  static constexpr double kUploadBurst = 30;
+  static constexpr double kUploadsPerSecond = 0.5;
+
   ServiceApi(std::shared_ptr<AccountStore> store, AccountOptions options);
   ~ServiceApi() override;
   void Register(httplib::Server& http) override;
@@ -52,6 +61,7 @@ private:
   std::mutex namesMutex_;
   CDbAccessMgr nameDatabases_;
   CAstroApiMgr names_{&nameDatabases_};
+  RateLimit uploads_{kUploadBurst, kUploadsPerSecond};
 };
 
 }  // namespace server

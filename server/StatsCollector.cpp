@@ -8,6 +8,7 @@
 #include "platform/core/Codepage.h"
 #include "platform/http/Gzip.h"
 #include "platform/json/JsonText.h"
+#include "platform/listener/ConnectionHub.h"
 
 namespace server {
 
@@ -25,23 +26,72 @@ void Answer(httplib::Response& res, int status, const std::string& message, size
 }
 }  // namespace
 
-StatsRowStore::StatsRowStore(const std::string& path, CollectorQuota quota) : quota_(quota) {
+StatsRowStore::StatsRowStore(const std::string& path, CollectorQuota quota, Clock clock)
+    : quota_(quota), clock_(std::move(clock)) {
   db_.Open(path);
+  // Space that expired rows leave is given back to the file system, not only reused (a new file).
+  db_.Exec("PRAGMA auto_vacuum = INCREMENTAL");
   db_.Exec(
       "CREATE TABLE IF NOT EXISTS stats_rows(id INTEGER PRIMARY KEY, app_key TEXT NOT NULL, row TEXT NOT "
       "NULL,"
-      " received INTEGER NOT NULL);"
+      " received INTEGER NOT NULL, bytes INTEGER NOT NULL DEFAULT 0);"
       "CREATE TABLE IF NOT EXISTS key_usage(app_key TEXT PRIMARY KEY, bytes INTEGER NOT NULL);");
+  Migrate();
+  db_.Exec("CREATE INDEX IF NOT EXISTS stats_rows_received ON stats_rows(received)");
+}
+
+int64_t StatsRowStore::Now() const {
+  return clock_ ? clock_() : static_cast<int64_t>(std::time(nullptr));
+}
+
+// Stores from before rows carried their cost: each row's cost from its text, the keys' usage anew.
+void StatsRowStore::Migrate() {
+  bool hasBytes = false;
+  auto columns = db_.Query("PRAGMA table_info(stats_rows)");
+  while (columns.Step()) hasBytes = hasBytes || columns.GetText(1) == "bytes";
+  db_.BeginTransaction();
+  if (!hasBytes) db_.Exec("ALTER TABLE stats_rows ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0");
+  if (db_.Exec("UPDATE stats_rows SET bytes = length(CAST(app_key AS BLOB)) + length(CAST(row AS BLOB)) + ? "
+               "WHERE bytes = 0",
+               {static_cast<long long>(kRowOverhead)}) > 0 ||
+      !hasBytes) {
+    db_.Exec("DELETE FROM key_usage");
+    db_.Exec(
+        "INSERT INTO key_usage(app_key, bytes) SELECT app_key, SUM(bytes) FROM stats_rows GROUP BY app_key");
+  }
+  db_.Commit();
+}
+
+void StatsRowStore::Expire(int64_t now) {
+  // At most once a minute: the deletion walks an index, the vacuum may move pages.
+  if (now < lastExpiry_ + 60) return;
+  lastExpiry_ = now;
+  db_.BeginTransaction();
+  if (db_.Exec("DELETE FROM stats_rows WHERE received < ?",
+               {static_cast<long long>(now - quota_.retentionSeconds)}) > 0) {
+    db_.Exec("DELETE FROM key_usage");
+    db_.Exec(
+        "INSERT INTO key_usage(app_key, bytes) SELECT app_key, SUM(bytes) FROM stats_rows GROUP BY app_key");
+  }
+  db_.Commit();
+  db_.Exec("PRAGMA incremental_vacuum");
 }
 
 StatsRowStore::Result StatsRowStore::Append(const std::vector<StatsRow>& rows) {
   if (rows.empty()) return Result::Stored;
   const std::string& appKey = rows.front().appKey;
   uint64_t bytes = 0;
-  for (const auto& row : rows) bytes += row.text.size();
+  for (const auto& row : rows) bytes += Cost(row);
   std::lock_guard lock(mutex_);
   try {
+    const int64_t now = Now();
+    Expire(now);
     db_.BeginTransaction();
+    auto total = db_.Query("SELECT COALESCE(SUM(bytes), 0) FROM key_usage");
+    if (total.Step() && static_cast<uint64_t>(total.GetInt64(0)) + bytes > quota_.totalBytes) {
+      db_.Rollback();
+      return Result::OverQuota;
+    }
     auto usage = db_.Query("SELECT bytes FROM key_usage WHERE app_key=?", {appKey});
     uint64_t used = 0;
     if (usage.Step()) {
@@ -57,9 +107,9 @@ StatsRowStore::Result StatsRowStore::Append(const std::vector<StatsRow>& rows) {
       db_.Rollback();
       return Result::OverQuota;
     }
-    const long long now = static_cast<long long>(std::time(nullptr));
     for (const auto& row : rows)
-      db_.Exec("INSERT INTO stats_rows(app_key, row, received) VALUES(?,?,?)", {appKey, row.text, now});
+      db_.Exec("INSERT INTO stats_rows(app_key, row, received, bytes) VALUES(?,?,?,?)",
+               {appKey, row.text, static_cast<long long>(now), static_cast<long long>(Cost(row))});
     db_.Exec("INSERT OR REPLACE INTO key_usage(app_key, bytes) VALUES(?,?)",
              {appKey, static_cast<long long>(used + bytes)});
     db_.Commit();
@@ -78,8 +128,10 @@ std::vector<StatsRow> StatsRowStore::Rows() {
   return rows;
 }
 
-StatsCollector::StatsCollector(std::shared_ptr<StatsRowStore> store, std::string appKey)
-    : store_(std::move(store)), appKey_(std::move(appKey)) {}
+StatsCollector::StatsCollector(std::shared_ptr<StatsRowStore> store, std::string appKey, ByteRate perAddress)
+    : store_(std::move(store)),
+      appKey_(std::move(appKey)),
+      perAddress_(perAddress.burstBytes, perAddress.bytesPerSecond) {}
 
 bool StatsCollector::ReadBatch(const std::string& body, bool gzipped, const std::string& appKey,
                                std::vector<StatsRow>* rows) {
@@ -111,9 +163,8 @@ bool StatsCollector::ReadBatch(const std::string& body, bool gzipped, const std:
 }
 
 void StatsCollector::Register(httplib::Server& http) {
-  auto store = store_;
   http.Post(R"(/statistics/v1/collect/([0-9A-Za-z_.\-]{1,128}))",
-            [store, expected = appKey_](const httplib::Request& req, httplib::Response& res) {
+            [this, store = store_, expected = appKey_](const httplib::Request& req, httplib::Response& res) {
               const std::string appKey = req.matches[1];
               if (!expected.empty() && appKey != expected) {
                 Answer(res, 404, "unknown application", 0);
@@ -127,6 +178,13 @@ void StatsCollector::Register(httplib::Server& http) {
               if (!ReadBatch(req.body, gzipped, appKey, &rows)) {
                 Answer(res, 400, "unreadable batch", 0);
                 return;
+              }
+              uint64_t cost = 0;
+              for (const auto& row : rows) cost += StatsRowStore::Cost(row);
+              const auto address = platform::listener::ClientAddressKey(req.remote_addr);
+              if (const int64_t waitMs = perAddress_.Take(address, static_cast<double>(cost))) {
+                res.set_header("Retry-After", std::to_string(RateLimit::RetryAfterSeconds(waitMs)));
+                return Answer(res, 429, "too many rows from this address", 0);
               }
               switch (store->Append(rows)) {
                 case StatsRowStore::Result::Stored:

@@ -2,15 +2,18 @@
 // The statistics collector: POST /statistics/v1/collect/<app key> with a body {"data":[row,...]}
 // sent as JSON or gzip. Each row (a JSON object, or a JSON string for full-catch rows) is stored;
 // the answer is 200. A batch that cannot be read (bad gzip, bad JSON, text that is not UTF-8, wrong
-// shape) is answered 400 and nothing of it is stored; a batch past its key's quota 429, which the
-// SDK keeps and sends again later; the collector never answers 500.
+// shape) is answered 400 and nothing of it is stored; a batch past its key's quota, or past its
+// client address's rate, 429, which the SDK keeps and sends again later; the collector never
+// answers 500. Rows expire after a retention time, which frees their quota.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "platform/sqlite/SqliteDb.h"
+#include "server/RateLimit.h"
 #include "server/Service.h"
 
 namespace server {
@@ -20,36 +23,61 @@ struct StatsRow {
   std::string text;  // an object row as compact JSON, a string row as its decoded text
 };
 
-// What one store takes. App keys are public (every client carries its own), so the quota bounds
-// what any one key may fill, and the number of keys bounds the whole.
+// What one store takes, in bytes as stored (a row's text, its key and the store's own share). App
+// keys are public (every client carries its own), so the quota bounds what any one key may fill,
+// the number of keys and the total bound the whole, and rows older than the retention time go.
 struct CollectorQuota {
   uint64_t bytesPerKey = 64u << 20;
   uint64_t maxKeys = 64;
+  uint64_t totalBytes = 256u << 20;
+  int64_t retentionSeconds = 90 * 86400;
+};
+
+// What one client address may have stored: a burst, then a steady rate.
+struct ByteRate {
+  double burstBytes;
+  double bytesPerSecond;
 };
 
 // Where accepted rows go: a SQLite file (":memory:" keeps them in memory, for tests).
 class StatsRowStore {
 public:
   enum class Result { Stored, OverQuota, Failed };
+  // Seconds since the epoch; tests pass their own.
+  using Clock = std::function<int64_t()>;
+  // What the store's own bookkeeping adds to each row (its number, time, record and index).
+  static constexpr uint64_t kRowOverhead = 48;
 
   // Throws platform::SqliteError when the file cannot be opened.
-  explicit StatsRowStore(const std::string& path = ":memory:", CollectorQuota quota = {});
+  explicit StatsRowStore(const std::string& path = ":memory:", CollectorQuota quota = {}, Clock clock = {});
   // One batch, all of one app key: every row is stored or none.
   Result Append(const std::vector<StatsRow>& rows);
   std::vector<StatsRow> Rows();
+  // What a row counts against the quotas.
+  static uint64_t Cost(const StatsRow& row) { return row.appKey.size() + row.text.size() + kRowOverhead; }
 
 private:
+  int64_t Now() const;
+  void Migrate();
+  void Expire(int64_t now);
+
   std::mutex mutex_;
   platform::SqliteDb db_;
   CollectorQuota quota_;
+  Clock clock_;
+  int64_t lastExpiry_ = INT64_MIN;
 };
 
 class StatsCollector : public Service {
 public:
   static constexpr const char* kPathPrefix = "/statistics/v1/collect/";
 
+  // A program sends a batch of a few kilobytes now and then; a burst lets a backlog through.
+  static constexpr ByteRate kAddressRate{4u << 20, 8 * 1024};
+
   // appKey: the one application key accepted (any other is answered 404); empty accepts every key.
-  explicit StatsCollector(std::shared_ptr<StatsRowStore> store, std::string appKey = {});
+  explicit StatsCollector(std::shared_ptr<StatsRowStore> store, std::string appKey = {},
+                          ByteRate perAddress = kAddressRate);
   void Register(httplib::Server& http) override;
   // A batch is about 4 KB of rows; far more is not an upload of ours.
   std::vector<BodyLimit> BodyLimits() const override { return {{kPathPrefix, 256 * 1024}}; }
@@ -61,6 +89,7 @@ public:
 private:
   std::shared_ptr<StatsRowStore> store_;
   std::string appKey_;
+  RateLimit perAddress_;
 };
 
 }  // namespace server

@@ -13,6 +13,13 @@ TovinServer::TovinServer(const std::string& certFile, const std::string& keyFile
         res.status = 400;
         res.set_content("{\"error\":\"bad request\"}", "application/json");
       });
+  // No page of ours is to be shown inside another site's frame, where a user could be tricked into
+  // typing a password or clicking for someone else.
+  listener_.Http().set_post_routing_handler([](const httplib::Request&, httplib::Response& res) {
+    if (res.get_header_value("Content-Type").rfind("text/html", 0) != 0) return;
+    res.set_header("X-Frame-Options", "DENY");
+    res.set_header("Content-Security-Policy", "frame-ancestors 'none'");
+  });
 }
 
 TovinServer::~TovinServer() {

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <json/value.h>
 
+#include "platform/listener/ConnectionHub.h"
 #include "server/AccountPlatform.h"
 
 namespace server {
@@ -22,7 +23,8 @@ bool ModuleCount(const Json::Value& m) {
 
 }  // namespace
 
-UsageReport::UsageReport(std::shared_ptr<StatsRowStore> store) : store_(std::move(store)) {}
+UsageReport::UsageReport(std::shared_ptr<StatsRowStore> store, ByteRate perAddress)
+    : store_(std::move(store)), perAddress_(perAddress.burstBytes, perAddress.bytesPerSecond) {}
 
 std::string UsageReport::ReadReport(const std::string& body) {
   Json::Value report;
@@ -38,8 +40,20 @@ void UsageReport::Register(httplib::Server& http) {
   http.Post(kPath, [this](const httplib::Request& req, httplib::Response& res) {
     std::string report = ReadReport(req.body);
     if (report.empty()) return SendError(res, 400, "报告格式错误");
-    if (store_->Append({{"usagerep", report}}) != StatsRowStore::Result::Stored)
-      return SendError(res, 503, "暂时无法保存");
+    const StatsRow row{"usagerep", report};
+    const auto address = platform::listener::ClientAddressKey(req.remote_addr);
+    if (const int64_t waitMs = perAddress_.Take(address, static_cast<double>(StatsRowStore::Cost(row)))) {
+      res.set_header("Retry-After", std::to_string(RateLimit::RetryAfterSeconds(waitMs)));
+      return SendError(res, 429, "上报过于频繁，请稍后再试");
+    }
+    switch (store_->Append({row})) {
+      case StatsRowStore::Result::Stored:
+        break;
+      case StatsRowStore::Result::OverQuota:
+        return SendError(res, 429, "存储已满，请稍后再试");
+      case StatsRowStore::Result::Failed:
+        return SendError(res, 503, "暂时无法保存");
+    }
     SendJson(res, 200, "{\"stored\":1}");
   });
 }

@@ -15,7 +15,10 @@ class UsageReport : public Service {
 public:
   static constexpr const char* kPath = "/usagerep/report";
 
-  explicit UsageReport(std::shared_ptr<StatsRowStore> store);
+  // A program reports every quarter of an hour, a few kilobytes at most.
+  static constexpr ByteRate kAddressRate{256 * 1024, 256};
+
+  explicit UsageReport(std::shared_ptr<StatsRowStore> store, ByteRate perAddress = kAddressRate);
   void Register(httplib::Server& http) override;
   // A report names a few users and modules.
   std::vector<BodyLimit> BodyLimits() const override { return {{"/usagerep/", 16 * 1024}}; }
@@ -25,6 +28,7 @@ public:
 
 private:
   std::shared_ptr<StatsRowStore> store_;
+  RateLimit perAddress_;
 };
 
 }  // namespace server

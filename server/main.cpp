@@ -14,7 +14,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "platform/core/AppPaths.h"
 #include "platform/core/FileText.h"
@@ -23,6 +22,7 @@
 #include "server/AccountPlatform.h"
 #include "server/CrashReports.h"
 #include "server/DownloadPage.h"
+#include "server/InviteService.h"
 #include "server/Portal.h"
 #include "server/ServiceApi.h"
 #include "server/StatsCollector.h"
@@ -161,6 +161,7 @@ int main(int argc, char** argv) {
         std::make_shared<server::StatsRowStore>(dataDir + "/usage-reports.db")));
     tovin.AddService(std::make_unique<server::CrashReports>(dataDir + "/crash-reports"));
     tovin.AddService(std::make_unique<server::DownloadPage>(published));
+    tovin.AddService(std::make_unique<server::InviteService>(server::InviteData::Demo()));
     auto accounts = std::make_shared<server::AccountStore>(dataDir + "/accounts.db");
     server::AccountOptions options = LoadAccountOptions();
     options.serverVersion = published;
@@ -180,19 +181,15 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGINT);
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-  std::thread stopper([&tovin, &stopSignals] {
-    int signo = 0;
-    sigwait(&stopSignals, &signo);
-    tovin.Stop();
-  });
-  std::printf("TovinServer listening on https://%s:%d\n", host.c_str(), port);
-  std::fflush(stdout);
-  const bool served = tovin.Run(host, port);
-  pthread_kill(stopper.native_handle(), SIGTERM);  // wakes the waiting thread when nobody stopped us
-  stopper.join();
-  if (!served) {
+  if (!tovin.Start(host, port)) {
     std::fprintf(stderr, "cannot listen on %s:%d\n", host.c_str(), port);
     return 1;
   }
+  // Said only once the port is ours, for whoever waits for it.
+  std::printf("TovinServer listening on https://%s:%d\n", host.c_str(), port);
+  std::fflush(stdout);
+  int signo = 0;
+  sigwait(&stopSignals, &signo);
+  tovin.Stop();
   return 0;
 }

@@ -33,10 +33,11 @@ int main(int argc, char** argv) {
       api.CallJson(kApiNamePlate, name, plate) && api.CallJson(kApiNameExplain, name, explain);
   api.UnInit();
   if (!answered) {
-    // The requests refuse only names that do not fit and an unreadable database.
+    // The requests refuse names that do not fit, names holding a character without a stroke count
+    // (the dictionary lacks it) and an unreadable database.
     std::fprintf(stderr,
-                 "qtv-nametest: \"%s\" is no name of at most two and three Chinese characters, or the name "
-                 "database cannot be read\n",
+                 "qtv-nametest: cannot test \"%s\": not a name of at most two and three Chinese characters, "
+                 "a character the dictionary lacks (no stroke count), or an unreadable name database\n",
                  full.c_str());
     return 1;
   }

@@ -205,11 +205,17 @@ TEST_F(ServiceClient, NameTestsFeedbackVersionLocationAndInvitation) {
   EXPECT_EQ(code, "-3");
   EXPECT_FALSE(div.TestName({"Li", "思远", "男", ""}, code, result));
   EXPECT_EQ(code, "-4");
+  // A character the dictionary lacks has no stroke count: refused, never scored.
+  for (const char* given : {"𠀀", "𪚥", "思﨑", "丶"}) {
+    EXPECT_FALSE(div.TestName({"李", given, "男", ""}, code, result)) << given;
+    EXPECT_EQ(code, "-5") << given;
+  }
   account::CoupleNameResult couple;
   ASSERT_TRUE(div.TestCoupleNames({"张", "伟", "李", "娜"}, couple));
   EXPECT_EQ(couple.xgnum, 60);  // person patterns wood and metal
   EXPECT_EQ(couple.zsstr.rfind("男方人格木", 0), 0u);
   EXPECT_FALSE(div.TestCoupleNames({"张", "", "李", "娜"}, couple));  // "-6""
+  EXPECT_FALSE(div.TestCoupleNames({"张", "伟", "李", "𪚥"}, couple));
 
   EXPECT_EQ(div.SubmitFeedback("希望增加更多名字"), 1);
   account::FeedbackListInfo list;

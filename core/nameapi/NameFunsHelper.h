@@ -23,7 +23,11 @@ public:
   // The dictionary data of the name's characters; a character the dictionary lacks leaves its slot
   // empty with stroke count -1.
   void GetKxName(PEP_KXNAME& out) const;
-  void FillPlate(NT_PLATE_INFO& out) const;
+  // Whether the dictionary holds every character of the name: a character without a stroke count
+  // cannot be scored, so the requests that score a name refuse it.
+  static bool EveryCharacterKnown(const PEP_NAME& name, const PEP_KXNAME& kx);
+  // False, with the plate filled as far as it goes, when the dictionary lacks a character.
+  bool FillPlate(NT_PLATE_INFO& out) const;
   // The four lists (always 5, 4, 4 and 5 items), the scores and the comment of the score. The
   // bonus (of the person's chart) enters the score before it is limited and the comment chosen.
   // Returns whether the comment was found.
@@ -44,8 +48,8 @@ public:
   double GetNameScore(const NT_PLATE_INFO& plate) const;
   void FillMobileResult(const NT_PLATE_INFO& plate, NAME_MOBILE_TEST_RESULT& out) const;
 
-  // The person requests; false (nothing written) when the person's name has no '-' or does not
-  // fit the record, or the birth date cannot give a chart.
+  // The person requests; false (nothing written) when the person's name has no '-', does not fit
+  // the record or holds a character the dictionary lacks, or the birth date cannot give a chart.
   bool FillPersonPlateExp(NtPlateExpInfo& out) const;
   bool FillPersonSimpleInfo(NtSimpleInfo& out) const;
 

@@ -46,9 +46,22 @@ void CNameFunsHelper::GetKxName(PEP_KXNAME& out) const {
   fill(name_.sSecondName, out.chrKxSecondName.data(), out.chrKxSecondName.size());
 }
 
-void CNameFunsHelper::FillPlate(NT_PLATE_INFO& out) const {
+bool CNameFunsHelper::EveryCharacterKnown(const PEP_NAME& name, const PEP_KXNAME& kx) {
+  const auto known = [](const std::string& text, const CHARACTER* slots, size_t count) {
+    const std::vector<std::string> chars = SplitCharacters(text);
+    for (size_t i = 0; i < chars.size() && i < count; ++i) {
+      if (slots[i].sCharacter.empty()) return false;
+    }
+    return true;
+  };
+  return known(name.sFamilyName, kx.chrKxFamilyName.data(), kx.chrKxFamilyName.size()) &&
+         known(name.sSecondName, kx.chrKxSecondName.data(), kx.chrKxSecondName.size());
+}
+
+bool CNameFunsHelper::FillPlate(NT_PLATE_INFO& out) const {
   GetKxName(out.pep_kxname);
   FillFivePatterns(out.pep_kxname, out.five_pattern_nums);
+  return EveryCharacterKnown(name_, out.pep_kxname);
 }
 
 double CNameFunsHelper::GetFivePatternExp(const FIVE_PATTERN_NUMS& nums, std::vector<TITLE_EXP>& out) const {

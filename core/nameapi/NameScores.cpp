@@ -47,6 +47,7 @@ bool CNameFunsHelper::FillPersonSimpleInfo(NtSimpleInfo& out) const {
   if (!PersonReady()) return false;
   NtSimpleInfo info;
   GetKxName(info.pep_kxname);
+  if (!EveryCharacterKnown(name_, info.pep_kxname)) return false;
   FIVE_PATTERN_NUMS nums;
   FillFivePatterns(info.pep_kxname, nums);
   info.iZyAddOrMinus = namerules::WordKindPenalty(info.pep_kxname);
@@ -64,7 +65,7 @@ bool CNameFunsHelper::FillPersonSimpleInfo(NtSimpleInfo& out) const {
 bool CNameFunsHelper::FillPersonPlateExp(NtPlateExpInfo& out) const {
   if (!PersonReady()) return false;
   NtPlateExpInfo info;
-  FillPlate(info.ntPlate);
+  if (!FillPlate(info.ntPlate)) return false;
   const int bonus = PersonBaziBonus(info.ntPlate.pep_kxname);
   FillExplain(info.ntPlate, info.ntExplain, bonus);
   info.ntExplain.iBzAddOrMinus = bonus;

@@ -57,7 +57,7 @@ bool CNmTestTopic::GetPlate(IAstroData* in, IAstroData* out) {
   NT_PLATE_INFO* plate = RecordCast<NT_PLATE_INFO>(out);
   if (name == nullptr || plate == nullptr) return false;
   NT_PLATE_INFO result;
-  CNameFunsHelper(db_, *name).FillPlate(result);
+  if (!CNameFunsHelper(db_, *name).FillPlate(result)) return false;
   *plate = std::move(result);
   return true;
 }
@@ -68,7 +68,7 @@ bool CNmTestTopic::GetExplain(IAstroData* in, IAstroData* out) {
   if (name == nullptr || explain == nullptr) return false;
   const CNameFunsHelper helper(db_, *name);
   NT_PLATE_INFO plate;
-  helper.FillPlate(plate);
+  if (!helper.FillPlate(plate)) return false;
   // A fresh record, so the lists always hold exactly their 5, 4, 4 and 5 items.
   NT_EXPLAIN_INFO result;
   helper.FillExplain(plate, result);
@@ -83,6 +83,7 @@ bool CNmTestTopic::GetFivePatternNums(IAstroData* in, IAstroData* out) {
   if (name == nullptr || nums == nullptr) return false;
   PEP_KXNAME kx;
   CNameFunsHelper(db_, *name).GetKxName(kx);
+  if (!CNameFunsHelper::EveryCharacterKnown(*name, kx)) return false;
   FIVE_PATTERN_NUMS result;
   FillFivePatterns(kx, result);
   *nums = std::move(result);
@@ -99,7 +100,7 @@ bool CNmTestTopic::TestMobile(IAstroData* in, IAstroData* out) {
   name.sSecondName = param->sSecondName;
   const CNameFunsHelper helper(db_, name);
   NT_PLATE_INFO plate;
-  helper.FillPlate(plate);
+  if (!helper.FillPlate(plate)) return false;
   helper.FillMobileResult(plate, *result);
   return true;
 }

@@ -41,31 +41,13 @@ std::vector<SyllablePair> WordSounds(const std::string& word, const Lexicon& lex
 
 }  // namespace
 
-std::string NameSyllable(const DictRow& row) {
-  return Split(row.pinyin, '|')[0];
-}
-
-BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>& dict,
-                             const Lexicon& lexicon) {
-  BannedWords out;
-  std::unordered_map<std::string, const DictRow*> byChar;
-  std::map<std::string, std::vector<const DictRow*>> nameCharsBySyllable;
-  for (const DictRow& row : dict) {
-    byChar[row.jt] = &row;
-    if (row.inPool) nameCharsBySyllable[NameSyllable(row)].push_back(&row);
-  }
-
+std::set<std::string> IllWordsByMeaning(const std::string& dir, const Lexicon& lexicon) {
   std::set<std::string> illWords;
   const auto t = TsvTable::Load(dir + "/derogatory_words.tsv");
   for (size_t r = 0; r < t.Size(); ++r) {
-    const std::string& match = t.Cell(r, "match");
-    if (match != "音" && match != "字") throw std::runtime_error(t.Path() + ": match must be 音 or 字");
-    for (const auto& w : Split(t.Cell(r, "words"), ' ')) {
-      if (w.empty()) continue;
-      if (CharCount(w) != 2) throw std::runtime_error("banned word is not two characters: " + w);
-      if (out.words.emplace(w, kGivenPair | kAfterSurname).second) ++out.listed;
-      if (match == "音") illWords.insert(w);
-    }
+    if (t.Cell(r, "match") != "音") continue;
+    for (const auto& w : Split(t.Cell(r, "words"), ' '))
+      if (!w.empty()) illWords.insert(w);
   }
   std::set<char32_t> unfit;
   const auto unfitTable = TsvTable::Load(dir + "/unfit_chars.tsv");
@@ -76,6 +58,30 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     const std::u32string cps = Codepoints(word);
     if (unfit.count(cps[0]) || unfit.count(cps[1])) illWords.insert(word);
   }
+  return illWords;
+}
+
+BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>& dict, const Lexicon& lexicon,
+                             const std::map<std::string, RefusedSound>& reviewed) {
+  BannedWords out;
+  std::unordered_map<std::string, const DictRow*> byChar;
+  std::map<std::string, std::vector<const DictRow*>> nameCharsBySyllable;
+  for (const DictRow& row : dict) {
+    byChar[row.jt] = &row;
+    if (row.inPool) nameCharsBySyllable[NameSyllable(row)].push_back(&row);
+  }
+
+  const auto t = TsvTable::Load(dir + "/derogatory_words.tsv");
+  for (size_t r = 0; r < t.Size(); ++r) {
+    const std::string& match = t.Cell(r, "match");
+    if (match != "音" && match != "字") throw std::runtime_error(t.Path() + ": match must be 音 or 字");
+    for (const auto& w : Split(t.Cell(r, "words"), ' ')) {
+      if (w.empty()) continue;
+      if (CharCount(w) != 2) throw std::runtime_error("banned word is not two characters: " + w);
+      if (out.words.emplace(w, kGivenPair | kAfterSurname).second) ++out.listed;
+    }
+  }
+  const std::set<std::string> illWords = IllWordsByMeaning(dir, lexicon);
 
   std::set<SyllablePair> illSounds;
   for (const std::string& w : illWords) {
@@ -84,6 +90,27 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     illSounds.insert(sounds.begin(), sounds.end());
   }
   out.illWords = static_cast<long>(illWords.size());
+  // The sound review's refusals: toneless ones join the ill sounds; where the tones decide, a name
+  // character must carry the word's tone too (its first reading, as names are read).
+  struct TonedPair {
+    std::string first, second;
+    int firstTone, secondTone;
+  };
+  std::vector<TonedPair> tonedSounds;
+  for (const auto& [word, refused] : reviewed) {
+    ++out.reviewedWords;
+    if (refused.syllables.size() == 3) {
+      const bool tones = !refused.tones.empty();
+      std::string sound;
+      for (size_t i = 0; i < 3; ++i)
+        sound += (i ? " " : "") + refused.syllables[i] + (tones ? std::to_string(refused.tones[i]) : "");
+      out.wholeNameSounds.push_back({sound, word, refused.reason, tones});
+    } else if (refused.tones.empty()) {
+      illSounds.emplace(refused.syllables[0], refused.syllables[1]);
+    } else {
+      tonedSounds.push_back({refused.syllables[0], refused.syllables[1], refused.tones[0], refused.tones[1]});
+    }
+  }
 
   const auto charsOf = [&](const std::string& syllable) -> const std::vector<const DictRow*>& {
     static const std::vector<const DictRow*> kNone;
@@ -98,6 +125,12 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   for (const auto& [first, second] : illSounds)
     for (const DictRow* a : charsOf(first))
       for (const DictRow* b : charsOf(second)) add(a->jt + b->jt, kGivenPair | kAfterSurname, out.soundPairs);
+  const auto firstTone = [](const DictRow& row) { return std::atoi(Split(row.tone, '|')[0].c_str()); };
+  for (const TonedPair& p : tonedSounds)
+    for (const DictRow* a : charsOf(p.first))
+      for (const DictRow* b : charsOf(p.second))
+        if (firstTone(*a) == p.firstTone && firstTone(*b) == p.secondTone)
+          add(a->jt + b->jt, kGivenPair | kAfterSurname, out.soundPairs);
 
   std::set<std::string> lastChars;
   const auto surnames = TsvTable::Load(dir + "/surnames.tsv");
@@ -113,6 +146,11 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       add(last + b->jt, kAfterSurname | kWithSurname, out.surnamePairs);
     for (auto s = illSounds.lower_bound({syllable, ""}); s != illSounds.end() && s->first == syllable; ++s)
       for (const DictRow* b : charsOf(s->second)) add(last + b->jt, kAfterSurname, out.surnamePairs);
+    for (const TonedPair& p : tonedSounds) {
+      if (p.first != syllable || firstTone(*it->second) != p.firstTone) continue;
+      for (const DictRow* b : charsOf(p.second))
+        if (firstTone(*b) == p.secondTone) add(last + b->jt, kAfterSurname, out.surnamePairs);
+    }
   }
   const auto& lexiconWords = lexicon.TwoCharWords();
   for (const std::string& last : lastChars) {
@@ -124,6 +162,18 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     }
   }
   return out;
+}
+
+void WriteWholeNameSounds(platform::SqliteDb& db, const BannedWords& banned, Summary& summary) {
+  std::vector<std::vector<platform::SqlParam>> rows;
+  std::set<std::string> seen;
+  for (const auto& w : banned.wholeNameSounds)
+    if (seen.insert(w.sound).second) rows.push_back({w.sound, w.tones ? 1 : 0, w.word, w.reason});
+  CreateAndInsert(
+      db, "DEROGATORYSOUND",
+      "sSound TEXT PRIMARY KEY, iTones INTEGER NOT NULL, sWord TEXT NOT NULL, sReason TEXT NOT NULL",
+      {"sSound", "iTones", "sWord", "sReason"}, rows);
+  summary.rows.emplace_back("NameResult.db DEROGATORYSOUND", rows.size());
 }
 
 }  // namespace databuild

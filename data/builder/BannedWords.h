@@ -8,6 +8,8 @@
 
 #include "data/builder/Dictionary.h"
 #include "data/builder/Lexicon.h"
+#include "data/builder/SoundCollisions.h"
+#include "data/builder/Tables.h"
 
 namespace databuild {
 
@@ -20,12 +22,21 @@ constexpr int kWithSurname = 4;
 
 struct BannedWords {
   std::map<std::string, int> words;  // word -> places (bits above)
-  long listed = 0;                   // words of derogatory_words.tsv
-  long illWords = 0;                 // ill words whose sound was expanded
-  long soundPairs = 0;               // pairs of name characters that read like an ill word
-  long surnamePairs = 0;             // a surname's last character with a name character of its syllable
-                                     // or one that makes an ill word after it
-  long surnameWords = 0;             // a surname's last character with a name character making a word
+  // Whole names that read as a refused three-character word, by the sound of the surname's last
+  // character and the two given characters: "wei sheng jin", or with tones "wei4 sheng1 jin1" where
+  // the tones decide; with the word and the reason.
+  struct WholeNameSound {
+    std::string sound, word, reason;
+    bool tones = false;
+  };
+  std::vector<WholeNameSound> wholeNameSounds;
+  long reviewedWords = 0;  // words refused in the sound review
+  long listed = 0;         // words of derogatory_words.tsv
+  long illWords = 0;       // ill words whose sound was expanded
+  long soundPairs = 0;     // pairs of name characters that read like an ill word
+  long surnamePairs = 0;   // a surname's last character with a name character of its syllable
+                           // or one that makes an ill word after it
+  long surnameWords = 0;   // a surname's last character with a name character making a word
 };
 
 // Builds the list from derogatory_words.tsv (rows marked 音 are ill words, matched by sound; rows
@@ -34,13 +45,21 @@ struct BannedWords {
 // readings, tones aside, are those of an ill word reads like it and is banned; so is, for the last
 // character of every surname of surnames.tsv, each name character of the same syllable (陈宸, 刘柳:
 // anywhere in the given name), each that makes an ill word after it (刘洛 as 流落) and each that
-// makes a well-known word or name with it (刘海, 张扬, 高兴, 王菲: right after the surname). Throws
+// makes a well-known word or name with it (刘海, 张扬, 高兴, 王菲: right after the surname). The
+// words refused in the sound review (`reviewed`) are ill words too: a two-character one is matched
+// as above (only where the tones match too when they decide), a three-character one as a whole name
+// (卫生巾 bans 魏生津 for 魏). Throws
 // std::runtime_error on a listed word that is not two characters or whose reading neither the lexicon nor the
 // dictionary knows.
 BannedWords BuildBannedWords(const std::string& tablesDir, const std::vector<DictRow>& dict,
-                             const Lexicon& lexicon);
+                             const Lexicon& lexicon, const std::map<std::string, RefusedSound>& reviewed);
 
-// The first reading of a character without its tone ("chen" for 陈), as a name is read.
-std::string NameSyllable(const DictRow& row);
+// The words refused by their meaning: the listed ill words (rows marked 音) and the well-known
+// lexicon words holding an unfit character.
+std::set<std::string> IllWordsByMeaning(const std::string& tablesDir, const Lexicon& lexicon);
+
+// DEROGATORYSOUND: the whole-name sounds (sSound, iTones 1 where the sound carries tones, sWord, sReason)
+// the engine refuses a name by (the sound of the surname's last character and the given characters).
+void WriteWholeNameSounds(platform::SqliteDb& db, const BannedWords& banned, Summary& summary);
 
 }  // namespace databuild

@@ -393,14 +393,16 @@ std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surna
     if (const auto it = pool.find(cp); it != pool.end() && !unfit.count(cp)) {
       const PoolEntry& e = it->second;
       row.inPool = true;
-      // A pool character most parents cannot read is proposed only when rarer characters are asked for.
-      row.useFrequency = row.commonness >= kReadableCommonness ? 1 : 0;
+      if (const auto a = alone.find(cp); a != alone.end()) row.standsAlone = a->second;
+      // Proposed are the characters parents can read, of the first two tiers (those the curated
+      // names join): third-tier characters made most of the odd names beside a fixed character
+      // (权轩, 子甲, 诗之) and stay for the name test only.
+      row.useFrequency = row.commonness >= kReadableCommonness && e.tier <= 2 ? 1 : 0;
       row.wordKind = 1;
       row.jixion = "吉";
       row.sexFlag = e.sexFlag;
       row.wishCode = e.wish;
       row.tier = e.tier;
-      if (const auto a = alone.find(cp); a != alone.end()) row.standsAlone = a->second;
       if (!e.element.empty() && e.element != row.wuxing) {
         row.wuxing = e.element;
         row.wuxingRule = "人工校订属" + e.element;
@@ -427,6 +429,10 @@ std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surna
   }
   AssignRanks(rows);
   return rows;
+}
+
+std::string NameSyllable(const DictRow& row) {
+  return Split(row.pinyin, '|')[0];
 }
 
 }  // namespace databuild

@@ -79,4 +79,7 @@ private:
   std::map<std::string, char32_t> radicalChar_;                              // CJKRadicals: "120'" -> 纟
 };
 
+// The first reading of a character without its tone ("chen" for 陈), as a name is read.
+std::string NameSyllable(const DictRow& row);
+
 }  // namespace databuild

@@ -23,11 +23,14 @@ public:
   std::vector<std::string> Readings(const std::string& word) const;
   // Two-character words and their weights.
   const std::map<std::string, long>& TwoCharWords() const { return twoChar_; }
+  // Three-character words and their weights.
+  const std::map<std::string, long>& ThreeCharWords() const { return threeChar_; }
 
 private:
   std::unordered_map<char32_t, long> commonness_;
   std::unordered_map<std::string, std::vector<std::string>> readings_;
   std::map<std::string, long> twoChar_;
+  std::map<std::string, long> threeChar_;
 };
 
 }  // namespace databuild

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "data/builder/Pinyin.h"
 #include "data/builder/Text.h"
@@ -138,13 +139,14 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
   for (const auto& [key, pos] : positions) {
     const std::string& ch = key.second;
     const bool known =
-        std::any_of(pool.begin(), pool.end(), [&](const PoolChar& c) { return c.row->jt == ch; });
+        std::any_of(dict.begin(), dict.end(), [&](const DictRow& r) { return r.inPool && r.jt == ch; });
     if (!known) throw std::runtime_error("name_positions.tsv: not a name pool character: " + ch);
   }
   std::sort(pool.begin(), pool.end(),
             [](const PoolChar& a, const PoolChar& b) { return a.row->tovinUseful < b.row->tovinUseful; });
 
-  constexpr int kUsesPerPosition = 30;
+  constexpr int kUsesPerPosition = 60;
+  constexpr int kUsesPerCode = 2;
   // Pairs of two second-tier characters (or a first- and a second-tier one that suit both sexes)
   // were most of the names a family struck out in review: the curated list holds fewer names
   // rather than those.
@@ -202,11 +204,19 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
                      [](const Pair& x, const Pair& y) { return x.rating < y.rating; });
     std::vector<Pair> pairs;
     std::map<const PoolChar*, int> firstUses, secondUses;
+    // Uses of a character in one place of one Kangxi stroke code: a code's page shows many
+    // characters, not a grid of the same few crossed.
+    std::map<std::tuple<int, int, const PoolChar*>, int> codeFirstUses, codeSecondUses;
     std::set<std::pair<const PoolChar*, const PoolChar*>> taken;
     for (const Pair& p : candidates) {
       if (pairs.size() >= kTargetPerSex) break;
       if (firstUses[p.a] >= kUsesPerPosition || secondUses[p.b] >= kUsesPerPosition) continue;
+      int& inCodeFirst = codeFirstUses[{p.a->row->bhNum, p.b->row->bhNum, p.a}];
+      int& inCodeSecond = codeSecondUses[{p.a->row->bhNum, p.b->row->bhNum, p.b}];
+      if (inCodeFirst >= kUsesPerCode || inCodeSecond >= kUsesPerCode) continue;
       if (taken.count({p.b, p.a})) continue;  // 展跃 and 跃展 are one choice, not two
+      ++inCodeFirst;
+      ++inCodeSecond;
       ++firstUses[p.a];
       ++secondUses[p.b];
       taken.insert({p.a, p.b});

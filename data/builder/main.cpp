@@ -1,6 +1,7 @@
 // qtv_databuild: builds the shipped databases from Unihan and the tables under data/tables.
 //   qtv_databuild --unicode /usr/share/unicode --lexicon /usr/share/rime-data/pinyin_simp.dict.yaml
 //                 --tables data/tables --out build/bin/data --summary file.md
+//                 --collisions sound_collisions.tsv
 // The result databases are keyed with the program's own key (ResultDbKey, a build setting of
 // core/db), so it never appears on a command line.
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "data/builder/Lexicon.h"
 #include "data/builder/NameLevels.h"
 #include "data/builder/Output.h"
+#include "data/builder/SoundCollisions.h"
 #include "data/builder/Tables.h"
 #include "data/builder/Unihan.h"
 
@@ -67,7 +69,7 @@ int main(int argc, char** argv) {
     if (!args.count(need)) {
       std::cerr
           << "usage: qtv_databuild --unicode DIR --lexicon FILE --tables DIR --out DIR [--summary FILE] "
-             "[--people-template FILE]\n";
+             "[--collisions FILE] [--people-template FILE]\n";
       return 2;
     }
   }
@@ -78,13 +80,21 @@ int main(int argc, char** argv) {
     DictionaryBuilder builder(unihan, args["--unicode"], tables);
     const Lexicon lexicon = Lexicon::Load(args["--lexicon"]);
     const auto dict = builder.Build(LoadSurnameChars(tables), LoadWishCodes(tables), lexicon);
-    const BannedWords banned = BuildBannedWords(tables, dict, lexicon);
+    const SoundReview review =
+        ReviewSoundCollisions(tables, dict, lexicon, IllWordsByMeaning(tables, lexicon));
+    if (args.count("--collisions")) WriteCollisionListing(args["--collisions"], review);
+    if (review.unreviewed != 0)
+      throw std::runtime_error(
+          std::to_string(review.unreviewed) +
+          " sound collisions have no verdict in sound_review.tsv (marked ? in the listing)");
+    const BannedWords banned = BuildBannedWords(tables, dict, lexicon, review.refusedWords);
     Summary summary;
     {
       OutputDb name(out + "/NameResult.db", key);
       WriteDictInfo(name.Db(), dict);
       summary.rows.emplace_back("NameResult.db DICTINFO", dict.size());
       WriteNameTables(name.Db(), tables, dict, banned.words, summary);
+      WriteWholeNameSounds(name.Db(), banned, summary);
       name.Finish();
     }
     {
@@ -104,13 +114,20 @@ int main(int argc, char** argv) {
       rare += r.inPool && r.useFrequency == 0 && r.wordKind == 1;
     }
     md += "\nName pool: " + std::to_string(pool) + " characters with a meaning written for names, " +
-          std::to_string(rare) + " of them less common than " + std::to_string(kReadableCommonness) +
-          " in the lexicon and proposed only when rarer characters are asked for.\n\n";
+          std::to_string(rare) + " of them never proposed (less common than " +
+          std::to_string(kReadableCommonness) +
+          " in the lexicon, or of the third tier).\n\n";
     md += "Banned words: " + std::to_string(banned.listed) + " listed, " + std::to_string(banned.illWords) +
           " ill words read by sound, " + std::to_string(banned.soundPairs) +
           " name pairs that read like one, " + std::to_string(banned.surnamePairs) +
           " surname pairs (same syllable or an ill word), " + std::to_string(banned.surnameWords) +
           " words a surname makes with a name character.\n\n";
+    md += "Sound collisions: " + std::to_string(review.found) +
+          " common words a proposed name can read as (" + std::to_string(review.alreadyRefused) +
+          " refused already by meaning, " + std::to_string(review.kept) + " kept and " +
+          std::to_string(review.refused) + " refused in review); " + std::to_string(banned.reviewedWords) +
+          " words refused by sound in all, " + std::to_string(banned.wholeNameSounds.size()) +
+          " of them as a whole name.\n\n";
     md += summary.extra + "\nCharacters the engine may propose, per stroke count:\n\n" + PoolSizes(dict);
     if (args.count("--summary")) {
       std::ofstream s(args["--summary"]);

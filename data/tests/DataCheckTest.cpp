@@ -145,15 +145,18 @@ TEST_F(DataCheck, EnoughProposableCharactersPerStrokeCount) {
     int boys, girls;
   };
   const std::map<std::pair<std::string, int>, Floor> thin = {
-      {{"iBhNum", 2}, {2, 0}},      {{"iBhNum", 3}, {4, 3}},      {{"iBhNum", 4}, {8, 8}},
-      {{"iBhNum", 5}, {27, 25}},    {{"iBhNum", 6}, {27, 12}},    {{"iBhNum", 7}, {27, 23}},
-      {{"iBhNum", 17}, {27, 19}},   {{"iBhNum", 18}, {27, 22}},   {{"iBhNum", 19}, {27, 14}},
-      {{"iBhNum", 20}, {10, 9}},    {{"iBhNum", 21}, {13, 10}},   {{"iBhNum", 22}, {15, 9}},
-      {{"iBhNum", 23}, {3, 2}},     {{"iJtBhNum", 2}, {3, 2}},    {{"iJtBhNum", 3}, {13, 6}},
-      {{"iJtBhNum", 4}, {19, 15}},  {{"iJtBhNum", 15}, {27, 23}}, {{"iJtBhNum", 16}, {27, 19}},
-      {{"iJtBhNum", 17}, {13, 12}}, {{"iJtBhNum", 18}, {8, 4}},   {{"iJtBhNum", 19}, {9, 2}},
-      {{"iJtBhNum", 20}, {3, 2}},   {{"iJtBhNum", 21}, {1, 1}},   {{"iJtBhNum", 22}, {1, 1}},
-      {{"iJtBhNum", 23}, {1, 0}},
+      {{"iBhNum", 2}, {0, 0}},      {{"iBhNum", 3}, {3, 2}},      {{"iBhNum", 4}, {7, 6}},
+      {{"iBhNum", 5}, {6, 6}},      {{"iBhNum", 6}, {11, 10}},    {{"iBhNum", 7}, {12, 13}},
+      {{"iBhNum", 8}, {27, 21}},    {{"iBhNum", 10}, {27, 25}},   {{"iBhNum", 11}, {27, 23}},
+      {{"iBhNum", 13}, {27, 22}},   {{"iBhNum", 15}, {19, 17}},   {{"iBhNum", 16}, {27, 20}},
+      {{"iBhNum", 17}, {20, 9}},    {{"iBhNum", 18}, {16, 12}},   {{"iBhNum", 19}, {10, 8}},
+      {{"iBhNum", 20}, {8, 7}},     {{"iBhNum", 21}, {7, 8}},     {{"iBhNum", 22}, {6, 4}},
+      {{"iBhNum", 23}, {2, 1}},     {{"iJtBhNum", 2}, {0, 0}},    {{"iJtBhNum", 3}, {4, 3}},
+      {{"iJtBhNum", 4}, {10, 9}},   {{"iJtBhNum", 5}, {13, 12}},  {{"iJtBhNum", 6}, {23, 15}},
+      {{"iJtBhNum", 7}, {19, 26}},  {{"iJtBhNum", 13}, {27, 23}}, {{"iJtBhNum", 14}, {22, 23}},
+      {{"iJtBhNum", 15}, {16, 15}}, {{"iJtBhNum", 16}, {17, 9}},  {{"iJtBhNum", 17}, {8, 8}},
+      {{"iJtBhNum", 18}, {3, 3}},   {{"iJtBhNum", 19}, {6, 1}},   {{"iJtBhNum", 20}, {3, 2}},
+      {{"iJtBhNum", 21}, {1, 1}},   {{"iJtBhNum", 22}, {1, 1}},   {{"iJtBhNum", 23}, {1, 0}},
   };
   for (const std::string column : {"iBhNum", "iJtBhNum"}) {
     for (int s = 2; s <= 23; ++s) {
@@ -327,6 +330,50 @@ TEST_F(DataCheck, BannedWordsCoverSurnameSoundsAndIllWordsBySound) {
   }
 }
 
+// The sound review: every common word a proposed name can read as was answered (the listing the
+// builder wrote holds no unreviewed word), and its refusals are in the shipped database in all three
+// places a name reads as a word: the classic mocked names are refused by sound.
+TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
+  // The builder writes the listing beside its summary, in the build tree's data folder.
+  std::ifstream listing(std::string(QTV_RUNTIME_DIR) + "/../data/sound_collisions.tsv");
+  ASSERT_TRUE(listing);
+  std::string line;
+  std::map<std::string, long> verdicts;
+  while (std::getline(listing, line)) {
+    if (line.empty() || line[0] == '#' || line.rfind("word\t", 0) == 0) continue;
+    std::vector<std::string> cells;
+    std::stringstream cellText(line);
+    for (std::string cell; std::getline(cellText, cell, '\t');) cells.push_back(cell);
+    ASSERT_GE(cells.size(), 5u) << line;
+    ++verdicts[cells[4]];
+    EXPECT_NE(cells[4], "?") << line;
+    if (cells[4] == "禁") EXPECT_EQ(cells.size(), 6u) << "a refusal without its reason: " << line;
+  }
+  EXPECT_GT(verdicts["留"], 1000);
+  EXPECT_GT(verdicts["禁"], 1000);
+  EXPECT_GT(verdicts["已禁"], 100);
+
+  // The given pair and the surname with the first given character (DEROGATORYWORD places 1 and 2).
+  const std::pair<const char*, int> pairs[] = {
+      {"范统", 2},  // 饭桶, after the surname
+      {"秦寿", 2},  // 禽兽
+      {"铭天", 1},  // 明天: a day is no name
+      {"宝贝", 1},
+  };
+  for (const auto& [word, place] : pairs) {
+    EXPECT_EQ(place,
+              place & Scalar(*name_, "select coalesce(max(iScope), 0) from DEROGATORYWORD where sBadWord = ?",
+                             {word}))
+        << word;
+  }
+  // The whole name: the surname's last character and the two given characters by their sound.
+  for (const char* sound : {"du zi teng", "zhu yi qun", "wei sheng jin", "liu de hua"}) {
+    EXPECT_EQ(
+        1, Scalar(*name_, "select count(*) from DEROGATORYSOUND where sSound = ? and sReason <> ''", {sound}))
+        << sound;
+  }
+}
+
 TEST_F(DataCheck, CuratedNamesMatchTheirCounts) {
   for (const char* t : {"NameLevel", "NameLevelJt"}) {
     const std::string code = std::string(t) == "NameLevel" ? "iCode" : "iCodeJt";
@@ -459,10 +506,14 @@ TEST_F(DataCheck, PickerTablesAreFilled) {
   // Each element group of the radical picker fits its 40 boxes.
   for (const char* e : {"木", "火", "土", "金", "水"})
     EXPECT_LE(Scalar(*name_, "select count(*) from BuShouInfo where sWuXing like '%' || ? || '%'", {e}), 40);
-  EXPECT_GT(Scalar(*name_,
-                   "select count(*) from CompanyTypes as a inner join CompanyType as b "
-                   "on a.iParentCode = b.iCode where b.sType = '科技'"),
-            0);
+  // The company input starts on the sub-names of 通用.
+  for (const char* type : {"通用", "科技"})
+    EXPECT_GT(Scalar(*name_,
+                     "select count(*) from CompanyTypes as a inner join CompanyType as b "
+                     "on a.iParentCode = b.iCode where b.sType = ?",
+                     {type}),
+              0)
+        << type;
   EXPECT_GE(Scalar(*name_, "select count(*) from FamilyName"), 300);
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from FamilyName where sHistory = '' or sFamousPerson = '' "

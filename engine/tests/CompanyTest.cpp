@@ -170,6 +170,9 @@ TEST_F(CompanyTest, SearchOneFreePosition) {
     const int n = std::stoi(item);
     EXPECT_TRUE(engine.IsLuckyPair(n, n));
     EXPECT_EQ(item.size(), 2u);
+    std::vector<std::string> chars;  // only stroke counts some usable character has
+    ASSERT_TRUE(engine.GetCharactersByStrokes(chars, n));
+    EXPECT_FALSE(chars.empty()) << item;
   }
   EXPECT_FALSE(engine.Broaden());
 }
@@ -261,6 +264,32 @@ TEST_F(CompanyTest, OwnersChartWheneverTheRunAsksForIt) {
   EXPECT_FALSE(info.sTenGod.empty());
   EXPECT_TRUE(engine.GetBossBaZi(bazi));
   EXPECT_EQ(bazi.sAvoid, info.bossBaZi.sAvoid);
+}
+
+TEST_F(CompanyTest, OwnersChartTakesTheMinuteOfBirth) {
+  // 立春 2024 fell on 4 February at 16:27 Beijing time: the year and the month change within the hour.
+  COMPANY_PEOPLE_INFO person;
+  person.sName = "李-明";
+  person.sSex = "男";
+  person.iYear = 2024;
+  person.iMonth = 2;
+  person.iDay = 4;
+  person.iHour = 16;
+  COMPANY_TOVIN_PARAM withChart;
+  withChart.bUseBossBaZi = true;
+  const struct {
+    int minute;
+    const char* year;
+    const char* month;
+  } cases[] = {{10, "癸卯", "乙丑"}, {40, "甲辰", "丙寅"}};
+  for (const auto& c : cases) {
+    person.iMinute = c.minute;
+    engine.SetIniData(person, withChart);
+    COMPANY_BOSS_BAZI bazi;
+    ASSERT_TRUE(engine.GetBossBaZi(bazi));
+    EXPECT_EQ(bazi.sYearPillar, c.year) << c.minute;
+    EXPECT_EQ(bazi.sMonthPillar, c.month) << c.minute;
+  }
 }
 
 }  // namespace

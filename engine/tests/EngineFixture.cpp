@@ -27,6 +27,7 @@ create table NameLevels (iCode integer, iCodeJt integer, sFirstName text, sFirst
 create table RESULTNUM (iNum integer, sJiXion text, sJiXiongCompany text, sResultCompany text, sResult text);
 create table RESULTSANCAI (iType integer, sJiXion text, sCode text);
 create table DEROGATORYWORD (sBadWord text, iScope integer not null default 3);
+create table DEROGATORYSOUND (sSound text, iTones integer, sWord text, sReason text);
 create table FamilyName (sFamilyName text, sHistory text, sFamousPerson text, sLivingArea text);
 create table resultShengXiao (sShengXiao text, sBuShouGood text, sBuShouBad text, sDetailExp text);
 create table EngLishName (sEngLishName text, sChineseName text, sSpell text, sSex text, sExplain text,
@@ -105,10 +106,11 @@ void AddCharacters(IDbAccess& db) {
   for (const DictRow& row : rows) AddDict(db, row);
   // Thirty plain characters of 9 and thirty of 10 strokes for the caps and the page walk.
   for (int i = 0; i < 30; ++i) {
-    AddDict(db, {SyntheticChar(i), SyntheticChar(i), "ka|ke", "木", "吉", 9, 9, "1|2", 1, 1, "", "", "", "口",
-                 100 + i, 0, ""});
-    AddDict(db, {SyntheticChar(100 + i), SyntheticChar(100 + i), "ta", "金", "吉", 10, 10, "3", 1, 1, "", "",
-                 "", "土", 100 + i, 0, ""});
+    // Each of its own syllable: two characters of one syllable never make a pool name.
+    AddDict(db, {SyntheticChar(i), SyntheticChar(i), "ka" + std::to_string(i) + "|ke", "木", "吉", 9, 9,
+                 "1|2", 1, 1, "", "", "", "口", 100 + i, 0, ""});
+    AddDict(db, {SyntheticChar(100 + i), SyntheticChar(100 + i), "ta" + std::to_string(i), "金", "吉", 10, 10,
+                 "3", 1, 1, "", "", "", "土", 100 + i, 0, ""});
   }
 }
 

@@ -110,3 +110,20 @@ TEST(LuckLoad, FailureIsReportedAndRetried) {
 }
 
 }  // namespace
+
+// Groups of one score come with the stroke counts shown least first; scores keep their order.
+TEST(GroupOrder, EqualScoresSpreadTheirStrokeCounts) {
+  const auto group = [](double score, int first, int second) {
+    TOVIN_GROUP g;
+    g.dNameScoreLow = score;
+    g.iFirstSnameNum = first;
+    g.iSecondSnameNum = second;
+    return g;
+  };
+  std::vector<TOVIN_GROUP> groups = {group(100, 8, 10), group(100, 8, 12), group(100, 9, 10), group(99, 8, 8),
+                                     group(99, 10, 8)};
+  tovin::SpreadStrokeCounts(groups.begin(), groups.end());
+  std::vector<std::pair<int, int>> order;
+  for (const TOVIN_GROUP& g : groups) order.emplace_back(g.iFirstSnameNum, g.iSecondSnameNum);
+  EXPECT_EQ(order, (std::vector<std::pair<int, int>>{{8, 10}, {9, 10}, {8, 12}, {10, 8}, {8, 8}}));
+}

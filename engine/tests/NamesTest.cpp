@@ -114,7 +114,7 @@ TEST_F(NamesTest, SurnameWordsAndEchoesRefuseNamesOnEveryRoad) {
   Request("？？", 2, false);
   TOVIN_GROUP pool = Strokes(14, 14);
   engine.GetAllNameByGroup(pool);
-  EXPECT_EQ(Names(pool), (std::vector<std::string>{"华华", "华宁"}));
+  EXPECT_EQ(Names(pool), (std::vector<std::string>{"华宁"}));  // 华华 repeats a syllable
 
   Request("明？", 2, false);
   TOVIN_GROUP fixedFirst = Strokes(8, 6);
@@ -125,6 +125,35 @@ TEST_F(NamesTest, SurnameWordsAndEchoesRefuseNamesOnEveryRoad) {
   std::vector<TOVIN_GROUP> single = {Strokes(14, 0)};
   engine.GetShowNameByPage(single);
   EXPECT_EQ(Names(single[0]), (std::vector<std::string>{"华"}));
+}
+
+// A whole name that reads as a refused word is left out, by its toneless syllables or, where the
+// tones decide, only with the same tones: 王明华 (wang2 ming2 hua2) reads as "wang ming hua".
+TEST_F(NamesTest, WholeNamesThatReadAsARefusedWordAreLeftOut) {
+  const struct {
+    const char* sound;
+    std::vector<std::string> curated;
+    std::vector<std::string> fixedFirst;  // 明 fixed, 14 strokes second
+  } cases[] = {
+      {"wang ming hua", {"明宁"}, {"明宁"}},
+      {"wang2 ming2 hua2", {"明宁"}, {"明宁"}},
+      {"wang2 ming2 hua4", {"明宁", "明华"}, {"明华", "明宁"}},  // another tone: kept
+      {"wang ming ning", {"明华"}, {"明华"}},
+  };
+  for (const auto& c : cases) {
+    db = MakeNameDb();
+    engine = CNameEngine();
+    engine.SetDbAccess(db.get());
+    ASSERT_TRUE(db->RunSql(std::string("insert into DEROGATORYSOUND values ('") + c.sound + "', 0, '', '')"));
+    Request("？？", 2, true);
+    TOVIN_GROUP curated = Group(101);
+    engine.GetAllNameByGroup(curated);
+    EXPECT_EQ(Names(curated), c.curated) << c.sound;
+    Request("明？", 2, false);
+    TOVIN_GROUP fixedFirst = Strokes(8, 14);
+    engine.GetAllNameByGroup(fixedFirst);
+    EXPECT_EQ(Names(fixedFirst), c.fixedFirst) << c.sound;
+  }
 }
 
 TEST_F(NamesTest, DislikedCharactersNeverComeFromAQuery) {
@@ -163,9 +192,12 @@ TEST_F(NamesTest, PoolNamesByShape) {
   EXPECT_EQ(Names(second), (std::vector<std::string>{"华安"}));  // 宁安 is a banned word
 
   Request("？？", 2, false);
-  TOVIN_GROUP pair = Strokes(6, 6);
+  TOVIN_GROUP same = Strokes(6, 6);
+  engine.GetAllNameByGroup(same);
+  EXPECT_TRUE(Names(same).empty());  // 安安: a character with itself repeats its syllable
+  TOVIN_GROUP pair = Strokes(6, 14);
   engine.GetAllNameByGroup(pair);
-  EXPECT_EQ(Names(pair), (std::vector<std::string>{"安安"}));  // a character paired with itself
+  EXPECT_EQ(Names(pair), (std::vector<std::string>{"安华", "安宁"}));
   EXPECT_EQ(pair.dNameScoreLow, pair.dNameScoreHigh);
   EXPECT_EQ(pair.fit_name_vcr[0].dNameScore, pair.dNameScoreLow);
   EXPECT_EQ(pair.fit_name_vcr[0].iFirstNameDetail, 5211);  // earth, lucky, frequent, ordinary

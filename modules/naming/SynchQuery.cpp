@@ -41,6 +41,15 @@ bool CSynchQuery::Push(const std::string& item, std::uint32_t) {
   return true;
 }
 
+bool CSynchQuery::PushFinal(const std::string& item) {
+  if (cancelled_.load()) return Fail(kErrorCancelled);
+  std::unique_lock lock(mutex_);
+  items_.push_back(item);
+  lock.unlock();
+  changed_.notify_all();
+  return true;
+}
+
 bool CSynchQuery::Pop(std::string& out, std::uint32_t timeoutMs) {
   if (cancelled_.load()) return Fail(kErrorCancelled);
   std::unique_lock lock(mutex_);

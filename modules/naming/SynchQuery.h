@@ -38,6 +38,10 @@ public:
   bool Signal() override;
   virtual ~CSynchQuery();
 
+  // Appends the run's last item even when the queue is full, so an end mark is never lost; false
+  // only once cancelled.
+  bool PushFinal(const std::string& item);
+
   bool IsCancelled() const { return cancelled_.load(); }
   size_t Size();
   // The calling thread's error code of its last false answer (0 when none yet).

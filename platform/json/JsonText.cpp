@@ -14,7 +14,51 @@ std::string Write(const Json::Value& value) {
   return Json::writeString(builder, value);
 }
 
+// Counts values (one per container, one more per separator) and nesting, skipping strings.
+bool WithinBounds(std::string_view text, const ReadRules& rules) {
+  const size_t maxValues = rules.maxValues;
+  const int maxDepth = rules.maxDepth;
+  size_t values = 1;
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    switch (c) {
+      case '"':
+        inString = true;
+        break;
+      case '[':
+      case '{':
+        ++values;
+        if (maxDepth > 0 && ++depth > maxDepth) return false;
+        break;
+      case ']':
+      case '}':
+        --depth;
+        break;
+      case ',':
+        ++values;
+        break;
+      default:
+        break;
+    }
+    if (maxValues > 0 && values > maxValues) return false;
+  }
+  return true;
+}
+
 bool Read(std::string_view text, Json::Value& out, ReadRules rules, std::string* error) {
+  if ((rules.maxValues > 0 || rules.maxDepth > 0) && !WithinBounds(text, rules)) {
+    if (error != nullptr) *error = "too many values or nested too deeply";
+    return false;
+  }
   Json::CharReaderBuilder builder;
   if (rules.strict) {
     Json::CharReaderBuilder::strictMode(&builder.settings_);

@@ -17,11 +17,18 @@ struct ReadRules {
   // value, and text after the value is ignored unless `wholeText`.
   bool strict = false;
   bool wholeText = false;  // nothing but blanks after the value (strict implies it)
+  // Bounds for text from strangers, checked before anything is built (0: none). A parsed value
+  // takes tens of times the memory of its text, so a body within its size limit could still cost
+  // far more than its size.
+  size_t maxValues = 0;  // values and members all together
+  int maxDepth = 0;      // arrays and objects inside each other
 };
 
 // Parses `text`; false, never an exception (with the parser's message in `error` when given), for
 // text that is not JSON under the rules or nests past the reader's limit. `out` changes only on
 // success.
 bool Read(std::string_view text, Json::Value& out, ReadRules rules = {}, std::string* error = nullptr);
+// Whether `text` stays within the rules' bounds (maxValues, maxDepth); nothing is built.
+bool WithinBounds(std::string_view text, const ReadRules& rules);
 
 }  // namespace platform::json

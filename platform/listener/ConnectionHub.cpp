@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <httplib.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/err.h>
@@ -29,6 +30,8 @@ constexpr size_t kReadChunk = 16 * 1024;
 // closing does not reset the connection before the client has read the answer.
 constexpr int kDrainMs = 2000;
 constexpr int kSweepMs = 100;
+constexpr size_t kTrimAfterBytes = 256 * 1024;
+constexpr int kCatchUpMs = 100;
 
 int64_t NowMs() {
   using namespace std::chrono;
@@ -119,7 +122,8 @@ struct Connection {
   RequestHead head;
   ChunkScanner chunks;
   size_t bodyLimit = 0;
-  size_t reserved = 0;  // share of the body memory budget
+  size_t reserved = 0;   // share of the body memory budget
+  uint64_t arrival = 0;  // its place among the connections awaiting a head; 0: not among them
   int64_t deadline = 0;
   uint32_t watching = 0;  // events registered with epoll; 0 when not registered
   int requests = 0;
@@ -241,6 +245,7 @@ void ConnectionHub::Stop() {
   const uint64_t one = 1;
   [[maybe_unused]] auto ignored = write(wake_, &one, sizeof one);
   jobReady_.notify_all();
+  roomMade_.notify_all();
   reader_.join();
   for (auto& worker : workers_) worker.join();
   workers_.clear();
@@ -259,11 +264,20 @@ void ConnectionHub::Adopt(int fd) {
   conn->fd = fd;
   if (!PeerOf(fd, &conn->peer, &conn->peerPort, &conn->addressKey)) return;
   {
-    std::lock_guard lock(mutex_);
-    if (stopping_ || connections_ >= limits_.maxConnections) return;
-    int& count = perAddress_[conn->addressKey];
-    if (count >= limits_.maxPerAddress) return;
-    ++count;
+    std::unique_lock lock(mutex_);
+    if (stopping_) return;
+    auto use = perAddress_.find(conn->addressKey);
+    if (use != perAddress_.end() && use->second.connections >= limits_.maxPerAddress) return;
+    if (connections_ >= limits_.maxConnections) {
+      // Full: admitted in place of a connection that has not sent a whole head, which the reader
+      // picks; when none other has, the newcomer itself goes. When the reader is behind a flood,
+      // accepting waits for it a moment rather than hold a socket for each newcomer.
+      roomMade_.wait_for(lock, std::chrono::milliseconds(kCatchUpMs),
+                         [&] { return stopping_ || displacementsOwed_ < limits_.maxConnections; });
+      if (stopping_ || displacementsOwed_ >= limits_.maxConnections) return;
+      ++displacementsOwed_;
+    }
+    ++perAddress_[conn->addressKey].connections;
     ++connections_;
   }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
@@ -315,6 +329,7 @@ void ConnectionHub::ReaderLoop() {
 }
 
 std::unique_ptr<Connection> ConnectionHub::Forget(Connection* conn) {
+  HeadArrived(conn);
   if (conn->watching) epoll_ctl(epoll_, EPOLL_CTL_DEL, conn->fd, nullptr);
   conn->watching = 0;
   auto it = open_.find(conn->fd);
@@ -341,10 +356,49 @@ void ConnectionHub::TakeInbox() {
   for (auto& owned : arrived) {
     Connection* conn = owned.get();
     open_[conn->fd] = std::move(owned);
+    AwaitHead(conn);
     // A returning connection may hold the next request already.
     Step step = Pump(conn);
     if (step == Step::Ready) Dispatch(conn);
     if (step == Step::Closed) Finish(Forget(conn));
+  }
+  Displace();
+}
+
+void ConnectionHub::AwaitHead(Connection* conn) {
+  if (conn->arrival) return;
+  conn->arrival = ++arrivals_;
+  auto& waiting = awaitingHead_[conn->addressKey];
+  awaitingByCount_.erase({waiting.size(), conn->addressKey});
+  waiting.emplace(conn->arrival, conn->fd);
+  awaitingByCount_.emplace(waiting.size(), conn->addressKey);
+}
+
+void ConnectionHub::HeadArrived(Connection* conn) {
+  if (!conn->arrival) return;
+  auto it = awaitingHead_.find(conn->addressKey);
+  awaitingByCount_.erase({it->second.size(), conn->addressKey});
+  it->second.erase({conn->arrival, conn->fd});
+  if (it->second.empty())
+    awaitingHead_.erase(it);
+  else
+    awaitingByCount_.emplace(it->second.size(), conn->addressKey);
+  conn->arrival = 0;
+}
+
+void ConnectionHub::Displace() {
+  int owed = 0;
+  {
+    // Connections that closed since their newcomers came in have made room already.
+    std::lock_guard lock(mutex_);
+    owed = std::min(displacementsOwed_, connections_ - limits_.maxConnections);
+    displacementsOwed_ = 0;
+  }
+  roomMade_.notify_all();
+  for (; owed > 0 && !awaitingByCount_.empty(); --owed) {
+    const auto& busiest = awaitingHead_.at(awaitingByCount_.rbegin()->second);
+    auto oldest = open_.find(busiest.begin()->second);
+    Finish(Forget(oldest->second.get()));
   }
 }
 
@@ -400,11 +454,8 @@ ConnectionHub::Step ConnectionHub::Advance(Connection* conn) {
       Refuse(conn, 413, "请求内容过大");
       return Step::Wait;
     }
+    HeadArrived(conn);
     const size_t expected = head.chunked ? conn->bodyLimit : static_cast<size_t>(head.contentLength);
-    if (!Reserve(conn, expected)) {
-      Refuse(conn, 503, "服务器繁忙，请稍后再试");
-      return Step::Wait;
-    }
     if (head.expectBytes) {
       // The client waits for this before it sends the body; the server proper must not ask again.
       conn->in.erase(head.expectOffset, head.expectBytes);
@@ -421,6 +472,11 @@ ConnectionHub::Step ConnectionHub::Advance(Connection* conn) {
   }
 
   std::string_view body = std::string_view(conn->in).substr(conn->head.headBytes);
+  // Memory is booked as the body arrives: a head that declares a large body holds none of it.
+  if (body.size() > conn->reserved && !Reserve(conn, body.size() - conn->reserved)) {
+    Refuse(conn, 503, "服务器繁忙，请稍后再试");
+    return Step::Wait;
+  }
   size_t end = 0;
   if (conn->head.chunked) {
     switch (conn->chunks.Scan(body, conn->bodyLimit)) {
@@ -459,6 +515,7 @@ void ConnectionHub::Refuse(Connection* conn, int status, const char* message) {
   }
   shutdown(conn->fd, SHUT_WR);
   Release(conn);
+  HeadArrived(conn);
   conn->phase = Phase::Draining;
   conn->in.clear();
   conn->in.shrink_to_fit();
@@ -527,9 +584,12 @@ void ConnectionHub::Serve(std::unique_ptr<Connection> conn) {
       SSL_shutdown(conn->ssl);
     }
   }
+  const bool large = conn->request.size() >= kTrimAfterBytes;
   conn->request.clear();
   conn->request.shrink_to_fit();
   Release(conn.get());
+  // What a large request's handler freed stays with the worker's heap otherwise.
+  if (large) malloc_trim(0);
   if (!keep || stopping_) {
     Finish(std::move(conn));
     return;
@@ -551,20 +611,26 @@ void ConnectionHub::Finish(std::unique_ptr<Connection> conn) {
   std::lock_guard lock(mutex_);
   --connections_;
   auto it = perAddress_.find(conn->addressKey);
-  if (it != perAddress_.end() && --it->second <= 0) perAddress_.erase(it);
+  if (it != perAddress_.end() && --it->second.connections <= 0) perAddress_.erase(it);
 }
 
 bool ConnectionHub::Reserve(Connection* conn, size_t bytes) {
   std::lock_guard lock(mutex_);
-  if (bodyMemory_ + bytes > limits_.bodyMemoryBudget) return false;
+  AddressUse& use = perAddress_[conn->addressKey];
+  if (bodyMemory_ + bytes > limits_.bodyMemoryBudget || use.bodyMemory + bytes > limits_.bodyMemoryPerAddress)
+    return false;
   bodyMemory_ += bytes;
+  use.bodyMemory += bytes;
   conn->reserved += bytes;
   return true;
 }
 
 void ConnectionHub::Release(Connection* conn) {
   std::lock_guard lock(mutex_);
+  if (!conn->reserved) return;
   bodyMemory_ -= conn->reserved;
+  auto it = perAddress_.find(conn->addressKey);
+  if (it != perAddress_.end()) it->second.bodyMemory -= conn->reserved;
   conn->reserved = 0;
 }
 

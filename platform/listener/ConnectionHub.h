@@ -5,6 +5,10 @@
 // applies the caps on connections (overall and per client address) and the body limits, which it
 // enforces while reading: a body that is declared too large is refused before any of it is read,
 // a chunked one as soon as it goes past the limit; the answer is 413 and the connection closes.
+// Body memory is booked by the bytes that have arrived, never by what a head declares, and each
+// client address may hold only its share of it. At the connection cap, a newcomer takes the place
+// of a connection that has not sent a whole head: the oldest of the address that holds the most of
+// them, so a flood of new connections displaces its own before anyone else's.
 #include <openssl/ssl.h>
 
 #include <atomic>
@@ -15,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -37,7 +42,8 @@ struct ConnectionLimits {
   int writeDeadlineMs = 10000;      // one answer
   size_t maxHeadBytes = 16 * 1024;
   size_t defaultBodyLimit = 64 * 1024;
-  size_t bodyMemoryBudget = 128u << 20;  // the bodies being read or handled, all together
+  size_t bodyMemoryBudget = 128u << 20;     // the bodies being read or handled, all together
+  size_t bodyMemoryPerAddress = 16u << 20;  // one client address's share of that
   int maxConnections = 4096;
   int maxPerAddress = 32;  // IPv6 addresses count by their /64 network
   int maxRequestsPerConnection = 100;
@@ -94,6 +100,11 @@ private:
   void SweepDeadlines();
   bool Reserve(Connection* conn, size_t bytes);
   void Release(Connection* conn);
+  // The connections still waiting for their whole head, by address, oldest first: the ones a
+  // newcomer at the connection cap displaces.
+  void AwaitHead(Connection* conn);
+  void HeadArrived(Connection* conn);
+  void Displace();
 
   SSL_CTX* context_;
   const ConnectionLimits limits_;
@@ -108,6 +119,9 @@ private:
 
   // Owned by the reader thread.
   std::unordered_map<int, std::unique_ptr<Connection>> open_;
+  std::map<std::string, std::set<std::pair<uint64_t, int>>> awaitingHead_;  // (order of arrival, fd)
+  std::set<std::pair<size_t, std::string>> awaitingByCount_;                // (how many, address)
+  uint64_t arrivals_ = 0;
   int64_t lastSweepMs_ = 0;
 
   // Hand-over between threads.
@@ -115,9 +129,15 @@ private:
   std::vector<std::unique_ptr<Connection>> inbox_;  // adopted or returned by a worker
   std::deque<std::unique_ptr<Connection>> jobs_;
   std::condition_variable jobReady_;
-  std::map<std::string, int> perAddress_;
+  std::condition_variable roomMade_;  // the reader has displaced what newcomers were owed
+  struct AddressUse {
+    int connections = 0;
+    size_t bodyMemory = 0;
+  };
+  std::map<std::string, AddressUse> perAddress_;
   int connections_ = 0;
   size_t bodyMemory_ = 0;
+  int displacementsOwed_ = 0;  // newcomers admitted past the cap, each owed a place
 };
 
 }  // namespace platform::listener

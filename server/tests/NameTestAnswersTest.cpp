@@ -49,7 +49,14 @@ TEST_F(NameTestAnswers, SingleNameTextsComeFromItsVerdicts) {
        {&out.sXgResult, &out.sSyResult, &out.sHyResult, &out.sJkResult, &out.sTdResult})
     EXPECT_GT(text->size(), 12u) << *text;
 
-  for (const auto& [surname, given] : {std::pair{"Li", "明"}, {"欧阳张", "明"}, {"张", "明明明明"}}) {
+  for (const auto& [surname, given] : {std::pair{"Li", "明"},
+                                       {"欧阳张", "明"},
+                                       {"张", "明明明明"},
+                                       // characters the dictionary lacks cannot be scored
+                                       {"张", "𠀀"},
+                                       {"张", "𪚥"},
+                                       {"张", "明﨑"},
+                                       {"丶", "明"}}) {
     account::NameTestResult refused;
     refused.sXgResult = "untouched";
     EXPECT_FALSE(server::SingleNameAnswer(api_, surname, given, refused)) << surname << given;
@@ -71,4 +78,5 @@ TEST_F(NameTestAnswers, CoupleNumbersFollowTheirPatternsAndScores) {
   EXPECT_NE(out.manjy.find(man.strNameComments), std::string::npos);
   EXPECT_TRUE(StartsWith(out.zsstr, "男方人格木、女方人格金，五行相克"));
   EXPECT_FALSE(server::CoupleNamesAnswer(api_, "张", "伟", "李", "Na", out));
+  EXPECT_FALSE(server::CoupleNamesAnswer(api_, "张", "伟", "李", "𪚥", out));
 }

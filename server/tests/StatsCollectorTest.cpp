@@ -3,6 +3,8 @@
 
 #include "platform/http/Gzip.h"
 #include "platform/http/HttpClient.h"
+#include "platform/listener/testing/RawTlsClient.h"
+#include "platform/sqlite/SqliteDb.h"
 #include "server/StatsCollector.h"
 #include "server/testing/LoopbackServer.h"
 #include "testing/TempDir.h"
@@ -97,7 +99,10 @@ TEST(StatsCollector, EachKeyStaysWithinItsQuota) {
   qtv::testing::TempDir dir;
   std::string caFile;
   auto server = server::testing::MakeTestServer(dir, caFile);
-  auto store = std::make_shared<server::StatsRowStore>(":memory:", server::CollectorQuota{40, 2});
+  using server::StatsRowStore;
+  const uint64_t perKey =
+      StatsRowStore::Cost({"k1", std::string(30, 'a')}) + StatsRowStore::Cost({"k1", "0123456789"});
+  auto store = std::make_shared<StatsRowStore>(":memory:", server::CollectorQuota{perKey, 2});
   server->AddService(std::make_unique<server::StatsCollector>(store));
   ASSERT_TRUE(server->Start("127.0.0.1", 0));
   Client client({.caFile = caFile});
@@ -108,7 +113,8 @@ TEST(StatsCollector, EachKeyStaysWithinItsQuota) {
     r.body = R"({"data":[")" + rowText + R"("]})";
     return client.Send(r).status;
   };
-  // 40 bytes a key, two keys: past either, the batch is refused whole and may come back later.
+  // Forty bytes of text a key, two keys: past either, the batch is refused whole and may come back
+  // later.
   EXPECT_EQ(upload("k1", std::string(30, 'a')), 200);
   EXPECT_EQ(upload("k1", std::string(11, 'b')), 429);
   EXPECT_EQ(upload("k1", std::string(10, 'c')), 200);
@@ -129,4 +135,81 @@ TEST(StatsCollector, RowsAreKeptInTheStoreFileNotInMemory) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1].appKey, "k1");
   EXPECT_EQ(rows[1].text, "张三");
+}
+
+TEST(StatsCollector, QuotasCountTheBytesStoredAndFreeAsRowsExpire) {
+  using server::StatsRowStore;
+  int64_t now = 1700000000;
+  const server::CollectorQuota quota{
+      .bytesPerKey = 64 * 1024, .maxKeys = 4, .totalBytes = 96 * 1024, .retentionSeconds = 86400};
+  StatsRowStore store(":memory:", quota, [&] { return now; });
+  // A thousand empty rows take far more than their two bytes of text each.
+  const std::vector<server::StatsRow> empties(1000, {"k1", "{}"});
+  EXPECT_EQ(store.Append(empties), StatsRowStore::Result::Stored);
+  EXPECT_EQ(store.Append(empties), StatsRowStore::Result::OverQuota);
+  // The keys together stay within the total.
+  EXPECT_EQ(store.Append(std::vector<server::StatsRow>(500, {"k2", "{}"})), StatsRowStore::Result::Stored);
+  EXPECT_EQ(store.Append(std::vector<server::StatsRow>(400, {"k3", "{}"})), StatsRowStore::Result::OverQuota);
+
+  // A day later the first rows are gone, and their room with them.
+  now += 43200;
+  EXPECT_EQ(store.Append({{"k3", "{}"}}), StatsRowStore::Result::Stored);
+  now += 43200 + 1;
+  EXPECT_EQ(store.Append(empties), StatsRowStore::Result::Stored);
+  EXPECT_EQ(store.Rows().size(), 1001u);
+}
+
+TEST(StatsCollector, AStoreFromBeforeCountsItsRowsByTheirCost) {
+  qtv::testing::TempDir dir;
+  const std::string path = dir.File("stats.db");
+  {
+    platform::SqliteDb old;
+    old.Open(path);
+    old.Exec(
+        "CREATE TABLE stats_rows(id INTEGER PRIMARY KEY, app_key TEXT NOT NULL, row TEXT NOT NULL, received "
+        "INTEGER NOT NULL);"
+        "CREATE TABLE key_usage(app_key TEXT PRIMARY KEY, bytes INTEGER NOT NULL);"
+        "INSERT INTO stats_rows(app_key, row, received) VALUES('k1', '{}', 1), ('k1', '{}', 1);"
+        "INSERT INTO key_usage VALUES('k1', 4);");
+  }
+  const uint64_t two = 2 * server::StatsRowStore::Cost({"k1", "{}"});
+  server::StatsRowStore store(path, {.bytesPerKey = two + 1, .retentionSeconds = INT32_MAX});
+  EXPECT_EQ(store.Append({{"k1", "{}"}}), server::StatsRowStore::Result::OverQuota);
+  EXPECT_EQ(store.Rows().size(), 2u);
+}
+
+TEST(StatsCollector, EachAddressIsHeldToItsRateAndOthersAreStillHeard) {
+  qtv::testing::TempDir dir;
+  std::string caFile;
+  auto server = server::testing::MakeTestServer(dir, caFile);
+  auto store = std::make_shared<server::StatsRowStore>();
+  server->AddService(std::make_unique<server::StatsCollector>(store, "", server::ByteRate{64 * 1024, 1024}));
+  ASSERT_TRUE(server->Start("127.0.0.1", 0));
+  // Batches of about 20 KB stored, from one address as fast as it can send.
+  std::string rows;
+  for (int i = 0; i < 40; ++i)
+    rows += std::string(i ? "," : "") + R"({"e":")" + std::string(480, 'x') + R"("})";
+  const std::string body = *GzipCompress(R"({"data":[)" + rows + "]}");
+  auto post = [&](const std::string& source) {
+    platform::listener::testing::RawTlsClient client;
+    if (!client.Connect(source, server->Port()) || !client.Handshake()) return std::string();
+    client.Send(std::string("POST ") + server::StatsCollector::kPathPrefix +
+                "k1 HTTP/1.1\r\nHost: a\r\nContent-Type: application/gzip\r\nContent-Length: " +
+                std::to_string(body.size()) + "\r\n\r\n" + body);
+    return client.ReadAnswer(10000);
+  };
+  using platform::listener::testing::StatusOf;
+  int taken = 0;
+  std::string refused;
+  for (int i = 0; i < 10 && refused.empty(); ++i) {
+    std::string answer = post("127.0.1.1");
+    if (StatusOf(answer) == 200)
+      ++taken;
+    else
+      refused = answer;
+  }
+  EXPECT_EQ(taken, 3);
+  EXPECT_EQ(StatusOf(refused), 429);
+  EXPECT_NE(refused.find("Retry-After: "), std::string::npos);
+  EXPECT_EQ(StatusOf(post("127.0.0.1")), 200) << "the program's own batch";
 }

@@ -52,7 +52,7 @@ TEST_F(NameApiTest, JsonNamesMustBeShortChineseNames) {
     bool answered;
   } cases[] = {
       {NameJson("张", "明轩"), true},      {NameJson("张", ""), true},        // an empty given name passes
-      {NameJson("欧阳", "明明明"), true},  {NameJson("Zhang", "明"), false},  // Latin letters
+      {NameJson("公孙", "明明明"), true},  {NameJson("Zhang", "明"), false},  // Latin letters
       {NameJson("欧阳张", "明"), false},                                      // three surname characters
       {NameJson("张", "明明明明"), false}, {NameJson("张", "明，"), false},   // punctuation
       {NameJson("张", "明\xE6"), false},                                      // a broken character

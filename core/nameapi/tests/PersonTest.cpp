@@ -67,11 +67,16 @@ TEST_F(NameApiTest, PersonsThatCannotBeTestedAreRefusedUntouched) {
     EXPECT_EQ(simple.dNameScore, 42);
     EXPECT_EQ(simple.pep_kxname.chrKxFamilyName[0].sCharacter, "");
   }
-  // The name is split at the first '-'; the rest, dashes and all, is the given name.
+  // The name is split at the first '-'; the rest, dashes and all, is the given name, and "-" has no
+  // stroke count, so the name cannot be scored.
   PeopleInfo twoDashes = Person("钱-鉴-淼");
   NtSimpleInfo simple;
-  ASSERT_TRUE(api_.Call(kApiPersonSimpleInfo, &twoDashes, &simple));
-  EXPECT_EQ(simple.pep_kxname.chrKxSecondName[0].sCharacter, "鉴");
-  EXPECT_EQ(simple.pep_kxname.chrKxSecondName[1].sCharacter, "");  // "-" is no character of the dictionary
-  EXPECT_EQ(simple.pep_kxname.chrKxSecondName[2].sCharacter, "淼");
+  simple.dNameScore = 42;
+  EXPECT_FALSE(api_.Call(kApiPersonSimpleInfo, &twoDashes, &simple));
+  EXPECT_EQ(simple.dNameScore, 42);
+  NtPlateExpInfo full;
+  EXPECT_FALSE(api_.Call(kApiPersonPlateExplain, &twoDashes, &full));
+  PeopleInfo oneDash = Person("钱-鉴淼");
+  ASSERT_TRUE(api_.Call(kApiPersonSimpleInfo, &oneDash, &simple));
+  EXPECT_EQ(simple.pep_kxname.chrKxSecondName[1].sCharacter, "淼");
 }

@@ -59,12 +59,27 @@ TEST_F(NameApiTest, PlateOfAName) {
   EXPECT_EQ(second.five_pattern_nums.iDiPatternNum, 8);
   EXPECT_EQ(second.five_pattern_nums.iWaiPatternNum, 5);
   EXPECT_EQ(second.five_pattern_nums.iZongPatternNum, 20);
-  PEP_NAME unknown = Name("张", "囧明");
-  NT_PLATE_INFO third;
-  ASSERT_TRUE(api_.Call(kApiNamePlate, &unknown, &third));
-  EXPECT_EQ(third.pep_kxname.chrKxSecondName[0].sCharacter, "");
-  EXPECT_EQ(third.pep_kxname.chrKxSecondName[0].iWordCount, -1);
-  EXPECT_EQ(third.pep_kxname.chrKxSecondName[1].sCharacter, "明");
+}
+
+// A character without a stroke count cannot be scored: every request that scores a name refuses it
+// and leaves its output as it was, wherever the character stands.
+TEST_F(NameApiTest, NameWithACharacterTheDictionaryLacksIsRefused) {
+  for (PEP_NAME name : {Name("张", "囧明"), Name("张", "明囧"), Name("囧", "明"), Name("张囧", "明")}) {
+    const std::string what = name.sFamilyName + "-" + name.sSecondName;
+    NT_PLATE_INFO plate;
+    plate.five_pattern_nums.iRenPatternNum = 77;
+    EXPECT_FALSE(api_.Call(kApiNamePlate, &name, &plate)) << what;
+    EXPECT_EQ(plate.five_pattern_nums.iRenPatternNum, 77) << what;
+    NT_EXPLAIN_INFO explain;
+    EXPECT_FALSE(api_.Call(kApiNameExplain, &name, &explain)) << what;
+    EXPECT_TRUE(explain.vecFivePatternExp.empty()) << what;
+    FIVE_PATTERN_NUMS nums;
+    EXPECT_FALSE(api_.Call(kApiFivePatternNums, &name, &nums)) << what;
+    EXPECT_EQ(nums.iRenPatternNum, -1) << what;
+    Json::Value json = "untouched";
+    EXPECT_FALSE(api_.CallJson(kApiNameExplain, name.ToJson(), json)) << what;
+    EXPECT_EQ(json, "untouched") << what;
+  }
 }
 
 TEST_F(NameApiTest, ExplanationOfTheWorkedExample) {
@@ -145,7 +160,7 @@ TEST_F(NameApiTest, ScoresAreLimitedAfterThePoints) {
 // Whenever a request answers true its lists have 5, 4, 4 and 5 items, whatever rows are missing
 // and whatever the caller's record held.
 TEST_F(NameApiTest, ListsKeepTheirShape) {
-  for (const auto& [surname, given] : {std::pair{"龘龘", "龘龘"}, {"囧", "囧"}, {"", ""}, {"张", "明轩"}}) {
+  for (const auto& [surname, given] : {std::pair{"龘龘", "龘龘"}, {"", ""}, {"张", "明轩"}}) {
     PEP_NAME in = Name(surname, given);
     NT_EXPLAIN_INFO e;
     e.vecFivePatternExp.resize(3);  // a record used before

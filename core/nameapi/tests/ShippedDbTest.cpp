@@ -69,3 +69,17 @@ TEST_F(ShippedNameDbTest, CommonNamesFindEveryVerdict) {
     }
   }
 }
+
+// Characters the dictionary lacks (an extension-B character, a compatibility ideograph, a stroke
+// radical) have no stroke count: the name test refuses them in JSON and record form alike.
+TEST_F(ShippedNameDbTest, CharactersTheDictionaryLacksAreNotScored) {
+  for (const char* given : {"𠀀", "𪚥", "﨑", "丶", "明丶"}) {
+    PEP_NAME in = Name("张", given);
+    NT_EXPLAIN_INFO e;
+    EXPECT_FALSE(api_.Call(kApiNameExplain, &in, &e)) << given;
+    EXPECT_TRUE(e.strNameComments.empty()) << given;
+    Json::Value plate;
+    EXPECT_FALSE(api_.CallJson(kApiNamePlate, in.ToJson(), plate)) << given;
+    EXPECT_TRUE(plate.isNull()) << given;
+  }
+}

@@ -1,6 +1,6 @@
 #include "modules/naming/frame/TqPlugInWnd.h"
 
-#include "modules/naming/frame/Messages.h"
+#include "dialogs/NameTestMessages.h"
 #include "modules/naming/frame/TovinGuideDlg.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/Message.h"
@@ -69,7 +69,7 @@ void CTqPlugInWnd::ShowSection(int section) {
 }
 
 bool CTqPlugInWnd::OnMessage(platform::MessageEvent& m) {
-  if (m.message != naming::WM_NT_RETEST) return false;
+  if (m.message != dialogs::WM_NT_RETEST) return false;
   CloseCurrentPage(kPageNameTest);
   m.result = 1;
   return true;

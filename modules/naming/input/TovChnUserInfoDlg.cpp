@@ -9,6 +9,7 @@
 #include "interfaces/records/DateInfo.h"
 #include "modules/naming/frame/HostAccess.h"
 #include "modules/naming/frame/PageHost.h"
+#include "modules/naming/frame/PanelControls.h"
 #include "modules/naming/pickers/TovChnBabyWishDlg.h"
 #include "modules/naming/pickers/TovChnFamilyNameDlg.h"
 #include "modules/naming/pickers/TovChnHistoryListDlg.h"
@@ -35,12 +36,8 @@ constexpr const char* kHistoryCaption = "取名历史列表";
 // The controls that the expander shows and hides.
 constexpr int kOptional[] = {2089, 2077, 2091, 2079, 2080, 2081, 2082, 2084, 2090, 2144, 2078, 2083};
 
-enum class ControlKind { Static, Edit, Button, Radio, Check };
-struct ControlSpec {
-  int id;
-  ControlKind kind;
-  const char* text;
-};
+using naming::ControlKind;
+using naming::ControlSpec;
 // In the order the form is made: each group of radio buttons runs from its first button.
 constexpr ControlSpec kControls[] = {
     {2085, ControlKind::Static, "姓 氏"},
@@ -176,44 +173,10 @@ bool CTovChnUserInfoDlg::OnInitDialog() {
 }
 
 void CTovChnUserInfoDlg::CreateControls() {
-  for (const ControlSpec& c : kControls) {
-    const QString text = QString::fromUtf8(c.text);
-    QWidget* w = nullptr;
-    switch (c.kind) {
-      case ControlKind::Static: {
-        auto* s = new CZirIreStatic(this);
-        s->Create(text, true, QRect(), this, c.id);
-        w = s;
-        break;
-      }
-      case ControlKind::Edit: {
-        auto* e = new CZirIreEdit(this);
-        e->Create(true, QRect(), this, c.id);
-        w = e;
-        break;
-      }
-      case ControlKind::Button: {
-        auto* b = new CZirIreButton(this);
-        b->Create(text, true, QRect(), this, c.id);
-        w = b;
-        break;
-      }
-      case ControlKind::Radio: {
-        auto* r = new CZirIreRadioButton(this);
-        r->Create(text, true, QRect(), this, c.id);
-        r->SetGroupStart(c.id == kIdBoy || c.id == kIdSingleName || c.id == kIdFixedFirst);
-        w = r;
-        break;
-      }
-      case ControlKind::Check: {
-        auto* b = new CZirIreCheckButton(this);
-        b->Create(text, true, QRect(), this, c.id);
-        w = b;
-        break;
-      }
-    }
-    controls_[c.id] = w;
-  }
+  naming::CreatePanelControls(this, kControls, controls_);
+  // Each group of radio buttons runs from its first button.
+  for (int id : {int(kIdBoy), int(kIdSingleName), int(kIdFixedFirst)})
+    static_cast<CZirIreRadioButton*>(Control(id))->SetGroupStart(true);
 }
 
 void CTovChnUserInfoDlg::ApplyStyles() {

@@ -2,12 +2,12 @@
 
 #include <QKeyEvent>
 
+#include "dialogs/NameTestMessages.h"
 #include "interfaces/records/PeopleInfo.h"
 #include "interfaces/shell/IAugurModule.h"
 #include "interfaces/shell/IPlugInModuleMgr.h"
 #include "modules/naming/InputChecks.h"
 #include "modules/naming/frame/HostAccess.h"
-#include "modules/naming/frame/Messages.h"
 #include "modules/naming/frame/PageHost.h"
 #include "platform/core/Guid.h"
 #include "platform/gui/Message.h"
@@ -158,6 +158,6 @@ void CTqTestTqInputDlg::OnBtnTest() {
     if (pages_.count(fullName)) Fail("姓名测试失败");
     return;
   }
-  platform::SendMessage(page, naming::WM_NT_SHOWRETEST);
+  platform::SendMessage(page, dialogs::WM_NT_SHOWRETEST);
   if (naming::PageHost* host = GetPageHost()) host->SetPage(kPageNameTest, page);
 }

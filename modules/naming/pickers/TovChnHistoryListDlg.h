@@ -3,8 +3,8 @@
 // (HistoryListPage) draws the rows its owner holds and reports clicks back to it.
 #include <memory>
 
+#include "dialogs/HtmlPageDlg.h"
 #include "modules/naming/HistoryListPage.h"
-#include "modules/naming/frame/HtmlPageDlg.h"
 
 class CTovChnHistoryListDlg : public CHtmlPageDlg {
 public:

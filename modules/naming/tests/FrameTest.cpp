@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "modules/naming/frame/Messages.h"
+#include "dialogs/NameTestMessages.h"
 #include "modules/naming/frame/TovinGuideDlg.h"
 #include "modules/naming/frame/TqPlugIn.h"
 #include "modules/naming/frame/TqPlugInWnd.h"
@@ -116,7 +116,7 @@ TEST_F(FrameTest, WorkPagesCoverTheGuideUntilClosed) {
   EXPECT_TRUE(Guide().Index().isVisible());
   wnd->CloseCurrentPage(kPageCompany);
   EXPECT_EQ(Guide().ShownSection(), 1) << "no page shown: the guide stays as it is";
-  EXPECT_EQ(platform::SendMessage(wnd, naming::WM_NT_RETEST), 1);
+  EXPECT_EQ(platform::SendMessage(wnd, dialogs::WM_NT_RETEST), 1);
   EXPECT_EQ(Guide().ShownSection(), 1);
   page.setParent(nullptr);
 }
@@ -144,7 +144,7 @@ TEST_F(FrameTest, ANameTestOpensThePageOnceAndRetestReturnsToThePanel) {
   EXPECT_EQ(page->geometry(), wnd->rect().adjusted(8, 0, 0, 0));
   EXPECT_FALSE(Guide().TestPanel().isVisible());
 
-  EXPECT_EQ(platform::SendMessage(wnd, naming::WM_NT_RETEST), 1);
+  EXPECT_EQ(platform::SendMessage(wnd, dialogs::WM_NT_RETEST), 1);
   EXPECT_FALSE(page->isVisible());
   EXPECT_TRUE(Guide().TestPanel().isVisible());
 

@@ -11,12 +11,14 @@
 #include "core/db/PeopleStoreSchema.h"
 #include "core/db/ResultDbKey.h"
 #include "dialogs/HostContext.h"
+#include "dialogs/HtmlPageDlg.h"
+#include "dialogs/NameTestMessages.h"
+#include "dialogs/PageView.h"
 #include "interfaces/engine/TovinFuns.h"
 #include "modules/naming/frame/HostAccess.h"
-#include "modules/naming/frame/Messages.h"
-#include "modules/naming/frame/PageView.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Message.h"
+#include "platform/html/WebHtmlView.h"
 #include "platform/html/testing/WebViewTesting.h"
 #include "skinctl/SkinPack.h"
 
@@ -116,7 +118,7 @@ public:
 protected:
   bool event(QEvent* e) override {
     if (auto* m = platform::MessageEvent::From(e)) {
-      if (m->message == naming::WM_NT_SHOWRETEST) {
+      if (m->message == dialogs::WM_NT_SHOWRETEST) {
         ++showRetest;
         m->result = 1;
       }
@@ -208,19 +210,19 @@ bool PluginHost::GetDataProvide(IDataProvide** out) {
 // ---- page views
 
 ScopedFakePages::ScopedFakePages() {
-  naming::SetPageViewFactory([this](QWidget*) {
+  dialogs::SetPageViewFactory([this](QWidget*) {
     auto view = std::make_unique<platform::html::FakeHtmlView>();
     for (const char* page :
          {"history.html", "result.html", "lookall.html", "explain.html", "collect.html", "compare.html"})
       view->AddPageFile(std::string("qrc:/naming/") + page,
                         std::string(QTV_TEST_SOURCE_DIR "/pages/") + page);
     views.push_back(view.get());
-    return naming::PageView{std::move(view), nullptr};
+    return dialogs::PageView{std::move(view), nullptr};
   });
 }
 
 ScopedFakePages::~ScopedFakePages() {
-  naming::SetPageViewFactory({});
+  dialogs::SetPageViewFactory({});
 }
 
 void ScopedFakePages::FinishLoading() {
@@ -272,4 +274,33 @@ QString SaveToBuild(const QImage& img, const QString& name) {
   QDir().mkpath(QStringLiteral(QTV_RUNTIME_DIR "/../screenshots"));
   img.save(path);
   return path;
+}
+
+// ---- web pages
+
+platform::html::WebHtmlView* WebViewOf(CHtmlPageDlg& page) {
+  return dynamic_cast<platform::html::WebHtmlView*>(page.View());
+}
+
+bool Painted(CHtmlPageDlg& page) {
+  platform::html::WebHtmlView* view = WebViewOf(page);
+  return view && platform::html::webtest::WaitForLoaded(*view) &&
+         platform::html::webtest::WaitForPaint(*view);
+}
+
+std::string BodyText(CHtmlPageDlg& page) {
+  std::string body;
+  bool done = false;
+  WebViewOf(page)->ReadBodyHtml([&](const std::string& html) {
+    body = html;
+    done = true;
+  });
+  for (int i = 0; i < 200 && !done; ++i) QTest::qWait(10);
+  return body;
+}
+
+void Picture(QWidget& w, CHtmlPageDlg& page, const char* name) {
+  QTest::qWait(300);
+  Painted(page);
+  SaveToBuild(Render(w), name);
 }

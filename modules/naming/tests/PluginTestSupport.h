@@ -137,6 +137,20 @@ public:
   platform::html::FakeHtmlView* Last(const std::string& page) const;
 };
 
+class CHtmlPageDlg;
+namespace platform::html {
+class WebHtmlView;
+}
+
+// A page window's web view (null when the page has a fake view or none).
+platform::html::WebHtmlView* WebViewOf(CHtmlPageDlg& page);
+// Waits until the page has loaded and painted what was written to it.
+bool Painted(CHtmlPageDlg& page);
+// The page's body as HTML, read back from the web view.
+std::string BodyText(CHtmlPageDlg& page);
+// A picture of a window once its page's pictures have arrived too, written to the build folder.
+void Picture(QWidget& w, CHtmlPageDlg& page, const char* name);
+
 // Renders a window (and its children) into an image and writes it to the build folder.
 QImage Render(QWidget& w);
 // True on a real X display (the tests' own Xvfb with a window manager), false offscreen.

@@ -135,3 +135,17 @@ TEST(SynchQueryTest, EveryThreadOfARunGetsTheSameQueue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SynchQueryTest, TheFinalItemIsKeptEvenWhenTheQueueIsFull) {
+  CSynchQuery q;
+  for (int i = 0; i < CSynchQuery::kCapacity; ++i) ASSERT_TRUE(q.Push("05-06", 0));
+  EXPECT_FALSE(q.Push("07-08", 0));
+  EXPECT_TRUE(q.PushFinal("<end>"));
+  EXPECT_EQ(q.Size(), static_cast<size_t>(CSynchQuery::kCapacity) + 1);
+  q.Cancel();
+  EXPECT_FALSE(q.PushFinal("<end>"));
+}
+
+}  // namespace

@@ -17,8 +17,6 @@
 #include "modules/naming/input/TovChnUserInfoDlg.h"
 #include "modules/naming/tests/PluginTestSupport.h"
 #include "modules/naming/workspace/TovChinaNameDlg.h"
-#include "platform/html/WebHtmlView.h"
-#include "platform/html/testing/WebViewTesting.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
@@ -26,19 +24,6 @@
 #include "skinctl/pickers/CalendarCtrl.h"
 
 namespace {
-
-using platform::html::WebHtmlView;
-namespace webtest = platform::html::webtest;
-
-WebHtmlView* WebViewOf(CHtmlPageDlg& page) {
-  return dynamic_cast<WebHtmlView*>(page.View());
-}
-
-// Waits until the page has loaded and painted what was written to it.
-bool Painted(CHtmlPageDlg& page) {
-  WebHtmlView* view = WebViewOf(page);
-  return view && webtest::WaitForLoaded(*view) && webtest::WaitForPaint(*view);
-}
 
 QString ShotName(const char* name) {
   return (OnRealDisplay() ? QStringLiteral("x11_") : QString()) + QString::fromUtf8(name);
@@ -65,17 +50,6 @@ void WheelDown(QWidget& view) {
   QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);
   QApplication::sendEvent(target, &wheel);
-}
-
-std::string BodyText(CHtmlPageDlg& page) {
-  std::string body;
-  bool done = false;
-  WebViewOf(page)->ReadBodyHtml([&](const std::string& html) {
-    body = html;
-    done = true;
-  });
-  for (int i = 0; i < 200 && !done; ++i) QTest::qWait(10);
-  return body;
 }
 
 class WorkspaceEndToEndTest : public WithPluginApp, public ::testing::Test {

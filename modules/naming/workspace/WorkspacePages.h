@@ -3,6 +3,7 @@
 // view of its window; the workspace they are given holds the data they show.
 #include <memory>
 
+#include "dialogs/HtmlPageDlg.h"
 #include "modules/naming/ChinaWorkspace.h"
 #include "modules/naming/ChineseEngine.h"
 #include "modules/naming/CollectedPage.h"
@@ -10,7 +11,6 @@
 #include "modules/naming/ExplainPage.h"
 #include "modules/naming/LookAllPage.h"
 #include "modules/naming/ResultListPage.h"
-#include "modules/naming/frame/HtmlPageDlg.h"
 
 namespace naming {
 // The "加入收藏" menu at a point of a page's view; true when it was chosen.

@@ -43,3 +43,29 @@ TEST(JsonText, BrokenOrTooDeepTextIsRefusedWithAMessageAndLeavesTheValue) {
     EXPECT_EQ(out, "kept");
   }
 }
+
+TEST(JsonText, BoundsAreCheckedBeforeAnythingIsBuilt) {
+  struct Case {
+    const char* name;
+    std::string text;
+    size_t maxValues;
+    int maxDepth;
+    bool read;
+  };
+  std::string zeros = "[0";
+  for (int i = 0; i < 200; ++i) zeros += ",0";
+  zeros += "]";
+  const Case cases[] = {
+      {"within both", R"({"data":[{"a":1},{"b":"x,y[{"}]})", 8, 3, true},
+      {"commas and brackets in strings do not count", R"(["[[[,,,,\"]]]"])", 2, 1, true},
+      {"too many values", zeros, 100, 0, false},
+      {"as many as allowed", zeros, 202, 0, true},
+      {"too deep", "[[[[1]]]]", 0, 3, false},
+      {"exactly as deep", "[[[1]]]", 0, 3, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json::Value out;
+    EXPECT_EQ(Read(c.text, out, {.maxValues = c.maxValues, .maxDepth = c.maxDepth}), c.read);
+  }
+}

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -13,7 +16,7 @@
 
 #include "platform/http/HttpClient.h"
 #include "platform/listener/RequestFraming.h"
-#include "platform/listener/tests/RawTlsClient.h"
+#include "platform/listener/testing/RawTlsClient.h"
 #include "testing/HttpsPeer.h"
 
 using platform::listener::testing::RawTlsClient;
@@ -45,6 +48,15 @@ public:
     platform::http::Client client({.caFile = peer_.CaFile(), .connectTimeoutMs = 5000, .timeoutMs = 5000});
     platform::http::Request request;
     request.url = peer_.Origin() + path;
+    return client.Send(request);
+  }
+  platform::http::Response Post(const std::string& path, std::string body) {
+    platform::http::Client client({.caFile = peer_.CaFile(), .connectTimeoutMs = 5000, .timeoutMs = 5000});
+    platform::http::Request request;
+    request.method = "POST";
+    request.url = peer_.Origin() + path;
+    request.body = std::move(body);
+    request.headers = {{"Content-Type", "application/octet-stream"}};
     return client.Send(request);
   }
 
@@ -283,6 +295,125 @@ TEST(ConnectionLimits, RefusesLargeBodiesWithoutReadingThem) {
   EXPECT_LT(PeakMemoryBytes(), 200u << 20);
 #endif
   EXPECT_EQ(srv.Get("/ping").status, 200);
+}
+
+TEST(ConnectionLimits, HeadsWithoutBodiesHoldNoMemory) {
+  platform::listener::ConnectionLimits limits;
+  limits.headDeadlineMs = 60000;
+  limits.bodyMemoryBudget = 4u << 20;
+  limits.bodyMemoryPerAddress = 1536u << 10;
+  Echo srv(limits);
+  ASSERT_TRUE(srv.Started());
+
+  // Sixty-four heads from two addresses, each declaring the largest body allowed, and no body.
+  std::vector<std::unique_ptr<RawTlsClient>> heads;
+  for (int i = 0; i < 64; ++i) {
+    heads.push_back(srv.Open(Source(i % 2)));
+    ASSERT_TRUE(heads.back());
+    ASSERT_TRUE(heads.back()->Send("POST /big/echo HTTP/1.1\r\nContent-Length: " + std::to_string(kBigLimit) +
+                                   "\r\n\r\n"));
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const auto answer = srv.Post("/big/echo", std::string(512 * 1024, 'b'));
+  EXPECT_EQ(answer.status, 200) << answer.error;
+  EXPECT_EQ(answer.body.substr(0, 7), "524288:");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+
+  // An address that does send its bodies gets no more than its share; the others are still served.
+  int busy = 0;
+  std::vector<std::unique_ptr<RawTlsClient>> senders;
+  for (int i = 0; i < 3; ++i) {
+    senders.push_back(srv.Open(Source(2)));
+    ASSERT_TRUE(senders.back());
+    senders.back()->Send("POST /big/echo HTTP/1.1\r\nContent-Length: " + std::to_string(kBigLimit) +
+                         "\r\n\r\n" + std::string(700 * 1024, 's'));
+  }
+  for (auto& sender : senders) busy += StatusOf(sender->ReadAnswer(1000)) == 503 ? 1 : 0;
+  EXPECT_GE(busy, 1) << "2.1 MB from one address within a share of 1.5 MB";
+  EXPECT_EQ(srv.Post("/big/echo", std::string(512 * 1024, 'c')).status, 200);
+}
+
+TEST(ConnectionLimits, AtTheCapNewcomersDisplaceConnectionsWithoutAHead) {
+  platform::listener::ConnectionLimits limits;
+  limits.maxConnections = 40;
+  limits.headDeadlineMs = 120000;
+  Echo srv(limits);
+  ASSERT_TRUE(srv.Started());
+
+  // The oldest connection has sent a whole head and waits on its body: it is not displaced.
+  auto inBody = srv.Open(Source(0));
+  ASSERT_TRUE(inBody);
+  ASSERT_TRUE(inBody->Send("POST /echo HTTP/1.1\r\nContent-Length: 10\r\n\r\nab"));
+  // Then the cap fills with clients that never start the handshake or stop inside the head: most
+  // from one address, a few from others.
+  std::vector<std::unique_ptr<RawTlsClient>> slow;
+  for (int i = 0; i < 39; ++i) {
+    auto client = std::make_unique<RawTlsClient>();
+    ASSERT_TRUE(client->Connect(i < 30 ? Source(1) : Source(2 + i % 3), srv.Port())) << i;
+    if (i % 2) {
+      ASSERT_TRUE(client->Handshake()) << i;
+      ASSERT_TRUE(client->Send("GET /ping HTTP/1.1\r\nHost: 127"));
+    }
+    slow.push_back(std::move(client));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+  int served = 0;
+  for (int i = 0; i < 8; ++i) served += srv.Get("/ping").status == 200 ? 1 : 0;
+  EXPECT_EQ(served, 8);
+  EXPECT_FALSE(slow.front()->StillOpen()) << "the oldest of the busiest address made room";
+  EXPECT_TRUE(slow[29]->StillOpen()) << "its newest are kept";
+  for (size_t i = 30; i < slow.size(); ++i)
+    EXPECT_TRUE(slow[i]->StillOpen()) << "other addresses keep theirs";
+  EXPECT_TRUE(inBody->StillOpen()) << "a connection past its head is never displaced";
+}
+
+// Attackers keep the cap full of connections without a head, and send heads without a body,
+// opening a new one every millisecond or so, while the program asks for something plain every 50 ms. Runs 2
+// s; QTV_SOAK_SECONDS makes it longer.
+TEST(ConnectionLimits, PlainRequestsAreServedWhileTheCapChurns) {
+  const char* soak = std::getenv("QTV_SOAK_SECONDS");
+  const int seconds = soak ? std::max(1, std::atoi(soak)) : 2;
+  if (!platform::listener::testing::RaiseFileLimit(2048)) GTEST_SKIP() << "too few file descriptors";
+  platform::listener::ConnectionLimits limits;
+  limits.maxConnections = 256;
+  limits.headDeadlineMs = 60000;
+  limits.bodyMemoryBudget = 4u << 20;
+  Echo srv(limits);
+  ASSERT_TRUE(srv.Started());
+
+  std::atomic<bool> done{false};
+  std::vector<std::thread> attackers;
+  for (int t = 0; t < 4; ++t)
+    attackers.emplace_back([&, t] {
+      std::deque<std::unique_ptr<RawTlsClient>> held;
+      for (int i = 0; !done; ++i) {
+        auto client = std::make_unique<RawTlsClient>();
+        // One address sends heads without bodies (its 32 connections fit under the cap); the others
+        // never finish a head.
+        if (!client->Connect(Source(t == 0 ? 100 : t * 8 + i % 8), srv.Port())) continue;
+        if (t == 0 && client->Handshake())
+          client->Send("POST /big/echo HTTP/1.1\r\nContent-Length: " + std::to_string(kBigLimit) +
+                       "\r\n\r\n");
+        held.push_back(std::move(client));
+        if (held.size() > 200) held.pop_front();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    });
+  int asked = 0, served = 0;
+  auto slowest = std::chrono::steady_clock::duration::zero();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    const auto start = std::chrono::steady_clock::now();
+    served += srv.Post("/big/echo", std::string(64 * 1024, 'p')).status == 200 ? 1 : 0;
+    slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+    ++asked;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  done = true;
+  for (auto& attacker : attackers) attacker.join();
+  EXPECT_EQ(served, asked);
+  EXPECT_LT(slowest, std::chrono::seconds(2));
 }
 
 TEST(ConnectionLimits, KeepsRequestsApartOnOneConnection) {

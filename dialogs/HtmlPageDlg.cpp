@@ -1,4 +1,4 @@
-#include "modules/naming/frame/HtmlPageDlg.h"
+#include "dialogs/HtmlPageDlg.h"
 
 #include <QKeyEvent>
 
@@ -16,8 +16,8 @@ bool CHtmlPageDlg::OnInitDialog() {
 void CHtmlPageDlg::MakeView() {
   if (viewMade_) return;
   viewMade_ = true;
-  page_ = naming::MakePageView(this);
-  if (!page_.view) return;  // no page without a view; the workspace works on
+  page_ = dialogs::MakePageView(this);
+  if (!page_.view) return;  // no page without a view; the dialog works on
   if (page_.widget) {
     page_.widget->setGeometry(rect());
     page_.widget->show();

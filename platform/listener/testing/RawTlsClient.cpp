@@ -1,4 +1,4 @@
-#include "platform/listener/tests/RawTlsClient.h"
+#include "platform/listener/testing/RawTlsClient.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>

@@ -1,10 +1,10 @@
 #pragma once
-// The window of one page of the Chinese naming workspace: a web view filling the window, which
-// refuses drops and keeps Backspace, Return, Escape and F5 from the dialogs around it. A derived
-// page makes its logic over the view; the logic loads the page file and writes into it.
+// The window of one HTML page (the naming workspace's pages, the name-test report): a web view filling the
+// window, which refuses drops and keeps Backspace, Return, Escape and F5 from the dialogs around it. A
+// derived page makes its logic over the view; the logic loads the page file and writes into it.
 #include <memory>
 
-#include "modules/naming/frame/PageView.h"
+#include "dialogs/PageView.h"
 #include "platform/gui/Dialog.h"
 
 class CMyDropTarget;
@@ -14,7 +14,7 @@ public:
   explicit CHtmlPageDlg(int templateId, QWidget* parent = nullptr);
   ~CHtmlPageDlg() override;
 
-  // Null without a view (a program without the web engine, or one not made yet).
+  // Null without a view (a test that makes none, or one not made yet).
   platform::html::HtmlView* View() const { return page_.view.get(); }
   QWidget* ViewWidget() const { return page_.widget; }
 
@@ -33,7 +33,7 @@ protected:
   virtual void CreateLogic(platform::html::HtmlView& view) = 0;
 
 private:
-  naming::PageView page_;
+  dialogs::PageView page_;
   CMyDropTarget* dropTarget_ = nullptr;
   bool deferView_ = false, viewMade_ = false;
 };

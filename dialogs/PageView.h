@@ -1,6 +1,6 @@
 #pragma once
-// Where the naming pages get their HTML views: the web view in the program, a fake view in tests
-// that drive page logic through the windows.
+// Where the HTML pages of the program and its modules get their views: the web view in the program, a fake
+// view in tests that drive page logic through the windows.
 #include <functional>
 #include <memory>
 
@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace naming {
+namespace dialogs {
 
 // The page window keeps the view in a member, so the view goes before the window's other children.
 struct PageView {
@@ -23,4 +23,4 @@ PageView MakePageView(QWidget* parent);
 // Replaces the maker (tests); an empty one restores the web view. Returns the previous maker.
 PageViewFactory SetPageViewFactory(PageViewFactory factory);
 
-}  // namespace naming
+}  // namespace dialogs

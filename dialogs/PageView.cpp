@@ -1,8 +1,8 @@
-#include "modules/naming/frame/PageView.h"
+#include "dialogs/PageView.h"
 
 #include "platform/html/WebHtmlView.h"
 
-namespace naming {
+namespace dialogs {
 
 namespace {
 
@@ -28,4 +28,4 @@ PageViewFactory SetPageViewFactory(PageViewFactory factory) {
   return previous;
 }
 
-}  // namespace naming
+}  // namespace dialogs

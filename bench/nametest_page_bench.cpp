@@ -1,0 +1,130 @@
+// The name-test module on the shipped name database and the real web view, offscreen, as the
+// naming window uses it: a name handed to the module (IAugurModule::OpenWindow) until its report is
+// painted, for a person whose page is open and loaded (a name tested before) and for a new person
+// (a new page, its report page loaded for the first time); and a re-test of a shown page with
+// another name (IAugurModule::UpdateWindow) until the new report is painted.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstring>
+#include <vector>
+
+#include "bench/ShippedHost.h"
+#include "modules/nametest/gui/NtPlugIn.h"
+#include "modules/nametest/gui/NtResult.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/Guid.h"
+#include "platform/gui/Fonts.h"
+#include "platform/html/WebHtmlView.h"
+#include "platform/html/testing/WebViewTesting.h"
+#include "skinctl/SkinPack.h"
+
+namespace {
+
+using platform::html::WebHtmlView;
+namespace webtest = platform::html::webtest;
+
+CNtPlugIn* g_module = nullptr;
+const char* const kNames[] = {"张-明轩", "王-思远", "李-梓涵", "欧阳-娜娜", "陈-一诺", "刘-浩然"};
+
+PeopleInfo Person(const char* name, const GUID& key) {
+  PeopleInfo p;
+  p.sPersonName = name;
+  p.dGuid = key;
+  return p;
+}
+
+WebHtmlView* ViewOf(QWidget* page) {
+  auto* wnd = static_cast<CNtPlugInWnd*>(page);
+  return dynamic_cast<WebHtmlView*>(wnd->Result()->View());
+}
+
+// Until the page's report is loaded, filled and painted.
+bool Painted(QWidget* page) {
+  WebHtmlView* view = page ? ViewOf(page) : nullptr;
+  return view && webtest::WaitForLoaded(*view) && webtest::WaitForPaint(*view);
+}
+
+QWidget* Show(QWidget* page) {
+  page->resize(900, 640);
+  page->show();
+  return page;
+}
+
+void BM_HandOverToAnOpenPage(benchmark::State& state) {
+  const GUID key = platform::NewGuid();
+  QWidget* page = nullptr;
+  PeopleInfo first = Person(kNames[0], key);
+  g_module->OpenWindow(&first, &page, 1);
+  if (!Painted(Show(page))) return state.SkipWithError("no report painted");
+  int round = 0;
+  for (auto _ : state) {
+    PeopleInfo person = Person(kNames[++round % 6], key);
+    g_module->OpenWindow(&person, &page, 1);
+    if (!Painted(page)) state.SkipWithError("no report painted");
+  }
+  g_module->CloseWindow(key);
+}
+BENCHMARK(BM_HandOverToAnOpenPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HandOverToANewPage(benchmark::State& state) {
+  int round = 0;
+  for (auto _ : state) {
+    const GUID key = platform::NewGuid();
+    QWidget* page = nullptr;
+    PeopleInfo person = Person(kNames[++round % 6], key);
+    g_module->OpenWindow(&person, &page, 0);
+    if (!Painted(Show(page))) state.SkipWithError("no report painted");
+    state.PauseTiming();
+    g_module->CloseTempWindows();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_HandOverToANewPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RetestTheSamePage(benchmark::State& state) {
+  const GUID key = platform::NewGuid();
+  QWidget* page = nullptr;
+  PeopleInfo first = Person(kNames[0], key);
+  g_module->OpenWindow(&first, &page, 1);
+  if (!Painted(Show(page))) return state.SkipWithError("no report painted");
+  int round = 0;
+  for (auto _ : state) {
+    PeopleInfo person = Person(kNames[++round % 6], key);
+    g_module->UpdateWindow(&person, key);
+    if (!Painted(page)) state.SkipWithError("no report painted");
+  }
+  g_module->CloseWindow(key);
+}
+BENCHMARK(BM_RetestTheSamePage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+// The web engine shuts down inside the application's destruction: the application lives in main.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A painted run takes a few frames: unless told otherwise, each measure runs for 2 s.
+  std::vector<char*> args(argv, argv + argc);
+  static char minTime[] = "--benchmark_min_time=2";
+  bool timed = false;
+  for (char* a : args) timed = timed || std::strncmp(a, "--benchmark_min_time", 20) == 0;
+  if (!timed) args.push_back(minTime);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  platform::InstallFontAliases(platform::ProgramDir());
+  webtest::PrepareWebEngineForTests();
+  QApplication app(count, args.data());
+  skinctl::StartLibrary(platform::ProgramDir(), "QarnTovin");
+  {
+    bench::ShippedHost host;
+    CNtPlugIn module;
+    AUGUR_MODULE_INFO info{};
+    module.Init(&info, &host);
+    g_module = &module;
+    benchmark::RunSpecifiedBenchmarks();
+    g_module = nullptr;
+    module.DestroyAllWindows();
+  }
+  benchmark::Shutdown();
+  return 0;
+}

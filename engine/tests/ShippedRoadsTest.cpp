@@ -1,0 +1,184 @@
+// Every road to names on the shipped name database proposes only characters fit for a given name
+// that parents can read (the reviewed name pool, common enough: iUseFrequency 1), for the sex asked:
+// a fixed first or last character, a one-character name, the curated pairs and every combination,
+// in either stroke system and whatever the frequency option. A stroke count without such a
+// character makes no group.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/db/ResultDbKey.h"
+#include "core/db/SqliteDbAccess.h"
+#include "cmake/TestPaths.h"
+#include "engine/EngineDb.h"
+#include "engine/NameEngine.h"
+#include "engine/TextUtil.h"
+
+namespace {
+
+class ShippedRoadsTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    db_ = new SqliteDbAccess(SqliteDbAccess::OpenMode::ReadOnly);
+    ASSERT_TRUE(db_->Open(std::string(QTV_RUNTIME_DIR) + "/data/NameResult.db", "", ResultDbKey()));
+  }
+  static void TearDownTestSuite() {
+    delete db_;
+    db_ = nullptr;
+  }
+  // The characters fit for the sex: for a one-character name, those that stand alone for it.
+  static std::set<std::string> FitChars(bool boy, bool alone) {
+    std::string sql =
+        std::string("select sJtWord from DICTINFO where iUseFrequency=1 and iSexFlag<>") + (boy ? "2" : "1");
+    if (alone) sql += boy ? " and (iNameAlone & 1) <> 0" : " and (iNameAlone & 2) <> 0";
+    auto rows = tovin::Query(db_, sql, 1);
+    EXPECT_TRUE(rows);
+    std::set<std::string> out;
+    if (rows) {
+      for (const tovin::Row& row : *rows) out.insert(row[0]);
+    }
+    return out;
+  }
+  // The stroke counts (in the column asked) that hold a fit character.
+  static std::set<int> FitStrokes(const std::set<std::string>& fit, bool kangxi) {
+    std::set<int> out;
+    for (const std::string& ch : fit) {
+      auto rows = tovin::Query(
+          db_, std::string("select ") + (kangxi ? "iBhNum" : "iJtBhNum") + " from DICTINFO where sJtWord=?",
+          1, {ch});
+      if (rows && !rows->empty()) out.insert(tovin::ToInt((*rows)[0][0]));
+    }
+    return out;
+  }
+
+  static SqliteDbAccess* db_;
+};
+SqliteDbAccess* ShippedRoadsTest::db_ = nullptr;
+
+struct Road {
+  const char* what;
+  const char* pattern;  // "？" marks a free character
+  bool curated;         // "美化组合"; off is "全部组合"
+};
+
+TEST_F(ShippedRoadsTest, EveryRoadProposesOnlyFitCharacters) {
+  const Road roads[] = {
+      {"fixed first", "诗？", false},  {"fixed first, curated asked", "明？", true},
+      {"fixed last", "？轩", false},   {"fixed last, curated asked", "？涵", true},
+      {"one character", "？", false},  {"every combination", "？？", false},
+      {"curated pairs", "？？", true},
+  };
+  CNameEngine engine;  // one engine for every request, as the window keeps it
+  ASSERT_TRUE(engine.SetDbAccess(db_));
+  for (const char* surname : {"黄", "欧阳"}) {
+    for (const bool boy : {true, false}) {
+      for (const bool kangxi : {true, false}) {
+        for (const bool everyFrequency : {true, false}) {
+          if (!kangxi && !everyFrequency) continue;  // the window asks every frequency
+          for (const Road& road : roads) {
+            const bool alone = std::string(road.pattern) == "？";
+            const std::set<std::string> fit = FitChars(boy, alone);
+            const std::set<int> strokes = FitStrokes(fit, kangxi);
+            const auto pattern = tovin::SplitChars(road.pattern);
+            TOVIN_USER_INFO request;
+            request.sFamilyName = surname;
+            request.sSecondName = road.pattern;
+            request.iNameNum = static_cast<int>(pattern.size());
+            request.bSex = boy;
+            request.bTackCareNNc = everyFrequency;
+            request.bUseNameLevel = road.curated;
+            request.bUseBhNum = kangxi;
+            const std::string what = std::string(surname) + " " + road.what + (boy ? " 男" : " 女") +
+                                     (kangxi ? " Kangxi" : " simplified") +
+                                     (everyFrequency ? " every frequency" : " frequent");
+            std::vector<TOVIN_GROUP> groups = engine.SetUserTQInfo(request);
+            ASSERT_FALSE(groups.empty()) << what;
+            // A group stands for the stroke counts of its free characters: each must hold a fit one.
+            const bool curatedRoad =
+                road.curated && pattern.size() == 2 && pattern[0] == "？" && pattern[1] == "？";
+            for (const TOVIN_GROUP& g : groups) {
+              if (g.sFamilyName == tovin::kMarkerGroup || curatedRoad) continue;
+              if (pattern[0] == "？")
+                EXPECT_TRUE(strokes.count(g.iFirstSnameNum)) << what << " " << g.iFirstSnameNum;
+              if (pattern.size() == 2 && pattern[1] == "？")
+                EXPECT_TRUE(strokes.count(g.iSecondSnameNum)) << what << " " << g.iSecondSnameNum;
+            }
+            // Every name of every page, and every name of the first groups.
+            engine.GetShowNameByPage(groups);
+            for (size_t i = 0; i < 3 && i < groups.size(); ++i) engine.GetAllNameByGroup(groups[i]);
+            size_t names = 0;
+            for (const TOVIN_GROUP& g : groups) {
+              for (const FIT_NAME_ITEM& name : g.fit_name_vcr) {
+                const auto given = tovin::SplitChars(name.sNameStr);
+                ASSERT_EQ(given.size(), pattern.size()) << what << " " << name.sNameStr;
+                for (size_t p = 0; p < given.size(); ++p) {
+                  if (pattern[p] == "？") {
+                    EXPECT_TRUE(fit.count(given[p])) << what << ": " << name.sNameStr;
+                  } else {
+                    EXPECT_EQ(given[p], pattern[p]) << what << ": " << name.sNameStr;
+                  }
+                }
+                ++names;
+              }
+            }
+            EXPECT_GT(names, 20u) << what;
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The classic mocked names never come back on any road: 杜子腾 (肚子疼), 朱逸群 (猪一群), 魏生津
+// (卫生巾) as whole names, 范统 (饭桶) and 秦寿 (禽兽) as the surname with the first given character.
+TEST_F(ShippedRoadsTest, MockedNamesAreRefusedBySound) {
+  const struct {
+    const char* surname;
+    const char* sound;  // the given syllables that must not follow the surname
+  } cases[] = {{"杜", "zi teng"}, {"朱", "yi qun"}, {"魏", "sheng jin"}, {"范", "tong"}, {"秦", "shou"}};
+  std::map<std::string, std::string> syllables;
+  const auto syllable = [&](const std::string& ch) {
+    auto it = syllables.find(ch);
+    if (it != syllables.end()) return it->second;
+    auto rows = tovin::Query(db_, "select sPinYin from DICTINFO where sJtWord=?", 1, {ch});
+    const std::string pinyin = rows && !rows->empty() ? (*rows)[0][0] : "";
+    return syllables[ch] = pinyin.substr(0, pinyin.find('|'));
+  };
+  CNameEngine engine;  // one engine for every request, as the window keeps it
+  ASSERT_TRUE(engine.SetDbAccess(db_));
+  for (const auto& c : cases) {
+    for (const bool boy : {true, false}) {
+      for (const char* pattern : {"？？", "？"}) {
+        for (const bool curated : {true, false}) {
+          TOVIN_USER_INFO request;
+          request.sFamilyName = c.surname;
+          request.sSecondName = pattern;
+          request.iNameNum = static_cast<int>(tovin::SplitChars(pattern).size());
+          request.bSex = boy;
+          request.bTackCareNNc = true;
+          request.bUseNameLevel = curated;
+          std::vector<TOVIN_GROUP> groups = engine.SetUserTQInfo(request);
+          if (groups.size() > 40) groups.resize(40);  // the first eight pages
+          engine.GetShowNameByPage(groups);
+          for (const TOVIN_GROUP& g : groups) {
+            for (const FIT_NAME_ITEM& name : g.fit_name_vcr) {
+              std::string sound;
+              for (const std::string& ch : tovin::SplitChars(name.sNameStr))
+                sound += (sound.empty() ? "" : " ") + syllable(ch);
+              EXPECT_NE(sound.rfind(c.sound, 0), 0u) << c.surname << name.sNameStr;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// The invite client against the stand-in server's invite service and against a loopback SMTP
+// server: fetching address books, the QQ friend list, and sending the invitation.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <memory>
+
+#include "invite/core/Invite.h"
+#include "invite/tests/SmtpSink.h"
+#include "platform/http/HttpClient.h"
+#include "server/DownloadPage.h"
+#include "server/InviteService.h"
+#include "server/testing/LoopbackServer.h"
+
+namespace invite {
+namespace {
+
+class InviteClientTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    auto service = std::make_unique<server::InviteService>(server::InviteData::Demo());
+    service_ = service.get();
+    server_ = server::testing::MakeTestServer(dir_, caFile_);
+    server_->AddService(std::move(service));
+    server_->AddService(std::make_unique<server::DownloadPage>(10203));
+    ASSERT_TRUE(server_->Start("127.0.0.1", 0));
+    origin_ = "https://127.0.0.1:" + std::to_string(server_->Port());
+  }
+
+  InviteSettings Settings() const {
+    return InviteSettings::FromIni("[Invite]\norigin=" + origin_ + "\ncafile=" + caFile_ + "\n");
+  }
+
+  qtv::testing::TempDir dir_;
+  std::string caFile_, origin_;
+  server::InviteService* service_ = nullptr;
+  std::unique_ptr<server::TovinServer> server_;
+};
+
+TEST_F(InviteClientTest, FetchesAnAddressBookOnceForTheSameAccount) {
+  CInvite invite(Settings());
+  EXPECT_EQ(CInvite::Instance(), &invite);
+  ASSERT_EQ(invite.GetMailContact("demo@163.com", "demo123"), FetchResult::kContacts) << invite.FetchError();
+  EXPECT_EQ(invite.Contacts(), (std::vector<InviteContact>{{"wangfang@example.com", "王芳"},
+                                                           {"lijun@example.com", "李军"},
+                                                           {"zhaomin@example.com", "赵敏"}}));
+  EXPECT_EQ(service_->RequestCount(), 1);
+
+  // The same account again is answered from the contacts in place; after the chooser forgot the
+  // account, the service is asked again.
+  EXPECT_EQ(invite.GetMailContact("demo@163.com", "demo123"), FetchResult::kContacts);
+  EXPECT_EQ(service_->RequestCount(), 1);
+  invite.ClearLastAccount();
+  invite.ClearLists();
+  EXPECT_EQ(invite.GetMailContact("demo@163.com", "demo123"), FetchResult::kContacts);
+  EXPECT_EQ(service_->RequestCount(), 2);
+  EXPECT_EQ(invite.Contacts().size(), 3u);
+
+  // An MSN fetch with the same account is its own request (the MSN flag is still clear).
+  EXPECT_EQ(invite.GetMsnContact("demo@163.com", "demo123"), FetchResult::kNoContacts);
+  EXPECT_EQ(service_->RequestCount(), 3);
+  EXPECT_EQ(invite.GetMsnContact("demo@hotmail.com", "demo123"), FetchResult::kContacts);
+  EXPECT_EQ(invite.Contacts(), (std::vector<InviteContact>{{"chenjing@example.com", "陈静"}}));
+}
+
+TEST_F(InviteClientTest, RefusalsAndFailuresLeaveTheContactsInPlace) {
+  CInvite invite(Settings());
+  ASSERT_EQ(invite.GetMailContact("demo@163.com", "demo123"), FetchResult::kContacts);
+  const int before = service_->RequestCount();
+  EXPECT_EQ(invite.GetMailContact("demo@163.com", ""), FetchResult::kNoContacts);  // nothing sent
+  EXPECT_EQ(service_->RequestCount(), before);
+  EXPECT_EQ(invite.GetMailContact("demo@163.com", "wrong"), FetchResult::kNoContacts);
+  EXPECT_EQ(invite.Contacts().size(), 3u);
+
+  // A check code the service does not share is a SOAP fault, which the user is told about.
+  InviteSettings wrongKey = Settings();
+  wrongKey.clientKey = "00000000-0000-0000-0000-000000000000";
+  CInvite other(wrongKey);
+  EXPECT_EQ(other.GetMailContact("demo@163.com", "demo123"), FetchResult::kFailed);
+  EXPECT_NE(other.FetchError().find("check code"), std::string::npos) << other.FetchError();
+
+  // An untrusted certificate: no request goes out.
+  InviteSettings untrusted = Settings();
+  untrusted.caFile = "/nonexistent.pem";
+  CInvite third(untrusted);
+  EXPECT_EQ(third.GetMailContact("demo@163.com", "demo123"), FetchResult::kFailed);
+  EXPECT_NE(third.FetchError().find("连不上邀请服务"), std::string::npos);
+}
+
+TEST_F(InviteClientTest, ReadsTheQQFriendPageAfterSigningIn) {
+  CInvite invite(Settings());
+  httplib::SSLClient page("127.0.0.1", server_->Port());
+  page.set_ca_cert_path(caFile_.c_str());
+  page.enable_server_certificate_verification(true);
+  const auto form = page.Get(server::InviteService::kQQPage);
+  ASSERT_TRUE(form);
+  EXPECT_FALSE(invite.ParseQQFriends(form->body));
+
+  const auto wrong =
+      page.Post(server::InviteService::kQQPage, httplib::Params{{"qq", "10000"}, {"pwd", "x"}});
+  ASSERT_TRUE(wrong);
+  EXPECT_EQ(wrong->status, 200);
+  EXPECT_TRUE(wrong->get_header_value("Set-Cookie").empty());
+
+  const auto signedIn =
+      page.Post(server::InviteService::kQQPage, httplib::Params{{"qq", "10000"}, {"pwd", "demo123"}});
+  ASSERT_TRUE(signedIn);
+  ASSERT_EQ(signedIn->status, 303);
+  const std::string cookie = signedIn->get_header_value("Set-Cookie");
+  ASSERT_EQ(cookie.rfind("qqsession=", 0), 0u);
+  const auto list =
+      page.Get(server::InviteService::kQQPage, {{"Cookie", cookie.substr(0, cookie.find(';'))}});
+  ASSERT_TRUE(list);
+  const size_t body = list->body.find("<body>") + 6;
+  ASSERT_TRUE(invite.ParseQQFriends(list->body.substr(body, list->body.find("</body>") - body)));
+  EXPECT_EQ(invite.Contacts(),
+            (std::vector<InviteContact>{
+                {"10001@qq.com", "小明"}, {"10002@qq.com", "阿兰"}, {"10003@qq.com", "老周"}}));
+}
+
+TEST(InviteQQPageTest, FriendRecordsBecomeQQMailAddresses) {
+  CInvite invite(InviteSettings::FromIni(""));
+  struct Case {
+    const char* page;
+    bool ok;
+    std::vector<InviteContact> contacts;
+  } cases[] = {
+      {"<DIV style=\"DISPLAY: none\">10001|Ann<BR>10002|Bob<BR>",
+       true,
+       {{"10001@qq.com", "Ann"}, {"10002@qq.com", "Bob"}}},
+      // As a browser serialises it: lower-case tags, entities, text after the last record.
+      {"<div style=\"DISPLAY: none\">10001|A&amp;B<br>10002|x|y<br>bad<br>10003|</div>",
+       true,
+       {{"10001@qq.com", "A&B"}, {"10002@qq.com", "x|y"}}},
+      {"<DIV style=\"DISPLAY: none\"></DIV>", true, {}},
+      {"10001|Ann<BR>", false, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(invite.ParseQQFriends(c.page), c.ok) << c.page;
+    EXPECT_EQ(invite.Contacts(), c.contacts) << c.page;
+  }
+}
+
+TEST_F(InviteClientTest, TheDownloadPageTheMailNamesIsServed) {
+  const InviteSettings settings = Settings();
+  EXPECT_NE(InviteMailBody(settings.downloadPage).find("下载地址：" + origin_ + "/astro \n"),
+            std::string::npos);
+  platform::http::ClientOptions options;
+  options.caFile = caFile_;
+  EXPECT_EQ(platform::http::Client(options).Send({"GET", settings.downloadPage, {}, {}}).status, 200);
+}
+
+TEST(InviteSendTest, SendsTheInvitationAndNamesWhoGotIt) {
+  testing::SmtpSink sink;
+  ASSERT_TRUE(sink.Started());
+  InviteSettings settings = InviteSettings::FromIni("");
+  settings.smtp = sink.Server();
+  settings.mailAccount = testing::kSinkUser;
+  settings.mailPassword = testing::kSinkPassword;
+  settings.fromAddress = "invite@sink.test";
+  CInvite invite(settings);
+  invite.SetRecipients({{"ann@example.com", ""}, {testing::kSinkRefused, ""}, {"bad\r\nx@evil.test", ""}});
+  const SendReport report = invite.SendInviteMail("体验一下Qarn算命吧", "附言：\n.一起来");
+  EXPECT_TRUE(report.sent) << report.error;
+  EXPECT_EQ(report.delivered, std::vector<std::string>{"ann@example.com"});
+  EXPECT_EQ(report.refused, (std::vector<std::string>{"bad\r\nx@evil.test", testing::kSinkRefused}));
+  const auto mail = sink.Mail(1);
+  ASSERT_TRUE(mail);
+  EXPECT_NE(mail->content.find("下载地址：" + settings.downloadPage + " \r\n附言：\r\n.一起来\r\n"),
+            std::string::npos)
+      << mail->content;
+
+  // No password: nothing is attempted and the user is told where the setting goes.
+  settings.mailPassword.clear();
+  CInvite unset(settings);
+  unset.SetRecipients({{"ann@example.com", ""}});
+  const SendReport none = unset.SendInviteMail("s", "");
+  EXPECT_FALSE(none.sent);
+  EXPECT_NE(none.error.find("password"), std::string::npos);
+  EXPECT_FALSE(sink.Mail(2));
+}
+
+}  // namespace
+}  // namespace invite

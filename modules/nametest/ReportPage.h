@@ -1,0 +1,56 @@
+#pragma once
+// The name-test report on its view: the report page filled from one explanation, or the page that
+// says why there is no report. Every text of the explanation is data and goes in escaped; markup
+// comes from the page files and this file only. A report already on show is refilled in place (every
+// filled element emptied first), so a re-test needs no new load.
+#include <string>
+#include <vector>
+
+#include "interfaces/records/NameRecords.h"
+#include "modules/nametest/NameTestRun.h"
+#include "platform/html/HtmlView.h"
+
+namespace nametest {
+
+class ReportPage {
+public:
+  static constexpr const char* kReportUrl = "qrc:/nametest/report.html";
+  static constexpr const char* kUnavailableUrl = "qrc:/nametest/unavailable.html";
+  // The section captions, in page order: each is the id of its section bar.
+  static const std::vector<std::string>& SectionCaptions();
+
+  explicit ReportPage(platform::html::HtmlView& view);
+
+  // The report with the page's own preset texts (a page that has tested nothing yet).
+  void LoadBlank();
+  // Shows the report of an explanation the caller keeps alive while it is shown, headed by the
+  // name it is about.
+  void ShowExplain(const NT_EXPLAIN_INFO& explain, const std::string& name);
+  // Shows why there is no report.
+  void ShowUnavailable(Outcome why);
+  // Brings a section or sub-section to the top; nothing when the page has no such element.
+  void ScrollToSection(const std::string& caption);
+
+  // What one entry of the three talents, the number hints or the pattern relations shows.
+  static platform::html::Html Entry(const TITLE_EXP& item);
+  // The peach-blossom line: its words and one flower per point (none for zero or less).
+  static platform::html::Html PeachLine(int points);
+  // The reason the unavailable page gives.
+  static const char* ReasonText(Outcome why);
+
+private:
+  enum class Want { kBlank, kReport, kUnavailable };
+  void OnLoaded();
+  void Fill();
+  void Clear();
+  void Request(const char* url);
+
+  platform::html::HtmlView& view_;
+  Want want_ = Want::kBlank;
+  std::string url_;  // the document asked for last
+  const NT_EXPLAIN_INFO* explain_ = nullptr;
+  std::string name_;
+  Outcome why_ = Outcome::kNoAnswer;
+};
+
+}  // namespace nametest

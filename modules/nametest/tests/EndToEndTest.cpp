@@ -1,0 +1,131 @@
+// From the naming window's "测试中文名" panel to a filled report on the shipped database and back:
+// the host's module manager loads the naming plug-in and testmod.so side by side, a family types a
+// name and presses "测试取名", reads the report (with the name plate), and "重新测试" takes them back
+// to the panel. Writes a screenshot and a PDF of the report into the build folder.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <fstream>
+
+#include "app/shell/PlugInModuleMgr.h"
+#include "cmake/TestPaths.h"
+#include "interfaces/shell/ICustomModule.h"
+#include "modules/nametest/tests/GuiTestSupport.h"
+#include "platform/html/Html.h"
+
+namespace {
+
+class EndToEndTest : public WithNameTestApp, public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::ofstream(dir.File("PlugInPath.ini"))
+        << "[AUGUR_MODULE_PATH_BEGIN]\n" QTV_RUNTIME_DIR "/testmod.so\n[AUGUR_MODULE_PATH_END]\n"
+        << "[CUSTOM_MODULE_PATH_BEGIN]\n" QTV_RUNTIME_DIR "/TovinModuleMain.so\n[CUSTOM_MODULE_PATH_END]\n"
+        << "[TOOL_MODULE_PATH_BEGIN]\n[TOOL_MODULE_PATH_END]\n";
+    host.modules = &mgr;
+    mgr.SetContext(&host);
+    ASSERT_TRUE(mgr.LoadModules());
+    int id = 0;
+    ASSERT_TRUE(mgr.FindCustomModuleId("Ordelin", id));
+    ICustomModule* naming = nullptr;
+    ASSERT_TRUE(mgr.GetCustomModule(id, &naming));
+    ASSERT_TRUE(naming->CreateModuleWnd(&wnd));
+    wnd->resize(1016, 660);
+    wnd->show();
+  }
+  void TearDown() override { mgr.UnloadModules(); }
+
+  QWidget* Named(QWidget* in, const char* name) { return in->findChild<QWidget*>(name); }
+  QAbstractButton* Button(QWidget* in, const char* text) {
+    for (auto* b : in->findChildren<QAbstractButton*>())
+      if (b->text() == QString::fromUtf8(text) && b->isVisible()) return b;
+    return nullptr;
+  }
+  void Press(QWidget* in, const char* text) {
+    QAbstractButton* b = Button(in, text);
+    ASSERT_NE(b, nullptr) << text;
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+  QString Element(QWebEngineView* view, const char* id) {
+    return RunScript(view->page(), ElementTextScript(id)).toString();
+  }
+
+  qtv::testing::TempDir dir;
+  TestHost host;
+  PlugInModuleMgr mgr{dir.Path()};
+  QWidget* wnd = nullptr;
+};
+
+TEST_F(EndToEndTest, FromTheNamingPanelToAFilledReportAndBack) {
+  Press(Named(wnd, "CTovinIndexDlg"), "测试中文名");
+  QWidget* panel = Named(wnd, "CTqTestTqInputDlg");
+  ASSERT_TRUE(panel && panel->isVisible());
+  std::vector<QLineEdit*> edits;
+  for (auto* e : panel->findChildren<QLineEdit*>())
+    if (e->isVisible()) edits.push_back(e);
+  ASSERT_EQ(edits.size(), 2u);
+  edits[0]->setText("张");
+  edits[1]->setText("明轩");
+  Press(panel, "测试取名");
+
+  QWidget* page = Named(wnd, "CNtPlugInWnd");
+  ASSERT_NE(page, nullptr) << "the name-test page shows in the naming window";
+  EXPECT_TRUE(page->isVisible());
+  EXPECT_FALSE(panel->isVisible());
+  QWebEngineView* view = WebViewIn(page);
+  ASSERT_NE(view, nullptr);
+
+  // What the host's API says of the name, element by element.
+  PEP_NAME name;
+  name.sFamilyName = "张";
+  name.sSecondName = "明轩";
+  NT_EXPLAIN_INFO expected;
+  ASSERT_TRUE(host.realApi.Call(2002, &name, &expected));
+  ASSERT_EQ(expected.vecFivePatternExp.size(), 5u);
+  ASSERT_FALSE(WaitForText(view->page(), ElementTextScript("zgslt")).isEmpty());
+  const char* numberIds[] = {"tgslt", "rgslt", "dgslt", "wgslt", "zgslt"};
+  const char* textIds[] = {"tgslr", "rgslr", "dgslr", "wgslr", "zgslr"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(Element(view, numberIds[i]).toStdString(), expected.vecFivePatternExp[i].sTitle);
+    EXPECT_EQ(Element(view, textIds[i]).toStdString(), expected.vecFivePatternExp[i].sExplain);
+  }
+  EXPECT_EQ(Element(view, "scslr").toStdString(),
+            expected.vecThreeTalentExp[0].sTitle + expected.vecThreeTalentExp[0].sExplain);
+  EXPECT_EQ(Element(view, "xmpf").toStdString(), platform::html::Html::Fixed(expected.dNameScore, 1).str());
+  EXPECT_EQ(Element(view, "xmzp").toStdString(), expected.strNameComments);
+  EXPECT_EQ(RunScript(view->page(), "document.querySelectorAll('#thzs img').length").toInt(),
+            std::max(0, expected.iThScore));
+
+  // The plate on, as a parent would look at it, then the screenshot and the PDF.
+  Press(page, "显示命盘");
+  QTest::qWait(300);
+  const QImage shot = wnd->grab().toImage();
+  SaveToBuild(shot, "nametest_report.png");
+  bool printed = false;
+  const std::string pdf = BuildFolderFile("nametest_report.pdf");
+  QObject::connect(view->page(), &QWebEnginePage::pdfPrintingFinished,
+                   [&](const QString&, bool ok) { printed = ok; });
+  view->page()->printToPdf(QString::fromStdString(pdf));
+  for (int waited = 0; !printed && waited < 30000; waited += 20) QTest::qWait(20);
+  EXPECT_TRUE(printed);
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+  Press(page, "显示索引");
+  QTest::qWait(300);
+  SaveToBuild(wnd->grab().toImage(), "nametest_report_index.png");
+  Press(page, "显示索引");
+
+  // "重新测试" goes back to the panel; testing the same name again shows the same page.
+  Press(page, "重新测试");
+  EXPECT_FALSE(page->isVisible());
+  EXPECT_TRUE(panel->isVisible());
+  Press(panel, "测试取名");
+  EXPECT_EQ(wnd->findChildren<QWidget*>("CNtPlugInWnd").size(), 1);
+  EXPECT_TRUE(page->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include "modules/nametest/tests/GuiTestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QWidget>
+#include <cstdlib>
+
+#include "cmake/TestPaths.h"
+#include "core/db/PeopleStoreSchema.h"
+#include "core/db/ResultDbKey.h"
+#include "dialogs/PageView.h"
+#include "modules/nametest/gui/NtHost.h"
+#include "platform/gui/Fonts.h"
+#include "platform/html/testing/WebViewTesting.h"
+#include "skinctl/SkinPack.h"
+
+QApplication& NameTestApp() {
+  static int argc = 1;
+  static char name[] = "nametest_gui_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    setenv("QTV_APP_DIR", QTV_RUNTIME_DIR, 1);
+    platform::InstallFontAliases(QTV_RUNTIME_DIR);
+    platform::html::webtest::PrepareWebEngineForTests();
+    auto* a = new QApplication(argc, argv);
+    skinctl::StartLibrary(QTV_RUNTIME_DIR, "QarnTovin");
+    return a;
+  }();
+  return *app;
+}
+
+ShippedDbs::ShippedDbs() {
+  main_ = std::make_unique<SqliteDbAccess>(SqliteDbAccess::OpenMode::ReadOnly);
+  main_->Open(QTV_RUNTIME_DIR "/data/MainResult.db", "", ResultDbKey());
+  names_ = std::make_unique<SqliteDbAccess>(SqliteDbAccess::OpenMode::ReadOnly);
+  names_->Open(QTV_RUNTIME_DIR "/data/NameResult.db", "", ResultDbKey());
+  people_ = std::make_unique<SqliteDbAccess>();
+  people_->Open(dir_.File("mybook.db"), "", "");
+  people_->RunSql(people_store::CreateTovinHistorySql());
+}
+
+bool ShippedDbs::GetDbAccess(int type, IDbAccess** out) {
+  if (type == kDbMainResult)
+    *out = main_.get();
+  else if (type == kDbNameResult)
+    *out = names_.get();
+  else if (type == kDbPeopleStore)
+    *out = people_.get();
+  else
+    return false;
+  return true;
+}
+
+TestHost::TestHost() {
+  realApi.Init();
+  nametest::SetAstroContext(this);
+}
+
+TestHost::~TestHost() {
+  if (nametest::GetAstroContext() == this) nametest::SetAstroContext(nullptr);
+}
+
+bool TestHost::GetDbAccessMgr(IDbAccessMgr** out) {
+  *out = &dbs;
+  return true;
+}
+
+bool TestHost::GetImagePack(CPackread** out) {
+  *out = &skinctl::PackReader();
+  return true;
+}
+
+bool TestHost::GetPlugInModuleMgr(IPlugInModuleMgr** out) {
+  *out = modules;
+  return modules != nullptr;
+}
+
+bool TestHost::GetPlayer(IPlayer** out) {
+  *out = &player;
+  return true;
+}
+
+bool TestHost::GetAstroApi(IAstroApiFacader** out) {
+  *out = api;
+  return api != nullptr;
+}
+
+std::intptr_t TestHost::ReportEvent(int id) {
+  events.push_back(id);
+  return 1;
+}
+
+std::intptr_t TestHost::NotifyMainWnd(int code) {
+  notices.push_back(code);
+  return 1;
+}
+
+ScopedFakePages::ScopedFakePages() {
+  dialogs::SetPageViewFactory([this](QWidget*) {
+    auto view = std::make_unique<platform::html::FakeHtmlView>();
+    for (const char* page : {"report.html", "unavailable.html"})
+      view->AddPageFile(std::string("qrc:/nametest/") + page,
+                        std::string(QTV_TEST_SOURCE_DIR "/pages/") + page);
+    views.push_back(view.get());
+    return dialogs::PageView{std::move(view), nullptr};
+  });
+}
+
+ScopedFakePages::~ScopedFakePages() {
+  dialogs::SetPageViewFactory({});
+}
+
+void ScopedFakePages::FinishLoading() {
+  for (auto* v : views) v->FinishLoading();
+}
+
+PeopleInfo Person(const char* fullName, const GUID& key) {
+  PeopleInfo p;
+  p.sPersonName = fullName;
+  p.dGuid = key;
+  return p;
+}
+
+QImage Render(QWidget& w) {
+  QImage img(w.size(), QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  w.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+  return img;
+}
+
+std::string BuildFolderFile(const std::string& name) {
+  // A clean path: the web engine refuses to print into one with ".." steps.
+  const QString folder = QDir::cleanPath(QStringLiteral(QTV_RUNTIME_DIR "/../screenshots"));
+  QDir().mkpath(folder);
+  return (folder + "/" + QString::fromStdString(name)).toStdString();
+}
+
+std::string SaveToBuild(const QImage& img, const std::string& name) {
+  const std::string path = BuildFolderFile(name);
+  img.save(QString::fromStdString(path));
+  return path;
+}
+
+QVariant RunScript(QWebEnginePage* page, const QString& script, int timeoutMs) {
+  QVariant result;
+  bool done = false;
+  page->runJavaScript(script, [&](const QVariant& v) {
+    result = v;
+    done = true;
+  });
+  QElapsedTimer timer;
+  timer.start();
+  while (!done && timer.elapsed() < timeoutMs) QTest::qWait(10);
+  return result;
+}
+
+QString WaitForText(QWebEnginePage* page, const QString& script, int timeoutMs) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < timeoutMs) {
+    const QString text = RunScript(page, script, timeoutMs).toString();
+    if (!text.isEmpty()) return text;
+    QTest::qWait(20);
+  }
+  return {};
+}
+
+QString ElementTextScript(const char* id) {
+  return QStringLiteral("(function(){var e=document.getElementById('%1');return e?e.textContent:'';})()")
+      .arg(QString::fromUtf8(id));
+}
+
+QWebEngineView* WebViewIn(QWidget* w) {
+  return w ? w->findChild<QWebEngineView*>() : nullptr;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The skinned controls of the input panels, made from a table: one row per control, in the order
+// the form is made (the order Tab follows).
+#include <cstddef>
+#include <map>
+
+class QWidget;
+
+namespace naming {
+
+enum class ControlKind { Static, Edit, Button, Radio, Check, Combo };
+
+struct ControlSpec {
+  int id;
+  ControlKind kind;
+  const char* text;  // the caption of statics, buttons, radio buttons and check boxes
+};
+
+// Makes the control as a visible child of `parent`; the panel's layout places it later.
+QWidget* CreatePanelControl(QWidget* parent, const ControlSpec& spec);
+
+// Makes each control of the table and records it by id.
+template <std::size_t N>
+void CreatePanelControls(QWidget* parent, const ControlSpec (&specs)[N], std::map<int, QWidget*>& out) {
+  for (const ControlSpec& spec : specs) out[spec.id] = CreatePanelControl(parent, spec);
+}
+
+}  // namespace naming

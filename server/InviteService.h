@@ -1,0 +1,61 @@
+#pragma once
+// The invite service: the SOAP operations GetMailContact and GetMsnContact at
+// "//ws/InviteService.asmx", answering with the address book of a known account; and the QQ
+// friend page "/SNSGetQQFriend.aspx", which asks for a sign-in and then lists the friends as
+// "number|nickname<BR>" records in a hidden block.
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "invite/core/InviteWire.h"
+#include "server/Service.h"
+
+namespace httplib {
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace server {
+
+struct InviteAccount {
+  std::string password;
+  std::vector<invite::InviteContact> contacts;
+};
+
+struct InviteData {
+  std::string clientKey = invite::kDefaultClientKey;
+  std::string salt = invite::kDefaultSalt;
+  std::map<std::string, InviteAccount> mailAccounts;  // by address
+  std::map<std::string, InviteAccount> msnAccounts;
+  std::string qqNumber, qqPassword;                            // the one QQ sign-in the friend page knows
+  std::vector<std::pair<std::string, std::string>> qqFriends;  // number, nickname
+
+  // The demonstration accounts of a fresh install.
+  static InviteData Demo();
+};
+
+class InviteService : public Service {
+public:
+  static constexpr const char* kQQPage = "/SNSGetQQFriend.aspx";
+
+  explicit InviteService(InviteData data) : data_(std::move(data)) {}
+  void Register(httplib::Server& http) override;
+  std::vector<BodyLimit> BodyLimits() const override;
+
+  // How many SOAP requests came in (tests look at repeated fetches).
+  int RequestCount() const;
+
+private:
+  void HandleSoap(const httplib::Request& req, httplib::Response& res);
+  void HandleQQPage(const httplib::Request& req, httplib::Response& res, const std::string& notice);
+  void HandleQQSignIn(const httplib::Request& req, httplib::Response& res);
+
+  InviteData data_;
+  mutable std::mutex mutex_;
+  std::set<std::string> sessions_;
+  int requests_ = 0;
+};
+
+}  // namespace server

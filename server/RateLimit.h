@@ -1,0 +1,43 @@
+#pragma once
+// A rate per key (an account, a client address): each key has a bucket that holds `burst` and fills
+// again at `perSecond`; what a request costs is taken from it. The table of keys is bounded, so
+// many keys cost memory, never more than that.
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace server {
+
+class RateLimit {
+public:
+  // Milliseconds on any steady scale; tests pass their own.
+  using Clock = std::function<int64_t()>;
+  static constexpr size_t kMaxKeys = 100000;
+
+  RateLimit(double burst, double perSecond, Clock clock = {});
+
+  // Takes `cost` from the key's bucket: 0 when it was there, otherwise the milliseconds until it
+  // will be (and nothing is taken).
+  int64_t Take(const std::string& key, double cost = 1);
+  // Seconds to wait, rounded up, for a Retry-After header.
+  static int64_t RetryAfterSeconds(int64_t waitMs) { return (waitMs + 999) / 1000; }
+
+private:
+  struct Bucket {
+    double level = 0;
+    int64_t lastMs = 0;
+  };
+  int64_t Now() const;
+  void Fill(Bucket& bucket, int64_t now) const;
+  void MakeRoom(int64_t now);
+
+  const double burst_;
+  const double perSecond_;
+  Clock clock_;
+  std::mutex mutex_;
+  std::unordered_map<std::string, Bucket> buckets_;
+};
+
+}  // namespace server

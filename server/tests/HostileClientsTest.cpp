@@ -1,0 +1,257 @@
+// The stand-in server against clients out to harm it or its users, on loopback: strangers guessing at
+// an account, guesses sent in parallel, addresses smuggled past the redirect check, pages framed by
+// other sites, a second server on a port in use. Strangers come from other loopback addresses
+// (127.0.1.x) so that what one address does is told apart from the others.
+#include <gtest/gtest.h>
+#include <json/json.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/http/HttpClient.h"
+#include "platform/json/JsonText.h"
+#include "platform/listener/testing/RawTlsClient.h"
+#include "server/testing/AccountLoopback.h"
+#include "testing/HttpsPeer.h"
+
+using platform::listener::testing::RawTlsClient;
+using platform::listener::testing::StatusOf;
+using server::testing::AccountLoopback;
+
+namespace {
+
+// One request from `source`, sent as it stands; the answer (head and body), empty when none came.
+std::string Exchange(AccountLoopback& srv, const std::string& source, const std::string& method,
+                     const std::string& path, const std::string& body = {},
+                     const std::string& type = "application/json") {
+  RawTlsClient client;
+  if (!client.Connect(source, srv.Port()) || !client.Handshake()) return {};
+  const std::string head =
+      method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(srv.Port()) +
+      "\r\nContent-Type: " + type + "\r\nContent-Length: " + std::to_string(body.size()) +
+      "\r\nConnection: close\r\n\r\n";
+  if (!client.Send(head + body)) return {};
+  return client.ReadAnswer(20000);
+}
+
+int Send(AccountLoopback& srv, const std::string& source, const std::string& method, const std::string& path,
+         const std::string& body = {}, const std::string& type = "application/json") {
+  return StatusOf(Exchange(srv, source, method, path, body, type));
+}
+
+std::string LoginBody(const std::string& user, const std::string& password) {
+  Json::Value body;
+  body["username"] = user;
+  body["password"] = password;
+  return platform::json::Write(body);
+}
+
+// The program's own request, from 127.0.0.1 through its own client.
+platform::http::Response Fetch(AccountLoopback& srv, const std::string& path, const std::string& body = {},
+                               const std::string& method = "GET") {
+  platform::http::Client client({.caFile = srv.CaFile(), .connectTimeoutMs = 5000, .timeoutMs = 20000});
+  platform::http::Request request;
+  request.method = method;
+  request.url = srv.Origin() + path;
+  request.body = body;
+  if (!body.empty()) request.headers = {{"Content-Type", "application/json"}};
+  return client.Send(request);
+}
+
+// A session of a new user, through the JSON login.
+std::string NewSession(AccountLoopback& srv, const std::string& user) {
+  if (!srv.RegisterUser(user, "正确密码1")) return {};
+  Json::Value reply;
+  const auto answer = Fetch(srv, "/login", LoginBody(user, "正确密码1"), "POST");
+  return platform::json::Read(answer.body, reply) && reply.isObject() ? reply["sid"].asString() : "";
+}
+
+std::string UploadBody(const std::string& option, const std::string& data) {
+  return R"({"option":")" + option + R"(","vercode":"1","param":null,"data":)" + data + "}";
+}
+
+std::string Repeat(const std::string& item, size_t count) {
+  std::string list = "[";
+  list.reserve(count * (item.size() + 1) + 1);
+  for (size_t i = 0; i < count; ++i) (list += i ? "," : "") += item;
+  return list + "]";
+}
+
+// A person's identity, distinct for each number.
+std::string Guid(size_t i) {
+  char text[40];
+  std::snprintf(text, sizeof text, "00000000-0000-4000-8000-%012zX", i + 1);
+  return text;
+}
+
+[[maybe_unused]] size_t PeakMemoryBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stoul(line.substr(6)) * 1024;
+  return 0;
+}
+
+}  // namespace
+
+TEST(HostileClients, AnUploadCostsNoMoreThanItCarries) {
+  AccountLoopback srv;
+  ASSERT_TRUE(srv.Started());
+  const std::string sid = NewSession(srv, "张伟");
+  ASSERT_FALSE(sid.empty());
+  const std::string path = "/uploaddata?sid=" + sid;
+  struct Case {
+    const char* name;
+    std::string body;
+    int status;
+  };
+  const Case cases[] = {
+      {"two megabytes of zeros", UploadBody("ZukUl_AtRdRcdDataList", Repeat("0", 1000000)), 413},
+      {"two megabytes of empty records", UploadBody("ZukUl_AtRdRcdDataList", Repeat("{}", 600000)), 413},
+      {"records that are not objects", UploadBody("ZukUl_PepList", "[0,1,2]"), 400},
+      {"deep nesting", UploadBody("ZukUl_PepList", std::string(100, '[') + std::string(100, ']')), 413},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Four at once, while the program asks for something plain.
+    std::vector<std::thread> attackers;
+    std::atomic<int> refused{0};
+    for (int i = 0; i < 4; ++i)
+      attackers.emplace_back([&, i] {
+        refused += Send(srv, "127.0.1." + std::to_string(20 + i), "POST", path, c.body) == c.status;
+      });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Fetch(srv, "/QarnAstro/GetVersion.asp").status, 200);
+    for (auto& attacker : attackers) attacker.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(refused.load(), 4);
+  }
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_LT(PeakMemoryBytes(), 300u << 20);
+#endif
+
+  // A whole family's list is taken; what one account keeps is bounded, however it is sent.
+  std::string people = "[";
+  for (size_t i = 0; i < server::ServiceApi::kMaxUploadRecords; ++i)
+    people += (i ? "," : "") + std::string(R"({"dGuid":")") + Guid(i) + R"(","sPersonName":"张)" +
+              std::to_string(i) + R"("})";
+  people += "]";
+  EXPECT_EQ(Fetch(srv, path, UploadBody("ZukUl_PepList", people), "POST").status, 200);
+  EXPECT_EQ(
+      Fetch(srv, path, UploadBody("ZukUl_PepList", R"([{"dGuid":")" + Guid(99999) + R"("}])"), "POST").status,
+      413);
+  const auto kept =
+      Fetch(srv, "/downloaddata?sid=" + sid, R"({"option":"ZukDl_PepList","vercode":"1"})", "POST");
+  Json::Value list;
+  ASSERT_TRUE(platform::json::Read(kept.body, list)) << kept.status;
+  EXPECT_EQ(list.size(), server::ServiceApi::kMaxUploadRecords);
+}
+
+TEST(HostileClients, AnAccountsUploadsAreRateLimited) {
+  AccountLoopback srv;
+  ASSERT_TRUE(srv.Started());
+  const std::string busy = NewSession(srv, "张伟"), calm = NewSession(srv, "李娜");
+  const std::string body = UploadBody("ZukUl_AtRdRcdDataList", "[]");
+  for (int i = 0; i < server::ServiceApi::kUploadBurst; ++i)
+    ASSERT_EQ(Fetch(srv, "/uploaddata?sid=" + busy, body, "POST").status, 200) << i;
+  const std::string refused = Exchange(srv, "127.0.0.1", "POST", "/uploaddata?sid=" + busy, body);
+  EXPECT_EQ(StatusOf(refused), 429);
+  EXPECT_NE(refused.find("Retry-After: 2"), std::string::npos) << refused;
+  EXPECT_EQ(Fetch(srv, "/uploaddata?sid=" + calm, body, "POST").status, 200) << "other accounts are not held";
+}
+
+TEST(HostileClients, StrangersGuessingCannotLockTheOwnerOut) {
+  AccountLoopback srv;
+  ASSERT_TRUE(srv.Started());
+  ASSERT_TRUE(srv.RegisterUser("王芳", "正确密码1"));
+  // Ten wrong guesses from a stranger's address, as fast as it can send them.
+  for (int i = 0; i < 10; ++i) {
+    const int status = Send(srv, "127.0.1.9", "POST", "/login", LoginBody("王芳", "guess"));
+    ASSERT_TRUE(status == 401 || status == 429) << status;
+  }
+  EXPECT_EQ(Send(srv, "127.0.1.9", "POST", "/login", LoginBody("王芳", "正确密码1")), 429)
+      << "the stranger's address stays held back";
+  // The owner, at home, gets in at once.
+  EXPECT_EQ(Fetch(srv, "/login", LoginBody("王芳", "正确密码1"), "POST").status, 200);
+}
+
+TEST(HostileClients, ParallelGuessesAreCountedBeforeAnyIsChecked) {
+  // A slow password hash keeps many guesses in flight at once.
+  AccountLoopback srv({}, 200000);
+  ASSERT_TRUE(srv.Started());
+  ASSERT_TRUE(srv.RegisterUser("李雷", "正确密码1"));
+  std::atomic<int> checked{0}, refused{0};
+  std::vector<std::thread> guessers;
+  for (int i = 0; i < 20; ++i)
+    guessers.emplace_back([&] {
+      const int status = Send(srv, "127.0.1.7", "POST", "/login", LoginBody("李雷", "guess"));
+      (status == 401 ? checked : refused) += 1;
+    });
+  for (auto& guesser : guessers) guesser.join();
+  EXPECT_EQ(checked.load(), 4) << "three free guesses and the one that sets the first wait";
+  EXPECT_EQ(refused.load(), 16);
+}
+
+TEST(HostileClients, RedirectAddressesCarryNoControlCharacters) {
+  AccountLoopback srv;
+  ASSERT_TRUE(srv.Started());
+  const std::string access = "https%3A%2F%2F127.0.0.1%3A" + std::to_string(srv.Port()) + "%2Fsmaccess";
+  struct Case {
+    const char* name;
+    std::string redirect;
+    int status;
+  };
+  const Case cases[] = {
+      {"the access page", access, 200},
+      {"a NUL after it", access + "%00.example.com", 400},
+      {"an escaped NUL after it", access + "%2500", 400},
+      {"a line break", access + "%0D%0ALocation:%20x", 400},
+      {"a delete character", access + "%7F", 400},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Fetch(srv, "/Oauth2/Authorize?client_id=7310668&response_type=code&redirect_uri=" + c.redirect)
+                  .status,
+              c.status);
+  }
+}
+
+TEST(HostileClients, PagesRefuseToBeFramed) {
+  AccountLoopback srv;
+  ASSERT_TRUE(srv.Started());
+  for (const char* path : {"/zuklogin/regemail", "/smaccess", "/Invitation.aspx"}) {
+    SCOPED_TRACE(path);
+    const std::string page = Exchange(srv, "127.0.0.1", "GET", path);
+    ASSERT_NE(StatusOf(page), 0);
+    EXPECT_NE(page.find("\r\nX-Frame-Options: DENY\r\n"), std::string::npos) << page;
+    EXPECT_NE(page.find("\r\nContent-Security-Policy: frame-ancestors 'none'\r\n"), std::string::npos);
+  }
+  EXPECT_EQ(Exchange(srv, "127.0.0.1", "GET", "/QarnAstro/GetVersion.asp").find("X-Frame-Options"),
+            std::string::npos)
+      << "only pages";
+}
+
+TEST(HostileClients, ASecondServerOnATakenPortSaysItIsNotListening) {
+  AccountLoopback first;
+  ASSERT_TRUE(first.Started());
+  qtv::testing::TempDir dir;
+  const auto files = qtv::testing::MakeLoopbackCertificate(dir);
+  const std::string command = std::string(TOVIN_SERVER_BIN) + " --host 127.0.0.1 --port " +
+                              std::to_string(first.Port()) + " --cert " + files.certFile + " --key " +
+                              files.keyFile + " --data " + dir.File("data") + " 2>/dev/null";
+  FILE* out = popen(command.c_str(), "r");
+  ASSERT_NE(out, nullptr);
+  std::string said;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, out)) said += buffer;
+  const int status = pclose(out);
+  EXPECT_EQ(said.find("listening"), std::string::npos) << said;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+}
