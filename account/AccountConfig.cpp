@@ -1,6 +1,7 @@
 #include "account/AccountConfig.h"
 
 #include "account/Transport.h"
+#include "platform/core/AppPaths.h"
 #include "platform/core/FileText.h"
 #include "platform/core/Ini.h"
 
@@ -22,10 +23,10 @@ std::string ValueOr(const std::string& ini, const char* key, const std::string& 
 std::optional<AccountConfig> AccountConfig::Load(const std::string& appPath) {
   auto text = platform::ReadFileText(appPath + "/config.ini");
   if (!text) return std::nullopt;
-  return FromIni(*text, appPath);
+  return FromIni(*text);
 }
 
-std::optional<AccountConfig> AccountConfig::FromIni(const std::string& ini, const std::string& appPath) {
+std::optional<AccountConfig> AccountConfig::FromIni(const std::string& ini) {
   auto server = IniValue(ini, "ZukClient", "server");
   auto port = IniValue(ini, "ZukClient", "port");
   auto url = IniValue(ini, "ZukClient", "url");
@@ -41,7 +42,7 @@ std::optional<AccountConfig> AccountConfig::FromIni(const std::string& ini, cons
   config.portalOrigin = ValueOr(ini, "portal", kDefaultOrigin);
   config.forumOrigin = ValueOr(ini, "forum", kDefaultOrigin);
   config.reportOrigin = ValueOr(ini, "report", kDefaultOrigin);
-  config.caFile = ValueOr(ini, "cafile", appPath + "/certs/tovin-server.pem");
+  config.caFile = ValueOr(ini, "cafile", platform::LocalServerCertificate());
   config.appId = ValueOr(ini, "appid", config.appId);
   config.clientId = ValueOr(ini, "clientid", config.clientId);
   config.locationKey = ValueOr(ini, "locationkey", config.locationKey);
@@ -66,6 +67,11 @@ std::string AccountConfig::AuthorizeUrl(const std::string& state) const {
          "?response_type=code&client_id=" + clientId +
          "&redirect_uri=" + zukclient::PercentEncode(AccessUrl()) + "&EnforceRedirect=0" +
          "&state=" + zukclient::PercentEncode(state);
+}
+
+std::string AccountConfig::RegisterUrl() const {
+  return zukclient::JoinUrl(platformOrigin, "/zuklogin/regemail") +
+         "?appid=4&returnurl=" + zukclient::PercentEncode(zukclient::JoinUrl(portalOrigin, "/Default.aspx"));
 }
 
 }  // namespace account

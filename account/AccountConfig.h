@@ -22,7 +22,7 @@ struct AccountConfig {
   std::string portalOrigin;      // the product's web site: home page, client address, portal login
   std::string forumOrigin;       // the forum with the feedback board
   std::string reportOrigin;      // the usage report's collector
-  std::string caFile;            // trust anchor of the servers' certificates
+  std::string caFile;  // trust anchor of the servers' certificates (default: the local server's own)
   std::string appId = "b8a40c62d7";
   std::string clientId = "7310668";
   std::string locationKey = "4c9e1a7b02d85f36a1b7e940c3d25f81";
@@ -35,13 +35,15 @@ struct AccountConfig {
   // or empty (the clients then refuse to log in).
   static std::optional<AccountConfig> Load(const std::string& appPath);
   // The same from an ini text (tests).
-  static std::optional<AccountConfig> FromIni(const std::string& iniText, const std::string& appPath);
+  static std::optional<AccountConfig> FromIni(const std::string& iniText);
 
   // The web authorisation page with its query, redirecting to the service's "/smaccess"; the
   // state comes back in the redirect (WebLinks.h).
   std::string AuthorizeUrl(const std::string& state) const;
   // The access address the authorisation page redirects to.
   std::string AccessUrl() const;
+  // The registration page, which returns to the portal's home page.
+  std::string RegisterUrl() const;
 };
 
 }  // namespace account

@@ -47,6 +47,10 @@ bool DivClient::Call(const std::string& path, const Json::Value& body, std::stri
 
 std::string DivClient::ClientError(const char* lead) const {
   int error = m_client ? m_client->GetErrno() : 0;
+  // No answer at all: the family needs to know the server was out of reach, and which one.
+  if (error == zukclient::kErrorCannotConnect)
+    return std::string(lead) + "无法连接服务器 " + m_client->GetLastServer() +
+           "，请检查网络连接，或稍后再试。\n";
   std::string message = m_client ? m_client->GetErrMsgA() : std::string("读取配置信息失败");
   return std::string(lead) + std::to_string(error) + " " + message + "\n";
 }

@@ -139,6 +139,7 @@ bool CZukClient::Request(Endpoint endpoint, const std::vector<std::string>& logg
       break;
   }
 
+  NoteServer(url);
   return JsonCall(options, url, verb, body, timeoutMs, attempts, transportText, out, {m_nErrno, m_strErrMsg});
 }
 
@@ -268,10 +269,19 @@ void CZukClient::FailLogin(bool keepPacketSession) {
   }
 }
 
+void CZukClient::NoteServer(const std::string& url) {
+  std::string host, path;
+  unsigned short port = 0;
+  bool secure = false;
+  if (!CrackUrl(url, host, port, path, &secure)) return;
+  m_strLastServer = std::string(secure ? "https://" : "http://") + host + ":" + std::to_string(port);
+}
+
 bool CZukClient::ExchangePacket(const std::string& packet, std::string& reply, const char* unknownMessage) {
   TransportOptions options;
   options.caFile = config_.caFile;
   options.maxReplyBytes = packet::kMaxReply;
+  NoteServer(config_.packetUrl);
   WinHttpConnector connector(options);
   Exchange exchange;
   bool sent = false;

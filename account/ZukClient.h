@@ -30,6 +30,8 @@ public:
   int GetErrno() const { return m_nErrno; }
   std::string GetErrMsgA() const { return m_strErrMsg; }
   std::wstring GetErrMsgW() const { return Utf8ToWide(m_strErrMsg); }
+  // Scheme, host and port of the server the last request went to ("" before the first).
+  const std::string& GetLastServer() const { return m_strLastServer; }
   bool IsLoggedIn() const { return m_bLogin; }
   const std::string& GetTicket() const { return m_strTicket; }
   // The captcha picture of the last initialisation that asked for one (kept in memory only).
@@ -98,6 +100,8 @@ private:
   enum class Endpoint { Service, ServiceNoLogin, AdDownload, UcLogin, ZukLogin, Version };
   bool Request(Endpoint endpoint, const std::vector<std::string>& loggedOutPaths, std::string& out,
                enmHttpMethod method, const std::string& path, const std::string& body, int timeoutMs);
+  // Keeps the scheme, host and port of `url` as the last server asked.
+  void NoteServer(const std::string& url);
   bool RequestWide(Endpoint endpoint, const std::vector<std::string>& loggedOutPaths, std::wstring& out,
                    enmHttpMethod method, const std::wstring& path, const std::wstring& body, int timeoutMs);
   bool ExchangePacket(const std::string& packet, std::string& reply, const char* unknownMessage);
@@ -112,6 +116,7 @@ private:
   std::string m_strUid;
   int m_nErrno = 0;
   std::string m_strErrMsg;
+  std::string m_strLastServer;
   std::string m_strServiceUrl;
   bool m_bLogin = false;
   bool m_bLogInit = false;

@@ -32,3 +32,18 @@ function(qtv_add_gtest)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# qtv_add_x_display_test(NAME <test> TARGET <gtest target> FILTER <gtest filter> LABEL <component>)
+# Runs some of a GUI test program's cases again on a real X display of their own (Xvfb with a window
+# manager, started by testing/on-x-display.sh on a free display number), where what a window really
+# shows can differ from offscreen drawing. Labelled with the component and "x11".
+function(qtv_add_x_display_test)
+  if(NOT QTV_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(X "" "NAME;TARGET;FILTER;LABEL" "" ${ARGN})
+  add_test(NAME ${X_NAME}
+           COMMAND ${PROJECT_SOURCE_DIR}/testing/on-x-display.sh $<TARGET_FILE:${X_TARGET}>
+                   --gtest_filter=${X_FILTER})
+  set_tests_properties(${X_NAME} PROPERTIES LABELS "${X_LABEL};x11" TIMEOUT 600)
+endfunction()

@@ -9,15 +9,22 @@ CHtmlPageDlg::CHtmlPageDlg(int templateId, QWidget* parent) : CDialog(templateId
 CHtmlPageDlg::~CHtmlPageDlg() = default;
 
 bool CHtmlPageDlg::OnInitDialog() {
+  if (!deferView_) MakeView();
+  return true;
+}
+
+void CHtmlPageDlg::MakeView() {
+  if (viewMade_) return;
+  viewMade_ = true;
   page_ = dialogs::MakePageView(this);
-  if (!page_.view) return true;  // no page without a view; the dialog works on
+  if (!page_.view) return;  // no page without a view; the dialog works on
   if (page_.widget) {
     page_.widget->setGeometry(rect());
+    page_.widget->show();
     dropTarget_ = new CMyDropTarget(this);
     dropTarget_->Attach(page_.widget);
   }
   CreateLogic(*page_.view);
-  return true;
 }
 
 bool CHtmlPageDlg::PreTranslateMessage(QKeyEvent* key) {

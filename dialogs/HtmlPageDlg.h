@@ -14,9 +14,15 @@ public:
   explicit CHtmlPageDlg(int templateId, QWidget* parent = nullptr);
   ~CHtmlPageDlg() override;
 
-  // Null without a view (a test that makes none).
+  // Null without a view (a test that makes none, or one not made yet).
   platform::html::HtmlView* View() const { return page_.view.get(); }
   QWidget* ViewWidget() const { return page_.widget; }
+
+  // Called before Create: the view (and with the first one, the web engine) is made by MakeView
+  // later instead of with the window, so that the window around it can show first.
+  void DeferView() { deferView_ = true; }
+  // Makes the view and the page's logic, unless made already.
+  void MakeView();
 
 protected:
   bool OnInitDialog() override;
@@ -29,4 +35,5 @@ protected:
 private:
   dialogs::PageView page_;
   CMyDropTarget* dropTarget_ = nullptr;
+  bool deferView_ = false, viewMade_ = false;
 };

@@ -10,6 +10,8 @@ PACKAGES=(
   # GUI, HTML views
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev
   libgl-dev xvfb xauth
+  # the GUI tests' own X display: a window manager, and xprop to see it ready
+  openbox x11-utils
   # data, network, crypto (libbz2-dev: the database builder reads the compressed Unihan files)
   libbz2-dev
   libjsoncpp-dev libsqlcipher-dev sqlcipher libcurl4-openssl-dev
@@ -19,6 +21,8 @@ PACKAGES=(
   libespeak-ng-dev espeak-ng-data libpcaudio-dev fonts-noto-cjk fontconfig unicode-data rime-data-pinyin-simp
   # stand-in servers and test peers
   libcpp-httplib-dev python3-aiosmtpd
+  # the installed-program test: a client of its own for the server, the program found by parent
+  curl procps
   # ODBC (the ADO stand-in) and the SQLite ODBC driver its tests use
   unixodbc-dev unixodbc libsqliteodbc
 )

@@ -1,6 +1,8 @@
 // TovinServer: the stand-in for the maker's online services, over HTTPS.
 //   TovinServer [--host 127.0.0.1] [--port 18443] [--cert FILE --key FILE] [--data DIR]
 //               [--published-version N]   (the version the updater is told of; this build's by default)
+//   Without --cert, the certificate and key are the user's own in the server's data folder
+//   (~/.local/share/QarnTovin/server), made at the first start.
 //   TovinServer --make-cert DIR     writes DIR/tovin-server.pem and DIR/tovin-server.key (0600)
 #include <pthread.h>
 #include <sys/resource.h>
@@ -41,7 +43,7 @@ platform::listener::CertificateFiles FilesIn(const std::string& dir) {
 }
 
 bool MakeCertificate(const std::string& dir) {
-  if (!platform::MakeDirs(dir, 0755)) {
+  if (!platform::MakeDirs(dir, 0700)) {
     std::fprintf(stderr, "cannot create %s\n", dir.c_str());
     return false;
   }
@@ -136,17 +138,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (certFile.empty()) {
-    // The build puts a certificate beside the program; otherwise make one for this user.
-    auto files = FilesIn(platform::ProgramDir() + "/certs");
-    if (!Exists(files.certFile) || !Exists(files.keyFile)) {
-      std::string dir = platform::UserDataDir() + "/server";
-      if (!MakeCertificate(dir)) return 1;
-      files = FilesIn(dir);
-    }
-    certFile = files.certFile;
-    keyFile = files.keyFile;
+    // No key ships with the program: the first start makes this user's own, where the clients
+    // look for the certificate to trust.
+    if (!MakeCertificate(platform::LocalServerDir())) return 1;
+    certFile = platform::LocalServerCertificate();
+    keyFile = platform::LocalServerKey();
   }
-  if (dataDir.empty()) dataDir = platform::UserDataDir() + "/server";
+  if (dataDir.empty()) dataDir = platform::LocalServerDir();
   if (!platform::MakeDirs(dataDir)) {
     std::fprintf(stderr, "cannot create %s\n", dataDir.c_str());
     return 1;

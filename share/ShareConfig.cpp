@@ -1,5 +1,6 @@
 #include "share/ShareConfig.h"
 
+#include "platform/core/AppPaths.h"
 #include "platform/core/FileText.h"
 #include "platform/core/Ini.h"
 #include "platform/http/HttpClient.h"
@@ -20,14 +21,14 @@ std::optional<ShareConfig> ShareConfig::Load(const std::string& appPath) {
   std::string text;
   auto read = platform::ReadFileText(appPath + "/config.ini");
   if (read) text = *read;
-  return FromIni(text, appPath);
+  return FromIni(text);
 }
 
-std::optional<ShareConfig> ShareConfig::FromIni(const std::string& ini, const std::string& appPath) {
+std::optional<ShareConfig> ShareConfig::FromIni(const std::string& ini) {
   ShareConfig config;
   config.baseUrl = Value(ini, "base", std::string(kDefaultOrigin) + "/share/");
   config.officialPage = Value(ini, "official", std::string(kDefaultOrigin) + "/weibo/official");
-  config.caFile = Value(ini, "cafile", appPath + "/certs/tovin-server.pem");
+  config.caFile = Value(ini, "cafile", platform::LocalServerCertificate());
   config.appId = Value(ini, "appid", config.appId);
   config.appSecret = Value(ini, "appsecret", config.appSecret);
   if (!platform::http::IsHttpsUrl(config.baseUrl) || config.baseUrl.back() != '/') return std::nullopt;

@@ -21,7 +21,7 @@ struct ShareConfig {
   // Reads `<appPath>/config.ini`; defaults where the file or an entry is missing. Empty when the
   // base address is not an https address ending in "/".
   static std::optional<ShareConfig> Load(const std::string& appPath);
-  static std::optional<ShareConfig> FromIni(const std::string& iniText, const std::string& appPath);
+  static std::optional<ShareConfig> FromIni(const std::string& iniText);
 };
 
 }  // namespace share

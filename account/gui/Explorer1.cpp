@@ -54,9 +54,10 @@ CExplorer1::CExplorer1(QWidget* parent) : QWebEngineView(parent) {
       error.rejectCertificate();
   });
   connect(page, &QWebEnginePage::loadStarted, this, [this] { loaded_ = false; });
-  connect(page, &QWebEnginePage::loadFinished, this, [this](bool) {
+  connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
     loaded_ = true;
     if (onDocument_) onDocument_(LocationUrl());
+    if (!ok && onFailed_) onFailed_(LocationUrl());
   });
   connect(page, &QWebEnginePage::urlChanged, this, [this](const QUrl& address) {
     if (onNavigate_) onNavigate_(address.toString(QUrl::FullyEncoded).toStdString());
@@ -74,10 +75,11 @@ bool CExplorer1::Create(const QString& name, bool visible, const QRect& rect, QW
   return true;
 }
 
-void CExplorer1::Navigate(const std::string& url) {
+bool CExplorer1::Navigate(const std::string& url) {
   const QUrl address(QString::fromStdString(url));
-  if (!address.isValid() || !IsWebAddress(address)) return;
+  if (!address.isValid() || !IsWebAddress(address)) return false;
   load(address);
+  return true;
 }
 
 void CExplorer1::RunScript(const QString& script, ScriptDone done) {

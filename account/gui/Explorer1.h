@@ -19,12 +19,14 @@ public:
 
   // Creates the window: name, visibility, geometry, parent and control id.
   bool Create(const QString& name, bool visible, const QRect& rect, QWidget* parent, int id);
-  // Loads the address; an address that is not http or https is not loaded.
-  void Navigate(const std::string& url);
+  // Loads the address; an address that is not http or https is not loaded (false).
+  bool Navigate(const std::string& url);
   // Told the address of each navigation the browser completes (redirects included).
   void SetNavigateComplete(NavigateHandler handler) { onNavigate_ = std::move(handler); }
   // Told the address of each document that has finished loading.
   void SetDocumentComplete(NavigateHandler handler) { onDocument_ = std::move(handler); }
+  // Told the address of each load that ended without its page (no connection, a certificate refused).
+  void SetLoadFailed(NavigateHandler handler) { onFailed_ = std::move(handler); }
   // The PEM file of extra trust anchors (the program's servers).
   void SetTrustAnchor(const std::string& caFile) { caFile_ = caFile; }
   // Runs the script on the current document; `done` gets its result.
@@ -37,6 +39,7 @@ public:
 private:
   NavigateHandler onNavigate_;
   NavigateHandler onDocument_;
+  NavigateHandler onFailed_;
   std::string caFile_;
   bool loaded_ = false;
 };

@@ -7,10 +7,10 @@
 #include "account/WebLinks.h"
 #include "account/gui/Explorer1.h"
 #include "account/gui/LoginByCap.h"
+#include "account/gui/RegisterPageDlg.h"
 #include "dialogs/HostContext.h"
 #include "interfaces/account/IPlayer.h"
 #include "interfaces/shell/IAstroContext.h"
-#include "platform/gui/Browser.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/http/Url.h"
 #include "skinctl/CheckRadio.h"
@@ -258,10 +258,13 @@ void CTovinLoginDlg::OnBtnLogin() {
 }
 
 void CTovinLoginDlg::OnBtnRegister() {
-  if (!config_) return;
-  platform::OpenWebPage(zukclient::JoinUrl(config_->platformOrigin, "/zuklogin/regemail") +
-                        "?appid=4&returnurl=" +
-                        zukclient::PercentEncode(zukclient::JoinUrl(config_->portalOrigin, "/Default.aspx")));
+  if (!config_) {
+    ExMessageBox(6, "读取配置信息失败", "提示", 0);
+    return;
+  }
+  // In the program's own browser, which trusts the program's anchor as the login does.
+  CRegisterPageDlg page(config_->RegisterUrl(), config_->caFile, this);
+  page.DoModal();
 }
 
 void CTovinLoginDlg::SubmitWebLogin() {

@@ -54,8 +54,7 @@ ClientSettings ClientSettings::FromUserSettings() {
   settings.platformBase =
       store.Get("ZukClient/PlatformBase").value_or(std::string(account::kDefaultOrigin) + "/");
   settings.versionBase = store.Get("ZukClient/VersionBase").value_or(account::kDefaultOrigin);
-  settings.caFile =
-      store.Get("ZukClient/CaFile").value_or(platform::ProgramDir() + "/certs/tovin-server.pem");
+  settings.caFile = store.Get("ZukClient/CaFile").value_or(platform::LocalServerCertificate());
   return settings;
 }
 

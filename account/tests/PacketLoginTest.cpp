@@ -2,6 +2,8 @@
 // one captcha round, and the login state after failures.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "account/DivClient.h"
 #include "account/Transport.h"
 #include "account/ZukClient.h"
@@ -152,6 +154,28 @@ TEST_F(PacketLogin, LoggedOutGateDependsOnTheForm) {
   EXPECT_FALSE(client.SetUid(-1));
   EXPECT_FALSE(client.SetSid(std::string()));
   EXPECT_EQ(client.GetUid(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// With nothing listening, the family is told which server could not be reached, not a transport code.
+TEST(ServerOutOfReach, LoginNamesTheServerItCouldNotReach) {
+  qtv::testing::TempDir app;
+  std::string origin;
+  {
+    AccountLoopback gone;
+    ASSERT_TRUE(gone.Started());
+    origin = gone.Origin();
+    std::ofstream(app.Path() + "/config.ini") << gone.ConfigIni();
+  }  // stopped: its port no longer answers
+  account::testing::FakeAccountHost host(app.Path());
+  DivClient div(host);
+  std::string error;
+  int status = 0;
+  EXPECT_FALSE(div.Login("张小明", "甲乙pass1", "", false, &error, &status));
+  EXPECT_EQ(error, "登录错误：无法连接服务器 " + origin + "，请检查网络连接，或稍后再试。\n");
 }
 
 }  // namespace

@@ -12,8 +12,7 @@ namespace {
 account::AccountConfig Config() {
   return *account::AccountConfig::FromIni(
       "[ZukClient]\nserver=127.0.0.1\nport=18443\nurl=/\n"
-      "[Account]\nplatform=https://passport.example.cn\ninvitation=https://www.example.cn:8443\n",
-      "/opt/qarntovin");
+      "[Account]\nplatform=https://passport.example.cn\ninvitation=https://www.example.cn:8443\n");
 }
 
 const char kState[] = "0123456789abcdef0123456789abcdef";
@@ -113,7 +112,7 @@ TEST(WebLinks, FormsAreFilledAndLinksOpenedOnlyOnTheConfiguredHttpsHosts) {
     EXPECT_EQ(account::IsServiceLink(Config(), c.url), c.serviceLink);
   }
   auto plain = *account::AccountConfig::FromIni(
-      "[ZukClient]\nserver=a\nport=1\nurl=/\n[Account]\nplatform=http://passport.example.cn\n", "/");
+      "[ZukClient]\nserver=a\nport=1\nurl=/\n[Account]\nplatform=http://passport.example.cn\n");
   EXPECT_FALSE(account::IsAuthorizePage(plain, "http://passport.example.cn/Oauth2/Authorize"))
       << "a plain-http authorisation origin is never filled in";
 }

@@ -97,8 +97,7 @@ bool CMainToolBar::OnInitDialog() {
                                        "Image/Normal/MainFrm/主窗底版-2.png"};
   for (size_t i = 0; i < band_.size(); ++i) band_[i] = dialogs::LoadSkinImage(kBand[i]);
   PlayAdvert();
-  ShowDefaultModule();
-  return true;
+  return true;  // the main window shows the default module's page once it has painted
 }
 
 // ---- buttons

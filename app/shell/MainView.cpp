@@ -144,11 +144,12 @@ bool CMainView::OnInitDialog() {
       frame_[i] = pack->FromFile(QString::fromUtf8(kFrame).arg(i + 1).toUtf8().constData());
 
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  const int height = screen ? std::min(screen->geometry().height(), 768) : 768;
-  resize(kMinWidth, height);
   if (screen) {
     const QRect area = screen->availableGeometry();
     setMinimumSize(std::min(area.width(), kMinWidth), std::min(area.height(), kMinHeight));
+    setGeometry(InitialGeometry(area));
+  } else {
+    resize(kMinWidth, 768);
   }
   // The version check talks to the service: it runs once the window is on the screen.
   QTimer::singleShot(0, this, [] {
@@ -168,11 +169,33 @@ bool CMainView::OnInitDialog() {
   return true;
 }
 
+QRect CMainView::InitialGeometry(const QRect& workArea) {
+  QRect r(0, 0, kMinWidth, std::max(kMinHeight, std::min(workArea.height(), 768)));
+  r.moveCenter(workArea.center());
+  // A work area narrower or lower than the window: its top left corner stays on the screen.
+  r.moveLeft(std::max(r.left(), workArea.left()));
+  r.moveTop(std::max(r.top(), workArea.top()));
+  return r;
+}
+
+void CMainView::SetStartupHandlers(std::function<void()> painted, std::function<void()> ready) {
+  onPainted_ = std::move(painted);
+  onReady_ = std::move(ready);
+}
+
+void CMainView::ShowFirstPage() {
+  if (onPainted_) onPainted_();
+  if (toolbar_) toolbar_->ShowDefaultModule();
+  // Runs after the page's own paint, which is already queued.
+  QTimer::singleShot(0, this, [this] {
+    if (onReady_) onReady_();
+  });
+}
+
 void CMainView::CreateToolBarAndTray() {
   layout_ = ComputeLayout(rect());
   pages_ = std::make_unique<CModulePages>(this, modules_, GetAstroContext());
   pages_->SetRects(layout_.page, layout_.widePage);
-  // The toolbar shows the default module's page as it starts.
   toolbar_ = new CMainToolBar(this);
   toolbar_->setGeometry(layout_.toolbar);
   toolbar_->Create(this, true);
@@ -233,6 +256,10 @@ void CMainView::BuildBackground() {
 }
 
 void CMainView::paintEvent(QPaintEvent* e) {
+  if (!firstPainted_) {
+    firstPainted_ = true;
+    QTimer::singleShot(0, this, [this] { ShowFirstPage(); });  // once this paint is on the screen
+  }
   if (!drawBackground_) return;
   QPainter p(this);
   if (background_.isNull())

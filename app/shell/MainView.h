@@ -14,6 +14,7 @@
 #include "app/shell/MainToolBar.h"
 #include "app/shell/ModulePages.h"
 #include "interfaces/shell/IOptionalModules.h"
+#include "interfaces/shell/MainWindowCommands.h"
 #include "platform/gui/Message.h"
 #include "skinctl/SkinPack.h"
 
@@ -34,7 +35,7 @@ public:
   static constexpr unsigned kCmdShowMain = 32775;
   static constexpr unsigned kCmdWebLogin = 32776;
   static constexpr unsigned kCmdHide = 32777;
-  static constexpr unsigned kCmdChangeUser = 32778;
+  static constexpr unsigned kCmdChangeUser = shell::kMainCmdChangeUser;
   static constexpr unsigned kCmdQuit = 32779;
   static constexpr unsigned kCmdInvite = 32788;
   static constexpr unsigned kTrayMenu = 132;
@@ -84,6 +85,14 @@ public:
   bool ShowModulePage(int moduleId) override;
   bool RunLogin() override { return RunLoginDialog(); }
   CMainToolBar* ToolBar() const { return toolbar_; }
+
+  // The window paints first and makes the default module's page (and with it the modules' web
+  // pages) right after, so it is on the screen at once. `painted` is called after its first paint,
+  // `ready` once that page has been shown and painted too.
+  void SetStartupHandlers(std::function<void()> painted, std::function<void()> ready);
+  // Where the window opens: 1024 pixels wide and up to 768 high, inside the work area (the screen
+  // less the task bars), centred in it.
+  static QRect InitialGeometry(const QRect& workArea);
   CReportInterface* Report() const { return report_.get(); }
 
   void OnFlashCommand(IFlashObject*, const std::string&, const std::string&) override {}
@@ -105,6 +114,7 @@ private:
   void StopTimer(int id);
   void TrimWorkingSet();
   void OnInviteFriends();
+  void ShowFirstPage();
 
   QIcon icon_;
   Layout layout_;
@@ -117,6 +127,8 @@ private:
   QTimer trimTimer_, reloginTimer_;
   bool drawBackground_ = true;
   bool initialised_ = false;
+  bool firstPainted_ = false;
+  std::function<void()> onPainted_, onReady_;
   CPollexEvent* events_;
   std::unique_ptr<CModulePages> pages_;
   CMainToolBar* toolbar_ = nullptr;  // a child window

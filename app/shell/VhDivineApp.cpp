@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QTimer>
 #include <cstdio>
 
 #include "app/shell/AstroContext.h"
@@ -73,15 +72,18 @@ bool CVhDivineApp::InitInstance() {
     if (view_) view_->OnShowMain();
   });
   if (!options_.screenshot.empty() || options_.quitWhenShown) {
-    QTimer::singleShot(0, &view, [this] {
-      if (!options_.screenshot.empty()) {
-        QApplication::processEvents();
-        view_->grab().save(QString::fromStdString(options_.screenshot));
-      }
-      std::fputs("shown\n", stdout);  // the start-up benchmark times the start to this line
+    // The start-up benchmark times the start to these lines.
+    auto say = [](const char* line) {
+      std::fputs(line, stdout);
       std::fflush(stdout);
-      view_->QuitApp();
-    });
+    };
+    view.SetStartupHandlers([say] { say("painted\n"); },
+                            [this, say] {
+                              if (!options_.screenshot.empty())
+                                view_->grab().save(QString::fromStdString(options_.screenshot));
+                              say("ready\n");
+                              view_->QuitApp();
+                            });
   }
   view.exec();
   view_ = nullptr;

@@ -18,8 +18,10 @@ public:
   static constexpr const char* kScreenTooSmall = "很抱歉，本软件最小支持1024*600分辨率！";
 
   struct Options {
-    std::string screenshot;      // save the main window here once it is shown, then quit
-    bool quitWhenShown = false;  // quit as soon as the main window is shown (start-up timing)
+    std::string screenshot;  // save the main window here once it is shown, then quit
+    // Start-up timing: print "painted" once the main window has painted, "ready" once the
+    // default module's page has too, then quit.
+    bool quitWhenShown = false;
   };
 
   explicit CVhDivineApp(Options options);

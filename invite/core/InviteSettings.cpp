@@ -18,7 +18,7 @@ std::string Value(const std::string& ini, const char* section, const char* key, 
 
 }  // namespace
 
-InviteSettings InviteSettings::FromIni(const std::string& ini, const std::string& appPath) {
+InviteSettings InviteSettings::FromIni(const std::string& ini) {
   InviteSettings s;
   s.smtp.host = Value(ini, "Mail", "server", s.smtp.host);
   const std::string security = Value(ini, "Mail", "security", "starttls");
@@ -33,7 +33,7 @@ InviteSettings InviteSettings::FromIni(const std::string& ini, const std::string
 
   s.origin = Value(ini, "Invite", "origin", account::kDefaultOrigin);
   while (!s.origin.empty() && s.origin.back() == '/') s.origin.pop_back();
-  s.caFile = Value(ini, "Invite", "cafile", appPath + "/certs/tovin-server.pem");
+  s.caFile = Value(ini, "Invite", "cafile", platform::LocalServerCertificate());
   s.clientKey = Value(ini, "Invite", "clientkey", s.clientKey);
   s.salt = Value(ini, "Invite", "salt", s.salt);
   s.qqDomain = Value(ini, "Invite", "qqdomain", s.qqDomain);
@@ -41,8 +41,8 @@ InviteSettings InviteSettings::FromIni(const std::string& ini, const std::string
   return s;
 }
 
-InviteSettings InviteSettings::Load(const std::string& file, const std::string& appPath) {
-  return FromIni(platform::ReadFileText(file).value_or(""), appPath);
+InviteSettings InviteSettings::Load(const std::string& file) {
+  return FromIni(platform::ReadFileText(file).value_or(""));
 }
 
 std::string InviteSettings::DefaultFile() {

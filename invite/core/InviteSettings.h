@@ -31,9 +31,9 @@ struct InviteSettings {
   std::string ServiceNamespace() const { return origin + "/"; }
   std::string QQFriendPage() const { return origin + "/SNSGetQQFriend.aspx"; }
 
-  // Reads the file (missing file: every default). appPath gives the default trust anchor.
-  static InviteSettings Load(const std::string& file, const std::string& appPath);
-  static InviteSettings FromIni(const std::string& iniText, const std::string& appPath);
+  // Reads the file (missing file: every default; the trust anchor: the local server's certificate).
+  static InviteSettings Load(const std::string& file);
+  static InviteSettings FromIni(const std::string& iniText);
   // <user configuration folder>/inviter.ini
   static std::string DefaultFile();
 };

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   const std::string programDir = platform::ProgramDir();
   const std::string pack = programDir + "/ImageTovin.vh";
   skinctl::PackReader().CreateMemoryFile(pack.c_str(), pack.c_str());
-  invite::CInvite invite(invite::InviteSettings::Load(invite::InviteSettings::DefaultFile(), programDir));
+  invite::CInvite invite(invite::InviteSettings::Load(invite::InviteSettings::DefaultFile()));
 
   CInviterDlg frame;
   instance.SetRaiseHandler([&frame] {

@@ -28,7 +28,7 @@ protected:
   }
 
   InviteSettings Settings() const {
-    return InviteSettings::FromIni("[Invite]\norigin=" + origin_ + "\ncafile=" + caFile_ + "\n", "/nowhere");
+    return InviteSettings::FromIni("[Invite]\norigin=" + origin_ + "\ncafile=" + caFile_ + "\n");
   }
 
   qtv::testing::TempDir dir_;
@@ -119,7 +119,7 @@ TEST_F(InviteClientTest, ReadsTheQQFriendPageAfterSigningIn) {
 }
 
 TEST(InviteQQPageTest, FriendRecordsBecomeQQMailAddresses) {
-  CInvite invite(InviteSettings::FromIni("", "/nowhere"));
+  CInvite invite(InviteSettings::FromIni(""));
   struct Case {
     const char* page;
     bool ok;
@@ -153,7 +153,7 @@ TEST_F(InviteClientTest, TheDownloadPageTheMailNamesIsServed) {
 TEST(InviteSendTest, SendsTheInvitationAndNamesWhoGotIt) {
   testing::SmtpSink sink;
   ASSERT_TRUE(sink.Started());
-  InviteSettings settings = InviteSettings::FromIni("", "/nowhere");
+  InviteSettings settings = InviteSettings::FromIni("");
   settings.smtp = sink.Server();
   settings.mailAccount = testing::kSinkUser;
   settings.mailPassword = testing::kSinkPassword;

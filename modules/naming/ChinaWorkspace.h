@@ -44,6 +44,9 @@ public:
   // The host: whether the user is the guest login, and a hint in the "提示" box.
   virtual bool IsGuest() const = 0;
   virtual void Notify(const std::string& text) = 0;
+  // Tells the guest that this needs an account ("请您先登录软件") and offers the login dialog;
+  // true once the family has logged in.
+  virtual bool OfferLogin() = 0;
 
   // The names the result and look-all pages use for the same operations.
   const std::vector<TOVIN_GROUP>& GetCurrentGroups() const { return GetShownGroups(); }

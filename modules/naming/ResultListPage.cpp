@@ -273,7 +273,7 @@ void ResultListPage::OnNameClick(const Event& e) {
 }
 
 void ResultListPage::OnAllClick(const Event& e) {
-  if (owner_.IsGuest()) return owner_.Notify("请您先登录软件");
+  if (owner_.IsGuest() && !owner_.OfferLogin()) return;
   if (!e.value) return;
   if (!owner_.ShowGroupNames(std::atoi(e.value->c_str()))) owner_.Notify("没有符合您所要求的名字");
 }

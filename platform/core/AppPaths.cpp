@@ -59,4 +59,14 @@ std::string UserCacheDir() {
   return XdgDir("XDG_CACHE_HOME", ".cache");
 }
 
+std::string LocalServerDir() {
+  return UserDataDir() + "/server";
+}
+std::string LocalServerCertificate() {
+  return LocalServerDir() + "/tovin-server.pem";
+}
+std::string LocalServerKey() {
+  return LocalServerDir() + "/tovin-server.key";
+}
+
 }  // namespace platform

@@ -15,6 +15,12 @@ std::string UserConfigDir();
 std::string UserDataDir();
 std::string UserCacheDir();
 
+// The stand-in server's own folder for this user: its data, and the certificate and private key it
+// makes at its first start. The certificate is what the program's clients trust by default.
+std::string LocalServerDir();
+std::string LocalServerCertificate();
+std::string LocalServerKey();
+
 // Creates a folder and its parents; true when it exists afterwards.
 bool MakeDirs(const std::string& path, unsigned mode = 0700);
 

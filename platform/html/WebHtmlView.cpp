@@ -71,7 +71,12 @@ WebHtmlView::WebHtmlView(QWidget* parent)
   channel_->registerObject(QString::fromLatin1(kHostObject), bridge_);
   setContextMenuPolicy(Qt::NoContextMenu);
   connect(bridge_, &HtmlBridge::documentReady, this, [this](const QString& url) { OnDocumentReady(url); });
-  connect(bridge_, &HtmlBridge::eventArrived, this, [this](const QJsonObject& e) { OnEvent(e); });
+  // A page's event is handled once the web engine's own task that carried it has returned: a handler
+  // that opens a modal window would otherwise run its loop inside that task, where the engine can
+  // deliver nothing, and every page (the new window's too) would stay as it was, or white.
+  connect(
+      bridge_, &HtmlBridge::eventArrived, this, [this](const QJsonObject& e) { OnEvent(e); },
+      Qt::QueuedConnection);
   connect(bridge_, &HtmlBridge::replyArrived, this,
           [this](int request, bool ok, const QString& value) { OnReply(request, ok, value); });
   connect(page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {

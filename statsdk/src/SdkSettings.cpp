@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "platform/core/AppPaths.h"
 #include "platform/http/HttpClient.h"
 #include "statsdk/src/IniReader.h"
 #include "statsdk/src/SdkLog.h"
@@ -35,6 +36,23 @@ std::string SafeKey(const std::string& appKey) {
   return out;
 }
 
+namespace {
+
+constexpr char kUserDataPrefix[] = "userdata:";
+
+// CaFile: an absolute path, "userdata:" and a path in the user's data folder of the program (where
+// the stand-in server on this machine keeps the certificate it made), or a path beside the library.
+std::string CaFilePath(const CIniReader& ini, int section, const std::string& libraryDir) {
+  std::string ca;
+  if (!ini.GetValue(&ca, section, ini.FindKey(section, "CaFile")) || ca.empty()) return {};
+  if (ca.front() == '/') return ca;
+  if (ca.rfind(kUserDataPrefix, 0) == 0)
+    return platform::UserDataDir() + "/" + ca.substr(sizeof kUserDataPrefix - 1);
+  return libraryDir + "/" + ca;
+}
+
+}  // namespace
+
 UploadSettings LoadUploadSettings(const std::string& path, bool fullCatch, int environment,
                                   const std::string& appKey, const std::string& libraryDir) {
   UploadSettings s;
@@ -56,9 +74,7 @@ UploadSettings LoadUploadSettings(const std::string& path, bool fullCatch, int e
     } else {
       LogError("%s", "url Error!!!");
     }
-    std::string ca;
-    if (ini.GetValue(&ca, section, ini.FindKey(section, "CaFile")) && !ca.empty())
-      s.caFile = ca.front() == '/' ? ca : libraryDir + "/" + ca;
+    s.caFile = CaFilePath(ini, section, libraryDir);
     ini.GetInt(&s.port, section, "Port");
     ini.GetInt(&s.intervalMs, section, "Interval");
     ini.GetInt(&s.listMaxCount, section, "ListMaxCount");

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/core/AppPaths.h"
 #include "statsdk/src/DeviceFacts.h"
 #include "statsdk/src/IniReader.h"
 #include "statsdk/src/SdkLog.h"
@@ -92,6 +93,10 @@ TEST(UploadSettings, BoundsFlagsAndUrlRules) {
   UploadSettings full = LoadUploadSettings(path, true, 0, "a/../b", folders.LibraryDir());
   EXPECT_EQ(full.url, "https://127.0.0.1:9/c/a%2F..%2Fb");
   EXPECT_EQ(full.caFile, folders.LibraryDir() + "/certs/ca.pem");
+  // The stand-in server's certificate is made in the user's data folder, not shipped.
+  sdktest::WriteFile(path, "[FullCatch_Server]\n" + url + "CaFile=userdata:server/tovin-server.pem\n");
+  EXPECT_EQ(LoadUploadSettings(path, true, 0, "KEY", folders.LibraryDir()).caFile,
+            platform::LocalServerCertificate());
 }
 
 TEST(ChannelId, ParsingTable) {

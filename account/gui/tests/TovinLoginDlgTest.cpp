@@ -15,6 +15,7 @@
 #include "account/Transport.h"
 #include "account/gui/Explorer1.h"
 #include "account/gui/LoginByCap.h"
+#include "account/gui/RegisterPageDlg.h"
 #include "account/gui/TovinLoginDlg.h"
 #include "account/gui/tests/AccountGuiTestApp.h"
 #include "dialogs/tests/DialogTestApp.h"
@@ -169,6 +170,51 @@ TEST_P(LoginRefusals, RefusesTheGuestAWrongPasswordAndForeignRedirects) {
   ASSERT_EQ(boxes.asked.size(), 3u);
   EXPECT_EQ(boxes.asked[2].text, "您己经登录，若要切换用户登录，请先退出软件！");
   EXPECT_EQ(GuiHost().client->GetUserName(), "李雷");
+}
+
+// "注册新用户" opens the registration page in the program's own window, which trusts the program's
+// anchor (the stand-in server's own certificate); the account made there then logs in.
+TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
+  CTovinLoginDlg dialog;
+  ASSERT_NO_FATAL_FAILURE(Open(dialog));
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  bool registered = false;
+  QTimer::singleShot(0, [&] {
+    auto* page = dynamic_cast<CRegisterPageDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(page, nullptr);
+    CExplorer1* browser = page->Browser();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return browser->IsLoaded() && browser->title() == "注册账号"; }, kWaitMs));
+    SaveToBuild(Render(*page), QStringLiteral("register-page.png"));
+    browser->RunScript(
+        QStringLiteral("var f=document.forms[0];f.username.value='韩梅梅';"
+                       "f.email.value='hmm@example.cn';f.password.value='hmm-2024';f.submit();"));
+    registered =
+        QTest::qWaitFor([&] { return browser->IsLoaded() && browser->title() == "注册成功"; }, kWaitMs);
+    page->EndDialog(platform::IDOK);
+  });
+  dialog.RegisterLink()->click();
+  EXPECT_TRUE(registered);
+  EXPECT_TRUE(boxes.asked.empty());
+
+  dialog.UserCombo()->SetEditText(QStringLiteral("韩梅梅"));
+  dialog.PasswordEdit()->SetPwd("hmm-2024");
+  dialog.LoginButton()->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, kWaitMs));
+  EXPECT_EQ(GuiHost().client->GetUserName(), "韩梅梅");
+}
+
+// A registration page the program's browser cannot open is said, not passed over in silence.
+TEST_P(LoginRefusals, SaysWhenTheRegistrationPageCannotOpen) {
+  qtv::testing::TempDir other;
+  const std::string url = loopback.Origin() + "/zuklogin/regemail";
+  CRegisterPageDlg page(url, other.Path() + "/none.pem");  // trusts nothing the server shows
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  page.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.asked.empty(); }, kWaitMs));
+  EXPECT_EQ(boxes.asked[0].text.rfind(std::string(CRegisterPageDlg::kCannotOpen) + url, 0), 0u)
+      << boxes.asked[0].text;
+  EXPECT_FALSE(page.isVisible());
 }
 
 TEST_P(LoginRefusals, ChoosingAndTypingAccountsFillsAndForgetsThePassword) {

@@ -13,6 +13,7 @@
 #include "app/shell/tests/ProgramFolder.h"
 #include "app/shell/tests/RecordingSdk.h"
 #include "app/shell/tests/ShellTestSupport.h"
+#include "app/shell/tests/StartedView.h"
 #include "cmake/TestPaths.h"
 #include "interfaces/account/IPlayer.h"
 #include "platform/gui/testing/OpenedUrls.h"
@@ -65,8 +66,7 @@ std::vector<std::string> Events() {
 TEST(MainToolBar, ModuleButtonsSwitchPagesAndTheTitleButtonsWork) {
   ProgramFolder program(TestModules());
   CMainView view;
-  view.show();
-  QApplication::processEvents();
+  ASSERT_TRUE(shelltest::ShowStarted(view));
   CMainToolBar* bar = view.ToolBar();
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->geometry(), QRect(0, 0, 1024, 90));
@@ -134,8 +134,7 @@ TEST(MainToolBar, ModuleButtonsSwitchPagesAndTheTitleButtonsWork) {
 TEST(MainToolBar, ToolMenusHandTheirCommandsToTheirModules) {
   ProgramFolder program(TestModules());
   CMainView view;
-  view.show();
-  QApplication::processEvents();
+  ASSERT_TRUE(shelltest::ShowStarted(view));
   CMainToolBar* bar = view.ToolBar();
   ASSERT_EQ(bar->ToolButtons().size(), 2u);
   CEngPopButton* x = bar->ToolButtons()[0];
@@ -160,8 +159,7 @@ TEST(MainToolBar, HelpAndUserMenusOpenTheirPages) {
                         "[ZukClient]\nserver=127.0.0.1\nport=18443\nurl=/\n"
                         "[Account]\nportal=https://www.example.cn\n");
   CMainView view;
-  view.show();
-  QApplication::processEvents();
+  ASSERT_TRUE(shelltest::ShowStarted(view));
   CMainToolBar* bar = view.ToolBar();
   platform::testing::OpenedUrls opened;
   auto choose = [&](unsigned command) {
@@ -211,8 +209,7 @@ TEST(MainToolBar, ThePortalLinkSignsALoggedInUserInWithASingleUseToken) {
   ASSERT_TRUE(loopback.RegisterUser("王芳", "wf-2024"));
   ProgramFolder program(TestModules(), loopback.ConfigIni());
   CMainView view;
-  view.show();
-  QApplication::processEvents();
+  ASSERT_TRUE(shelltest::ShowStarted(view));
   CMainToolBar* bar = view.ToolBar();
   platform::testing::OpenedUrls opened;
 

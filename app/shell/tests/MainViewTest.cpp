@@ -11,6 +11,7 @@
 #include "app/shell/UserProfileMgr.h"
 #include "app/shell/tests/RecordingSdk.h"
 #include "app/shell/tests/ShellTestSupport.h"
+#include "app/shell/tests/StartedView.h"
 #include "cmake/TestPaths.h"
 #include "skinctl/MenuEx.h"
 
@@ -55,12 +56,40 @@ TEST(MainViewLayout, RectanglesFollowTheWindow) {
   EXPECT_EQ(l.widePage, QRect(0, 98, 1016, 638));
 }
 
+// The window opens inside the work area, so a task bar on a 768-pixel screen leaves it whole.
+TEST(MainViewLayout, OpensInsideTheWorkArea) {
+  struct Case {
+    QRect workArea, expected;
+  } cases[] = {
+      {QRect(0, 0, 1366, 768), QRect(171, 0, 1024, 768)},
+      {QRect(0, 0, 1366, 728), QRect(171, 0, 1024, 728)},      // a task bar below
+      {QRect(0, 32, 1920, 1048), QRect(448, 172, 1024, 768)},  // a panel above, a large screen
+      {QRect(0, 0, 1024, 560), QRect(0, 0, 1024, 600)},        // lower than the smallest window
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CMainView::InitialGeometry(c.workArea), c.expected) << c.workArea.height();
+}
+
+// The window is painted before any module's page (and the web engine its pages start) is made.
+TEST_F(MainViewTest, PaintsBeforeMakingTheFirstPage) {
+  CMainView view;
+  size_t pagesWhenPainted = 99;
+  bool readyWithPage = false;
+  view.SetStartupHandlers([&] { pagesWhenPainted = view.Pages() ? view.Pages()->Pages().size() : 0; },
+                          [&] { readyWithPage = view.Pages() && view.Pages()->Pages().size() == 1; });
+  view.show();
+  for (int i = 0; i < 200 && !readyWithPage; ++i)
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_EQ(pagesWhenPainted, 0u);
+  EXPECT_TRUE(readyWithPage);
+  view.SetStartupHandlers({}, {});
+}
+
 TEST_F(MainViewTest, ShowsTheNamingPageReportsEventsAndQuitsWithoutTakingTheModulesWindow) {
   QPointer<QWidget> page;
   {
     CMainView view;
-    view.show();
-    QApplication::processEvents();
+    ASSERT_TRUE(shelltest::ShowStarted(view));
     EXPECT_EQ(context->GetMainWnd(), &view);
     ASSERT_EQ(view.Pages()->Pages().size(), 1u);
     page = view.Pages()->Pages()[0].window;
@@ -102,8 +131,7 @@ TEST_F(MainViewTest, ShowsTheNamingPageReportsEventsAndQuitsWithoutTakingTheModu
 
 TEST_F(MainViewTest, EscapeAndReturnDoNotCloseTheWindow) {
   CMainView view;
-  view.show();
-  QApplication::processEvents();
+  ASSERT_TRUE(shelltest::ShowStarted(view));
   for (int key : {Qt::Key_Escape, Qt::Key_Return}) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(&view, &press);

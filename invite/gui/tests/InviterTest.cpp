@@ -42,8 +42,8 @@ protected:
     ASSERT_TRUE(server_->Start("127.0.0.1", 0));
     ASSERT_TRUE(sink_.Started());
     const std::string origin = "https://127.0.0.1:" + std::to_string(server_->Port());
-    invite::InviteSettings settings = invite::InviteSettings::FromIni(
-        "[Invite]\norigin=" + origin + "\ncafile=" + caFile_ + "\n", "/nowhere");
+    invite::InviteSettings settings =
+        invite::InviteSettings::FromIni("[Invite]\norigin=" + origin + "\ncafile=" + caFile_ + "\n");
     settings.smtp = sink_.Server();
     settings.mailAccount = invite::testing::kSinkUser;
     settings.mailPassword = invite::testing::kSinkPassword;

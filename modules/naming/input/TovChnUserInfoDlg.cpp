@@ -1,6 +1,7 @@
 #include "modules/naming/input/TovChnUserInfoDlg.h"
 
 #include <QMouseEvent>
+#include <QTimer>
 #include <map>
 
 #include "interfaces/db/CityInfo.h"
@@ -150,6 +151,7 @@ bool CTovChnUserInfoDlg::OnInitDialog() {
   birth_->SetBackColor(kPickerBack);
 
   historyPage_ = std::make_unique<CTovChnHistoryListDlg>();
+  historyPage_->DeferView();  // made once this panel has painted
   historyPage_->Create(this, true);
   historyPage_->show();
   historyPage_->SetOwner(this);
@@ -164,11 +166,6 @@ bool CTovChnUserInfoDlg::OnInitDialog() {
   Enable(kIdLastChar, false);
   Enable(kIdDislikeChars, false);
 
-  if (!workspace_) {
-    workspace_ = std::make_unique<CTovChinaNameDlg>();
-    workspace_->Create(this, true);
-    workspace_->hide();
-  }
   history_.Load();
   RefreshHistoryList();
   Layout();
@@ -466,6 +463,26 @@ bool CTovChnUserInfoDlg::ValidateInput() {
   return false;
 }
 
+CTovChinaNameDlg* CTovChnUserInfoDlg::Workspace() {
+  if (!workspace_) {
+    workspace_ = std::make_unique<CTovChinaNameDlg>();
+    workspace_->Create(this, true);
+    workspace_->hide();
+  }
+  return workspace_.get();
+}
+
+// The web pages come once the panel is on the screen: the history list first, then the workspace.
+void CTovChnUserInfoDlg::paintEvent(QPaintEvent* e) {
+  CTqBaseDialog::paintEvent(e);
+  if (pagesQueued_) return;
+  pagesQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (historyPage_) historyPage_->MakeView();
+    QTimer::singleShot(0, this, [this] { Workspace(); });
+  });
+}
+
 void CTovChnUserInfoDlg::OnBtnStart() {
   if (!ValidateInput()) return;
   const TOVIN_USER_INFO request = FillUserInfo();
@@ -479,7 +496,7 @@ void CTovChnUserInfoDlg::OnBtnStart() {
       }
     }
   }
-  if (!workspace_) return;
+  if (!Workspace()) return;
   workspace_->SetUserInfo(request);
   workspace_->StartNaming();
   if (naming::PageHost* host = GetPageHost()) {

@@ -95,7 +95,10 @@ public:
   bool Expanded() const { return expanded_; }
   const std::vector<int>& WishCodes() const { return wishCodes_; }
   const CNamingHistory& History() const { return history_; }
-  CTovChinaNameDlg* Workspace() const { return workspace_.get(); }
+  // The Chinese workspace (its web pages): made once this panel has painted (after the history
+  // list's page), so the panel shows at once and the workspace's pages load while the family fills
+  // it in; made here if asked for sooner.
+  CTovChinaNameDlg* Workspace();
   CTovChnFamilyNameDlg* SurnamePicker() const { return surnamePicker_.get(); }
   CTovChnBabyWishDlg* WishPicker() const { return wishPicker_.get(); }
   CTovChnHistoryListDlg* HistoryPage() const { return historyPage_.get(); }
@@ -109,6 +112,7 @@ protected:
   bool OnCommand(unsigned id, unsigned code, QWidget* from) override;
   void resizeEvent(QResizeEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
 private:
   void CreateControls();
@@ -136,6 +140,7 @@ private:
   bool expanded_ = false;
   std::vector<int> wishCodes_;
   std::unique_ptr<CTovChinaNameDlg> workspace_;
+  bool pagesQueued_ = false;
   CNamingHistory history_;
   IDbAccess* peopleDb_ = nullptr;
   TOVIN_USER_INFO lastRequest_;

@@ -167,6 +167,8 @@ TEST_F(ChildInputTest, DeletingAndClearingTheHistory) {
       {});
   Panel fresh;  // reads the rows at its start
   ASSERT_TRUE(fresh.Create(nullptr, true));
+  fresh.show();  // its pages come once it has painted
+  pages.FinishLoading();
   FakeHtmlView& page = *pages.Last("history.html");
   page.FinishLoading();
   ASSERT_EQ(page.Count(Find::Class("row")), 2);

@@ -1,6 +1,8 @@
 #include "modules/naming/tests/PluginTestSupport.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <cstdlib>
@@ -225,6 +227,8 @@ ScopedFakePages::~ScopedFakePages() {
 }
 
 void ScopedFakePages::FinishLoading() {
+  // Views a shown window makes after its first paint come from the event loop (two steps deep).
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
   for (auto* view : views) view->FinishLoading();
 }
 
@@ -241,6 +245,29 @@ QImage Render(QWidget& w) {
   img.fill(Qt::transparent);
   w.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
   return img;
+}
+
+bool OnRealDisplay() {
+  return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+QImage ScreenPicture(QWidget& window) {
+  if (!OnRealDisplay()) return Render(window);
+  QScreen* screen = window.screen();
+  const QPoint at = window.mapToGlobal(QPoint(0, 0));
+  return screen ? screen->grabWindow(0, at.x(), at.y(), window.width(), window.height()).toImage() : QImage();
+}
+
+bool ShowsContent(const QImage& picture, const QRect& area) {
+  const QRect r = area.intersected(picture.rect());
+  if (r.isEmpty()) return false;
+  std::map<QRgb, int> counts;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) ++counts[picture.pixel(x, y) | 0xff000000u];
+  int most = 0;
+  for (const auto& [colour, n] : counts) most = std::max(most, n);
+  // Text and pictures cover far more than 1% of any page; a blank one is a single colour.
+  return most < r.width() * r.height() * 99 / 100;
 }
 
 QString SaveToBuild(const QImage& img, const QString& name) {

@@ -131,7 +131,7 @@ public:
   ~ScopedFakePages();
   // The views made so far, in order.
   std::vector<platform::html::FakeHtmlView*> views;
-  // Completes every pending load.
+  // Lets shown windows make the views they make after painting, then completes every pending load.
   void FinishLoading();
   // The view made last for a page file ("history.html"), or null.
   platform::html::FakeHtmlView* Last(const std::string& page) const;
@@ -153,4 +153,11 @@ void Picture(QWidget& w, CHtmlPageDlg& page, const char* name);
 
 // Renders a window (and its children) into an image and writes it to the build folder.
 QImage Render(QWidget& w);
+// True on a real X display (the tests' own Xvfb with a window manager), false offscreen.
+bool OnRealDisplay();
+// A window as the family sees it: on a real display the screen's pixels where it stands (what the
+// web pages' compositor really delivered), offscreen the window drawn with its children.
+QImage ScreenPicture(QWidget& window);
+// False when `area` of the picture is (nearly) one flat colour: a window that painted nothing.
+bool ShowsContent(const QImage& picture, const QRect& area);
 QString SaveToBuild(const QImage& img, const QString& name);

@@ -64,6 +64,8 @@ TEST_F(ScreenshotTest, TheGuideAndItsSections) {
   out->resize(1016, 638);  // the main view's wide page area at 1024 x 768
   out->show();
   CTovinGuideDlg& guide = *plugin.Window()->Guide();
+  // The history page's view comes once the panel has painted.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return guide.ChinesePanel().HistoryPage()->View() != nullptr; }));
   auto* history = dynamic_cast<platform::html::WebHtmlView*>(guide.ChinesePanel().HistoryPage()->View());
   ASSERT_NE(history, nullptr);
   ASSERT_TRUE(platform::html::webtest::WaitForLoaded(*history));

@@ -1,11 +1,14 @@
 // The Chinese naming workspace on the shipped databases and the real web view: a family's request
 // from the child's data panel to a page of names, one name explained and the next one, a name
-// collected and compared. Pictures of the result, explanation and compare pages go to
-// build/screenshots.
+// collected and compared. Each window is looked at as the family sees it and must not be blank;
+// its picture goes to build/screenshots. CTest runs this offscreen and again on an X display of the
+// test's own with a window manager (x11_*.png), where a page's compositor output really shows.
 #include <gtest/gtest.h>
 
 #include <QTest>
 #include <QTimer>
+#include <QWebEnginePage>
+#include <QWheelEvent>
 
 #include "core/nameapi/AstroApiMgr.h"
 #include "modules/naming/frame/TovinGuideDlg.h"
@@ -14,6 +17,7 @@
 #include "modules/naming/input/TovChnUserInfoDlg.h"
 #include "modules/naming/tests/PluginTestSupport.h"
 #include "modules/naming/workspace/TovChinaNameDlg.h"
+#include "platform/html/WebHtmlView.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
@@ -21,6 +25,33 @@
 #include "skinctl/pickers/CalendarCtrl.h"
 
 namespace {
+
+QString ShotName(const char* name) {
+  return (OnRealDisplay() ? QStringLiteral("x11_") : QString()) + QString::fromUtf8(name);
+}
+
+// Looks at a window once its page has painted: its picture goes to the build folder, and the
+// page's area must show something.
+void ExpectShown(QWidget& window, CHtmlPageDlg& page, const char* name) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(Painted(page));
+  QTest::qWait(300);  // the compositor's frame reaches the window
+  const QImage picture = ScreenPicture(window);
+  SaveToBuild(picture, ShotName(name));
+  const QWidget* view = page.ViewWidget();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(ShowsContent(picture, QRect(view->mapTo(&window, QPoint()), view->size())))
+      << name << ": the page shows nothing";
+}
+
+// Three notches of the wheel towards the reader, over the middle of the view.
+void WheelDown(QWidget& view) {
+  QWidget* target = view.focusProxy() ? view.focusProxy() : &view;
+  const QPointF at = target->rect().center();
+  QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(target, &wheel);
+}
 
 class WorkspaceEndToEndTest : public WithPluginApp, public ::testing::Test {
 protected:
@@ -43,7 +74,13 @@ TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
   ASSERT_TRUE(plugin.CreateModuleWnd(&out));
   out->resize(1016, 660);
   out->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(out));
   CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
+  QTest::qWait(300);
+  const QImage start = ScreenPicture(*out);
+  SaveToBuild(start, ShotName("naming_child.png"));
+  EXPECT_TRUE(ShowsContent(start, QRect(panel.mapTo(out, QPoint()), panel.size())))
+      << "the child's data page";
   panel.SetFamilyName("王");
   panel.BirthPicker()->SetGongliDate(DateInfo(2024, 3, 15, 10, 30));
   skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
@@ -62,12 +99,12 @@ TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
   const std::string firstName = shown[0].sFamilyName + shown[0].fit_name_vcr.at(0).sNameStr;
   EXPECT_NE(BodyText(frame.HtmlPage()).find(firstName), std::string::npos) << "the first name is on the page";
   EXPECT_NE(BodyText(frame.HtmlPage()).find("王氏"), std::string::npos);
-  Picture(*out, frame.HtmlPage(), "naming_results.png");
+  ExpectShown(*out, frame.HtmlPage(), "naming_results.png");
 
   // The filter panel with its advanced settings open.
   CNameSplitDlg& filter = workspace.OptionsBar().Filter();
   QTest::mouseClick(filter.Check(CNameSplitDlg::kIdAdvanced), Qt::LeftButton);
-  SaveToBuild(Render(*out), "naming_filter.png");
+  SaveToBuild(ScreenPicture(*out), ShotName("naming_filter.png"));
   QTest::mouseClick(filter.Check(CNameSplitDlg::kIdAdvanced), Qt::LeftButton);
 
   // Every name of the first group.
@@ -76,7 +113,7 @@ TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
   ASSERT_TRUE(workspace.LookAll().isVisible());
   ASSERT_TRUE(Painted(workspace.LookAll()));
   EXPECT_NE(BodyText(workspace.LookAll()).find(firstName), std::string::npos);
-  Picture(*out, workspace.LookAll(), "naming_lookall.png");
+  ExpectShown(*out, workspace.LookAll(), "naming_lookall.png");
   workspace.ShowResultPage();
   ASSERT_TRUE(frame.isVisible());
 
@@ -86,37 +123,48 @@ TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
   const TOVIN_GROUP second = workspace.GetShownGroups().at(1);
   const std::string key = "7_1";
 
-  // The explanation window is modal: look at it and use it while it is open.
+  // The family clicks the name in the page: the explanation window opens (modal) from inside the
+  // page's own click event. Look at it and use it while it is open.
   bool explained = false;
-  QTimer::singleShot(0, [&] {
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
     CNameExplainDlg* dlg = workspace.ExplainWindow();
-    ASSERT_NE(dlg, nullptr);
-    ASSERT_TRUE(Painted(dlg->HtmlPage()));
+    if (explained || !dlg || !dlg->isVisible()) return;
+    explained = true;
+    watch.stop();
     const naming::ExplainSession* session = dlg->Session();
     EXPECT_EQ(session->Name().sFamilyName + session->Name().sSecondName,
               second.sFamilyName + second.fit_name_vcr[0].sNameStr);
+    ExpectShown(*dlg, dlg->HtmlPage(), "naming_explain.png");
+    // The wheel scrolls the explanation.
+    const QImage top = ScreenPicture(*dlg);
+    WheelDown(*dlg->HtmlPage().ViewWidget());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ScreenPicture(*dlg) != top; }, 5000))
+        << "the wheel scrolls the page";
     EXPECT_NE(BodyText(dlg->HtmlPage()).find("姓名总分"), std::string::npos);
     EXPECT_NE(BodyText(dlg->HtmlPage()).find("天格"), std::string::npos) << "the verdicts came with the name";
-    Picture(*dlg, dlg->HtmlPage(), "naming_explain.png");
     EXPECT_FALSE(dlg->Button(CNameExplainDlg::kIdPrevious)->isEnabled());
     dlg->OnNext();
     EXPECT_EQ(session->Name().sSecondName, second.fit_name_vcr[1].sNameStr);
     EXPECT_EQ(session->ScoreText(), naming::ScoreText(second.fit_name_vcr[1].dNameScore));
     EXPECT_TRUE(dlg->Button(CNameExplainDlg::kIdPrevious)->isEnabled());
-    ASSERT_TRUE(Painted(dlg->HtmlPage()));
+    ExpectShown(*dlg, dlg->HtmlPage(), "naming_explain_next.png");
     dlg->OnCollect();
-    explained = true;
     dlg->EndDialog(platform::IDOK);
   });
+  watch.start(50);
   workspace.SetViewMode(naming::ChinaNamingModel::kViewPage);
-  workspace.ShowNameDetail(key);
-  ASSERT_TRUE(explained);
+  WebViewOf(frame.HtmlPage())
+      ->page()
+      ->runJavaScript(QStringLiteral("document.querySelector('span.name[value=\"%1\"]').click()")
+                          .arg(QString::fromStdString(key)));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return explained && !workspace.ExplainWindow()->isVisible(); }, 120000));
   EXPECT_TRUE(boxes.asked.empty());
   ASSERT_EQ(workspace.Model().CollectedGroups().size(), 1u);
   EXPECT_EQ(workspace.Model().CollectedGroups()[0].sFamilyName,
             second.sFamilyName + second.fit_name_vcr[1].sNameStr);
   EXPECT_TRUE(workspace.OptionsBar().Favorites().isVisible()) << "collecting shows the collection";
-  Picture(*out, workspace.OptionsBar().Favorites(), "naming_collected.png");
+  ExpectShown(*out, workspace.OptionsBar().Favorites(), "naming_collected.png");
 
   workspace.ShowCompareView();
   ASSERT_TRUE(workspace.Compare().isVisible());
@@ -125,7 +173,7 @@ TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
             std::string::npos);
   EXPECT_NE(BodyText(workspace.Compare()).find("star1.png"), std::string::npos)
       << "the star ratings are drawn";
-  Picture(*out, workspace.Compare(), "naming_compare.png");
+  ExpectShown(*out, workspace.Compare(), "naming_compare.png");
   workspace.CloseCompareView();
   EXPECT_TRUE(workspace.ResultFrame().isVisible());
 }

@@ -77,9 +77,17 @@ public:
   void RunNaming() override { ++filterRuns; }
   bool IsGuest() const override { return guest; }
   void Notify(const std::string& text) override { notes.push_back(text); }
+  // Records the offer; the family logs in when `loginSucceeds`.
+  bool OfferLogin() override {
+    notes.push_back("请您先登录软件");
+    ++loginOffers;
+    if (loginSucceeds) guest = false;
+    return loginSucceeds;
+  }
 
   ChinaNamingModel model;
-  bool guest = false;
+  bool guest = false, loginSucceeds = false;
+  int loginOffers = 0;
   std::vector<std::string> explained, collected, notes;
   std::vector<int> lookAll;
   std::vector<std::pair<int, bool>> removed;

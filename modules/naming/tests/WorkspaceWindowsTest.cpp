@@ -200,15 +200,18 @@ TEST_F(WorkspaceWindowsTest, TheFilterPanelsControls) {
   EXPECT_EQ(static_cast<CZirIreStatic*>(panel.Control(CNameSplitDlg::kIdFirstRadicals))->text(), "[未选择]");
   EXPECT_FALSE(panel.Control(CNameSplitDlg::kIdSecondStrokes)->isEnabled());
 
-  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  // The guest is offered the login: declined, nothing runs; logged in, the filter runs.
   workspace.guest = true;
   panel.OnFilter();
-  ASSERT_EQ(boxes.asked.size(), 1u);
-  EXPECT_EQ(boxes.asked[0].text, "请您先登录软件");
+  EXPECT_EQ(workspace.loginOffers, 1);
   EXPECT_EQ(workspace.filterRuns, 0);
-  workspace.guest = false;
+  workspace.loginSucceeds = true;
   panel.OnFilter();
+  EXPECT_EQ(workspace.loginOffers, 2);
   EXPECT_EQ(workspace.filterRuns, 1);
+  panel.OnFilter();
+  EXPECT_EQ(workspace.loginOffers, 2) << "no offer once logged in";
+  EXPECT_EQ(workspace.filterRuns, 2);
 }
 
 TEST_F(WorkspaceWindowsTest, TheExplanationWindowsTabsAndSteps) {

@@ -304,10 +304,7 @@ void CNameSplitDlg::OnRadicalButton(int mode) {
 }
 
 void CNameSplitDlg::OnFilter() {
-  if (workspace_.IsGuest()) {
-    ExMessageBox(6, "请您先登录软件", "提示", platform::MB_OK, nullptr);
-    return;
-  }
+  if (workspace_.IsGuest() && !workspace_.OfferLogin()) return;
   workspace_.RunNaming();
 }
 

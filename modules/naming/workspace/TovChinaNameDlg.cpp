@@ -1,10 +1,13 @@
 #include "modules/naming/workspace/TovChinaNameDlg.h"
 
 #include "interfaces/account/IPlayer.h"
+#include "interfaces/shell/MainWindowCommands.h"
 #include "modules/naming/frame/HostAccess.h"
 #include "modules/naming/frame/PageHost.h"
 #include "modules/naming/pickers/WaitingDlg.h"
 #include "platform/gui/DialogUnits.h"
+#include "platform/gui/Message.h"
+#include "platform/gui/Message.h"
 #include "skinctl/ExMessageBox.h"
 
 namespace {
@@ -219,4 +222,13 @@ bool CTovChinaNameDlg::IsGuest() const {
 
 void CTovChinaNameDlg::Notify(const std::string& text) {
   ExMessageBox(6, text.c_str(), "提示", platform::MB_OK, nullptr);
+}
+
+bool CTovChinaNameDlg::OfferLogin() {
+  // The box's buttons read 确定 and 取消: 确定 opens the login dialog.
+  if (ExMessageBox(6, "请您先登录软件", "提示", platform::MB_YESNO, nullptr) != platform::IDYES) return false;
+  // The main window runs the login dialog, as its own "更改用户登录..." does.
+  if (QWidget* main = GetMainWndHandle())
+    platform::SendMessage(main, platform::WM_COMMAND, shell::kMainCmdChangeUser, 0);
+  return !IsGuest();
 }

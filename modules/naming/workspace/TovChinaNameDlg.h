@@ -60,6 +60,7 @@ public:
   void OpenXysSetting() override;
   bool IsGuest() const override;
   void Notify(const std::string& text) override;
+  bool OfferLogin() override;
 
   // The manual element dialog hands its confirmed setting here.
   void SetXysSetting(const XysSetting* setting) override;
