@@ -14,9 +14,11 @@ namespace {
 
 TEST(Load, TwoHundredConcurrentClientsLogIn) {
   constexpr int kClients = 200;
-  constexpr int kUsers = 10;
-  // In the field these clients come from many addresses; here they share one, and each opens a
-  // connection per call.
+  // One account each: the login throttle counts an attempt before its password is checked, so
+  // several logins of one account at the same moment from one address are held back as guessing
+  // would be. In the field these clients come from many addresses; here they share one, and each
+  // opens a connection per call.
+  constexpr int kUsers = kClients;
   platform::listener::ConnectionLimits limits;
   limits.maxPerAddress = 4 * kClients;
   server::testing::AccountLoopback loopback({}, 1000, limits);

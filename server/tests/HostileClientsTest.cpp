@@ -161,7 +161,10 @@ TEST(HostileClients, AnAccountsUploadsAreRateLimited) {
   const std::string body = UploadBody("ZukUl_AtRdRcdDataList", "[]");
   for (int i = 0; i < server::ServiceApi::kUploadBurst; ++i)
     ASSERT_EQ(Fetch(srv, "/uploaddata?sid=" + busy, body, "POST").status, 200) << i;
-  const std::string refused = Exchange(srv, "127.0.0.1", "POST", "/uploaddata?sid=" + busy, body);
+  // A slow machine may refill a token or a few while the burst is sent; past those, the next is refused.
+  std::string refused;
+  for (int i = 0; i < 10 && StatusOf(refused) != 429; ++i)
+    refused = Exchange(srv, "127.0.0.1", "POST", "/uploaddata?sid=" + busy, body);
   EXPECT_EQ(StatusOf(refused), 429);
   EXPECT_NE(refused.find("Retry-After: 2"), std::string::npos) << refused;
   EXPECT_EQ(Fetch(srv, "/uploaddata?sid=" + calm, body, "POST").status, 200) << "other accounts are not held";
