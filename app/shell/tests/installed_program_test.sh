@@ -15,6 +15,9 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# In the sanitizer build the program runs the web engine, which frees some objects through a base of
+# another size (the test programs set the same).
+if [[ -n "${ASAN_OPTIONS:-}" ]]; then export ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0"; fi
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
