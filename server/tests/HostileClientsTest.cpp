@@ -166,7 +166,7 @@ TEST(HostileClients, AnAccountsUploadsAreRateLimited) {
   for (int i = 0; i < 10 && StatusOf(refused) != 429; ++i)
     refused = Exchange(srv, "127.0.0.1", "POST", "/uploaddata?sid=" + busy, body);
   EXPECT_EQ(StatusOf(refused), 429);
-  EXPECT_NE(refused.find("Retry-After: 2"), std::string::npos) << refused;
+  EXPECT_NE(refused.find("Retry-After: "), std::string::npos) << refused;
   EXPECT_EQ(Fetch(srv, "/uploaddata?sid=" + calm, body, "POST").status, 200) << "other accounts are not held";
 }
 

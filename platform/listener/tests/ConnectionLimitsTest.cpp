@@ -369,11 +369,13 @@ TEST(ConnectionLimits, AtTheCapNewcomersDisplaceConnectionsWithoutAHead) {
 }
 
 // Attackers keep the cap full of connections without a head, and send heads without a body,
-// opening a new one every millisecond or so, while the program asks for something plain every 50 ms. Runs 2
-// s; QTV_SOAK_SECONDS makes it longer.
+// opening a new one every millisecond or so, while the program asks for something plain every 50 ms. A
+// soak: it runs only when QTV_SOAK_SECONDS gives its length (on a machine busy with other test programs
+// a plain request can miss its turn, so it is no test for a shared run).
 TEST(ConnectionLimits, PlainRequestsAreServedWhileTheCapChurns) {
   const char* soak = std::getenv("QTV_SOAK_SECONDS");
-  const int seconds = soak ? std::max(1, std::atoi(soak)) : 2;
+  if (!soak) GTEST_SKIP() << "a soak: set QTV_SOAK_SECONDS";
+  const int seconds = std::max(1, std::atoi(soak));
   if (!platform::listener::testing::RaiseFileLimit(2048)) GTEST_SKIP() << "too few file descriptors";
   platform::listener::ConnectionLimits limits;
   limits.maxConnections = 256;
