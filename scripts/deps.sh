@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # build and tests
-  build-essential cmake ninja-build ccache pkg-config python3
+  build-essential cmake ninja-build ccache lld pkg-config python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # GUI, HTML views
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev
