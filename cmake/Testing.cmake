@@ -1,3 +1,29 @@
+# The folders a test reads from come in a generated header, "cmake/TestPaths.h" (named after this
+# file, which writes it), that only the tests needing them include: absolute paths on every compile
+# line would keep ccache from sharing results between checkouts in different folders.
+function(_qtv_test_paths target)
+  set(paths_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_paths)
+  file(CONFIGURE OUTPUT ${paths_dir}/cmake/TestPaths.h CONTENT
+"#pragma once
+#define QTV_TEST_SOURCE_DIR \"${CMAKE_CURRENT_SOURCE_DIR}\"
+#define QTV_RUNTIME_DIR \"${QTV_RUNTIME_DIR}\"
+")
+  target_include_directories(${target} PRIVATE ${paths_dir})
+endfunction()
+
+# qtv_add_test_support(NAME <target> SOURCES <files...> LIBS <libs...>)
+# Support code that several test programs share (a fixture, a test application's main, a stand-in
+# peer), compiled once: the programs name <target> in their LIBS and link its objects.
+function(qtv_add_test_support)
+  if(NOT QTV_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_library(${T_NAME} OBJECT ${T_SOURCES})
+  target_link_libraries(${T_NAME} PUBLIC ${T_LIBS} GTest::gtest)
+  _qtv_test_paths(${T_NAME})
+endfunction()
+
 # qtv_add_gtest(NAME <target> LABEL <component> SOURCES <files...> LIBS <libs...> [DEPENDS <targets...>] [GUI])
 # Builds one GoogleTest program and registers its cases with CTest under the component's label.
 # DEPENDS names what must be built before the tests run (a library they load, files they read).
@@ -14,17 +40,7 @@ function(qtv_add_gtest)
   endif()
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QTV_TEST_OUTPUT_DIR}
                                              BUILD_RPATH "${QTV_RUNTIME_DIR}")
-  # The folders a test reads from come in a generated header, "cmake/TestPaths.h" (named after
-  # this file, which writes it), that only the tests needing them include: absolute paths on
-  # every compile line would keep ccache from sharing results between checkouts in different
-  # folders.
-  set(paths_dir ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_paths)
-  file(CONFIGURE OUTPUT ${paths_dir}/cmake/TestPaths.h CONTENT
-"#pragma once
-#define QTV_TEST_SOURCE_DIR \"${CMAKE_CURRENT_SOURCE_DIR}\"
-#define QTV_RUNTIME_DIR \"${QTV_RUNTIME_DIR}\"
-")
-  target_include_directories(${T_NAME} PRIVATE ${paths_dir})
+  _qtv_test_paths(${T_NAME})
   set(env "QT_QPA_PLATFORM=offscreen")
   include(GoogleTest)
   gtest_discover_tests(${T_NAME}
