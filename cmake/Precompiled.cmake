@@ -9,7 +9,10 @@
 # compiled with -fPIE. A target with compile options of its own (the thread-sanitizer tests) keeps
 # none: a precompiled header only serves files built with the flags it was built with. Other
 # programs (the main program, tools, benchmarks) have one or two files each and keep none either.
-option(QTV_PRECOMPILE_HEADERS "Precompile the standard library, Qt and GoogleTest headers" ON)
+# Off by default (the option is in the top CMakeLists, beside the compiler cache it needs settings
+# for): on the machine measured, a virtual one, every file that loads a 90-230 MB precompiled header
+# spends 3-5 s of system time faulting it in, about what parsing the headers costs: in a sample of
+# files, Qt files took up to 15 % less CPU with it, plain and test files 10-60 % more.
 
 set(QTV_PCH_STD <algorithm> <array> <atomic> <chrono> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
                 <fstream> <functional> <map> <memory> <mutex> <optional> <set> <sstream> <string>
