@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
 
 #include "interfaces/db/IDbAccess.h"
 
@@ -14,6 +15,10 @@ constexpr const char* kInsert =
     "INSERT INTO TOVINHISTORY (sFamilyName,sSex,sBirthProvince,sBirthCity,iYear,iMonth,iDay,iHour,"
     "iMinute,bTimeGL,iNameNumber,bSetName,iSetWicthName,sSetNameWord,sDisLikeWords) "
     "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+// The wishes of a row, by its key: the wish codes joined by ",". Made here when missing; a program
+// that knows only TovinHistory passes it by.
+constexpr const char* kCreateWishes =
+    "create table if not exists TovinHistoryWish(iAutoCode integer PRIMARY KEY, sWishCodes varchar(100))";
 constexpr const char* kSexBoy = "男";
 constexpr const char* kSexGirl = "女";
 
@@ -41,6 +46,44 @@ TOVIN_USER_INFO FromRow(const DbRow& row) {
   return info;
 }
 
+// The request as its row keeps it: the fixed character and the characters to avoid only when their
+// box was checked, so that a row brought back never turns on what the family had switched off.
+TOVIN_USER_INFO AsKept(TOVIN_USER_INFO r) {
+  if (!r.bSetName) {
+    r.bFristName = false;
+    r.sSetName.clear();
+  }
+  if (!r.bDislikeWordsFlag) r.sDislikeWords.clear();
+  r.bDislikeWordsFlag = !r.sDislikeWords.empty();
+  return r;
+}
+
+// Whether two requests make the same row of TovinHistory.
+bool SameRow(const TOVIN_USER_INFO& x, const TOVIN_USER_INFO& y) {
+  const auto fields = [](const TOVIN_USER_INFO& r) {
+    return std::tie(r.sFamilyName, r.bSex, r.sProvince, r.sCity, r.iYear, r.iMonth, r.iDay, r.iHour,
+                    r.iMinute, r.bTimeGL, r.bOneName, r.bSetName, r.bFristName, r.sSetName, r.sDislikeWords);
+  };
+  const TOVIN_USER_INFO a = AsKept(x), b = AsKept(y);
+  return fields(a) == fields(b);
+}
+
+std::string JoinCodes(const std::vector<int>& codes) {
+  std::string text;
+  for (int code : codes) text += (text.empty() ? "" : ",") + std::to_string(code);
+  return text;
+}
+
+std::vector<int> SplitCodes(const std::string& text) {
+  std::vector<int> codes;
+  for (size_t at = 0; at < text.size();) {
+    const size_t comma = std::min(text.find(',', at), text.size());
+    if (comma > at) codes.push_back(std::atoi(text.substr(at, comma - at).c_str()));
+    at = comma + 1;
+  }
+  return codes;
+}
+
 }  // namespace
 
 void CNamingHistory::Load() {
@@ -50,10 +93,37 @@ void CNamingHistory::Load() {
   if (!db_->Query(kSelect, {}, result)) return;
   for (const DbRow& row : result) rows_.push_back({std::atoi(row[0].c_str()), FromRow(row)});
   db_->FreeList(result);
+  LoadWishes();
 }
 
-bool CNamingHistory::Add(const TOVIN_USER_INFO& r) {
+// Wishes that cannot be read leave the rows without them, silently, as a failed read does.
+void CNamingHistory::LoadWishes() {
+  DbRowList result;
+  if (!db_->RunSql(kCreateWishes, {}) ||
+      !db_->Query("select iAutoCode,sWishCodes from TovinHistoryWish", {}, result))
+    return;
+  for (const DbRow& row : result) {
+    const int code = std::atoi(row[0].c_str());
+    for (TovinHistoryRow& r : rows_)
+      if (r.iAutoCode == code) r.info.vecWishesCode = SplitCodes(row[1]);
+  }
+  db_->FreeList(result);
+}
+
+// The row keeps the wishes in memory even when they could not be written: they then last this run.
+void CNamingHistory::StoreWishes(TovinHistoryRow& row, const std::vector<int>& codes) {
+  row.info.vecWishesCode = codes;
+  if (!db_->RunSql(kCreateWishes, {})) return;
+  if (codes.empty())
+    db_->RunSql("delete from TovinHistoryWish where iAutoCode = ?", {row.iAutoCode});
+  else
+    db_->RunSql("insert or replace into TovinHistoryWish(iAutoCode,sWishCodes) values(?,?)",
+                {row.iAutoCode, JoinCodes(codes)});
+}
+
+bool CNamingHistory::Add(const TOVIN_USER_INFO& request) {
   if (!db_) return false;
+  const TOVIN_USER_INFO r = AsKept(request);
   const DbParams values{r.sFamilyName,
                         r.bSex ? kSexBoy : kSexGirl,
                         r.sProvince,
@@ -71,17 +141,29 @@ bool CNamingHistory::Add(const TOVIN_USER_INFO& r) {
                         r.sDislikeWords};
   if (!db_->RunSql(kInsert, values)) return false;
   rows_.push_back({db_->LastRowId(), r});
+  if (!r.vecWishesCode.empty()) StoreWishes(rows_.back(), r.vecWishesCode);
+  return true;
+}
+
+bool CNamingHistory::Record(const TOVIN_USER_INFO& request) {
+  if (!db_) return false;
+  const auto same = std::find_if(rows_.begin(), rows_.end(),
+                                 [&](const TovinHistoryRow& row) { return SameRow(row.info, request); });
+  if (same == rows_.end()) return Add(request);
+  if (same->info.vecWishesCode != request.vecWishesCode) StoreWishes(*same, request.vecWishesCode);
   return true;
 }
 
 bool CNamingHistory::Delete(int code) {
   if (!db_ || !db_->RunSql("delete from tovinhistory where iAutoCode = ?", {code})) return false;
+  db_->RunSql("delete from TovinHistoryWish where iAutoCode = ?", {code});  // none: nothing to do
   std::erase_if(rows_, [code](const TovinHistoryRow& row) { return row.iAutoCode == code; });
   return true;
 }
 
 bool CNamingHistory::Clear() {
   if (!db_ || !db_->RunSql("delete from tovinhistory", {})) return false;
+  db_->RunSql("delete from TovinHistoryWish", {});
   rows_.clear();
   return true;
 }
@@ -89,5 +171,11 @@ bool CNamingHistory::Clear() {
 const TovinHistoryRow* CNamingHistory::Find(int code) const {
   const auto it = std::find_if(rows_.begin(), rows_.end(),
                                [code](const TovinHistoryRow& row) { return row.iAutoCode == code; });
+  return it == rows_.end() ? nullptr : &*it;
+}
+
+const TovinHistoryRow* CNamingHistory::FindSame(const TOVIN_USER_INFO& request) const {
+  const auto it = std::find_if(rows_.begin(), rows_.end(),
+                               [&](const TovinHistoryRow& row) { return SameRow(row.info, request); });
   return it == rows_.end() ? nullptr : &*it;
 }

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 #include <map>
 
 #include "interfaces/db/CityInfo.h"
@@ -32,6 +33,13 @@ constexpr platform::COLORREF kCheckText = 0x022761;
 constexpr platform::COLORREF kStartText = 0x9DE8FF;
 constexpr platform::COLORREF kPickerBack = 0xCBE6F0;
 constexpr const char* kHistoryCaption = "取名历史列表";
+
+// The wish field's text: the words joined by "、".
+std::string JoinWishes(const std::vector<std::string>& words) {
+  std::string joined;
+  for (const std::string& w : words) joined += (joined.empty() ? "" : "、") + w;
+  return joined;
+}
 
 // The controls that the expander shows and hides.
 constexpr int kOptional[] = {2089, 2077, 2091, 2079, 2080, 2081, 2082, 2084, 2090, 2144, 2078, 2083};
@@ -417,11 +425,9 @@ void CTovChnUserInfoDlg::ClearFamilyName() {
 }
 
 void CTovChnUserInfoDlg::SetWishes(const std::vector<std::string>& words, const std::vector<int>& codes) {
-  std::string joined;
-  for (const std::string& w : words) joined += (joined.empty() ? "" : "、") + w;
   if (auto* edit = static_cast<CZirIreEdit*>(Control(kIdWishes))) {
     edit->setFocus();
-    edit->setText(QString::fromStdString(joined));
+    edit->setText(QString::fromStdString(JoinWishes(words)));
     edit->end(false);
   }
   if (wishPicker_) wishPicker_->hide();
@@ -486,14 +492,12 @@ void CTovChnUserInfoDlg::paintEvent(QPaintEvent* e) {
 void CTovChnUserInfoDlg::OnBtnStart() {
   if (!ValidateInput()) return;
   const TOVIN_USER_INFO request = FillUserInfo();
-  if (!(request == lastRequest_)) {
-    lastRequest_ = request;
-    if (history_.HasStore()) {
-      if (history_.Add(request)) {
-        RefreshHistoryList();
-      } else {
-        ExMessageBox(6, "添加取名历史信息失败", kHistoryCaption, platform::MB_OK, nullptr);
-      }
+  // A request the history holds already (a record run again) adds no row; its row takes the wishes.
+  if (history_.HasStore()) {
+    if (history_.Record(request)) {
+      RefreshHistoryList();
+    } else {
+      ExMessageBox(6, "添加取名历史信息失败", kHistoryCaption, platform::MB_OK, nullptr);
     }
   }
   if (!Workspace()) return;
@@ -547,8 +551,20 @@ void CTovChnUserInfoDlg::ApplyHistoryRow(int code) {
   Check(kIdDislike, dislike);
   SetText(kIdDislikeChars, r.sDislikeWords);
   Enable(kIdDislikeChars, dislike);
-  SetText(kIdWishes, "");
+  // The record's wishes, as the wish picker names them.
+  std::vector<std::string> words;
   wishCodes_.clear();
+  if (wishPicker_) {
+    for (const CTovChnBabyWishDlg::Wish& wish : wishPicker_->Wishes()) {
+      if (std::find(r.vecWishesCode.begin(), r.vecWishesCode.end(), wish.code) == r.vecWishesCode.end())
+        continue;
+      words.push_back(wish.word);
+      wishCodes_.push_back(wish.code);
+    }
+  }
+  SetText(kIdWishes, JoinWishes(words));
+  // What the record holds behind the expander is shown.
+  if (!expanded_ && (r.bSetName || dislike || !wishCodes_.empty())) OnBtnMore();
 }
 
 void CTovChnUserInfoDlg::DeleteHistoryRow(int code) {

@@ -154,8 +154,72 @@ TEST_F(ChildInputTest, HistoryRowsComeBackIntoTheForm) {
   EXPECT_FALSE(Edit(Panel::kIdFirstChar)->isEnabled());
   EXPECT_TRUE(Checked(Panel::kIdDislike));
   EXPECT_EQ(Edit(Panel::kIdDislikeChars)->text(), "刚强");
-  EXPECT_TRUE(Edit(Panel::kIdWishes)->text().isEmpty()) << "wishes are not stored";
-  EXPECT_TRUE(panel.WishCodes().empty());
+}
+
+// A record run again: no second row, whether the family ran something else in between or started
+// the program again, and the record's wishes come back with it.
+TEST_F(ChildInputTest, ARecordRunAgainKeepsOneRowAndItsWishes) {
+  dbs.SetWishes(4);
+  // A panel as the program opens it, and its history page.
+  const auto open = [&](Panel& p) -> FakeHtmlView& {
+    EXPECT_TRUE(p.Create(nullptr, true));
+    p.resize(800, 638);
+    p.show();
+    pages.FinishLoading();
+    FakeHtmlView& page = *pages.Last("history.html");
+    page.FinishLoading();
+    return page;
+  };
+  Panel first;
+  FakeHtmlView& page = open(first);
+  const auto type = [&](Panel& p, int id, const char* text) {
+    static_cast<CZirIreEdit*>(p.Control(id))->setText(QString::fromUtf8(text));
+  };
+  const auto edit = [](Panel& p, int id) { return static_cast<CZirIreEdit*>(p.Control(id))->text(); };
+  const auto click = [](Panel& p, int id) { QTest::mouseClick(p.Control(id), Qt::LeftButton); };
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  first.OnBtnMore();
+
+  type(first, Panel::kIdSurname, "王");
+  first.SetWishes({"愿零一", "愿零三"}, {12, 14});
+  first.OnBtnStart();
+  type(first, Panel::kIdSurname, "李");
+  first.SetWishes({}, {});
+  click(first, Panel::kIdDislike);
+  type(first, Panel::kIdDislikeChars, "刚");
+  click(first, Panel::kIdDislike);  // switched off again; the text stays in the field
+  first.OnBtnStart();
+  ASSERT_EQ(first.History().Rows().size(), 2u);
+  const int wang = first.History().Rows()[0].iAutoCode;
+  const int li = first.History().Rows()[1].iAutoCode;
+
+  ASSERT_TRUE(page.Click(Find::Id("sel_" + std::to_string(wang))));
+  EXPECT_EQ(edit(first, Panel::kIdWishes), "愿零一、愿零三");
+  EXPECT_EQ(first.WishCodes(), (std::vector<int>{12, 14}));
+  first.OnBtnStart();
+  EXPECT_EQ(first.History().Rows().size(), 2u) << "running a record again adds no row";
+  EXPECT_EQ(first.Workspace()->PendingRequest().vecWishesCode, (std::vector<int>{12, 14}));
+  first.SetWishes({"愿零二"}, {13});
+  first.OnBtnStart();
+  EXPECT_EQ(first.History().Rows().size(), 2u) << "other wishes alone add no row";
+  EXPECT_TRUE(boxes.asked.empty());
+
+  Panel again;  // the program started again
+  FakeHtmlView& page2 = open(again);
+  ASSERT_EQ(page2.Count(Find::Class("row")), 2);
+  ASSERT_TRUE(page2.Click(Find::Id("sel_" + std::to_string(li))));
+  EXPECT_FALSE(again.Expanded()) << "nothing behind the expander: the avoided characters were off";
+  EXPECT_TRUE(edit(again, Panel::kIdWishes).isEmpty());
+  EXPECT_TRUE(edit(again, Panel::kIdDislikeChars).isEmpty());
+  again.OnBtnStart();
+  ASSERT_TRUE(page2.Click(Find::Id("sel_" + std::to_string(wang))));
+  EXPECT_EQ(edit(again, Panel::kIdWishes), "愿零二") << "the wishes of the record's last run";
+  EXPECT_TRUE(again.Expanded()) << "the wishes are shown";
+  EXPECT_EQ(again.WishCodes(), std::vector<int>{13});
+  again.OnBtnStart();
+  EXPECT_EQ(again.History().Rows().size(), 2u);
+  EXPECT_EQ(page2.Count(Find::Class("row")), 2);
+  EXPECT_TRUE(boxes.asked.empty());
 }
 
 TEST_F(ChildInputTest, DeletingAndClearingTheHistory) {

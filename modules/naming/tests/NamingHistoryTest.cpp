@@ -94,6 +94,35 @@ TEST_F(NamingHistoryTest, TheKeyOfANewRowIsItsRowInTheTable) {
   EXPECT_EQ(history_.Find(12345), nullptr);
 }
 
+// A request the history holds adds no row, also when read back from the table (which keeps fewer
+// fields than a request has); its wishes are kept beside the row and follow its last run.
+TEST_F(NamingHistoryTest, ARequestHeldAlreadyKeepsItsRowAndTakesItsWishes) {
+  TOVIN_USER_INFO r = Request("王");
+  r.bTackCareNNc = r.bConsiderSex = true;  // as the form sends it; the table keeps neither
+  r.sDislikeWords = "刚";                  // typed, then the box switched off: not a condition
+  r.vecWishesCode = {3, 12};
+  ASSERT_TRUE(history_.Record(r));
+  EXPECT_TRUE(history_.Rows()[0].info.sDislikeWords.empty());
+  CNamingHistory again = Reloaded();
+  ASSERT_EQ(again.Rows().size(), 1u);
+  EXPECT_EQ(again.Rows()[0].info.vecWishesCode, (std::vector<int>{3, 12}));
+  r.vecWishesCode = {5};
+  ASSERT_TRUE(again.Record(r));
+  ASSERT_EQ(again.Rows().size(), 1u);
+  EXPECT_EQ(Reloaded().Rows()[0].info.vecWishesCode, std::vector<int>{5});
+  r.vecWishesCode.clear();
+  ASSERT_TRUE(again.Record(r));
+  EXPECT_TRUE(Reloaded().Rows()[0].info.vecWishesCode.empty());
+
+  r.bDislikeWordsFlag = true;  // now a condition: another row
+  r.vecWishesCode = {7};
+  ASSERT_TRUE(again.Record(r));
+  ASSERT_EQ(again.Rows().size(), 2u);
+  ASSERT_TRUE(again.Delete(again.Rows()[1].iAutoCode));
+  EXPECT_FALSE(db_.ExistRecord("select 1 from TovinHistoryWish where sWishCodes = ?", {std::string("7")}))
+      << "a deleted row's wishes go with it";
+}
+
 TEST_F(NamingHistoryTest, ARowLeavesTheListOnlyWhenItsDeleteSucceeded) {
   ASSERT_TRUE(history_.Add(Request("王")));
   const int code = history_.Rows()[0].iAutoCode;
