@@ -30,6 +30,13 @@ public:
     }
     return QProxyStyle::subControlRect(control, option, sub, widget);
   }
+  // The list drops below the field (above it when the screen ends first) with the height the combo
+  // was made with, and scrolls: a menu-style list of every item would run off the screen.
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
 };
 
 // List items: the background colour, the highlight under the selected item, the text 2 pixels in.

@@ -347,7 +347,9 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
     ASSERT_GE(cells.size(), 5u) << line;
     ++verdicts[cells[4]];
     EXPECT_NE(cells[4], "?") << line;
-    if (cells[4] == "禁") EXPECT_EQ(cells.size(), 6u) << "a refusal without its reason: " << line;
+    if (cells[4] == "禁") {
+      EXPECT_EQ(cells.size(), 6u) << "a refusal without its reason: " << line;
+    }
   }
   EXPECT_GT(verdicts["留"], 1000);
   EXPECT_GT(verdicts["禁"], 1000);
@@ -608,6 +610,24 @@ TEST_F(DataCheck, PlacesAndDayCorrections) {
                       "where b.sProName = '湖北省' and a.sCityName = '襄阳市'"));
   EXPECT_EQ(0,
             Scalar(*main_, "select count(*) from CITY_INFO where sCityName in ('襄樊市','崇文区','宣武区')"));
+  // Provinces by their division codes, as the place picker lists them; each province's places
+  // with its capital first.
+  std::vector<std::string> provinces;
+  for (auto q = main_->Query("select sProName from PRO_INFO order by iCode"); q.Step();)
+    provinces.push_back(q.GetText(0));
+  ASSERT_EQ(provinces.size(), 32u);
+  EXPECT_EQ(std::vector<std::string>(provinces.begin(), provinces.begin() + 5),
+            (std::vector<std::string>{"北京市", "天津市", "河北省", "山西省", "内蒙古自治区"}));
+  EXPECT_EQ(provinces[12], "福建省");
+  EXPECT_EQ(provinces.back(), "港澳台");
+  for (const auto& [province, capital] : {std::pair{"广东省", "广州市"}, {"湖北省", "武汉市"}}) {
+    auto q = main_->Query(
+        "select sCityName from CITY_INFO as a inner join PRO_INFO as b on a.iCode = b.iCode "
+        "where b.sProName = ? order by a.rowid limit 1",
+        {province});
+    ASSERT_TRUE(q.Step());
+    EXPECT_EQ(q.GetText(0), capital);
+  }
   EXPECT_EQ(366, Scalar(*main_, "select count(*) from SHICHA"));
   // Apparent minus mean solar time: about -14 minutes in mid February, +16 in early November.
   auto q = main_->Query("select info from SHICHA where iMonth = ? and iDay = ?", {2, 11});
