@@ -7,6 +7,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "platform/gui/Message.h"
 
@@ -106,6 +107,15 @@ bool CExComboBox::Create(unsigned style, const QRect& rect, QWidget* parent, int
   setMaxVisibleItems(std::max(1, (rect.height() - field) / itemHeight_));
   show();
   return true;
+}
+
+void CExComboBox::showPopup() {
+  const QFontMetrics metrics(font_);
+  int widest = 0;
+  for (int i = 0; i < count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+  const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view());
+  view()->setMinimumWidth(widest + 8 + (count() > maxVisibleItems() ? scrollBar : 0));
+  QComboBox::showPopup();
 }
 
 int CExComboBox::AddString(const QString& text) {

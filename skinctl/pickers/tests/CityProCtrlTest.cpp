@@ -205,13 +205,14 @@ TEST(CityProCtrl, OneRowForms) {
 }
 
 // Every province of the country in the list: it drops below the field at the height it was made
-// with and scrolls, rather than running off the screen.
+// with and scrolls, rather than running off the screen, and is as wide as its longest name.
 TEST(CityProCtrl, TheProvinceListFitsTheScreenAndScrolls) {
   SkinApp();
   struct Many : Provinces {
     int GetProvinces(std::vector<std::string>& names) override {
       names.clear();
-      for (int i = 0; i < 34; ++i) names.push_back("省" + std::to_string(i));
+      for (int i = 0; i < 33; ++i) names.push_back("省" + std::to_string(i));
+      names.push_back("新疆维吾尔自治区");
       return 1;
     }
   };
@@ -231,5 +232,8 @@ TEST(CityProCtrl, TheProvinceListFitsTheScreenAndScrolls) {
       << "popup " << popup->frameGeometry().height() << " high";
   EXPECT_LE(popup->height(), 230);
   EXPECT_TRUE(list->view()->verticalScrollBar()->isVisible());
+  EXPECT_GE(list->view()->viewport()->width(),
+            QFontMetrics(list->font()).horizontalAdvance("新疆维吾尔自治区"))
+      << "the longest name is shown whole";
   list->hidePopup();
 }
