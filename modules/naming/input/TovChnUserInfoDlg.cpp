@@ -204,14 +204,15 @@ void CTovChnUserInfoDlg::ApplyStyles() {
   }
   for (int id : {2069, 2074, 2075, 2076, 2079, 2080}) {
     auto* r = static_cast<CZirIreRadioButton*>(Control(id));
-    r->SetTextFont(id == 2079 || id == 2080 ? font10 : font11);
+    r->SetTextFont(font11);
     r->SetTextColor(kLabelText);
     r->SetPic("/Dialog/单选框-1.png", "/Dialog/单选框-2.png", "/Dialog/单选框-3.png", "/Dialog/单选框-1.png");
     r->QuiteTransparent(true);
   }
+  // The fine-naming options read at the labels' size (a point smaller was too small to read).
   for (int id : {2078, 2083}) {
     auto* b = static_cast<CZirIreCheckButton*>(Control(id));
-    b->SetTextFont(font10);
+    b->SetTextFont(font11);
     b->SetTextColor(kCheckText);
     b->SetPic("/Dialog/通用复选框-3.png", "/Dialog/通用复选框-1.png", "/Dialog/通用复选框-2.png",
               "/Dialog/通用复选框-1.png");

@@ -14,6 +14,7 @@
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinEdit.h"
+#include "skinctl/SkinStatic.h"
 #include "skinctl/pickers/CalendarCtrl.h"
 
 namespace {
@@ -275,6 +276,17 @@ TEST_F(ChildInputTest, NameLengthAndFixedCharacterSwitches) {
   EXPECT_TRUE(panel.Control(Panel::kIdFixedChar)->isEnabled());
   EXPECT_FALSE(panel.Control(Panel::kIdFixedFirst)->isEnabled());
   EXPECT_FALSE(Edit(Panel::kIdFirstChar)->isEnabled());
+}
+
+// The captions of the fine-naming options read at the size of the page's other labels.
+TEST_F(ChildInputTest, OptionCaptionsUseThePagesFontSize) {
+  const int normal = static_cast<CZirIreStatic*>(panel.Control(Panel::kIdSurnameLabel))->font().pixelSize();
+  ASSERT_GT(normal, 0);
+  for (int id : {Panel::kIdFixedChar, Panel::kIdFixedFirst, Panel::kIdFixedLast, Panel::kIdDislike}) {
+    SCOPED_TRACE(id);
+    auto* option = static_cast<skinctl::CaptionButton*>(panel.Control(id));
+    EXPECT_EQ(platform::ToQFont(option->TextFont()).pixelSize(), normal);
+  }
 }
 
 TEST_F(ChildInputTest, TheStartButtonMovesWithTheExpander) {
