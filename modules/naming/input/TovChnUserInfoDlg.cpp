@@ -1,6 +1,7 @@
 #include "modules/naming/input/TovChnUserInfoDlg.h"
 
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <map>
@@ -281,7 +282,7 @@ void CTovChnUserInfoDlg::Layout() {
   if (QWidget* start = Control(kIdStart)) start->move(X + 140, Y + (expanded_ ? 422 : 230));
   const QPoint origin = mapToGlobal(QPoint(0, 0));
   if (surnamePicker_) surnamePicker_->setGeometry(origin.x() + X + 47, origin.y() + Y + 19, 382, 270);
-  if (wishPicker_) wishPicker_->setGeometry(origin.x() + X + 47, origin.y() + Y + 223, 382, 245);
+  if (wishPicker_) wishPicker_->setGeometry(WishPickerRect());
   if (historyPage_) historyPage_->setGeometry(QRect(QPoint(X + 474, Y), QPoint(X + 706 - 1, Y + 488 - 1)));
 }
 
@@ -356,12 +357,23 @@ void CTovChnUserInfoDlg::OnBtnSurnamePicker() {
   surnamePicker_->activateWindow();
 }
 
+// Right of the wish field's button, level with the field: below it the picker would cover the
+// fine-naming fields the family fills in next. Kept on the screen.
+QRect CTovChnUserInfoDlg::WishPickerRect() const {
+  const int X = (width() - 800) / 2 + 71;
+  const int Y = (height() - 638) / 2 + 93;
+  QRect r(mapToGlobal(QPoint(X + 306, Y + 201)), QSize(382, 245));
+  if (const QScreen* s = screen()) {
+    const QRect area = s->availableGeometry();
+    r.moveRight(std::min(r.right(), area.right()));
+    r.moveBottom(std::min(r.bottom(), area.bottom()));
+  }
+  return r;
+}
+
 void CTovChnUserInfoDlg::OnBtnWishPicker() {
   if (!wishPicker_) return;
-  const QRect w = frameGeometry();
-  const QPoint origin = mapToGlobal(QPoint(0, 0));
-  wishPicker_->setGeometry(origin.x() + (w.width() - 800) / 2 + 351,
-                           origin.y() + (w.height() - 638) / 2 + 316, 382, 245);
+  wishPicker_->setGeometry(WishPickerRect());
   wishPicker_->show();
   wishPicker_->raise();
   wishPicker_->activateWindow();

@@ -119,6 +119,7 @@ private:
   void ApplyStyles();
   void Layout();
   void ShowOptional(bool show);
+  QRect WishPickerRect() const;
   void OnCheckFixedChar();
   void OnRadioFirstChar();
   void OnRadioLastChar();

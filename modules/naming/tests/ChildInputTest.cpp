@@ -165,7 +165,8 @@ TEST_F(ChildInputTest, ARecordRunAgainKeepsOneRowAndItsWishes) {
   const auto open = [&](Panel& p) -> FakeHtmlView& {
     EXPECT_TRUE(p.Create(nullptr, true));
     p.resize(800, 638);
-    p.show();
+    ShowActive(p);
+    QCoreApplication::processEvents();  // its pages come once it has painted
     pages.FinishLoading();
     FakeHtmlView& page = *pages.Last("history.html");
     page.FinishLoading();
@@ -232,7 +233,8 @@ TEST_F(ChildInputTest, DeletingAndClearingTheHistory) {
       {});
   Panel fresh;  // reads the rows at its start
   ASSERT_TRUE(fresh.Create(nullptr, true));
-  fresh.show();  // its pages come once it has painted
+  ShowActive(fresh);
+  QCoreApplication::processEvents();  // its pages come once it has painted
   pages.FinishLoading();
   FakeHtmlView& page = *pages.Last("history.html");
   page.FinishLoading();
@@ -296,6 +298,42 @@ TEST_F(ChildInputTest, TheStartButtonMovesWithTheExpander) {
   EXPECT_EQ(panel.Control(Panel::kIdStart)->y() - collapsed, 192);
   EXPECT_TRUE(panel.Control(Panel::kIdWishes)->isVisible());
   EXPECT_EQ(static_cast<CZirIreButton*>(panel.Control(Panel::kIdMore))->text(), Panel::kMoreExpanded);
+}
+
+// The wish picker opens beside the wish field, framed, and covers none of the fields the family
+// fills in next, also after the panel was resized with the picker open.
+TEST_F(ChildInputTest, TheWishPickerIsFramedAndLeavesTheFieldsFree) {
+  dbs.SetWishes(4);
+  Panel fresh;
+  ASSERT_TRUE(fresh.Create(nullptr, true));
+  fresh.resize(800, 600);
+  ShowActive(fresh);
+  fresh.OnBtnMore();
+  fresh.OnBtnWishPicker();
+  CTovChnBabyWishDlg& picker = *fresh.WishPicker();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+  const auto onScreen = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+  for (int step = 0; step < 2; ++step) {
+    SCOPED_TRACE(step == 0 ? "opened" : "panel resized");
+    const QRect shown = picker.frameGeometry();
+    for (int id : {Panel::kIdWishes, Panel::kIdWishPicker, Panel::kIdFixedChar, Panel::kIdFixedFirst,
+                   Panel::kIdFixedLast, Panel::kIdFirstChar, Panel::kIdLastChar, Panel::kIdDislike,
+                   Panel::kIdDislikeChars, Panel::kIdStart}) {
+      EXPECT_FALSE(shown.intersects(onScreen(fresh.Control(id)))) << "covers control " << id;
+    }
+    EXPECT_LT(std::abs(shown.top() - onScreen(fresh.Control(Panel::kIdWishes)).top()), 30)
+        << "beside the wish field";
+    fresh.resize(790, 590);
+    QCoreApplication::processEvents();
+  }
+  // A frame darker than the paper inside it, all round.
+  const QImage look = picker.grab().toImage();
+  const QColor inside = look.pixelColor(look.width() / 2, 40);
+  for (QPoint edge : {QPoint(0, look.height() / 2), QPoint(look.width() - 1, look.height() / 2),
+                      QPoint(look.width() / 2, 0), QPoint(look.width() / 2, look.height() - 1)}) {
+    SCOPED_TRACE(edge.x() * 1000 + edge.y());
+    EXPECT_LT(look.pixelColor(edge).lightness() + 60, inside.lightness());
+  }
 }
 
 TEST_F(ChildInputTest, WishesChosenInThePickerAreTheRequestsCodes) {
