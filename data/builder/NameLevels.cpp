@@ -80,24 +80,6 @@ constexpr char kLightWish[] = "14";
 
 }  // namespace
 
-// Where a character may stand in a curated name (name_positions.tsv), by sex ("" both, "男", "女"):
-// 'F' first only, 'S' second only. A row for one sex takes the place of a row for both.
-static std::map<std::pair<std::string, std::string>, char> LoadPositions(const std::string& dir) {
-  std::map<std::pair<std::string, std::string>, char> out;
-  const auto t = TsvTable::Load(dir + "/name_positions.tsv");
-  for (size_t r = 0; r < t.Size(); ++r) {
-    const std::string& pos = t.Cell(r, "position");
-    const std::string& sex = t.Cell(r, "sex");
-    if (pos != "首" && pos != "末") throw std::runtime_error(t.Path() + ": position must be 首 or 末");
-    if (sex != "" && sex != "男" && sex != "女")
-      throw std::runtime_error(t.Path() + ": sex must be 男, 女 or empty");
-    for (char32_t cp : Codepoints(t.Cell(r, "chars")))
-      if (!out.emplace(std::make_pair(sex, Utf8(cp)), pos == "首" ? 'F' : 'S').second)
-        throw std::runtime_error(t.Path() + ": character twice: " + Utf8(cp));
-  }
-  return out;
-}
-
 // Names rejected in review for one sex (rejected_pairs.tsv): the pair reads oddly or suits the other
 // sex, though neither character is wrong alone.
 static std::set<std::pair<std::string, std::string>> LoadRejectedPairs(const std::string& dir) {
@@ -126,7 +108,6 @@ static std::set<std::pair<std::string, std::string>> LoadRejectedPairs(const std
 // character repeated.
 void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::vector<DictRow>& dict,
                      const std::set<std::string>& banned, Summary& summary) {
-  const auto positions = LoadPositions(dir);
   const auto rejected = LoadRejectedPairs(dir);
   std::vector<PoolChar> pool;
   for (const DictRow& row : dict) {
@@ -135,12 +116,6 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
     c.initial = InitialOf(c.reading.plain);
     c.final = FinalOf(c.reading.plain, c.initial);
     pool.push_back(c);
-  }
-  for (const auto& [key, pos] : positions) {
-    const std::string& ch = key.second;
-    const bool known =
-        std::any_of(dict.begin(), dict.end(), [&](const DictRow& r) { return r.inPool && r.jt == ch; });
-    if (!known) throw std::runtime_error("name_positions.tsv: not a name pool character: " + ch);
   }
   std::sort(pool.begin(), pool.end(),
             [](const PoolChar& a, const PoolChar& b) { return a.row->tovinUseful < b.row->tovinUseful; });
@@ -163,11 +138,8 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
     // reads first.
     for (const auto& c : pool)
       if (c.row->sexFlag != excluded && c.tier <= 2 && !c.row->wishCode.empty()) allowed.push_back(&c);
-    auto position = [&](const PoolChar* c) {
-      auto it = positions.find({sex, c->row->jt});
-      if (it == positions.end()) it = positions.find({"", c->row->jt});
-      return it == positions.end() ? ' ' : it->second;
-    };
+    const int firstPlace = sex == "男" ? kBoysFirst : kGirlsFirst;
+    const int secondPlace = sex == "男" ? kBoysSecond : kGirlsSecond;
     struct Pair {
       const PoolChar *a, *b;
       int level;
@@ -176,10 +148,10 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
     std::vector<Pair> candidates;
     for (size_t i = 0; i < allowed.size(); ++i) {
       const PoolChar* a = allowed[i];
-      if (position(a) == 'S') continue;
+      if ((a->row->namePlace & firstPlace) == 0) continue;
       for (size_t j = 0; j < allowed.size(); ++j) {
         const PoolChar* b = allowed[j];
-        if (a == b || position(b) == 'F') continue;
+        if (a == b || (b->row->namePlace & secondPlace) == 0) continue;
         if (a->reading.plain == b->reading.plain) continue;
         if (!a->initial.empty() && a->initial == b->initial) continue;
         if (a->final == b->final) continue;
