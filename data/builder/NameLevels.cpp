@@ -97,6 +97,24 @@ static std::set<std::pair<std::string, std::string>> LoadRejectedPairs(const std
   return out;
 }
 
+// Names added by hand (added_names.tsv), by sex: read in review though a rule of the generator
+// leaves them out. Each character must be a proposed pool character for the sex, in a place it reads
+// well in, and the name no banned or rejected pair.
+static std::vector<std::pair<std::string, std::string>> LoadAddedNames(const std::string& dir) {
+  std::vector<std::pair<std::string, std::string>> out;
+  const auto t = TsvTable::Load(dir + "/added_names.tsv");
+  for (size_t r = 0; r < t.Size(); ++r) {
+    const std::string& sex = t.Cell(r, "sex");
+    if (sex != "男" && sex != "女") throw std::runtime_error(t.Path() + ": sex must be 男 or 女");
+    for (const auto& name : Split(t.Cell(r, "names"), ' ')) {
+      if (name.empty()) continue;
+      if (CharCount(name) != 2) throw std::runtime_error(t.Path() + ": not a two-character name: " + name);
+      out.emplace_back(sex, name);
+    }
+  }
+  return out;
+}
+
 // Curated pairs: for each sex, two first- or second-tier characters of the pool allowed for that sex
 // and for their position, different in sound (no repeated reading, no shared initial or final, not
 // both third tone), no banned word and not the reverse of a pair already taken. Every possible pair
@@ -109,6 +127,7 @@ static std::set<std::pair<std::string, std::string>> LoadRejectedPairs(const std
 void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::vector<DictRow>& dict,
                      const std::set<std::string>& banned, Summary& summary) {
   const auto rejected = LoadRejectedPairs(dir);
+  const auto added = LoadAddedNames(dir);
   std::vector<PoolChar> pool;
   for (const DictRow& row : dict) {
     if (!row.inPool || row.useFrequency != 1) continue;
@@ -172,6 +191,28 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
         candidates.push_back({a, b, lvl, rating});
       }
     }
+    // The names added by hand were read one by one: they join whatever the use limits.
+    std::vector<Pair> handPicked;
+    for (const auto& [addedSex, name] : added) {
+      if (addedSex != sex) continue;
+      const auto chars = Codepoints(name);
+      const auto find = [&](char32_t cp) -> const PoolChar* {
+        for (const PoolChar* c : allowed)
+          if (c->row->cp == cp) return c;
+        throw std::runtime_error("added_names.tsv: " + name + ": " + Utf8(cp) +
+                                 " is no proposed pool character with a wish for " + sex);
+      };
+      const PoolChar* a = find(chars[0]);
+      const PoolChar* b = find(chars[1]);
+      if ((a->row->namePlace & firstPlace) == 0 || (b->row->namePlace & secondPlace) == 0)
+        throw std::runtime_error("added_names.tsv: " + name + ": a character out of its place");
+      if (a->reading.plain == b->reading.plain || RadicalFamily(*a->row) == RadicalFamily(*b->row) ||
+          (a->row->wishCode == kLightWish && b->row->wishCode == kLightWish) || banned.count(name) ||
+          rejected.count({sex, name}))
+        throw std::runtime_error("added_names.tsv: " + name +
+                                 ": a repeated sound or radical, banned or rejected");
+      handPicked.push_back({a, b, kLowestLevel, 0});
+    }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Pair& x, const Pair& y) { return x.rating < y.rating; });
     std::vector<Pair> pairs;
@@ -180,17 +221,33 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
     // characters, not a grid of the same few crossed.
     std::map<std::tuple<int, int, const PoolChar*>, int> codeFirstUses, codeSecondUses;
     std::set<std::pair<const PoolChar*, const PoolChar*>> taken;
-    for (const Pair& p : candidates) {
-      if (pairs.size() >= kTargetPerSex) break;
-      if (firstUses[p.a] >= kUsesPerPosition || secondUses[p.b] >= kUsesPerPosition) continue;
-      int& inCodeFirst = codeFirstUses[{p.a->row->bhNum, p.b->row->bhNum, p.a}];
-      int& inCodeSecond = codeSecondUses[{p.a->row->bhNum, p.b->row->bhNum, p.b}];
-      if (inCodeFirst >= kUsesPerCode || inCodeSecond >= kUsesPerCode) continue;
-      if (taken.count({p.b, p.a})) continue;  // 展跃 and 跃展 are one choice, not two
-      ++inCodeFirst;
-      ++inCodeSecond;
-      ++firstUses[p.a];
-      ++secondUses[p.b];
+    // Two passes: the first takes one pair for each first character of a code, so a code's names
+    // begin with every fit character of its stroke count that pairs there, not with the best-loved
+    // few twice over; the second fills the code up to two places for each character.
+    for (const int firstUsesPerCode : {1, kUsesPerCode}) {
+      for (const Pair& p : candidates) {
+        if (pairs.size() >= kTargetPerSex) break;
+        if (taken.count({p.a, p.b})) continue;
+        if (firstUses[p.a] >= kUsesPerPosition || secondUses[p.b] >= kUsesPerPosition) continue;
+        int& inCodeFirst = codeFirstUses[{p.a->row->bhNum, p.b->row->bhNum, p.a}];
+        int& inCodeSecond = codeSecondUses[{p.a->row->bhNum, p.b->row->bhNum, p.b}];
+        if (inCodeFirst >= firstUsesPerCode || inCodeSecond >= kUsesPerCode) continue;
+        if (taken.count({p.b, p.a})) continue;  // 展跃 and 跃展 are one choice, not two
+        ++inCodeFirst;
+        ++inCodeSecond;
+        ++firstUses[p.a];
+        ++secondUses[p.b];
+        taken.insert({p.a, p.b});
+        pairs.push_back(p);
+      }
+    }
+    // The names added by hand join after the passes, whatever the use limits; a generated pair in
+    // the other order gives way to them.
+    for (const Pair& p : handPicked) {
+      if (taken.count({p.a, p.b})) continue;
+      if (taken.erase({p.b, p.a}))
+        pairs.erase(std::find_if(pairs.begin(), pairs.end(),
+                                 [&](const Pair& q) { return q.a == p.b && q.b == p.a; }));
       taken.insert({p.a, p.b});
       pairs.push_back(p);
     }

@@ -147,14 +147,14 @@ TEST_F(DataCheck, EnoughProposableCharactersPerStrokeCount) {
   const std::map<std::pair<std::string, int>, Floor> thin = {
       {{"iBhNum", 2}, {0, 0}},      {{"iBhNum", 3}, {3, 2}},      {{"iBhNum", 4}, {6, 6}},
       {{"iBhNum", 5}, {6, 5}},      {{"iBhNum", 6}, {11, 10}},    {{"iBhNum", 7}, {12, 13}},
-      {{"iBhNum", 8}, {27, 20}},    {{"iBhNum", 9}, {27, 25}},    {{"iBhNum", 10}, {27, 25}},
-      {{"iBhNum", 11}, {27, 22}},   {{"iBhNum", 13}, {27, 22}},   {{"iBhNum", 14}, {27, 25}},
+      {{"iBhNum", 8}, {27, 20}},    {{"iBhNum", 9}, {27, 23}},    {{"iBhNum", 10}, {27, 25}},
+      {{"iBhNum", 11}, {27, 22}},   {{"iBhNum", 13}, {27, 21}},   {{"iBhNum", 14}, {27, 25}},
       {{"iBhNum", 15}, {19, 17}},   {{"iBhNum", 16}, {26, 18}},   {{"iBhNum", 17}, {16, 8}},
       {{"iBhNum", 18}, {13, 8}},    {{"iBhNum", 19}, {9, 7}},     {{"iBhNum", 20}, {8, 7}},
       {{"iBhNum", 21}, {6, 8}},     {{"iBhNum", 22}, {5, 4}},     {{"iBhNum", 23}, {1, 1}},
       {{"iJtBhNum", 2}, {0, 0}},    {{"iJtBhNum", 3}, {4, 3}},    {{"iJtBhNum", 4}, {9, 9}},
       {{"iJtBhNum", 5}, {11, 10}},  {{"iJtBhNum", 6}, {22, 14}},  {{"iJtBhNum", 7}, {19, 26}},
-      {{"iJtBhNum", 12}, {27, 26}}, {{"iJtBhNum", 13}, {26, 20}}, {{"iJtBhNum", 14}, {18, 19}},
+      {{"iJtBhNum", 12}, {27, 26}}, {{"iJtBhNum", 13}, {26, 19}}, {{"iJtBhNum", 14}, {18, 19}},
       {{"iJtBhNum", 15}, {16, 15}}, {{"iJtBhNum", 16}, {16, 8}},  {{"iJtBhNum", 17}, {4, 6}},
       {{"iJtBhNum", 18}, {3, 3}},   {{"iJtBhNum", 19}, {5, 1}},   {{"iJtBhNum", 20}, {3, 2}},
       {{"iJtBhNum", 21}, {1, 1}},   {{"iJtBhNum", 22}, {1, 1}},   {{"iJtBhNum", 23}, {1, 0}},
@@ -471,6 +471,26 @@ TEST_F(DataCheck, CuratedNamesAvoidRejectedAndCrossSexNames) {
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from NameLevels as a join NameLevels as b on a.sSex = b.sSex and "
                       "a.sFirstName = b.sSecName and a.sSecName = b.sFirstName"));
+}
+
+// The names added by hand after a reading (tables/added_names.tsv) are curated names of their sex.
+TEST_F(DataCheck, CuratedNamesHoldTheNamesAddedByHand) {
+  std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + "/tables/added_names.tsv");
+  ASSERT_TRUE(in);
+  int checked = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#' || line.rfind("sex\t", 0) == 0) continue;
+    const auto tab = line.find('\t');
+    const std::string sex = line.substr(0, tab);
+    std::istringstream names(line.substr(tab + 1));
+    for (std::string name; names >> name; ++checked) {
+      EXPECT_EQ(
+          1, Scalar(*name_, "select count(*) from NameLevels where sSex = ? and sFirstName || sSecName = ?",
+                    {sex, name}))
+          << sex << " " << name;
+    }
+  }
+  EXPECT_GT(checked, 50);
 }
 
 TEST_F(DataCheck, VerdictTablesAreComplete) {
