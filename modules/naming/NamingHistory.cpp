@@ -15,10 +15,6 @@ constexpr const char* kInsert =
     "INSERT INTO TOVINHISTORY (sFamilyName,sSex,sBirthProvince,sBirthCity,iYear,iMonth,iDay,iHour,"
     "iMinute,bTimeGL,iNameNumber,bSetName,iSetWicthName,sSetNameWord,sDisLikeWords) "
     "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
-// The wishes of a row, by its key: the wish codes joined by ",". Made here when missing; a program
-// that knows only TovinHistory passes it by.
-constexpr const char* kCreateWishes =
-    "create table if not exists TovinHistoryWish(iAutoCode integer PRIMARY KEY, sWishCodes varchar(100))";
 constexpr const char* kSexBoy = "男";
 constexpr const char* kSexGirl = "女";
 
@@ -68,22 +64,6 @@ bool SameRow(const TOVIN_USER_INFO& x, const TOVIN_USER_INFO& y) {
   return fields(a) == fields(b);
 }
 
-std::string JoinCodes(const std::vector<int>& codes) {
-  std::string text;
-  for (int code : codes) text += (text.empty() ? "" : ",") + std::to_string(code);
-  return text;
-}
-
-std::vector<int> SplitCodes(const std::string& text) {
-  std::vector<int> codes;
-  for (size_t at = 0; at < text.size();) {
-    const size_t comma = std::min(text.find(',', at), text.size());
-    if (comma > at) codes.push_back(std::atoi(text.substr(at, comma - at).c_str()));
-    at = comma + 1;
-  }
-  return codes;
-}
-
 }  // namespace
 
 void CNamingHistory::Load() {
@@ -93,32 +73,6 @@ void CNamingHistory::Load() {
   if (!db_->Query(kSelect, {}, result)) return;
   for (const DbRow& row : result) rows_.push_back({std::atoi(row[0].c_str()), FromRow(row)});
   db_->FreeList(result);
-  LoadWishes();
-}
-
-// Wishes that cannot be read leave the rows without them, silently, as a failed read does.
-void CNamingHistory::LoadWishes() {
-  DbRowList result;
-  if (!db_->RunSql(kCreateWishes, {}) ||
-      !db_->Query("select iAutoCode,sWishCodes from TovinHistoryWish", {}, result))
-    return;
-  for (const DbRow& row : result) {
-    const int code = std::atoi(row[0].c_str());
-    for (TovinHistoryRow& r : rows_)
-      if (r.iAutoCode == code) r.info.vecWishesCode = SplitCodes(row[1]);
-  }
-  db_->FreeList(result);
-}
-
-// The row keeps the wishes in memory even when they could not be written: they then last this run.
-void CNamingHistory::StoreWishes(TovinHistoryRow& row, const std::vector<int>& codes) {
-  row.info.vecWishesCode = codes;
-  if (!db_->RunSql(kCreateWishes, {})) return;
-  if (codes.empty())
-    db_->RunSql("delete from TovinHistoryWish where iAutoCode = ?", {row.iAutoCode});
-  else
-    db_->RunSql("insert or replace into TovinHistoryWish(iAutoCode,sWishCodes) values(?,?)",
-                {row.iAutoCode, JoinCodes(codes)});
 }
 
 bool CNamingHistory::Add(const TOVIN_USER_INFO& request) {
@@ -141,7 +95,6 @@ bool CNamingHistory::Add(const TOVIN_USER_INFO& request) {
                         r.sDislikeWords};
   if (!db_->RunSql(kInsert, values)) return false;
   rows_.push_back({db_->LastRowId(), r});
-  if (!r.vecWishesCode.empty()) StoreWishes(rows_.back(), r.vecWishesCode);
   return true;
 }
 
@@ -149,21 +102,17 @@ bool CNamingHistory::Record(const TOVIN_USER_INFO& request) {
   if (!db_) return false;
   const auto same = std::find_if(rows_.begin(), rows_.end(),
                                  [&](const TovinHistoryRow& row) { return SameRow(row.info, request); });
-  if (same == rows_.end()) return Add(request);
-  if (same->info.vecWishesCode != request.vecWishesCode) StoreWishes(*same, request.vecWishesCode);
-  return true;
+  return same != rows_.end() || Add(request);
 }
 
 bool CNamingHistory::Delete(int code) {
   if (!db_ || !db_->RunSql("delete from tovinhistory where iAutoCode = ?", {code})) return false;
-  db_->RunSql("delete from TovinHistoryWish where iAutoCode = ?", {code});  // none: nothing to do
   std::erase_if(rows_, [code](const TovinHistoryRow& row) { return row.iAutoCode == code; });
   return true;
 }
 
 bool CNamingHistory::Clear() {
   if (!db_ || !db_->RunSql("delete from tovinhistory", {})) return false;
-  db_->RunSql("delete from TovinHistoryWish", {});
   rows_.clear();
   return true;
 }
@@ -171,11 +120,5 @@ bool CNamingHistory::Clear() {
 const TovinHistoryRow* CNamingHistory::Find(int code) const {
   const auto it = std::find_if(rows_.begin(), rows_.end(),
                                [code](const TovinHistoryRow& row) { return row.iAutoCode == code; });
-  return it == rows_.end() ? nullptr : &*it;
-}
-
-const TovinHistoryRow* CNamingHistory::FindSame(const TOVIN_USER_INFO& request) const {
-  const auto it = std::find_if(rows_.begin(), rows_.end(),
-                               [&](const TovinHistoryRow& row) { return SameRow(row.info, request); });
   return it == rows_.end() ? nullptr : &*it;
 }

@@ -1,9 +1,8 @@
 #pragma once
 // The naming history: every Chinese naming request the user starts is a row of TovinHistory in the
-// user's people database, once: starting a request the history already holds adds no row. The
-// wishes of a row live beside it in TovinHistoryWish (TovinHistory has no column for them), so a
-// row brought back is the whole request. The list in memory follows the table: a row enters it only
-// after its insert succeeded and leaves it only after its delete did.
+// user's people database, once: starting a request the history already holds adds no row. Wishes
+// are not kept. The list in memory follows the table: a row enters it only after its insert
+// succeeded and leaves it only after its delete did.
 #include <string>
 #include <vector>
 
@@ -22,12 +21,12 @@ public:
   void SetDb(IDbAccess* db) { db_ = db; }
   bool HasStore() const { return db_ != nullptr; }
 
-  // Reads every row in table order with its wishes; a failed read leaves the list empty.
+  // Reads every row in table order; a failed read leaves the list empty.
   void Load();
   // Stores the request and appends its row; false when the insert failed (nothing changes).
   bool Add(const TOVIN_USER_INFO& request);
-  // A request the history holds (as its table keeps it) gives its row the request's wishes; any
-  // other is added. False only when a new row could not be stored.
+  // Adds a request the history does not hold yet (compared as the table keeps it, wishes aside);
+  // false only when a new row could not be stored.
   bool Record(const TOVIN_USER_INFO& request);
   // False when the delete failed; the row then stays in the list.
   bool Delete(int code);
@@ -36,13 +35,8 @@ public:
   const std::vector<TovinHistoryRow>& Rows() const { return rows_; }
   // The row of that key, or null.
   const TovinHistoryRow* Find(int code) const;
-  // The row that holds the same request as the table keeps it (wishes aside), or null.
-  const TovinHistoryRow* FindSame(const TOVIN_USER_INFO& request) const;
 
 private:
-  void LoadWishes();
-  void StoreWishes(TovinHistoryRow& row, const std::vector<int>& codes);
-
   IDbAccess* db_ = nullptr;
   std::vector<TovinHistoryRow> rows_;
 };

@@ -505,7 +505,7 @@ void CTovChnUserInfoDlg::paintEvent(QPaintEvent* e) {
 void CTovChnUserInfoDlg::OnBtnStart() {
   if (!ValidateInput()) return;
   const TOVIN_USER_INFO request = FillUserInfo();
-  // A request the history holds already (a record run again) adds no row; its row takes the wishes.
+  // A request the history holds already (a record run again) adds no row.
   if (history_.HasStore()) {
     if (history_.Record(request)) {
       RefreshHistoryList();
@@ -564,20 +564,11 @@ void CTovChnUserInfoDlg::ApplyHistoryRow(int code) {
   Check(kIdDislike, dislike);
   SetText(kIdDislikeChars, r.sDislikeWords);
   Enable(kIdDislikeChars, dislike);
-  // The record's wishes, as the wish picker names them.
-  std::vector<std::string> words;
+  // Wishes are not kept with a record.
+  SetText(kIdWishes, "");
   wishCodes_.clear();
-  if (wishPicker_) {
-    for (const CTovChnBabyWishDlg::Wish& wish : wishPicker_->Wishes()) {
-      if (std::find(r.vecWishesCode.begin(), r.vecWishesCode.end(), wish.code) == r.vecWishesCode.end())
-        continue;
-      words.push_back(wish.word);
-      wishCodes_.push_back(wish.code);
-    }
-  }
-  SetText(kIdWishes, JoinWishes(words));
   // What the record holds behind the expander is shown.
-  if (!expanded_ && (r.bSetName || dislike || !wishCodes_.empty())) OnBtnMore();
+  if (!expanded_ && (r.bSetName || dislike)) OnBtnMore();
 }
 
 void CTovChnUserInfoDlg::DeleteHistoryRow(int code) {

@@ -155,11 +155,13 @@ TEST_F(ChildInputTest, HistoryRowsComeBackIntoTheForm) {
   EXPECT_FALSE(Edit(Panel::kIdFirstChar)->isEnabled());
   EXPECT_TRUE(Checked(Panel::kIdDislike));
   EXPECT_EQ(Edit(Panel::kIdDislikeChars)->text(), "刚强");
+  EXPECT_TRUE(Edit(Panel::kIdWishes)->text().isEmpty()) << "wishes are not stored";
+  EXPECT_TRUE(panel.WishCodes().empty());
 }
 
 // A record run again: no second row, whether the family ran something else in between or started
-// the program again, and the record's wishes come back with it.
-TEST_F(ChildInputTest, ARecordRunAgainKeepsOneRowAndItsWishes) {
+// the program again.
+TEST_F(ChildInputTest, ARecordRunAgainKeepsOneRow) {
   dbs.SetWishes(4);
   // A panel as the program opens it, and its history page.
   const auto open = [&](Panel& p) -> FakeHtmlView& {
@@ -196,11 +198,9 @@ TEST_F(ChildInputTest, ARecordRunAgainKeepsOneRowAndItsWishes) {
   const int li = first.History().Rows()[1].iAutoCode;
 
   ASSERT_TRUE(page.Click(Find::Id("sel_" + std::to_string(wang))));
-  EXPECT_EQ(edit(first, Panel::kIdWishes), "愿零一、愿零三");
-  EXPECT_EQ(first.WishCodes(), (std::vector<int>{12, 14}));
+  EXPECT_TRUE(edit(first, Panel::kIdWishes).isEmpty()) << "wishes are not stored";
   first.OnBtnStart();
   EXPECT_EQ(first.History().Rows().size(), 2u) << "running a record again adds no row";
-  EXPECT_EQ(first.Workspace()->PendingRequest().vecWishesCode, (std::vector<int>{12, 14}));
   first.SetWishes({"愿零二"}, {13});
   first.OnBtnStart();
   EXPECT_EQ(first.History().Rows().size(), 2u) << "other wishes alone add no row";
@@ -215,9 +215,6 @@ TEST_F(ChildInputTest, ARecordRunAgainKeepsOneRowAndItsWishes) {
   EXPECT_TRUE(edit(again, Panel::kIdDislikeChars).isEmpty());
   again.OnBtnStart();
   ASSERT_TRUE(page2.Click(Find::Id("sel_" + std::to_string(wang))));
-  EXPECT_EQ(edit(again, Panel::kIdWishes), "愿零二") << "the wishes of the record's last run";
-  EXPECT_TRUE(again.Expanded()) << "the wishes are shown";
-  EXPECT_EQ(again.WishCodes(), std::vector<int>{13});
   again.OnBtnStart();
   EXPECT_EQ(again.History().Rows().size(), 2u);
   EXPECT_EQ(page2.Count(Find::Class("row")), 2);

@@ -95,8 +95,8 @@ TEST_F(NamingHistoryTest, TheKeyOfANewRowIsItsRowInTheTable) {
 }
 
 // A request the history holds adds no row, also when read back from the table (which keeps fewer
-// fields than a request has); its wishes are kept beside the row and follow its last run.
-TEST_F(NamingHistoryTest, ARequestHeldAlreadyKeepsItsRowAndTakesItsWishes) {
+// fields than a request has) and whatever its wishes.
+TEST_F(NamingHistoryTest, ARequestHeldAlreadyAddsNoRow) {
   TOVIN_USER_INFO r = Request("王");
   r.bTackCareNNc = r.bConsiderSex = true;  // as the form sends it; the table keeps neither
   r.sDislikeWords = "刚";                  // typed, then the box switched off: not a condition
@@ -105,22 +105,14 @@ TEST_F(NamingHistoryTest, ARequestHeldAlreadyKeepsItsRowAndTakesItsWishes) {
   EXPECT_TRUE(history_.Rows()[0].info.sDislikeWords.empty());
   CNamingHistory again = Reloaded();
   ASSERT_EQ(again.Rows().size(), 1u);
-  EXPECT_EQ(again.Rows()[0].info.vecWishesCode, (std::vector<int>{3, 12}));
+  EXPECT_TRUE(again.Rows()[0].info.vecWishesCode.empty()) << "wishes are not kept";
   r.vecWishesCode = {5};
   ASSERT_TRUE(again.Record(r));
-  ASSERT_EQ(again.Rows().size(), 1u);
-  EXPECT_EQ(Reloaded().Rows()[0].info.vecWishesCode, std::vector<int>{5});
-  r.vecWishesCode.clear();
-  ASSERT_TRUE(again.Record(r));
-  EXPECT_TRUE(Reloaded().Rows()[0].info.vecWishesCode.empty());
+  EXPECT_EQ(Reloaded().Rows().size(), 1u);
 
   r.bDislikeWordsFlag = true;  // now a condition: another row
-  r.vecWishesCode = {7};
   ASSERT_TRUE(again.Record(r));
-  ASSERT_EQ(again.Rows().size(), 2u);
-  ASSERT_TRUE(again.Delete(again.Rows()[1].iAutoCode));
-  EXPECT_FALSE(db_.ExistRecord("select 1 from TovinHistoryWish where sWishCodes = ?", {std::string("7")}))
-      << "a deleted row's wishes go with it";
+  EXPECT_EQ(Reloaded().Rows().size(), 2u);
 }
 
 TEST_F(NamingHistoryTest, ARowLeavesTheListOnlyWhenItsDeleteSucceeded) {
