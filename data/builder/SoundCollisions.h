@@ -22,8 +22,8 @@ constexpr int kCollidesAsWholeName = 8;
 // surname and a name character can read as, and three-character words, which a whole name of a
 // surname and two name characters can read as. Rarer words (卫生巾 263, 肚子疼 188) are refused
 // only where a table names them.
-constexpr long kTwoCharCollisionWeight = 500;
-constexpr long kThreeCharCollisionWeight = 150;
+constexpr long kTwoCharCollisionWeight = 300;
+constexpr long kThreeCharCollisionWeight = 100;
 
 struct SoundCollision {
   std::string word;
