@@ -20,8 +20,8 @@ constexpr int kCollidesAsWholeName = 8;
 
 // Words at least this common are listed: two-character words, which two name characters or a
 // surname and a name character can read as, and three-character words, which a whole name of a
-// surname and two name characters can read as. Rarer words (卫生巾 263, 肚子疼 188) are refused
-// only where a table names them.
+// surname and two name characters can read as (100 takes in every three-character word of the
+// lexicon). Rarer two-character words (拖把 159, 饭桶 130) are refused only where a table names them.
 constexpr long kTwoCharCollisionWeight = 300;
 constexpr long kThreeCharCollisionWeight = 100;
 
