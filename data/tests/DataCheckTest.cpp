@@ -347,7 +347,9 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
     ASSERT_GE(cells.size(), 5u) << line;
     ++verdicts[cells[4]];
     EXPECT_NE(cells[4], "?") << line;
-    if (cells[4] == "禁") EXPECT_EQ(cells.size(), 6u) << "a refusal without its reason: " << line;
+    if (cells[4] == "禁") {
+      EXPECT_EQ(cells.size(), 6u) << "a refusal without its reason: " << line;
+    }
   }
   EXPECT_GT(verdicts["留"], 1000);
   EXPECT_GT(verdicts["禁"], 1000);
