@@ -22,7 +22,7 @@ constexpr int kCollidesAsWholeName = 8;
 // surname and a name character can read as, and three-character words, which a whole name of a
 // surname and two name characters can read as (100 takes in every three-character word of the
 // lexicon). Rarer two-character words (拖把 159, 饭桶 130) are refused only where a table names them.
-constexpr long kTwoCharCollisionWeight = 300;
+constexpr long kTwoCharCollisionWeight = 200;
 constexpr long kThreeCharCollisionWeight = 100;
 
 struct SoundCollision {
