@@ -21,8 +21,8 @@ constexpr int kCollidesAsWholeName = 8;
 // Words at least this common are listed: two-character words, which two name characters or a
 // surname and a name character can read as, and three-character words, which a whole name of a
 // surname and two name characters can read as (100 takes in every three-character word of the
-// lexicon). Rarer two-character words (拖把 159, 饭桶 130) are refused only where a table names them.
-constexpr long kTwoCharCollisionWeight = 200;
+// lexicon). Rarer two-character words (饭桶 130, 扫把 128) are refused only where a table names them.
+constexpr long kTwoCharCollisionWeight = 150;
 constexpr long kThreeCharCollisionWeight = 100;
 
 struct SoundCollision {
