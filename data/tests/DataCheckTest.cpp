@@ -380,6 +380,18 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
       {"秦寿", 2},  // 禽兽
       {"铭天", 1},  // 明天: a day is no name
       {"宝贝", 1},
+      // Rarer words that names of the first pages read as: by their syllables alone an illness or a
+      // body part (抑郁, 指甲), where the tones match too a sad word, a thing, an animal or a kinship
+      // word (心寒, 小姨, 章鱼, 鲤鱼, 父子, 认输, 凳子).
+      {"奕瑜", 1},
+      {"芷嘉", 1},
+      {"心涵", 1},
+      {"筱怡", 1},
+      {"张瑜", 2},
+      {"李妤", 2},
+      {"付子", 2},
+      {"任书", 2},
+      {"邓子", 2},
   };
   for (const auto& [word, place] : pairs) {
     EXPECT_EQ(place,
@@ -387,8 +399,16 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
                              {word}))
         << word;
   }
+  // Where only the same tones read as the word, names of other tones stay (周宇 is no 咒语, 高子 no
+  // 稿子, 徐佳 no 虚假, 黄妍 no 谎言, 郭敏 no 过敏, 王冠 no 网管, 雨逸 no 雨衣, 子墨 no 自摸).
+  for (const char* word : {"周宇", "高子", "徐佳", "黄妍", "郭敏", "王冠", "雨逸", "子墨"}) {
+    EXPECT_EQ(0, Scalar(*name_, "select coalesce(max(iScope), 0) & 3 from DEROGATORYWORD where sBadWord = ?",
+                        {word}))
+        << word;
+  }
   // The whole name: the surname's last character and the two given characters by their sound.
-  for (const char* sound : {"du zi teng", "zhu yi qun", "wei sheng jin", "liu de hua"}) {
+  for (const char* sound :
+       {"du zi teng", "zhu yi qun", "wei sheng jin", "liu de hua", "pan jin lian", "xiao bai lian"}) {
     EXPECT_EQ(
         1, Scalar(*name_, "select count(*) from DEROGATORYSOUND where sSound = ? and sReason <> ''", {sound}))
         << sound;
