@@ -83,6 +83,13 @@ protected:
     ASSERT_TRUE(plugin.Init(31000, &host));
   }
   void TearDown() override { plugin.Destroy(); }
+  // The plug-in's window at its size in the main window, shown.
+  void ShowModuleWindow(QWidget*& out) {
+    ASSERT_TRUE(plugin.CreateModuleWnd(&out));
+    out->resize(1016, 660);
+    out->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(out));
+  }
 
   FixtureDbs dbs{true};
   CAstroApiMgr api{&dbs};
@@ -92,10 +99,7 @@ protected:
 
 TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
   QWidget* out = nullptr;
-  ASSERT_TRUE(plugin.CreateModuleWnd(&out));
-  out->resize(1016, 660);
-  out->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(out));
+  ASSERT_NO_FATAL_FAILURE(ShowModuleWindow(out));
   CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
   QTest::qWait(300);
   const QImage start = ScreenPicture(*out);
@@ -203,10 +207,7 @@ TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
 // among all of a group's names.
 TEST_F(WorkspaceEndToEndTest, FourCharacterNamesShowWhole) {
   QWidget* out = nullptr;
-  ASSERT_TRUE(plugin.CreateModuleWnd(&out));
-  out->resize(1016, 660);
-  out->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(out));
+  ASSERT_NO_FATAL_FAILURE(ShowModuleWindow(out));
   CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
   panel.SetFamilyName("欧阳");
   skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
