@@ -121,10 +121,13 @@ private:
   void SetPatterns(TOVIN_GROUP& group, bool oneGiven) const;
   void ScoreGroup(TOVIN_GROUP& group) const;
   std::string SexClause() const;
+  // Where a free character stands: in a two-character given name first or second, or anywhere
+  // (a one-character name, a name of three given characters).
+  enum class Place { Any, First, Second };
   // The pool query's conditions after the kind: characters fit for a name that parents can read,
-  // whatever the frequency option, and for a one-character given name only characters that stand
-  // alone as a name.
-  std::string PoolConditions() const;
+  // whatever the frequency option, that read well in their place, and for a one-character given
+  // name only characters that stand alone as a name.
+  std::string PoolConditions(Place place) const;
   // Looks a character up by simplified, then traditional form; false only when a query failed.
   // With meanings, sWordMean and sPronunciation are read too.
   bool LookupChar(const std::string& ch, bool withMeanings, CHARACTER& out);
@@ -167,7 +170,7 @@ private:
   void LevelNames(TOVIN_GROUP& group, size_t cap);
   std::string ElementClause(const char* format, int elements) const;
   bool RowPassesRadicals(const tovin::Row& row) const;
-  bool BuildPoolList(int strokes, int elements, const std::string& radicals, size_t cap,
+  bool BuildPoolList(int strokes, Place place, int elements, const std::string& radicals, size_t cap,
                      std::vector<CHARACTER>& list);
   bool PreparePoolLists(TOVIN_GROUP& group, size_t cap, std::vector<CHARACTER>& list1,
                         std::vector<CHARACTER>& list2);

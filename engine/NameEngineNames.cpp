@@ -147,13 +147,13 @@ void CNameEngine::GetShowGatheredNames(TOVIN_GROUP& group) {
   }
 }
 
-bool CNameEngine::BuildPoolList(int strokes, int elements, const std::string& radicals, size_t cap,
-                                std::vector<CHARACTER>& list) {
+bool CNameEngine::BuildPoolList(int strokes, Place place, int elements, const std::string& radicals,
+                                size_t cap, std::vector<CHARACTER>& list) {
   tovin::Params params;
   std::string sql =
       "select sJtWord,sFtWord,sPinYin,sWuXing,sJiXion,sTone,iUseFrequency,iWordKind,sBuShou from DICTINFO "
       "where " +
-      sStrokeColumn + "=" + std::to_string(strokes) + " and iwordkind=1" + PoolConditions();
+      sStrokeColumn + "=" + std::to_string(strokes) + " and iwordkind=1" + PoolConditions(place);
   sql += ElementClause(" and sWuXing in (%s)", elements);
   if (bDislikeWordsFlag) sql += " and " + NotInClause("sJtWord", params);
   sql += SexClause();
@@ -174,13 +174,14 @@ bool CNameEngine::PreparePoolLists(TOVIN_GROUP& group, size_t cap, std::vector<C
   const TOVIN_FILTER_INFO& f = filterInfo;
   if (iNameShape == 1) {
     list1.push_back(kxName.chrKxSecondName[0]);
-  } else if (!BuildPoolList(group.iFirstSnameNum, f.iFirstNameWx, f.sFirstNameBs, cap, list1)) {
+  } else if (!BuildPoolList(group.iFirstSnameNum, iNameShape == 3 ? Place::Any : Place::First, f.iFirstNameWx,
+                            f.sFirstNameBs, cap, list1)) {
     return false;
   }
   if (iNameShape == 2) {
     list2.push_back(kxName.chrKxSecondName[1]);
-  } else if (iNameShape != 3 &&
-             !BuildPoolList(group.iSecondSnameNum, f.iSecondNameWx, f.sSecondNameBs, cap, list2)) {
+  } else if (iNameShape != 3 && !BuildPoolList(group.iSecondSnameNum, Place::Second, f.iSecondNameWx,
+                                               f.sSecondNameBs, cap, list2)) {
     return false;
   }
   return true;

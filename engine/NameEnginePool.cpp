@@ -48,7 +48,8 @@ void CNameEngine::BuildPoolGroupsFirstFixed(const std::vector<std::string>& trip
 
 void CNameEngine::RunPoolGenerator(const std::vector<std::string>& triples, const int caps[3],
                                    const bool fixed[3], size_t groupLimit, std::vector<TOVIN_GROUP>& out) {
-  const std::string conditions = std::string(" and iwordkind=1") + PoolConditions() + " " + SexClause();
+  const std::string conditions =
+      std::string(" and iwordkind=1") + PoolConditions(Place::Any) + " " + SexClause();
   for (const std::string& triple : triples) {
     int strokes[3];
     if (!ParseTriple(triple, strokes)) continue;

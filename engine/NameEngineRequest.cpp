@@ -261,9 +261,15 @@ std::string CNameEngine::SexClause() const {
 // A one-character given name shows each character by itself, so characters that read well only
 // with a partner (子 家 之 言), or alone only for the other sex (宇 泽 for girls), are not proposed
 // for it, even where a stroke count then holds few. iNameAlone has bit 1 for boys, 2 for girls.
-std::string CNameEngine::PoolConditions() const {
+// In a two-character name a free character must read well in its place (iNamePlace: 1 a boy's
+// first, 2 a boy's second, 4 a girl's first, 8 a girl's second): 子 书 家 only first, 然 诺 颖 only
+// second, as in the curated names, so a fixed 浩 is not followed by 书 (浩书 reads as 好书).
+std::string CNameEngine::PoolConditions(Place place) const {
+  const bool boy = sSexText == "男";
   std::string sql = " and iUseFrequency=1";
-  if (iNameShape == 3) sql += sSexText == "男" ? " and (iNameAlone & 1) <> 0" : " and (iNameAlone & 2) <> 0";
+  if (iNameShape == 3) sql += boy ? " and (iNameAlone & 1) <> 0" : " and (iNameAlone & 2) <> 0";
+  if (place == Place::First) sql += boy ? " and (iNamePlace & 1) <> 0" : " and (iNamePlace & 4) <> 0";
+  if (place == Place::Second) sql += boy ? " and (iNamePlace & 2) <> 0" : " and (iNamePlace & 8) <> 0";
   return sql;
 }
 
@@ -280,15 +286,14 @@ void CNameEngine::BuildWishGroups(std::vector<TOVIN_GROUP>& out) {
   // stroke table nor the groups of every stroke pair.
   if (iNameShape == 0 && bUseNameLevel) return;
   const std::string sex = SexClause();
-  tovin::Params baseParams;
-  std::string base =
-      "select sJtWord,sFtWord,sPinYin,sWuXing,sJiXion,sTone,iUseFrequency,iWordKind,sBuShou from DICTINFO "
-      "where iwordkind=1" +
-      PoolConditions();
-  if (bDislikeWordsFlag) base += " and " + NotInClause("sJtWord", baseParams);
-
-  std::vector<int> strokes;
-  for (int s = iMinStroke; s <= iMaxStroke; ++s) {
+  // The characters of a stroke count for a place; false when a query failed.
+  const auto charsAt = [&](int s, Place place, std::vector<CHARACTER>& chars) {
+    tovin::Params params;
+    std::string base =
+        "select sJtWord,sFtWord,sPinYin,sWuXing,sJiXion,sTone,iUseFrequency,iWordKind,sBuShou from DICTINFO "
+        "where iwordkind=1" +
+        PoolConditions(place);
+    if (bDislikeWordsFlag) base += " and " + NotInClause("sJtWord", params);
     const std::string strokeClause = " and " + sStrokeColumn + "=" + std::to_string(s);
     std::vector<std::string> sqls;
     if (vecWishesCode.empty()) {
@@ -299,10 +304,9 @@ void CNameEngine::BuildWishGroups(std::vector<TOVIN_GROUP>& out) {
       sqls.push_back(base + strokeClause + " and (sWishCode not in " + wishes + " or swishcode is null) " +
                      sex);
     }
-    std::vector<CHARACTER> chars;
     for (const std::string& sql : sqls) {
-      auto rows = tovin::Query(pDbAccess, sql, 9, baseParams);
-      if (!rows) return;
+      auto rows = tovin::Query(pDbAccess, sql, 9, params);
+      if (!rows) return false;
       for (const tovin::Row& row : *rows) {
         // A one-character name is the character after the surname: one that reads as an ill word
         // there can never be shown, and a stroke count holding only such characters would make a
@@ -311,10 +315,26 @@ void CNameEngine::BuildWishGroups(std::vector<TOVIN_GROUP>& out) {
         chars.push_back(PoolChar(row, s));
       }
     }
-    if (!chars.empty()) {
-      strokes.push_back(s);
-      mapStrokeChars[s] = std::move(chars);
+    return true;
+  };
+  // The stroke counts holding a character for the first and for the second free place; the filter
+  // reads the characters of either place by stroke count.
+  const bool firstFree = iNameShape != 1;
+  const bool secondFree = iNameShape == 0 || iNameShape == 1;
+  const Place firstPlace = iNameShape == 3 ? Place::Any : Place::First;
+  std::vector<int> firstStrokes, secondStrokes;
+  for (int s = iMinStroke; s <= iMaxStroke; ++s) {
+    std::vector<CHARACTER> first, second;
+    if (firstFree && !charsAt(s, firstPlace, first)) return;
+    if (secondFree && !charsAt(s, Place::Second, second)) return;
+    if (!first.empty()) firstStrokes.push_back(s);
+    if (!second.empty()) secondStrokes.push_back(s);
+    for (CHARACTER& c : second) {
+      const bool known = std::any_of(first.begin(), first.end(),
+                                     [&](const CHARACTER& f) { return f.sCharacter == c.sCharacter; });
+      if (!known) first.push_back(std::move(c));
     }
+    if (!first.empty()) mapStrokeChars[s] = std::move(first);
   }
 
   const TOVIN_GROUP templ = SurnameGroup();
@@ -326,18 +346,18 @@ void CNameEngine::BuildWishGroups(std::vector<TOVIN_GROUP>& out) {
   };
   switch (iNameShape) {
     case 0:
-      for (int x : strokes) {
-        for (int y : strokes) add(x, y);
+      for (int x : firstStrokes) {
+        for (int y : secondStrokes) add(x, y);
       }
       break;
     case 1:
-      for (int y : strokes) add(kxName.chrKxSecondName[0].iWordCount, y);
+      for (int y : secondStrokes) add(kxName.chrKxSecondName[0].iWordCount, y);
       break;
     case 2:
-      for (int x : strokes) add(x, kxName.chrKxSecondName[1].iWordCount);
+      for (int x : firstStrokes) add(x, kxName.chrKxSecondName[1].iWordCount);
       break;
     default:
-      for (int x : strokes) add(x, 0);
+      for (int x : firstStrokes) add(x, 0);
       break;
   }
 }

@@ -44,6 +44,7 @@ public:
   int Placement() const { return placement_; }
   QPoint CaptionOffset() const { return {offsetX_, offsetY_}; }
   platform::COLORREF TextColor() const { return textColour_; }
+  const platform::LOGFONTA& TextFont() const { return font_; }
 
 protected:
   void enterEvent(QEnterEvent*) override;

@@ -7,6 +7,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "platform/gui/Message.h"
 
@@ -29,6 +30,13 @@ public:
       }
     }
     return QProxyStyle::subControlRect(control, option, sub, widget);
+  }
+  // The list drops below the field (above it when the screen ends first) with the height the combo
+  // was made with, and scrolls: a menu-style list of every item would run off the screen.
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, data);
   }
 };
 
@@ -99,6 +107,15 @@ bool CExComboBox::Create(unsigned style, const QRect& rect, QWidget* parent, int
   setMaxVisibleItems(std::max(1, (rect.height() - field) / itemHeight_));
   show();
   return true;
+}
+
+void CExComboBox::showPopup() {
+  const QFontMetrics metrics(font_);
+  int widest = 0;
+  for (int i = 0; i < count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+  const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view());
+  view()->setMinimumWidth(widest + 8 + (count() > maxVisibleItems() ? scrollBar : 0));
+  QComboBox::showPopup();
 }
 
 int CExComboBox::AddString(const QString& text) {

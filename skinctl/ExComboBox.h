@@ -30,6 +30,9 @@ public:
   explicit CExComboBox(QWidget* parent = nullptr);
   ~CExComboBox() override;
 
+  // The dropped list is wide enough for its longest item.
+  void showPopup() override;
+
   // Creates the window at rect's top-left corner and width. As for the system combo box, rect's
   // height is the extent of the dropped list; the field itself is one item high plus its border.
   // CBS_DROPDOWN makes the field editable, CBS_SORT keeps the items sorted.

@@ -27,7 +27,7 @@ bool IsTypedText(const QKeyEvent* e) {
 // ======== CSecureButton
 
 CSecureButton::CSecureButton(CZirIreSecureEdit* edit, QWidget* parent)
-    : CZirIreButton(parent), edit_(edit), keyboard_(std::make_unique<CSoftKeyBoard>(edit)) {
+    : CZirIreButton(parent), edit_(edit), keyboard_(new CSoftKeyBoard(edit, this)) {
   connect(this, &QAbstractButton::clicked, this, [this] { Toggle(); });
 }
 

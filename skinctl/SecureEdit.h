@@ -6,7 +6,6 @@
 // collapsed after every key and mouse event, so typing is always an insertion or a deletion at the
 // caret. The masking is obfuscation against casual inspection, not encryption.
 #include <QPointer>
-#include <memory>
 #include <string>
 
 #include "skinctl/SecretText.h"
@@ -22,12 +21,13 @@ public:
   explicit CSecureButton(CZirIreSecureEdit* edit, QWidget* parent);
   ~CSecureButton() override;
 
-  CSoftKeyBoard* Keyboard() const { return keyboard_.get(); }
+  CSoftKeyBoard* Keyboard() const { return keyboard_; }
   void Toggle();
 
 private:
   CZirIreSecureEdit* edit_;
-  std::unique_ptr<CSoftKeyBoard> keyboard_;
+  // A window of the button's own: a modal dialog holding the edit does not block it.
+  CSoftKeyBoard* keyboard_;
 };
 
 class CZirIreSecureEdit : public CSkinEdit, public IKeyboardTarget {

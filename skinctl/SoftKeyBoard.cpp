@@ -130,8 +130,8 @@ const std::array<CSoftKeyBoard::Entry, CSoftKeyBoard::kKeyCount> CSoftKeyBoard::
     {'m', 'M'},
 }};
 
-CSoftKeyBoard::CSoftKeyBoard(IKeyboardTarget* target)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), target_(target) {
+CSoftKeyBoard::CSoftKeyBoard(IKeyboardTarget* target, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), target_(target) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   resize(480, 140);
   for (int slot = 0; slot < kKeyCount; ++slot) entryOfSlot_[static_cast<size_t>(slot)] = slot;

@@ -1,5 +1,7 @@
 #pragma once
-// The on-screen keyboard of the secure password edit: a borderless pop-up of picture keys. A
+// The on-screen keyboard of the secure password edit: a borderless pop-up of picture keys, a window
+// of its owner's (the edit's keyboard button), so a modal dialog holding the edit lets its clicks
+// through. A
 // character key types the character it shows into the edit, Backspace deletes before the caret,
 // Shift and Caps Lock switch the keys' characters and pictures, OK and the close key hide it.
 // Every time it is shown, each group of character keys (row 1, row 2, the letters) starts at a
@@ -33,7 +35,8 @@ public:
   // Control codes standing in the table for the non-character keys.
   static constexpr char kOk = 1, kBackspace = 8, kShift = 16, kCapsLock = 20;
 
-  explicit CSoftKeyBoard(IKeyboardTarget* target);
+  // `owner` (may be null) keeps the keyboard with its window and deletes it.
+  explicit CSoftKeyBoard(IKeyboardTarget* target, QWidget* owner = nullptr);
   ~CSoftKeyBoard() override;
 
   // The character a slot shows now (0 for Shift, Caps Lock, Backspace and OK).

@@ -96,7 +96,9 @@ void CTovinLoginDlg::CreateControls() {
   cancel_ = new CZirIreButton(this);
   cancel_->Create(QStringLiteral("取消"), true, Units(122, 96, 50, 14), this, kCancelId);
   browser_ = new CExplorer1(this);
-  browser_->Create(QStringLiteral("authorise"), true, Units(221, 115, 6, 6), this, kBrowserId);
+  // Never shown: a speck of it would sit on the dialog's frame. A hidden view loads and runs its
+  // page all the same.
+  browser_->Create(QStringLiteral("authorise"), false, Units(221, 115, 6, 6), this, kBrowserId);
   browser_->SetNavigateComplete([this](const std::string& url) { OnNavigateComplete2(url); });
   browser_->SetDocumentComplete([this](const std::string& url) { OnDocumentComplete(url); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The login dialog: two logins in a row. The name and password typed here first log in to the
 // account platform (with the captcha entry when it asks for one); then the dialog types them into
-// the platform's web authorisation page, shown in a browser too small to see, and presses its login
+// the platform's web authorisation page, loaded in a browser it never shows, and presses its login
 // button. The page's redirect to the service's access address carries a code (and the request's
 // state) that the host's LoginService exchanges; only that ends the dialog with IDOK. Up to 15
 // accounts are remembered: their names fill the combo box and the most recent one whose password

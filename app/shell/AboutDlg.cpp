@@ -53,14 +53,16 @@ bool CAboutDlg::OnInitDialog() {
 
   const auto heavy = platform::PointFont(9, 900, "宋体");
   const auto normal = platform::PointFont(9, 400, "宋体");
+  // Colours (0xBBGGRR) that read on the paper as well as the version line does on the banner
+  // (contrast above 4.5:1): the rights lines in soft ink, the links in cinnabar.
   version_->SetTextColor(0x8CB2D4);
   version_->SetTextFont(heavy);
   for (CZirIreStatic* line : {rights1_, rights2_}) {
-    line->SetTextColor(0x497CBA);
+    line->SetTextColor(0x485A6B);
     line->SetTextFont(normal);
   }
   for (CZirIreButton* link : {home_, feedback_}) {
-    link->SetTextColor(link == home_ ? 0x497CBA : 0x109CC0);
+    link->SetTextColor(0x2A36B0);
     link->SetTextFont(normal);
     link->SetBKPicNull();
     link->QuiteTransparent(true);

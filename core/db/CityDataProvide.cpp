@@ -18,7 +18,7 @@ int CCityDataProvide::GetProvinces(std::vector<std::string>& names) {
   }
   IDbAccess* db = Database();
   DbRowList rows;
-  if (!db || !db->Query("select sProName from PRO_INFO ", rows)) return 0;
+  if (!db || !db->Query("select sProName from PRO_INFO order by iCode", rows)) return 0;
   for (const DbRow& row : rows) {
     names.push_back(row[0]);
     provinces_.push_back(row[0]);
@@ -36,7 +36,7 @@ int CCityDataProvide::GetCities(const std::string& province, std::vector<CityInf
   IDbAccess* db = Database();
   DbRowList rows;
   if (!db || !db->Query("select a.iCode,sCityName,iJinDuD,iJinDuF,iWDuD,iWDuF from CITY_INFO as a inner join "
-                        "PRO_INFO as b on a.iCode = b.iCode where b.sProName = ? ",
+                        "PRO_INFO as b on a.iCode = b.iCode where b.sProName = ? order by a.rowid",
                         {province}, rows))
     return 0;
   for (const DbRow& row : rows) {

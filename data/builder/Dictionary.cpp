@@ -366,6 +366,33 @@ std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surna
     }
   }
 
+  // A row for one sex takes the place of a row for both.
+  std::map<char32_t, int> places;
+  const auto placeTable = TsvTable::Load(tablesDir_ + "/name_positions.tsv");
+  std::set<std::pair<std::string, char32_t>> placed;
+  for (const bool bothSexes : {true, false}) {
+    for (size_t r = 0; r < placeTable.Size(); ++r) {
+      const std::string& pos = placeTable.Cell(r, "position");
+      const std::string& sex = placeTable.Cell(r, "sex");
+      if (pos != "首" && pos != "末")
+        throw std::runtime_error(placeTable.Path() + ": position must be 首 or 末");
+      if (sex != "" && sex != "男" && sex != "女")
+        throw std::runtime_error(placeTable.Path() + ": sex must be 男, 女 or empty");
+      if (sex.empty() != bothSexes) continue;
+      const int boys = pos == "首" ? kBoysFirst : kBoysSecond;
+      const int girls = pos == "首" ? kGirlsFirst : kGirlsSecond;
+      for (char32_t cp : Codepoints(placeTable.Cell(r, "chars"))) {
+        if (!pool.count(cp))
+          throw std::runtime_error(placeTable.Path() + ": not a name pool character: " + Utf8(cp));
+        if (!placed.emplace(sex, cp).second)
+          throw std::runtime_error(placeTable.Path() + ": character twice: " + Utf8(cp));
+        int& place = places.emplace(cp, kEveryPlace).first->second;
+        if (sex != "女") place = (place & ~(kBoysFirst | kBoysSecond)) | boys;
+        if (sex != "男") place = (place & ~(kGirlsFirst | kGirlsSecond)) | girls;
+      }
+    }
+  }
+
   std::map<char32_t, std::pair<std::string, std::string>> fixedElements;
   const auto fixedTable = TsvTable::Load(tablesDir_ + "/element_overrides.tsv");
   for (size_t r = 0; r < fixedTable.Size(); ++r)
@@ -394,6 +421,7 @@ std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surna
       const PoolEntry& e = it->second;
       row.inPool = true;
       if (const auto a = alone.find(cp); a != alone.end()) row.standsAlone = a->second;
+      if (const auto p = places.find(cp); p != places.end()) row.namePlace = p->second;
       // Proposed are the characters parents can read, of the first two tiers (those the curated
       // names join): third-tier characters made most of the odd names beside a fixed character
       // (权轩, 子甲, 诗之) and stay for the name test only.

@@ -12,6 +12,11 @@
 
 namespace databuild {
 
+// Where a character reads well in a two-character given name, by sex (name_positions.tsv): 子 and
+// 梓 only first, 然 and 龙 only second, a girl's 明 only first. Bits of DICTINFO.iNamePlace.
+constexpr int kBoysFirst = 1, kBoysSecond = 2, kGirlsFirst = 4, kGirlsSecond = 8;
+constexpr int kEveryPlace = kBoysFirst | kBoysSecond | kGirlsFirst | kGirlsSecond;
+
 struct DictRow {
   char32_t cp = 0;
   std::string jt, ft;         // simplified and traditional forms
@@ -26,11 +31,12 @@ struct DictRow {
   std::string buShou;      // radical in the filter forms ("氵", "王|玉")
   std::string buShouForm;  // the single form shown (first of buShou)
   int tovinUseful = 0;
-  long commonness = 0;   // the lexicon's measure of use in text
-  int tier = 0;          // name pool tier 1-3, 0 outside the pool
-  int standsAlone = 0;   // reads well as a one-character given name: 1 for boys, 2 for girls, 3 both
-  int sexFlag = 0;       // 1 not for girls, 2 not for boys, 0 both
-  std::string wishCode;  // empty: NULL
+  long commonness = 0;          // the lexicon's measure of use in text
+  int tier = 0;                 // name pool tier 1-3, 0 outside the pool
+  int standsAlone = 0;          // reads well as a one-character given name: 1 for boys, 2 for girls, 3 both
+  int namePlace = kEveryPlace;  // where it reads well in a two-character given name, kBoysFirst...
+  int sexFlag = 0;              // 1 not for girls, 2 not for boys, 0 both
+  std::string wishCode;         // empty: NULL
   bool inPool = false;
 };
 

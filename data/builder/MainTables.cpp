@@ -1,5 +1,6 @@
 // The main result database: provinces and places with their coordinates, and the day table of the
 // equation of time.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -43,6 +44,12 @@ void WriteMainTables(platform::SqliteDb& db, const std::string& dir, Summary& su
     else
       renames[{rn.Cell(r, "province"), rn.Cell(r, "old_place")}] = rn.Cell(r, "new_place");
   }
+  // A province's iCode is its administrative division code, so that ordering by it gives the
+  // order a family knows; its places keep the source's order (capital first).
+  std::map<std::string, int> divisionCode;
+  const auto codes = TsvTable::Load(dir + "/province_codes.tsv");
+  for (size_t r = 0; r < codes.Size(); ++r)
+    divisionCode[codes.Cell(r, "province")] = std::atoi(codes.Cell(r, "code").c_str());
   const auto places = TsvTable::Load(dir + "/places.tsv");
   Rows pro, city;
   std::map<std::string, int> provinceCode;
@@ -55,9 +62,10 @@ void WriteMainTables(platform::SqliteDb& db, const std::string& dir, Summary& su
     if (const auto it = renames.find({sourceProvince, place}); it != renames.end()) place = it->second;
     if (place == "-") continue;  // merged into a neighbour that has its own row
     if (!provinceCode.count(province)) {
-      const int code = static_cast<int>(provinceCode.size()) + 1;
-      provinceCode[province] = code;
-      pro.push_back({code, province});
+      const auto known = divisionCode.find(province);
+      if (known == divisionCode.end())
+        throw std::runtime_error("province_codes.tsv has no code for the province " + province);
+      provinceCode[province] = known->second;
     }
     const int code = provinceCode[province];
     if (!seen.insert({code, place}).second) continue;
@@ -66,6 +74,9 @@ void WriteMainTables(platform::SqliteDb& db, const std::string& dir, Summary& su
                     std::atoi(places.Cell(r, "lat_deg").c_str()),
                     std::atoi(places.Cell(r, "lat_min").c_str())});
   }
+  for (const auto& [name, code] : provinceCode) pro.push_back({code, name});
+  std::sort(pro.begin(), pro.end(),
+            [](const auto& a, const auto& b) { return a[0].integer() < b[0].integer(); });
   CreateAndInsert(db, "PRO_INFO", "iCode INTEGER PRIMARY KEY, sProName TEXT NOT NULL", {"iCode", "sProName"},
                   pro);
   CreateAndInsert(

@@ -80,24 +80,6 @@ constexpr char kLightWish[] = "14";
 
 }  // namespace
 
-// Where a character may stand in a curated name (name_positions.tsv), by sex ("" both, "男", "女"):
-// 'F' first only, 'S' second only. A row for one sex takes the place of a row for both.
-static std::map<std::pair<std::string, std::string>, char> LoadPositions(const std::string& dir) {
-  std::map<std::pair<std::string, std::string>, char> out;
-  const auto t = TsvTable::Load(dir + "/name_positions.tsv");
-  for (size_t r = 0; r < t.Size(); ++r) {
-    const std::string& pos = t.Cell(r, "position");
-    const std::string& sex = t.Cell(r, "sex");
-    if (pos != "首" && pos != "末") throw std::runtime_error(t.Path() + ": position must be 首 or 末");
-    if (sex != "" && sex != "男" && sex != "女")
-      throw std::runtime_error(t.Path() + ": sex must be 男, 女 or empty");
-    for (char32_t cp : Codepoints(t.Cell(r, "chars")))
-      if (!out.emplace(std::make_pair(sex, Utf8(cp)), pos == "首" ? 'F' : 'S').second)
-        throw std::runtime_error(t.Path() + ": character twice: " + Utf8(cp));
-  }
-  return out;
-}
-
 // Names rejected in review for one sex (rejected_pairs.tsv): the pair reads oddly or suits the other
 // sex, though neither character is wrong alone.
 static std::set<std::pair<std::string, std::string>> LoadRejectedPairs(const std::string& dir) {
@@ -115,6 +97,24 @@ static std::set<std::pair<std::string, std::string>> LoadRejectedPairs(const std
   return out;
 }
 
+// Names added by hand (added_names.tsv), by sex: read in review though a rule of the generator
+// leaves them out. Each character must be a proposed pool character for the sex, in a place it reads
+// well in, and the name no banned or rejected pair.
+static std::vector<std::pair<std::string, std::string>> LoadAddedNames(const std::string& dir) {
+  std::vector<std::pair<std::string, std::string>> out;
+  const auto t = TsvTable::Load(dir + "/added_names.tsv");
+  for (size_t r = 0; r < t.Size(); ++r) {
+    const std::string& sex = t.Cell(r, "sex");
+    if (sex != "男" && sex != "女") throw std::runtime_error(t.Path() + ": sex must be 男 or 女");
+    for (const auto& name : Split(t.Cell(r, "names"), ' ')) {
+      if (name.empty()) continue;
+      if (CharCount(name) != 2) throw std::runtime_error(t.Path() + ": not a two-character name: " + name);
+      out.emplace_back(sex, name);
+    }
+  }
+  return out;
+}
+
 // Curated pairs: for each sex, two first- or second-tier characters of the pool allowed for that sex
 // and for their position, different in sound (no repeated reading, no shared initial or final, not
 // both third tone), no banned word and not the reverse of a pair already taken. Every possible pair
@@ -126,8 +126,8 @@ static std::set<std::pair<std::string, std::string>> LoadRejectedPairs(const std
 // character repeated.
 void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::vector<DictRow>& dict,
                      const std::set<std::string>& banned, Summary& summary) {
-  const auto positions = LoadPositions(dir);
   const auto rejected = LoadRejectedPairs(dir);
+  const auto added = LoadAddedNames(dir);
   std::vector<PoolChar> pool;
   for (const DictRow& row : dict) {
     if (!row.inPool || row.useFrequency != 1) continue;
@@ -135,12 +135,6 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
     c.initial = InitialOf(c.reading.plain);
     c.final = FinalOf(c.reading.plain, c.initial);
     pool.push_back(c);
-  }
-  for (const auto& [key, pos] : positions) {
-    const std::string& ch = key.second;
-    const bool known =
-        std::any_of(dict.begin(), dict.end(), [&](const DictRow& r) { return r.inPool && r.jt == ch; });
-    if (!known) throw std::runtime_error("name_positions.tsv: not a name pool character: " + ch);
   }
   std::sort(pool.begin(), pool.end(),
             [](const PoolChar& a, const PoolChar& b) { return a.row->tovinUseful < b.row->tovinUseful; });
@@ -163,11 +157,8 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
     // reads first.
     for (const auto& c : pool)
       if (c.row->sexFlag != excluded && c.tier <= 2 && !c.row->wishCode.empty()) allowed.push_back(&c);
-    auto position = [&](const PoolChar* c) {
-      auto it = positions.find({sex, c->row->jt});
-      if (it == positions.end()) it = positions.find({"", c->row->jt});
-      return it == positions.end() ? ' ' : it->second;
-    };
+    const int firstPlace = sex == "男" ? kBoysFirst : kGirlsFirst;
+    const int secondPlace = sex == "男" ? kBoysSecond : kGirlsSecond;
     struct Pair {
       const PoolChar *a, *b;
       int level;
@@ -176,10 +167,10 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
     std::vector<Pair> candidates;
     for (size_t i = 0; i < allowed.size(); ++i) {
       const PoolChar* a = allowed[i];
-      if (position(a) == 'S') continue;
+      if ((a->row->namePlace & firstPlace) == 0) continue;
       for (size_t j = 0; j < allowed.size(); ++j) {
         const PoolChar* b = allowed[j];
-        if (a == b || position(b) == 'F') continue;
+        if (a == b || (b->row->namePlace & secondPlace) == 0) continue;
         if (a->reading.plain == b->reading.plain) continue;
         if (!a->initial.empty() && a->initial == b->initial) continue;
         if (a->final == b->final) continue;
@@ -200,6 +191,28 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
         candidates.push_back({a, b, lvl, rating});
       }
     }
+    // The names added by hand were read one by one: they join whatever the use limits.
+    std::vector<Pair> handPicked;
+    for (const auto& [addedSex, name] : added) {
+      if (addedSex != sex) continue;
+      const auto chars = Codepoints(name);
+      const auto find = [&](char32_t cp) -> const PoolChar* {
+        for (const PoolChar* c : allowed)
+          if (c->row->cp == cp) return c;
+        throw std::runtime_error("added_names.tsv: " + name + ": " + Utf8(cp) +
+                                 " is no proposed pool character with a wish for " + sex);
+      };
+      const PoolChar* a = find(chars[0]);
+      const PoolChar* b = find(chars[1]);
+      if ((a->row->namePlace & firstPlace) == 0 || (b->row->namePlace & secondPlace) == 0)
+        throw std::runtime_error("added_names.tsv: " + name + ": a character out of its place");
+      if (a->reading.plain == b->reading.plain || RadicalFamily(*a->row) == RadicalFamily(*b->row) ||
+          (a->row->wishCode == kLightWish && b->row->wishCode == kLightWish) || banned.count(name) ||
+          rejected.count({sex, name}))
+        throw std::runtime_error("added_names.tsv: " + name +
+                                 ": a repeated sound or radical, banned or rejected");
+      handPicked.push_back({a, b, kLowestLevel, 0});
+    }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Pair& x, const Pair& y) { return x.rating < y.rating; });
     std::vector<Pair> pairs;
@@ -208,17 +221,33 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
     // characters, not a grid of the same few crossed.
     std::map<std::tuple<int, int, const PoolChar*>, int> codeFirstUses, codeSecondUses;
     std::set<std::pair<const PoolChar*, const PoolChar*>> taken;
-    for (const Pair& p : candidates) {
-      if (pairs.size() >= kTargetPerSex) break;
-      if (firstUses[p.a] >= kUsesPerPosition || secondUses[p.b] >= kUsesPerPosition) continue;
-      int& inCodeFirst = codeFirstUses[{p.a->row->bhNum, p.b->row->bhNum, p.a}];
-      int& inCodeSecond = codeSecondUses[{p.a->row->bhNum, p.b->row->bhNum, p.b}];
-      if (inCodeFirst >= kUsesPerCode || inCodeSecond >= kUsesPerCode) continue;
-      if (taken.count({p.b, p.a})) continue;  // 展跃 and 跃展 are one choice, not two
-      ++inCodeFirst;
-      ++inCodeSecond;
-      ++firstUses[p.a];
-      ++secondUses[p.b];
+    // Two passes: the first takes one pair for each first character of a code, so a code's names
+    // begin with every fit character of its stroke count that pairs there, not with the best-loved
+    // few twice over; the second fills the code up to two places for each character.
+    for (const int firstUsesPerCode : {1, kUsesPerCode}) {
+      for (const Pair& p : candidates) {
+        if (pairs.size() >= kTargetPerSex) break;
+        if (taken.count({p.a, p.b})) continue;
+        if (firstUses[p.a] >= kUsesPerPosition || secondUses[p.b] >= kUsesPerPosition) continue;
+        int& inCodeFirst = codeFirstUses[{p.a->row->bhNum, p.b->row->bhNum, p.a}];
+        int& inCodeSecond = codeSecondUses[{p.a->row->bhNum, p.b->row->bhNum, p.b}];
+        if (inCodeFirst >= firstUsesPerCode || inCodeSecond >= kUsesPerCode) continue;
+        if (taken.count({p.b, p.a})) continue;  // 展跃 and 跃展 are one choice, not two
+        ++inCodeFirst;
+        ++inCodeSecond;
+        ++firstUses[p.a];
+        ++secondUses[p.b];
+        taken.insert({p.a, p.b});
+        pairs.push_back(p);
+      }
+    }
+    // The names added by hand join after the passes, whatever the use limits; a generated pair in
+    // the other order gives way to them.
+    for (const Pair& p : handPicked) {
+      if (taken.count({p.a, p.b})) continue;
+      if (taken.erase({p.b, p.a}))
+        pairs.erase(std::find_if(pairs.begin(), pairs.end(),
+                                 [&](const Pair& q) { return q.a == p.b && q.b == p.a; }));
       taken.insert({p.a, p.b});
       pairs.push_back(p);
     }

@@ -20,10 +20,11 @@ constexpr int kCollidesAsWholeName = 8;
 
 // Words at least this common are listed: two-character words, which two name characters or a
 // surname and a name character can read as, and three-character words, which a whole name of a
-// surname and two name characters can read as. Rarer words (卫生巾 263, 肚子疼 188) are refused
-// only where a table names them.
-constexpr long kTwoCharCollisionWeight = 2000;
-constexpr long kThreeCharCollisionWeight = 300;
+// surname and two name characters can read as. Every word of the lexicon has been reviewed, so the
+// weights take in every one (the least weight a word has is 1, 湖㳇); a larger lexicon would raise
+// them to what its review covers.
+constexpr long kTwoCharCollisionWeight = 1;
+constexpr long kThreeCharCollisionWeight = 1;
 
 struct SoundCollision {
   std::string word;

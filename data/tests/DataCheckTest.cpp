@@ -145,17 +145,18 @@ TEST_F(DataCheck, EnoughProposableCharactersPerStrokeCount) {
     int boys, girls;
   };
   const std::map<std::pair<std::string, int>, Floor> thin = {
-      {{"iBhNum", 2}, {0, 0}},      {{"iBhNum", 3}, {3, 2}},      {{"iBhNum", 4}, {7, 6}},
-      {{"iBhNum", 5}, {6, 6}},      {{"iBhNum", 6}, {11, 10}},    {{"iBhNum", 7}, {12, 13}},
-      {{"iBhNum", 8}, {27, 21}},    {{"iBhNum", 10}, {27, 25}},   {{"iBhNum", 11}, {27, 23}},
-      {{"iBhNum", 13}, {27, 22}},   {{"iBhNum", 15}, {19, 17}},   {{"iBhNum", 16}, {27, 20}},
-      {{"iBhNum", 17}, {20, 9}},    {{"iBhNum", 18}, {16, 12}},   {{"iBhNum", 19}, {10, 8}},
-      {{"iBhNum", 20}, {8, 7}},     {{"iBhNum", 21}, {7, 8}},     {{"iBhNum", 22}, {6, 4}},
-      {{"iBhNum", 23}, {2, 1}},     {{"iJtBhNum", 2}, {0, 0}},    {{"iJtBhNum", 3}, {4, 3}},
-      {{"iJtBhNum", 4}, {10, 9}},   {{"iJtBhNum", 5}, {13, 12}},  {{"iJtBhNum", 6}, {23, 15}},
-      {{"iJtBhNum", 7}, {19, 26}},  {{"iJtBhNum", 13}, {27, 23}}, {{"iJtBhNum", 14}, {22, 23}},
-      {{"iJtBhNum", 15}, {16, 15}}, {{"iJtBhNum", 16}, {17, 9}},  {{"iJtBhNum", 17}, {8, 8}},
-      {{"iJtBhNum", 18}, {3, 3}},   {{"iJtBhNum", 19}, {6, 1}},   {{"iJtBhNum", 20}, {3, 2}},
+      {{"iBhNum", 2}, {0, 0}},      {{"iBhNum", 3}, {3, 2}},      {{"iBhNum", 4}, {6, 6}},
+      {{"iBhNum", 5}, {6, 5}},      {{"iBhNum", 6}, {11, 10}},    {{"iBhNum", 7}, {12, 13}},
+      {{"iBhNum", 8}, {27, 20}},    {{"iBhNum", 9}, {27, 23}},    {{"iBhNum", 10}, {27, 25}},
+      {{"iBhNum", 11}, {27, 22}},   {{"iBhNum", 13}, {27, 21}},   {{"iBhNum", 14}, {27, 25}},
+      {{"iBhNum", 15}, {19, 17}},   {{"iBhNum", 16}, {26, 18}},   {{"iBhNum", 17}, {16, 8}},
+      {{"iBhNum", 18}, {13, 8}},    {{"iBhNum", 19}, {9, 7}},     {{"iBhNum", 20}, {8, 7}},
+      {{"iBhNum", 21}, {6, 8}},     {{"iBhNum", 22}, {5, 4}},     {{"iBhNum", 23}, {1, 1}},
+      {{"iJtBhNum", 2}, {0, 0}},    {{"iJtBhNum", 3}, {4, 3}},    {{"iJtBhNum", 4}, {9, 9}},
+      {{"iJtBhNum", 5}, {11, 10}},  {{"iJtBhNum", 6}, {22, 14}},  {{"iJtBhNum", 7}, {19, 26}},
+      {{"iJtBhNum", 12}, {27, 26}}, {{"iJtBhNum", 13}, {26, 19}}, {{"iJtBhNum", 14}, {18, 19}},
+      {{"iJtBhNum", 15}, {16, 15}}, {{"iJtBhNum", 16}, {16, 8}},  {{"iJtBhNum", 17}, {4, 6}},
+      {{"iJtBhNum", 18}, {3, 3}},   {{"iJtBhNum", 19}, {5, 1}},   {{"iJtBhNum", 20}, {3, 2}},
       {{"iJtBhNum", 21}, {1, 1}},   {{"iJtBhNum", 22}, {1, 1}},   {{"iJtBhNum", 23}, {1, 0}},
   };
   for (const std::string column : {"iBhNum", "iJtBhNum"}) {
@@ -171,6 +172,24 @@ TEST_F(DataCheck, EnoughProposableCharactersPerStrokeCount) {
       }
     }
   }
+}
+
+// Where a character reads well in a two-character name (iNamePlace bits: 1 a boy's first, 2 a boy's
+// second, 4 a girl's first, 8 a girl's second), from name_positions.tsv: 子 书 first, 然 诺 泉 second,
+// 佳 first for boys only, 明 first for girls only. No curated name breaks it.
+TEST_F(DataCheck, NameCharactersStandWhereTheyReadWell) {
+  const std::pair<const char*, int> cases[] = {
+      {"子", 1 | 4},     {"书", 1 | 4},     {"然", 2 | 8}, {"诺", 2 | 8}, {"泉", 2 | 8},
+      {"佳", 1 | 4 | 8}, {"明", 1 | 2 | 4}, {"浩", 15},    {"怡", 15},
+  };
+  for (const auto& [ch, place] : cases)
+    EXPECT_EQ(place, Scalar(*name_, "select iNamePlace from DICTINFO where sJtWord = ?", {ch})) << ch;
+  EXPECT_EQ(
+      0, Scalar(*name_,
+                "select count(*) from NameLevels n join DICTINFO a on a.sJtWord = n.sFirstName join DICTINFO "
+                "b on b.sJtWord = n.sSecName where (n.sSex = '男' and ((a.iNamePlace & 1) = 0 or "
+                "(b.iNamePlace & 2) = 0)) or (n.sSex = '女' and ((a.iNamePlace & 4) = 0 or (b.iNamePlace & "
+                "8) = 0))"));
 }
 
 // The first reading is the one a name is read with: the given-name reading where names differ from
@@ -347,7 +366,9 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
     ASSERT_GE(cells.size(), 5u) << line;
     ++verdicts[cells[4]];
     EXPECT_NE(cells[4], "?") << line;
-    if (cells[4] == "禁") EXPECT_EQ(cells.size(), 6u) << "a refusal without its reason: " << line;
+    if (cells[4] == "禁") {
+      EXPECT_EQ(cells.size(), 6u) << "a refusal without its reason: " << line;
+    }
   }
   EXPECT_GT(verdicts["留"], 1000);
   EXPECT_GT(verdicts["禁"], 1000);
@@ -359,6 +380,18 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
       {"秦寿", 2},  // 禽兽
       {"铭天", 1},  // 明天: a day is no name
       {"宝贝", 1},
+      // Rarer words that names of the first pages read as: by their syllables alone an illness or a
+      // body part (抑郁, 指甲), where the tones match too a sad word, a thing, an animal or a kinship
+      // word (心寒, 小姨, 章鱼, 鲤鱼, 父子, 认输, 凳子).
+      {"奕瑜", 1},
+      {"芷嘉", 1},
+      {"心涵", 1},
+      {"筱怡", 1},
+      {"张瑜", 2},
+      {"李妤", 2},
+      {"付子", 2},
+      {"任书", 2},
+      {"邓子", 2},
   };
   for (const auto& [word, place] : pairs) {
     EXPECT_EQ(place,
@@ -366,8 +399,16 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
                              {word}))
         << word;
   }
+  // Where only the same tones read as the word, names of other tones stay (周宇 is no 咒语, 高子 no
+  // 稿子, 徐佳 no 虚假, 黄妍 no 谎言, 郭敏 no 过敏, 王冠 no 网管, 雨逸 no 雨衣, 子墨 no 自摸).
+  for (const char* word : {"周宇", "高子", "徐佳", "黄妍", "郭敏", "王冠", "雨逸", "子墨"}) {
+    EXPECT_EQ(0, Scalar(*name_, "select coalesce(max(iScope), 0) & 3 from DEROGATORYWORD where sBadWord = ?",
+                        {word}))
+        << word;
+  }
   // The whole name: the surname's last character and the two given characters by their sound.
-  for (const char* sound : {"du zi teng", "zhu yi qun", "wei sheng jin", "liu de hua"}) {
+  for (const char* sound :
+       {"du zi teng", "zhu yi qun", "wei sheng jin", "liu de hua", "pan jin lian", "xiao bai lian"}) {
     EXPECT_EQ(
         1, Scalar(*name_, "select count(*) from DEROGATORYSOUND where sSound = ? and sReason <> ''", {sound}))
         << sound;
@@ -452,6 +493,26 @@ TEST_F(DataCheck, CuratedNamesAvoidRejectedAndCrossSexNames) {
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from NameLevels as a join NameLevels as b on a.sSex = b.sSex and "
                       "a.sFirstName = b.sSecName and a.sSecName = b.sFirstName"));
+}
+
+// The names added by hand after a reading (tables/added_names.tsv) are curated names of their sex.
+TEST_F(DataCheck, CuratedNamesHoldTheNamesAddedByHand) {
+  std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + "/tables/added_names.tsv");
+  ASSERT_TRUE(in);
+  int checked = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#' || line.rfind("sex\t", 0) == 0) continue;
+    const auto tab = line.find('\t');
+    const std::string sex = line.substr(0, tab);
+    std::istringstream names(line.substr(tab + 1));
+    for (std::string name; names >> name; ++checked) {
+      EXPECT_EQ(
+          1, Scalar(*name_, "select count(*) from NameLevels where sSex = ? and sFirstName || sSecName = ?",
+                    {sex, name}))
+          << sex << " " << name;
+    }
+  }
+  EXPECT_GT(checked, 50);
 }
 
 TEST_F(DataCheck, VerdictTablesAreComplete) {
@@ -608,6 +669,24 @@ TEST_F(DataCheck, PlacesAndDayCorrections) {
                       "where b.sProName = '湖北省' and a.sCityName = '襄阳市'"));
   EXPECT_EQ(0,
             Scalar(*main_, "select count(*) from CITY_INFO where sCityName in ('襄樊市','崇文区','宣武区')"));
+  // Provinces by their division codes, as the place picker lists them; each province's places
+  // with its capital first.
+  std::vector<std::string> provinces;
+  for (auto q = main_->Query("select sProName from PRO_INFO order by iCode"); q.Step();)
+    provinces.push_back(q.GetText(0));
+  ASSERT_EQ(provinces.size(), 32u);
+  EXPECT_EQ(std::vector<std::string>(provinces.begin(), provinces.begin() + 5),
+            (std::vector<std::string>{"北京市", "天津市", "河北省", "山西省", "内蒙古自治区"}));
+  EXPECT_EQ(provinces[12], "福建省");
+  EXPECT_EQ(provinces.back(), "港澳台");
+  for (const auto& [province, capital] : {std::pair{"广东省", "广州市"}, {"湖北省", "武汉市"}}) {
+    auto q = main_->Query(
+        "select sCityName from CITY_INFO as a inner join PRO_INFO as b on a.iCode = b.iCode "
+        "where b.sProName = ? order by a.rowid limit 1",
+        {province});
+    ASSERT_TRUE(q.Step());
+    EXPECT_EQ(q.GetText(0), capital);
+  }
   EXPECT_EQ(366, Scalar(*main_, "select count(*) from SHICHA"));
   // Apparent minus mean solar time: about -14 minutes in mid February, +16 in early November.
   auto q = main_->Query("select info from SHICHA where iMonth = ? and iDay = ?", {2, 11});

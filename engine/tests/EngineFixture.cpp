@@ -18,7 +18,8 @@ bool Good(int a, int b) {
 const char kSchema[] = R"sql(
 create table DICTINFO (sJtWord text, sFtWord text, sPinYin text, sWuXing text, sJiXion text, iBhNum integer,
   iJtBhNum integer, sTone text, iUseFrequency integer, iwordkind integer, sWordMean text, sPronunciation text,
-  sSimpleWordMean text, sBuShou text, iTovinUseful integer, iSexFlag integer, sWishCode text, iNameAlone integer);
+  sSimpleWordMean text, sBuShou text, iTovinUseful integer, iSexFlag integer, sWishCode text, iNameAlone integer,
+  iNamePlace integer not null default 15);
 create table NameLevel (iCode integer, iNameNumber integer, iFirstNameNum integer, iSecNameNum integer, sSex text);
 create table NameLevelJt (iCodeJt integer, iNameNumber integer, iFirstNameNum integer, iSecNameNum integer,
   sSex text);
@@ -167,7 +168,11 @@ std::string SyntheticChar(int index) {
 }
 
 void AddDict(IDbAccess& db, const DictRow& r) {
-  Run(db, "insert into DICTINFO values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+  Run(db,
+      "insert into DICTINFO (sJtWord, sFtWord, sPinYin, sWuXing, sJiXion, iBhNum, iJtBhNum, sTone, "
+      "iUseFrequency, iwordkind, sWordMean, sPronunciation, sSimpleWordMean, sBuShou, iTovinUseful, "
+      "iSexFlag, "
+      "sWishCode, iNameAlone) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
       {r.jt, r.ft, r.pinyin, r.element, r.luck, r.bh, r.jtBh, r.tone, r.frequency, r.kind, r.meaning,
        r.pronunciation, r.shortMeaning, r.radical, r.useful, r.sexFlag,
        r.wish.empty() ? platform::SqlParam() : platform::SqlParam(r.wish), r.alone});

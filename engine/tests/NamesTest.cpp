@@ -2,6 +2,8 @@
 // the diagonal walk of the page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/NameEngine.h"
 #include "engine/TextUtil.h"
 #include "engine/tests/EngineFixture.h"
@@ -228,6 +230,36 @@ TEST_F(NamesTest, OneCharacterNamesTakeOnlyCharactersThatStandAlone) {
   TOVIN_GROUP pair = Strokes(8, 14);
   engine.GetAllNameByGroup(pair);
   EXPECT_EQ(Names(pair), (std::vector<std::string>{"明华", "明宁"}));
+}
+
+// A free character stands only where it reads well for the sex (iNamePlace bits: 1 a boy's first,
+// 2 a boy's second, 4 a girl's first, 8 a girl's second), beside a fixed character as in the pools;
+// a stroke count left without a character for the place makes no group.
+TEST_F(NamesTest, FreeCharactersStandOnlyWhereTheyReadWell) {
+  const struct {
+    int placeOfNing;  // 宁, 14 strokes, beside 华
+    const char* pattern;
+    int first, second;
+    std::vector<std::string> names;
+  } cases[] = {
+      {15, "？？", 14, 14, {"华宁", "宁华"}}, {5, "？？", 14, 14, {"宁华"}},  // first only
+      {10, "？？", 14, 14, {"华宁"}},         {5, "明？", 8, 14, {"明华"}},   // second only
+      {5, "？华", 14, 14, {"宁华"}},          {10, "？华", 14, 14, {}},
+      {13, "明？", 8, 14, {"明华"}},         // a boy's first only
+      {7, "明？", 8, 14, {"明华", "明宁"}},  // a girl's first only: the request is a boy's
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(db->RunSql("update DICTINFO set iNamePlace = " + std::to_string(c.placeOfNing) +
+                           " where sJtWord = '宁'"));
+    Request(c.pattern, 2, false);
+    TOVIN_GROUP g = Strokes(c.first, c.second);
+    engine.GetAllNameByGroup(g);
+    std::vector<std::string> names = Names(g);
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected = c.names;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected) << c.pattern << " " << c.placeOfNing;
+  }
 }
 
 TEST_F(NamesTest, RadicalFilterThatLeavesNothing) {

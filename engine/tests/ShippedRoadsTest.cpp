@@ -1,8 +1,8 @@
 // Every road to names on the shipped name database proposes only characters fit for a given name
 // that parents can read (the reviewed name pool, common enough: iUseFrequency 1), for the sex asked:
 // a fixed first or last character, a one-character name, the curated pairs and every combination,
-// in either stroke system and whatever the frequency option. A stroke count without such a
-// character makes no group.
+// in either stroke system and whatever the frequency option; beside another character only in the
+// place it reads well in. A stroke count without such a character makes no group.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "core/db/ResultDbKey.h"
 #include "core/db/SqliteDbAccess.h"
-#include "cmake/TestPaths.h"
 #include "engine/EngineDb.h"
 #include "engine/NameEngine.h"
 #include "engine/TextUtil.h"
@@ -35,6 +35,17 @@ protected:
         std::string("select sJtWord from DICTINFO where iUseFrequency=1 and iSexFlag<>") + (boy ? "2" : "1");
     if (alone) sql += boy ? " and (iNameAlone & 1) <> 0" : " and (iNameAlone & 2) <> 0";
     auto rows = tovin::Query(db_, sql, 1);
+    EXPECT_TRUE(rows);
+    std::set<std::string> out;
+    if (rows) {
+      for (const tovin::Row& row : *rows) out.insert(row[0]);
+    }
+    return out;
+  }
+  // The characters that read well in a place of a two-character name for the sex (iNamePlace).
+  static std::set<std::string> PlacedChars(bool boy, bool first) {
+    const int bit = boy ? (first ? 1 : 2) : (first ? 4 : 8);
+    auto rows = tovin::Query(db_, "select sJtWord from DICTINFO where (iNamePlace & ?) <> 0", 1, {bit});
     EXPECT_TRUE(rows);
     std::set<std::string> out;
     if (rows) {
@@ -82,6 +93,7 @@ TEST_F(ShippedRoadsTest, EveryRoadProposesOnlyFitCharacters) {
             const bool alone = std::string(road.pattern) == "？";
             const std::set<std::string> fit = FitChars(boy, alone);
             const std::set<int> strokes = FitStrokes(fit, kangxi);
+            const std::set<std::string> placed[2] = {PlacedChars(boy, true), PlacedChars(boy, false)};
             const auto pattern = tovin::SplitChars(road.pattern);
             TOVIN_USER_INFO request;
             request.sFamilyName = surname;
@@ -117,6 +129,9 @@ TEST_F(ShippedRoadsTest, EveryRoadProposesOnlyFitCharacters) {
                 for (size_t p = 0; p < given.size(); ++p) {
                   if (pattern[p] == "？") {
                     EXPECT_TRUE(fit.count(given[p])) << what << ": " << name.sNameStr;
+                    // Beside another character, only where it reads well (no 浩书, no 妮怡).
+                    if (given.size() == 2)
+                      EXPECT_TRUE(placed[p].count(given[p])) << what << ": " << name.sNameStr;
                   } else {
                     EXPECT_EQ(given[p], pattern[p]) << what << ": " << name.sNameStr;
                   }

@@ -1,5 +1,6 @@
 #include "modules/naming/ChinaNamingModel.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/calendar/BaziChart.h"
@@ -33,6 +34,12 @@ std::string ScoreText(double score) {
   char text[32];
   std::snprintf(text, sizeof text, "%0.1f", score);
   return text;
+}
+
+size_t LongestFullName(const std::vector<FIT_NAME_ITEM>& names, const std::string& surname) {
+  size_t longest = 0;
+  for (const FIT_NAME_ITEM& name : names) longest = std::max(longest, SplitCharacters(name.sNameStr).size());
+  return longest == 0 ? 0 : SplitCharacters(surname).size() + longest;
 }
 
 std::string NamePattern(const TOVIN_USER_INFO& r, int* length) {

@@ -27,6 +27,10 @@ void LuckText(std::string& out, int luck);
 std::string LuckWord(int luck);
 // "%0.1f", as every page writes a score.
 std::string ScoreText(double score);
+// Characters in the longest full name (surname and given name) of `names`: the pages' grids give
+// names of four characters or more (a two-character surname such as 欧阳, or a three-character given
+// name) wider cells.
+size_t LongestFullName(const std::vector<FIT_NAME_ITEM>& names, const std::string& surname);
 
 // The given-name pattern the engine is asked for: "？" for each character it chooses, the fixed
 // character in its place. `length` receives the pattern's length in characters.

@@ -53,8 +53,10 @@ Html LookAllPage::PagingLinks(int current, int count) {
 
 Html LookAllPage::NameGrid(const std::vector<FIT_NAME_ITEM>& names, int groupNumber, int firstPosition,
                            const std::string& surname) {
-  // Three-character given names need wider cells.
-  const size_t perRow = !names.empty() && SplitCharacters(names.front().sNameStr).size() >= 3 ? 10 : 14;
+  // Longer names need wider cells: a cell of a 14-name row holds a three-character name, of a
+  // 10-name row four characters, of an 8-name row five (a two-character surname and given name).
+  const size_t length = LongestFullName(names, surname);
+  const size_t perRow = length >= 5 ? 8 : length == 4 ? 10 : 14;
   Html rows;
   size_t i = 0;
   for (; i + perRow <= names.size(); i += perRow) {

@@ -32,7 +32,8 @@ public:
   void ShowPage(int move);
   void ShowNames(int move) { ShowPage(move); }
 
-  // The grid of one page: 14 names a row, or 10 when the names have three characters.
+  // The grid of one page: 14 names a row, 10 when the full names have four characters, 8 when
+  // they have five.
   static platform::html::Html NameGrid(const std::vector<FIT_NAME_ITEM>& names, int groupNumber,
                                        int firstPosition, const std::string& surname);
   // The paging links: only the moves that lead somewhere are live.

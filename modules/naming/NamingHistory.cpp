@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
 
 #include "interfaces/db/IDbAccess.h"
 
@@ -41,6 +42,28 @@ TOVIN_USER_INFO FromRow(const DbRow& row) {
   return info;
 }
 
+// The request as its row keeps it: the fixed character and the characters to avoid only when their
+// box was checked, so that a row brought back never turns on what the family had switched off.
+TOVIN_USER_INFO AsKept(TOVIN_USER_INFO r) {
+  if (!r.bSetName) {
+    r.bFristName = false;
+    r.sSetName.clear();
+  }
+  if (!r.bDislikeWordsFlag) r.sDislikeWords.clear();
+  r.bDislikeWordsFlag = !r.sDislikeWords.empty();
+  return r;
+}
+
+// Whether two requests make the same row of TovinHistory.
+bool SameRow(const TOVIN_USER_INFO& x, const TOVIN_USER_INFO& y) {
+  const auto fields = [](const TOVIN_USER_INFO& r) {
+    return std::tie(r.sFamilyName, r.bSex, r.sProvince, r.sCity, r.iYear, r.iMonth, r.iDay, r.iHour,
+                    r.iMinute, r.bTimeGL, r.bOneName, r.bSetName, r.bFristName, r.sSetName, r.sDislikeWords);
+  };
+  const TOVIN_USER_INFO a = AsKept(x), b = AsKept(y);
+  return fields(a) == fields(b);
+}
+
 }  // namespace
 
 void CNamingHistory::Load() {
@@ -52,8 +75,9 @@ void CNamingHistory::Load() {
   db_->FreeList(result);
 }
 
-bool CNamingHistory::Add(const TOVIN_USER_INFO& r) {
+bool CNamingHistory::Add(const TOVIN_USER_INFO& request) {
   if (!db_) return false;
+  const TOVIN_USER_INFO r = AsKept(request);
   const DbParams values{r.sFamilyName,
                         r.bSex ? kSexBoy : kSexGirl,
                         r.sProvince,
@@ -72,6 +96,13 @@ bool CNamingHistory::Add(const TOVIN_USER_INFO& r) {
   if (!db_->RunSql(kInsert, values)) return false;
   rows_.push_back({db_->LastRowId(), r});
   return true;
+}
+
+bool CNamingHistory::Record(const TOVIN_USER_INFO& request) {
+  if (!db_) return false;
+  const auto same = std::find_if(rows_.begin(), rows_.end(),
+                                 [&](const TovinHistoryRow& row) { return SameRow(row.info, request); });
+  return same != rows_.end() || Add(request);
 }
 
 bool CNamingHistory::Delete(int code) {

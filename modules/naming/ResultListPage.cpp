@@ -127,8 +127,12 @@ ResultListPage::ResultListPage(platform::html::HtmlView& view, ChinaWorkspace& o
   view_.Bind(EventKind::ContextMenu, Target::Id("OnClickHref"), [this](const Event& e) { OnContextMenu(e); });
 }
 
-ResultListPage::GridShape ResultListPage::ShapeFor(const std::vector<TOVIN_GROUP>& page) {
-  if (!page.empty() && page.front().iThirdSnameNum > 0) return {5, 19};
+ResultListPage::GridShape ResultListPage::ShapeFor(const std::vector<TOVIN_GROUP>& page,
+                                                   const std::string& surname) {
+  for (const TOVIN_GROUP& g : page)
+    if (g.iThirdSnameNum > 0 ||
+        LongestFullName(g.fit_name_vcr, IsDepartGroup(g) ? surname : g.sFamilyName) >= 4)
+      return {5, 19};
   return {7, 27};
 }
 
@@ -232,8 +236,8 @@ void ResultListPage::RedrawPage() {
 void ResultListPage::Draw() {
   owner_.SetPageGroups(shown_);
   ShowBaziInfo();
-  const GridShape shape = ShapeFor(shown_);
   const std::string surname = owner_.GetSurname();
+  const GridShape shape = ShapeFor(shown_, surname);
   const int first = (pager.GetCurrentPage() - 1) * pager.GetPageSize();
   Html items;
   for (size_t i = 0; i < shown_.size(); ++i)

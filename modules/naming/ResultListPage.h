@@ -46,13 +46,14 @@ public:
   bool BaziShown() const { return baziShown_; }
   const std::vector<TOVIN_GROUP>& ShownPage() const { return shown_; }
 
-  // The grid of a page: 5 columns and at most 19 names when its first group has three-character
-  // given names, else 7 and 27.
+  // The grid of a page: 5 columns and at most 19 names when its names have four characters or more
+  // (three-character given names, or a two-character surname such as 欧阳), else 7 and 27.
+  // `surname` is the request's, which the gathered group's names carry.
   struct GridShape {
     int columns = 7;
     int cap = 27;
   };
-  static GridShape ShapeFor(const std::vector<TOVIN_GROUP>& page);
+  static GridShape ShapeFor(const std::vector<TOVIN_GROUP>& page, const std::string& surname);
   // The stroke combination: "11-10-14"; the gathered group's ends in "其它".
   static std::string StrokeCombination(const TOVIN_GROUP& group);
   // One list item; `number` is the group's number in the whole list.

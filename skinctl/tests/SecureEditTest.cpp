@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QInputMethodEvent>
 #include <QTest>
 #include <set>
 
 #include "skinctl/SecureEdit.h"
+#include "skinctl/SkinButton.h"
 #include "skinctl/SoftKeyBoard.h"
 #include "skinctl/tests/TestApp.h"
 
@@ -187,4 +189,26 @@ TEST(SoftKeyBoard, KeysTypeWhatTheyShowAcrossReshuffles) {
   EXPECT_TRUE(keyboard->isVisible());
   keyboard->PressKey(24);
   EXPECT_FALSE(keyboard->isVisible());
+}
+
+// The login dialog is modal: the keyboard it opens must take clicks (delivered as the window system
+// delivers them) and type into its edit.
+TEST(SoftKeyBoard, TypesIntoTheEditOfAModalDialog) {
+  SkinApp();
+  QDialog dialog;
+  dialog.resize(300, 120);
+  CZirIreSecureEdit edit;
+  edit.Create(true, QRect(20, 20, 150, 22), &dialog, 1, 2);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  edit.KeyboardButton()->Toggle();
+  CSoftKeyBoard* keyboard = edit.KeyboardButton()->Keyboard();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(keyboard));
+  int slot = 0;
+  while (keyboard->ShownCharacter(slot).isNull()) ++slot;
+  const QChar shown = keyboard->ShownCharacter(slot);
+  QTest::mouseClick(keyboard->windowHandle(), Qt::LeftButton, {}, keyboard->Key(slot)->geometry().center());
+  ExpectInvariant(edit, std::string(1, static_cast<char>(shown.unicode())));
+  EXPECT_TRUE(keyboard->isVisible());
 }

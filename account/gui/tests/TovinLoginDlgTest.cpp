@@ -100,6 +100,7 @@ TEST_P(LoginDialog, LogsInWithTheRememberedAccountThroughTheAuthorisationPage) {
   EXPECT_EQ(dialog.RememberBox()->GetCheck(), 1);
   EXPECT_EQ(dialog.Browser()->LocationUrl().find("state=" + dialog.LoginState()) != std::string::npos, true);
   SaveToBuild(Render(dialog), QStringLiteral("login-dialog.png"));
+  EXPECT_FALSE(dialog.Browser()->isVisible()) << "the authorisation page works unseen";
 
   // With the captcha switch on, the platform asks for a code, which the test reads off the server.
   int captchas = 0;

@@ -65,6 +65,30 @@ TEST_F(CityDataProvideTest, CitiesOfAProvinceWithCoordinates) {
   EXPECT_TRUE(cities.empty());
 }
 
+// As the shipped database is made: a province's code is its division code, and a unique index on
+// each province's place names. Provinces come in code order, places in the table's (capital first).
+TEST_F(CityDataProvideTest, ProvincesByCodeAndPlacesInTheTablesOrder) {
+  fs::remove(MainDb());
+  MakeDb(MainDb(),
+         "CREATE TABLE PRO_INFO(iCode INTEGER PRIMARY KEY, sProName TEXT NOT NULL);"
+         "CREATE TABLE CITY_INFO(iCode INTEGER NOT NULL, sCityName TEXT NOT NULL, iJinDuD INTEGER NOT NULL,"
+         " iJinDuF INTEGER NOT NULL, iWDuD INTEGER NOT NULL, iWDuF INTEGER NOT NULL);"
+         "INSERT INTO PRO_INFO VALUES(44,'广东省'),(11,'北京市'),(65,'新疆维吾尔自治区'),(35,'福建省');"
+         "INSERT INTO CITY_INFO VALUES(44,'广州市',113,18,23,8),(44,'深圳市',114,3,22,33),"
+         "(44,'东莞市',113,45,23,2),(44,'中山市',113,23,22,31);"
+         "CREATE UNIQUE INDEX PRO_INFO_Name ON PRO_INFO(sProName);"
+         "CREATE UNIQUE INDEX CITY_INFO_Name ON CITY_INFO(iCode, sCityName);",
+         ResultDbKey());
+  std::vector<std::string> names;
+  ASSERT_EQ(provider_.GetProvinces(names), 1);
+  EXPECT_EQ(names, (std::vector<std::string>{"北京市", "福建省", "广东省", "新疆维吾尔自治区"}));
+  std::vector<CityInfo> cities;
+  ASSERT_EQ(provider_.GetCities("广东省", cities), 1);
+  std::vector<std::string> places;
+  for (const CityInfo& c : cities) places.push_back(c.sCity);
+  EXPECT_EQ(places, (std::vector<std::string>{"广州市", "深圳市", "东莞市", "中山市"}));
+}
+
 TEST_F(CityDataProvideTest, CityInfoFixesLettersAndZone) {
   CityInfo info;
   ASSERT_EQ(provider_.GetCityInfo("北京", "市中心", info), 1);

@@ -1,7 +1,9 @@
 #include "modules/naming/input/TovChnUserInfoDlg.h"
 
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <map>
 
 #include "interfaces/db/CityInfo.h"
@@ -32,6 +34,13 @@ constexpr platform::COLORREF kCheckText = 0x022761;
 constexpr platform::COLORREF kStartText = 0x9DE8FF;
 constexpr platform::COLORREF kPickerBack = 0xCBE6F0;
 constexpr const char* kHistoryCaption = "取名历史列表";
+
+// The wish field's text: the words joined by "、".
+std::string JoinWishes(const std::vector<std::string>& words) {
+  std::string joined;
+  for (const std::string& w : words) joined += (joined.empty() ? "" : "、") + w;
+  return joined;
+}
 
 // The controls that the expander shows and hides.
 constexpr int kOptional[] = {2089, 2077, 2091, 2079, 2080, 2081, 2082, 2084, 2090, 2144, 2078, 2083};
@@ -196,14 +205,15 @@ void CTovChnUserInfoDlg::ApplyStyles() {
   }
   for (int id : {2069, 2074, 2075, 2076, 2079, 2080}) {
     auto* r = static_cast<CZirIreRadioButton*>(Control(id));
-    r->SetTextFont(id == 2079 || id == 2080 ? font10 : font11);
+    r->SetTextFont(font11);
     r->SetTextColor(kLabelText);
     r->SetPic("/Dialog/单选框-1.png", "/Dialog/单选框-2.png", "/Dialog/单选框-3.png", "/Dialog/单选框-1.png");
     r->QuiteTransparent(true);
   }
+  // The fine-naming options read at the labels' size (a point smaller was too small to read).
   for (int id : {2078, 2083}) {
     auto* b = static_cast<CZirIreCheckButton*>(Control(id));
-    b->SetTextFont(font10);
+    b->SetTextFont(font11);
     b->SetTextColor(kCheckText);
     b->SetPic("/Dialog/通用复选框-3.png", "/Dialog/通用复选框-1.png", "/Dialog/通用复选框-2.png",
               "/Dialog/通用复选框-1.png");
@@ -272,7 +282,7 @@ void CTovChnUserInfoDlg::Layout() {
   if (QWidget* start = Control(kIdStart)) start->move(X + 140, Y + (expanded_ ? 422 : 230));
   const QPoint origin = mapToGlobal(QPoint(0, 0));
   if (surnamePicker_) surnamePicker_->setGeometry(origin.x() + X + 47, origin.y() + Y + 19, 382, 270);
-  if (wishPicker_) wishPicker_->setGeometry(origin.x() + X + 47, origin.y() + Y + 223, 382, 245);
+  if (wishPicker_) wishPicker_->setGeometry(WishPickerRect());
   if (historyPage_) historyPage_->setGeometry(QRect(QPoint(X + 474, Y), QPoint(X + 706 - 1, Y + 488 - 1)));
 }
 
@@ -347,12 +357,23 @@ void CTovChnUserInfoDlg::OnBtnSurnamePicker() {
   surnamePicker_->activateWindow();
 }
 
+// Right of the wish field's button, level with the field: below it the picker would cover the
+// fine-naming fields the family fills in next. Kept on the screen.
+QRect CTovChnUserInfoDlg::WishPickerRect() const {
+  const int X = (width() - 800) / 2 + 71;
+  const int Y = (height() - 638) / 2 + 93;
+  QRect r(mapToGlobal(QPoint(X + 306, Y + 201)), QSize(382, 245));
+  if (const QScreen* s = screen()) {
+    const QRect area = s->availableGeometry();
+    r.moveRight(std::min(r.right(), area.right()));
+    r.moveBottom(std::min(r.bottom(), area.bottom()));
+  }
+  return r;
+}
+
 void CTovChnUserInfoDlg::OnBtnWishPicker() {
   if (!wishPicker_) return;
-  const QRect w = frameGeometry();
-  const QPoint origin = mapToGlobal(QPoint(0, 0));
-  wishPicker_->setGeometry(origin.x() + (w.width() - 800) / 2 + 351,
-                           origin.y() + (w.height() - 638) / 2 + 316, 382, 245);
+  wishPicker_->setGeometry(WishPickerRect());
   wishPicker_->show();
   wishPicker_->raise();
   wishPicker_->activateWindow();
@@ -417,11 +438,9 @@ void CTovChnUserInfoDlg::ClearFamilyName() {
 }
 
 void CTovChnUserInfoDlg::SetWishes(const std::vector<std::string>& words, const std::vector<int>& codes) {
-  std::string joined;
-  for (const std::string& w : words) joined += (joined.empty() ? "" : "、") + w;
   if (auto* edit = static_cast<CZirIreEdit*>(Control(kIdWishes))) {
     edit->setFocus();
-    edit->setText(QString::fromStdString(joined));
+    edit->setText(QString::fromStdString(JoinWishes(words)));
     edit->end(false);
   }
   if (wishPicker_) wishPicker_->hide();
@@ -486,14 +505,12 @@ void CTovChnUserInfoDlg::paintEvent(QPaintEvent* e) {
 void CTovChnUserInfoDlg::OnBtnStart() {
   if (!ValidateInput()) return;
   const TOVIN_USER_INFO request = FillUserInfo();
-  if (!(request == lastRequest_)) {
-    lastRequest_ = request;
-    if (history_.HasStore()) {
-      if (history_.Add(request)) {
-        RefreshHistoryList();
-      } else {
-        ExMessageBox(6, "添加取名历史信息失败", kHistoryCaption, platform::MB_OK, nullptr);
-      }
+  // A request the history holds already (a record run again) adds no row.
+  if (history_.HasStore()) {
+    if (history_.Record(request)) {
+      RefreshHistoryList();
+    } else {
+      ExMessageBox(6, "添加取名历史信息失败", kHistoryCaption, platform::MB_OK, nullptr);
     }
   }
   if (!Workspace()) return;
@@ -547,8 +564,11 @@ void CTovChnUserInfoDlg::ApplyHistoryRow(int code) {
   Check(kIdDislike, dislike);
   SetText(kIdDislikeChars, r.sDislikeWords);
   Enable(kIdDislikeChars, dislike);
+  // Wishes are not kept with a record.
   SetText(kIdWishes, "");
   wishCodes_.clear();
+  // What the record holds behind the expander is shown.
+  if (!expanded_ && (r.bSetName || dislike)) OnBtnMore();
 }
 
 void CTovChnUserInfoDlg::DeleteHistoryRow(int code) {

@@ -2,7 +2,7 @@
 // "宝宝八字取名": the child's data panel of the guide. The user enters the surname, the sex, the
 // birth moment and place, a one- or two-character given name and, behind an expander, wishes, a
 // fixed character and characters to avoid. "中文取名" checks the input, records the request in the
-// naming history when it differs from the last one, hands it to the Chinese naming workspace and
+// naming history unless it holds it already, hands it to the Chinese naming workspace and
 // shows the workspace. The panel owns the surname and wish pickers, the history page and the
 // workspace.
 #include <map>
@@ -119,6 +119,7 @@ private:
   void ApplyStyles();
   void Layout();
   void ShowOptional(bool show);
+  QRect WishPickerRect() const;
   void OnCheckFixedChar();
   void OnRadioFirstChar();
   void OnRadioLastChar();
@@ -143,5 +144,4 @@ private:
   bool pagesQueued_ = false;
   CNamingHistory history_;
   IDbAccess* peopleDb_ = nullptr;
-  TOVIN_USER_INFO lastRequest_;
 };

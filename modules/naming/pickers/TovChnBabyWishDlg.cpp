@@ -1,5 +1,6 @@
 #include "modules/naming/pickers/TovChnBabyWishDlg.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cstdlib>
 
@@ -12,6 +13,8 @@
 
 namespace {
 constexpr platform::COLORREF kText = 0x2661;
+constexpr platform::COLORREF kFrame = platform::RGB(0x6B, 0x5A, 0x48);       // the surname picker's ink
+constexpr platform::COLORREF kFrameInner = platform::RGB(0xC2, 0x9A, 0x4B);  // and its gold line
 }  // namespace
 
 CTovChnBabyWishDlg::CTovChnBabyWishDlg(QWidget* parent) : CJiuGongBaseDlg(kTemplateId, parent) {
@@ -127,6 +130,17 @@ void CTovChnBabyWishDlg::OnConfirm() {
 void CTovChnBabyWishDlg::LoadSkinImages() {
   CJiuGongBaseDlg::LoadSkinImages();
   tile_ = naming::LoadHostImage("Image/Normal/Tovin/悬浮框-2.png");
+}
+
+void CTovChnBabyWishDlg::DrawBkgnd() {
+  CJiuGongBaseDlg::DrawBkgnd();
+  QImage* surface = Surface();
+  if (!surface) return;
+  QPainter p(surface);
+  p.setPen(platform::ToQColor(kFrame));
+  p.drawRect(surface->rect().adjusted(0, 0, -1, -1));
+  p.setPen(platform::ToQColor(kFrameInner));
+  p.drawRect(surface->rect().adjusted(3, 3, -4, -4));
 }
 
 bool CTovChnBabyWishDlg::OnCommand(unsigned id, unsigned, QWidget*) {

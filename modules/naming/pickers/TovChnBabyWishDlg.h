@@ -66,6 +66,8 @@ protected:
   // False without a name database.
   bool OnInitDialog() override;
   void LoadSkinImages() override;
+  // The paper, framed: without a frame the pop-up ran into the panel under it.
+  void DrawBkgnd() override;
   bool OnCommand(unsigned id, unsigned code, QWidget* from) override;
   void changeEvent(QEvent* e) override;
 

@@ -14,6 +14,7 @@
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinEdit.h"
+#include "skinctl/SkinStatic.h"
 #include "skinctl/pickers/CalendarCtrl.h"
 
 namespace {
@@ -158,6 +159,68 @@ TEST_F(ChildInputTest, HistoryRowsComeBackIntoTheForm) {
   EXPECT_TRUE(panel.WishCodes().empty());
 }
 
+// A record run again: no second row, whether the family ran something else in between or started
+// the program again.
+TEST_F(ChildInputTest, ARecordRunAgainKeepsOneRow) {
+  dbs.SetWishes(4);
+  // A panel as the program opens it, and its history page.
+  const auto open = [&](Panel& p) -> FakeHtmlView& {
+    EXPECT_TRUE(p.Create(nullptr, true));
+    p.resize(800, 638);
+    ShowActive(p);
+    QCoreApplication::processEvents();  // its pages come once it has painted
+    pages.FinishLoading();
+    FakeHtmlView& page = *pages.Last("history.html");
+    page.FinishLoading();
+    return page;
+  };
+  Panel first;
+  FakeHtmlView& page = open(first);
+  const auto type = [&](Panel& p, int id, const char* text) {
+    static_cast<CZirIreEdit*>(p.Control(id))->setText(QString::fromUtf8(text));
+  };
+  const auto edit = [](Panel& p, int id) { return static_cast<CZirIreEdit*>(p.Control(id))->text(); };
+  const auto click = [](Panel& p, int id) { QTest::mouseClick(p.Control(id), Qt::LeftButton); };
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  first.OnBtnMore();
+
+  type(first, Panel::kIdSurname, "王");
+  first.SetWishes({"愿零一", "愿零三"}, {12, 14});
+  first.OnBtnStart();
+  type(first, Panel::kIdSurname, "李");
+  first.SetWishes({}, {});
+  click(first, Panel::kIdDislike);
+  type(first, Panel::kIdDislikeChars, "刚");
+  click(first, Panel::kIdDislike);  // switched off again; the text stays in the field
+  first.OnBtnStart();
+  ASSERT_EQ(first.History().Rows().size(), 2u);
+  const int wang = first.History().Rows()[0].iAutoCode;
+  const int li = first.History().Rows()[1].iAutoCode;
+
+  ASSERT_TRUE(page.Click(Find::Id("sel_" + std::to_string(wang))));
+  EXPECT_TRUE(edit(first, Panel::kIdWishes).isEmpty()) << "wishes are not stored";
+  first.OnBtnStart();
+  EXPECT_EQ(first.History().Rows().size(), 2u) << "running a record again adds no row";
+  first.SetWishes({"愿零二"}, {13});
+  first.OnBtnStart();
+  EXPECT_EQ(first.History().Rows().size(), 2u) << "other wishes alone add no row";
+  EXPECT_TRUE(boxes.asked.empty());
+
+  Panel again;  // the program started again
+  FakeHtmlView& page2 = open(again);
+  ASSERT_EQ(page2.Count(Find::Class("row")), 2);
+  ASSERT_TRUE(page2.Click(Find::Id("sel_" + std::to_string(li))));
+  EXPECT_FALSE(again.Expanded()) << "nothing behind the expander: the avoided characters were off";
+  EXPECT_TRUE(edit(again, Panel::kIdWishes).isEmpty());
+  EXPECT_TRUE(edit(again, Panel::kIdDislikeChars).isEmpty());
+  again.OnBtnStart();
+  ASSERT_TRUE(page2.Click(Find::Id("sel_" + std::to_string(wang))));
+  again.OnBtnStart();
+  EXPECT_EQ(again.History().Rows().size(), 2u);
+  EXPECT_EQ(page2.Count(Find::Class("row")), 2);
+  EXPECT_TRUE(boxes.asked.empty());
+}
+
 TEST_F(ChildInputTest, DeletingAndClearingTheHistory) {
   dbs.People().RunSql(
       "insert into TovinHistory(sFamilyName,sSex,sBirthProvince,sBirthCity,iYear,iMonth,iDay,"
@@ -167,7 +230,8 @@ TEST_F(ChildInputTest, DeletingAndClearingTheHistory) {
       {});
   Panel fresh;  // reads the rows at its start
   ASSERT_TRUE(fresh.Create(nullptr, true));
-  fresh.show();  // its pages come once it has painted
+  ShowActive(fresh);
+  QCoreApplication::processEvents();  // its pages come once it has painted
   pages.FinishLoading();
   FakeHtmlView& page = *pages.Last("history.html");
   page.FinishLoading();
@@ -213,6 +277,17 @@ TEST_F(ChildInputTest, NameLengthAndFixedCharacterSwitches) {
   EXPECT_FALSE(Edit(Panel::kIdFirstChar)->isEnabled());
 }
 
+// The captions of the fine-naming options read at the size of the page's other labels.
+TEST_F(ChildInputTest, OptionCaptionsUseThePagesFontSize) {
+  const int normal = static_cast<CZirIreStatic*>(panel.Control(Panel::kIdSurnameLabel))->font().pixelSize();
+  ASSERT_GT(normal, 0);
+  for (int id : {Panel::kIdFixedChar, Panel::kIdFixedFirst, Panel::kIdFixedLast, Panel::kIdDislike}) {
+    SCOPED_TRACE(id);
+    auto* option = static_cast<skinctl::CaptionButton*>(panel.Control(id));
+    EXPECT_EQ(platform::ToQFont(option->TextFont()).pixelSize(), normal);
+  }
+}
+
 TEST_F(ChildInputTest, TheStartButtonMovesWithTheExpander) {
   const int collapsed = panel.Control(Panel::kIdStart)->y();
   EXPECT_FALSE(panel.Control(Panel::kIdWishes)->isVisible());
@@ -220,6 +295,42 @@ TEST_F(ChildInputTest, TheStartButtonMovesWithTheExpander) {
   EXPECT_EQ(panel.Control(Panel::kIdStart)->y() - collapsed, 192);
   EXPECT_TRUE(panel.Control(Panel::kIdWishes)->isVisible());
   EXPECT_EQ(static_cast<CZirIreButton*>(panel.Control(Panel::kIdMore))->text(), Panel::kMoreExpanded);
+}
+
+// The wish picker opens beside the wish field, framed, and covers none of the fields the family
+// fills in next, also after the panel was resized with the picker open.
+TEST_F(ChildInputTest, TheWishPickerIsFramedAndLeavesTheFieldsFree) {
+  dbs.SetWishes(4);
+  Panel fresh;
+  ASSERT_TRUE(fresh.Create(nullptr, true));
+  fresh.resize(800, 600);
+  ShowActive(fresh);
+  fresh.OnBtnMore();
+  fresh.OnBtnWishPicker();
+  CTovChnBabyWishDlg& picker = *fresh.WishPicker();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+  const auto onScreen = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+  for (int step = 0; step < 2; ++step) {
+    SCOPED_TRACE(step == 0 ? "opened" : "panel resized");
+    const QRect shown = picker.frameGeometry();
+    for (int id : {Panel::kIdWishes, Panel::kIdWishPicker, Panel::kIdFixedChar, Panel::kIdFixedFirst,
+                   Panel::kIdFixedLast, Panel::kIdFirstChar, Panel::kIdLastChar, Panel::kIdDislike,
+                   Panel::kIdDislikeChars, Panel::kIdStart}) {
+      EXPECT_FALSE(shown.intersects(onScreen(fresh.Control(id)))) << "covers control " << id;
+    }
+    EXPECT_LT(std::abs(shown.top() - onScreen(fresh.Control(Panel::kIdWishes)).top()), 30)
+        << "beside the wish field";
+    fresh.resize(790, 590);
+    QCoreApplication::processEvents();
+  }
+  // A frame darker than the paper inside it, all round.
+  const QImage look = picker.grab().toImage();
+  const QColor inside = look.pixelColor(look.width() / 2, 40);
+  for (QPoint edge : {QPoint(0, look.height() / 2), QPoint(look.width() - 1, look.height() / 2),
+                      QPoint(look.width() / 2, 0), QPoint(look.width() / 2, look.height() - 1)}) {
+    SCOPED_TRACE(edge.x() * 1000 + edge.y());
+    EXPECT_LT(look.pixelColor(edge).lightness() + 60, inside.lightness());
+  }
 }
 
 TEST_F(ChildInputTest, WishesChosenInThePickerAreTheRequestsCodes) {

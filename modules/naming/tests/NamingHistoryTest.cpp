@@ -94,6 +94,27 @@ TEST_F(NamingHistoryTest, TheKeyOfANewRowIsItsRowInTheTable) {
   EXPECT_EQ(history_.Find(12345), nullptr);
 }
 
+// A request the history holds adds no row, also when read back from the table (which keeps fewer
+// fields than a request has) and whatever its wishes.
+TEST_F(NamingHistoryTest, ARequestHeldAlreadyAddsNoRow) {
+  TOVIN_USER_INFO r = Request("王");
+  r.bTackCareNNc = r.bConsiderSex = true;  // as the form sends it; the table keeps neither
+  r.sDislikeWords = "刚";                  // typed, then the box switched off: not a condition
+  r.vecWishesCode = {3, 12};
+  ASSERT_TRUE(history_.Record(r));
+  EXPECT_TRUE(history_.Rows()[0].info.sDislikeWords.empty());
+  CNamingHistory again = Reloaded();
+  ASSERT_EQ(again.Rows().size(), 1u);
+  EXPECT_TRUE(again.Rows()[0].info.vecWishesCode.empty()) << "wishes are not kept";
+  r.vecWishesCode = {5};
+  ASSERT_TRUE(again.Record(r));
+  EXPECT_EQ(Reloaded().Rows().size(), 1u);
+
+  r.bDislikeWordsFlag = true;  // now a condition: another row
+  ASSERT_TRUE(again.Record(r));
+  EXPECT_EQ(Reloaded().Rows().size(), 2u);
+}
+
 TEST_F(NamingHistoryTest, ARowLeavesTheListOnlyWhenItsDeleteSucceeded) {
   ASSERT_TRUE(history_.Add(Request("王")));
   const int code = history_.Rows()[0].iAutoCode;

@@ -135,9 +135,9 @@ TEST_F(ResultPageTest, TheGridAlwaysHasFourRowsAndEndsWithTheLinkToAllNames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.names << (c.three ? " three-character" : "") << " names");
-    const auto item =
-        ResultListPage::GroupItem(MakeGroup("王", 1111, c.names, 90, c.three), 1,
-                                  ResultListPage::ShapeFor({MakeGroup("王", 1111, 1, 90, c.three)}), "王");
+    const auto item = ResultListPage::GroupItem(
+        MakeGroup("王", 1111, c.names, 90, c.three), 1,
+        ResultListPage::ShapeFor({MakeGroup("王", 1111, 1, 90, c.three)}, "王"), "王");
     FakeHtmlView v;
     v.AddPage("x", "<ul id=\"list\"></ul>");
     v.Load("x");
@@ -350,6 +350,26 @@ TEST_F(LookAllTest, RowsOfFourteenOrTenAndTheGatheredGroupsBar) {
   EXPECT_EQ(view.Text("ScoreId"), "其他");
   EXPECT_EQ(view.Text("RenJi"), "不限");
   EXPECT_EQ(view.Texts(Find::Class("name")).at(0).substr(0, 3), "王");
+}
+
+TEST_F(LookAllTest, LongerFullNamesGetFewerWiderCellsToARow) {
+  struct Case {
+    const char* surname;
+    bool threeCharacters;
+    size_t perRow;
+  };
+  const Case cases[] = {{"王", false, 14}, {"王", true, 10}, {"欧阳", false, 10}, {"欧阳", true, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.surname) + (c.threeCharacters ? " with three-character given names" : ""));
+    const std::string grid =
+        LookAllPage::NameGrid(MakeGroup(c.surname, 1010, 30, 90, c.threeCharacters).fit_name_vcr, 1, 0,
+                              c.surname)
+            .str();
+    const std::string firstRow = grid.substr(0, grid.find("</tr>"));
+    size_t cells = 0;
+    for (size_t p = firstRow.find("<td"); p != std::string::npos; p = firstRow.find("<td", p + 1)) ++cells;
+    EXPECT_EQ(cells, c.perRow);
+  }
 }
 
 TEST_F(LookAllTest, ClicksAndTheMenuOnlyOnNames) {

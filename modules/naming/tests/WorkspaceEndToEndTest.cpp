@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWheelEvent>
+#include <cstdlib>
+#include <string>
 
 #include "core/nameapi/AstroApiMgr.h"
 #include "modules/naming/frame/TovinGuideDlg.h"
@@ -53,6 +55,25 @@ void WheelDown(QWidget& view) {
   QApplication::sendEvent(target, &wheel);
 }
 
+// The names of a page that do not show whole (wrapped onto two lines, or running out of their
+// cell), after the count of names: "27|" when all 27 show whole.
+std::string CutNames(CHtmlPageDlg& page) {
+  std::string answer;
+  bool done = false;
+  WebViewOf(page)->page()->runJavaScript(
+      QStringLiteral("(function(){var n=document.querySelectorAll('span.name');var cut=[];"
+                     "n.forEach(function(s){var r=s.getBoundingClientRect(),"
+                     "c=s.parentElement.getBoundingClientRect();"
+                     "if(s.getClientRects().length>1||r.right>c.right+0.5||r.left<c.left-0.5)"
+                     "cut.push(s.textContent);});return n.length+'|'+cut.join(',');})()"),
+      [&](const QVariant& v) {
+        answer = v.toString().toStdString();
+        done = true;
+      });
+  QTest::qWaitFor([&] { return done; }, 5000);
+  return answer;
+}
+
 class WorkspaceEndToEndTest : public WithPluginApp, public ::testing::Test {
 protected:
   void SetUp() override {
@@ -62,6 +83,13 @@ protected:
     ASSERT_TRUE(plugin.Init(31000, &host));
   }
   void TearDown() override { plugin.Destroy(); }
+  // The plug-in's window at its size in the main window, shown.
+  void ShowModuleWindow(QWidget*& out) {
+    ASSERT_TRUE(plugin.CreateModuleWnd(&out));
+    out->resize(1016, 660);
+    out->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(out));
+  }
 
   FixtureDbs dbs{true};
   CAstroApiMgr api{&dbs};
@@ -71,10 +99,7 @@ protected:
 
 TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
   QWidget* out = nullptr;
-  ASSERT_TRUE(plugin.CreateModuleWnd(&out));
-  out->resize(1016, 660);
-  out->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(out));
+  ASSERT_NO_FATAL_FAILURE(ShowModuleWindow(out));
   CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
   QTest::qWait(300);
   const QImage start = ScreenPicture(*out);
@@ -176,6 +201,33 @@ TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
   ExpectShown(*out, workspace.Compare(), "naming_compare.png");
   workspace.CloseCompareView();
   EXPECT_TRUE(workspace.ResultFrame().isVisible());
+}
+
+// A two-character surname makes four-character names: each shows whole in the result list and
+// among all of a group's names.
+TEST_F(WorkspaceEndToEndTest, FourCharacterNamesShowWhole) {
+  QWidget* out = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ShowModuleWindow(out));
+  CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
+  panel.SetFamilyName("欧阳");
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  panel.OnBtnStart();
+  ASSERT_TRUE(boxes.asked.empty());
+  CTovChinaNameDlg& workspace = *panel.Workspace();
+  CNameResultDlg& frame = workspace.ResultFrame();
+  ASSERT_TRUE(Painted(frame.HtmlPage()));
+  const std::string listed = CutNames(frame.HtmlPage());
+  EXPECT_GT(std::atoi(listed.c_str()), 0);
+  EXPECT_EQ(listed.substr(listed.find('|')), "|") << "cut in the result list: " << listed;
+  ExpectShown(*out, frame.HtmlPage(), "naming_results_ouyang.png");
+
+  workspace.SetViewMode(naming::ChinaNamingModel::kViewAll);
+  ASSERT_TRUE(workspace.ShowGroupNames(1));
+  ASSERT_TRUE(Painted(workspace.LookAll()));
+  const std::string all = CutNames(workspace.LookAll());
+  EXPECT_GT(std::atoi(all.c_str()), 0);
+  EXPECT_EQ(all.substr(all.find('|')), "|") << "cut among all names: " << all;
+  ExpectShown(*out, workspace.LookAll(), "naming_lookall_ouyang.png");
 }
 
 // ">>返回" reaches the plug-in window through the workspace's page host: the page goes, the child's

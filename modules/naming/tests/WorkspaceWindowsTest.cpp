@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include "modules/naming/frame/HostAccess.h"
 #include "modules/naming/tests/PluginTestSupport.h"
 #include "modules/naming/tests/WorkspaceFixtures.h"
 #include "modules/naming/workspace/NameExplainDlg.h"
@@ -129,6 +130,15 @@ TEST_F(WorkspaceWindowsTest, TheResultFrameKeepsItsPagingBarInPlace) {
     EXPECT_EQ(picker.bottom(), size.height() - 16);
     EXPECT_LT(frame.Button(CNameResultDlg::kIdLast)->geometry().right(), picker.left());
     EXPECT_EQ(frame.Button(CNameResultDlg::kIdBack)->geometry().top(), 3);
+  }
+  // The title's seal, drawn at (15, 8) in its own size, shows whole above the page, left of the title.
+  const std::unique_ptr<QImage> seal = naming::LoadHostImage("Image/Normal/Tovin/图标-标识.png");
+  ASSERT_TRUE(seal);
+  EXPECT_LE(8 + seal->height(), frame.HtmlPage().geometry().top());
+  for (const CZirIreStatic* title : frame.findChildren<CZirIreStatic*>()) {
+    if (title->text() == "命理分析及取名结果") {
+      EXPECT_LE(15 + seal->width(), title->geometry().left() - 4);
+    }
   }
 }
 

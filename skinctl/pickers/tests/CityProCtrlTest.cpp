@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QScreen>
+#include <QScrollBar>
+
 #include "interfaces/db/IDataProvide.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/ExComboBox.h"
@@ -198,4 +202,38 @@ TEST(CityProCtrl, OneRowForms) {
   bare.Create(true, QRect(0, 0, 300, 30), &host, 1);
   bare.SetDataProvide(nullptr);  // ignored
   EXPECT_EQ(bare.Province()->GetCount(), 0);
+}
+
+// Every province of the country in the list: it drops below the field at the height it was made
+// with and scrolls, rather than running off the screen, and is as wide as its longest name.
+TEST(CityProCtrl, TheProvinceListFitsTheScreenAndScrolls) {
+  SkinApp();
+  struct Many : Provinces {
+    int GetProvinces(std::vector<std::string>& names) override {
+      names.clear();
+      for (int i = 0; i < 33; ++i) names.push_back("省" + std::to_string(i));
+      names.push_back("新疆维吾尔自治区");
+      return 1;
+    }
+  };
+  QWidget host;
+  CityProCtrl ctrl;
+  Many provinces;
+  ctrl.Create(true, QRect(0, 0, 400, 30), &host, 20302);
+  ctrl.SetDataProvide(&provinces);
+  host.setGeometry(100, 600, 420, 40);  // near the foot of a 768-pixel screen
+  host.show();
+  CExComboBox* list = ctrl.Province();
+  list->showPopup();
+  QWidget* popup = list->view()->window();
+  ASSERT_TRUE(popup->isVisible());
+  const QRect screen = list->screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(popup->frameGeometry()))
+      << "popup " << popup->frameGeometry().height() << " high";
+  EXPECT_LE(popup->height(), 230);
+  EXPECT_TRUE(list->view()->verticalScrollBar()->isVisible());
+  EXPECT_GE(list->view()->viewport()->width(),
+            QFontMetrics(list->font()).horizontalAdvance("新疆维吾尔自治区"))
+      << "the longest name is shown whole";
+  list->hidePopup();
 }
