@@ -113,10 +113,12 @@ TEST_F(ShippedRoadsTest, EveryRoadProposesOnlyFitCharacters) {
                 road.curated && pattern.size() == 2 && pattern[0] == "？" && pattern[1] == "？";
             for (const TOVIN_GROUP& g : groups) {
               if (g.sFamilyName == tovin::kMarkerGroup || curatedRoad) continue;
-              if (pattern[0] == "？")
+              if (pattern[0] == "？") {
                 EXPECT_TRUE(strokes.count(g.iFirstSnameNum)) << what << " " << g.iFirstSnameNum;
-              if (pattern.size() == 2 && pattern[1] == "？")
+              }
+              if (pattern.size() == 2 && pattern[1] == "？") {
                 EXPECT_TRUE(strokes.count(g.iSecondSnameNum)) << what << " " << g.iSecondSnameNum;
+              }
             }
             // Every name of every page, and every name of the first groups.
             engine.GetShowNameByPage(groups);
@@ -130,8 +132,9 @@ TEST_F(ShippedRoadsTest, EveryRoadProposesOnlyFitCharacters) {
                   if (pattern[p] == "？") {
                     EXPECT_TRUE(fit.count(given[p])) << what << ": " << name.sNameStr;
                     // Beside another character, only where it reads well (no 浩书, no 妮怡).
-                    if (given.size() == 2)
+                    if (given.size() == 2) {
                       EXPECT_TRUE(placed[p].count(given[p])) << what << ": " << name.sNameStr;
+                    }
                   } else {
                     EXPECT_EQ(given[p], pattern[p]) << what << ": " << name.sNameStr;
                   }

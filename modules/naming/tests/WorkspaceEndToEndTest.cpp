@@ -70,7 +70,7 @@ std::string CutNames(CHtmlPageDlg& page) {
         answer = v.toString().toStdString();
         done = true;
       });
-  QTest::qWaitFor([&] { return done; }, 5000);
+  if (!QTest::qWaitFor([&] { return done; }, 5000)) return "the page did not answer";
   return answer;
 }
 
