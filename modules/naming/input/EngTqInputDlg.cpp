@@ -120,11 +120,6 @@ void CEngTqInputDlg::SetEditText(int id, const std::string& text) {
 
 bool CEngTqInputDlg::OnInitDialog() {
   CTqBaseDialog::OnInitDialog();
-  if (!workspace_) {
-    workspace_ = std::make_unique<CEngTovinDlg>();
-    workspace_->Create(this, true);
-    workspace_->hide();
-  }
   CreateControls();
   InitStyles();
   InitControls();
@@ -257,8 +252,19 @@ naming::EnglishForm CEngTqInputDlg::ReadForm() const {
   return f;
 }
 
+// Made at the first search: its pages are web views, and the first web view starts the web engine,
+// which the program's start must not wait for.
+CEngTovinDlg* CEngTqInputDlg::Workspace() {
+  if (!workspace_ && IsInitialised()) {
+    workspace_ = std::make_unique<CEngTovinDlg>();
+    workspace_->Create(this, true);
+    workspace_->hide();
+  }
+  return workspace_.get();
+}
+
 void CEngTqInputDlg::OnBtnStart() {
-  if (!workspace_) return;
+  if (!Workspace()) return;
   naming::EnglishSearch search;
   if (const auto fault = naming::BuildEnglishSearch(ReadForm(), naming::kEngInputPanelIds, search)) {
     ExMessageBox(6, fault->message.c_str(), "提示", platform::MB_OK, nullptr);

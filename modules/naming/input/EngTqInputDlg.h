@@ -49,8 +49,8 @@ public:
   CExComboBox* Combo(int id) const;
   // Types into an edit (the letters or the Chinese name).
   void SetEditText(int id, const std::string& text);
-  // The workspace; null before the panel's window exists.
-  CEngTovinDlg* Workspace() const { return workspace_.get(); }
+  // The workspace, made at the first call; null before the panel's window exists.
+  CEngTovinDlg* Workspace();
   const naming::EngNameRequest& LastRequest() const { return request_; }
   const std::vector<EngNameInfo>& ShownNames() const { return shown_; }
 
