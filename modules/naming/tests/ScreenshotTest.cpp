@@ -64,8 +64,9 @@ TEST_F(ScreenshotTest, TheGuideAndItsSections) {
   out->resize(1016, 638);  // the main view's wide page area at 1024 x 768
   out->show();
   CTovinGuideDlg& guide = *plugin.Window()->Guide();
-  // The history page's view comes once the panel has painted.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return guide.ChinesePanel().HistoryPage()->View() != nullptr; }));
+  // The history page's view comes once the panel has painted, which a busy machine can hold back
+  // for many seconds.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return guide.ChinesePanel().HistoryPage()->View() != nullptr; }, 30000));
   auto* history = dynamic_cast<platform::html::WebHtmlView*>(guide.ChinesePanel().HistoryPage()->View());
   ASSERT_NE(history, nullptr);
   ASSERT_TRUE(platform::html::webtest::WaitForLoaded(*history));
