@@ -12,12 +12,9 @@
 #include <cstring>
 #include <vector>
 
-#include "core/db/DbAccessMgr.h"
-#include "core/db/ResultDbKey.h"
+#include "bench/ShippedHost.h"
 #include "dialogs/HostContext.h"
-#include "interfaces/account/testing/StubPlayer.h"
 #include "interfaces/engine/TovinFuns.h"
-#include "interfaces/shell/testing/StubAstroContext.h"
 #include "modules/naming/frame/HostAccess.h"
 #include "modules/naming/workspace/CompanyNameDlg.h"
 #include "modules/naming/workspace/TovinCompanyEngine.h"
@@ -33,23 +30,6 @@ namespace {
 using platform::html::WebHtmlView;
 namespace webtest = platform::html::webtest;
 using Clock = std::chrono::steady_clock;
-
-class BenchHost : public shell::testing::StubAstroContext {
-public:
-  BenchHost() : databases_(platform::ProgramDir(), platform::UserDataDir(), ResultDbKey()) {}
-  bool GetDbAccessMgr(IDbAccessMgr** out) override {
-    *out = &databases_;
-    return true;
-  }
-  bool GetPlayer(IPlayer** out) override {
-    *out = &player_;
-    return true;
-  }
-
-private:
-  CDbAccessMgr databases_;
-  account::testing::StubPlayer player_;
-};
 
 // The library's engine, noting when each search ended.
 class TimedEngine : public naming::TovinCompanyEngine {
@@ -131,7 +111,7 @@ int main(int argc, char** argv) {
   QApplication app(count, args.data());
   skinctl::StartLibrary(platform::ProgramDir(), "QarnTovin");
   {
-    BenchHost host;
+    bench::ShippedHost host;
     g_pAstroContext = &host;
     dialogs::SetAstroContext(&host);
     if (!TqModule_SetAstroContext(&host)) {

@@ -5,14 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstring>
 #include <vector>
 
-#include "core/db/DbAccessMgr.h"
-#include "core/db/ResultDbKey.h"
+#include "bench/BenchArgs.h"
+#include "bench/ShippedHost.h"
 #include "dialogs/HostContext.h"
 #include "interfaces/engine/TovinFuns.h"
-#include "interfaces/shell/testing/StubAstroContext.h"
 #include "modules/naming/frame/HostAccess.h"
 #include "modules/naming/frame/TovinGuideDlg.h"
 #include "modules/naming/frame/TqPlugInWnd.h"
@@ -29,18 +27,6 @@ namespace {
 
 using platform::html::WebHtmlView;
 namespace webtest = platform::html::webtest;
-
-class BenchHost : public shell::testing::StubAstroContext {
-public:
-  BenchHost() : databases_(platform::ProgramDir(), platform::UserDataDir(), ResultDbKey()) {}
-  bool GetDbAccessMgr(IDbAccessMgr** out) override {
-    *out = &databases_;
-    return true;
-  }
-
-private:
-  CDbAccessMgr databases_;
-};
 
 CEngTqInputDlg* g_panel = nullptr;
 
@@ -116,11 +102,7 @@ BENCHMARK(BM_DetailPainted)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The web engine shuts down inside the application's destruction: the application lives in main.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  std::vector<char*> args(argv, argv + argc);
-  static char minTime[] = "--benchmark_min_time=2";
-  bool timed = false;
-  for (char* a : args) timed = timed || std::strncmp(a, "--benchmark_min_time", 20) == 0;
-  if (!timed) args.push_back(minTime);
+  std::vector<char*> args = bench::WithMinTime(argc, argv);
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
   platform::InstallFontAliases(platform::ProgramDir());
@@ -128,7 +110,7 @@ int main(int argc, char** argv) {
   QApplication app(count, args.data());
   skinctl::StartLibrary(platform::ProgramDir(), "QarnTovin");
   {
-    BenchHost host;
+    bench::ShippedHost host;
     g_pAstroContext = &host;
     dialogs::SetAstroContext(&host);
     if (!TqModule_SetAstroContext(&host)) {

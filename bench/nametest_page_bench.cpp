@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstring>
 #include <vector>
 
+#include "bench/BenchArgs.h"
 #include "bench/ShippedHost.h"
 #include "modules/nametest/gui/NtPlugIn.h"
 #include "modules/nametest/gui/NtResult.h"
@@ -103,12 +103,7 @@ BENCHMARK(BM_RetestTheSamePage)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The web engine shuts down inside the application's destruction: the application lives in main.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // A painted run takes a few frames: unless told otherwise, each measure runs for 2 s.
-  std::vector<char*> args(argv, argv + argc);
-  static char minTime[] = "--benchmark_min_time=2";
-  bool timed = false;
-  for (char* a : args) timed = timed || std::strncmp(a, "--benchmark_min_time", 20) == 0;
-  if (!timed) args.push_back(minTime);
+  std::vector<char*> args = bench::WithMinTime(argc, argv);
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
   platform::InstallFontAliases(platform::ProgramDir());

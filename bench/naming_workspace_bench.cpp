@@ -8,9 +8,9 @@
 #include <QApplication>
 #include <QTimer>
 #include <chrono>
-#include <cstring>
 #include <vector>
 
+#include "bench/BenchArgs.h"
 #include "bench/ShippedHost.h"
 #include "dialogs/HostContext.h"
 #include "interfaces/engine/TovinFuns.h"
@@ -194,13 +194,7 @@ BENCHMARK(BM_NextNamePainted)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The web engine shuts down inside the application's destruction: the application lives in main.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // A painted run takes a few frames: unless told otherwise, each measure runs for 2 s, some fifty
-  // runs, so one late frame does not decide it.
-  std::vector<char*> args(argv, argv + argc);
-  static char minTime[] = "--benchmark_min_time=2";
-  bool timed = false;
-  for (char* a : args) timed = timed || std::strncmp(a, "--benchmark_min_time", 20) == 0;
-  if (!timed) args.push_back(minTime);
+  std::vector<char*> args = bench::WithMinTime(argc, argv);
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
   platform::InstallFontAliases(platform::ProgramDir());
