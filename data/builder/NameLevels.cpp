@@ -80,29 +80,10 @@ constexpr char kLightWish[] = "14";
 
 }  // namespace
 
-// Names rejected in review for one sex (rejected_pairs.tsv): the pair reads oddly or suits the other
-// sex, though neither character is wrong alone.
-static std::set<std::pair<std::string, std::string>> LoadRejectedPairs(const std::string& dir) {
-  std::set<std::pair<std::string, std::string>> out;
-  const auto t = TsvTable::Load(dir + "/rejected_pairs.tsv");
-  for (size_t r = 0; r < t.Size(); ++r) {
-    const std::string& sex = t.Cell(r, "sex");
-    if (sex != "男" && sex != "女") throw std::runtime_error(t.Path() + ": sex must be 男 or 女");
-    for (const auto& name : Split(t.Cell(r, "names"), ' ')) {
-      if (name.empty()) continue;
-      if (CharCount(name) != 2) throw std::runtime_error(t.Path() + ": not a two-character name: " + name);
-      out.emplace(sex, name);
-    }
-  }
-  return out;
-}
-
-// Names added by hand (added_names.tsv), by sex: read in review though a rule of the generator
-// leaves them out. Each character must be a proposed pool character for the sex, in a place it reads
-// well in, and the name no banned or rejected pair.
-static std::vector<std::pair<std::string, std::string>> LoadAddedNames(const std::string& dir) {
+// A table of two-character names by sex ("sex", "names" separated by spaces), in table order.
+static std::vector<std::pair<std::string, std::string>> LoadNamesBySex(const std::string& path) {
   std::vector<std::pair<std::string, std::string>> out;
-  const auto t = TsvTable::Load(dir + "/added_names.tsv");
+  const auto t = TsvTable::Load(path);
   for (size_t r = 0; r < t.Size(); ++r) {
     const std::string& sex = t.Cell(r, "sex");
     if (sex != "男" && sex != "女") throw std::runtime_error(t.Path() + ": sex must be 男 or 女");
@@ -113,6 +94,20 @@ static std::vector<std::pair<std::string, std::string>> LoadAddedNames(const std
     }
   }
   return out;
+}
+
+// Names rejected in review for one sex (rejected_pairs.tsv): the pair reads oddly or suits the other
+// sex, though neither character is wrong alone.
+static std::set<std::pair<std::string, std::string>> LoadRejectedPairs(const std::string& dir) {
+  const auto names = LoadNamesBySex(dir + "/rejected_pairs.tsv");
+  return {names.begin(), names.end()};
+}
+
+// Names added by hand (added_names.tsv), by sex: read in review though a rule of the generator
+// leaves them out. Each character must be a proposed pool character for the sex, in a place it reads
+// well in, and the name no banned or rejected pair.
+static std::vector<std::pair<std::string, std::string>> LoadAddedNames(const std::string& dir) {
+  return LoadNamesBySex(dir + "/added_names.tsv");
 }
 
 // Curated pairs: for each sex, two first- or second-tier characters of the pool allowed for that sex
