@@ -342,6 +342,11 @@ void RunUpgradeSteps(IDbAccess& db, int from, int through) {
 }
 
 void Upgrade(IDbAccess& db, int version, int target) {
+  // One transaction: a new store takes a few dozen writes here, and each on its own would be a
+  // commit of its own with its own syncs, on the user's first start before the window shows. A
+  // failing statement (a table or column that is there) undoes only itself; a caller's open
+  // transaction is joined and left to the caller.
+  const bool ownTransaction = db.BeginTransaction() == 1;
   RunUpgradeSteps(db, version, INT_MAX);
   CreateNamePdRecordTable(db);
   CreateNameRecordTable(db);
@@ -349,6 +354,7 @@ void Upgrade(IDbAccess& db, int version, int target) {
   if (!db.TableExists("MatchMarryRecord")) db.RunSql(CreateMatchMarryRecordSql());
   if (!db.TableExists("NewAddPeople")) db.RunSql(CreateNewAddPeopleSql());
   if (version != target) db.RunSql("update CLIENT_CONFIG set iClientDbVersion=?", {target});
+  if (ownTransaction) db.Commit();  // refused: rolled back, and the steps run again at the next start
 }
 
 }  // namespace people_store

@@ -23,7 +23,7 @@ bool CreateDb(IDbAccess& db);
 int ReadVersion(IDbAccess& db);
 
 // Runs every upgrade step above `version`, the name-table creations, and writes `target` when the
-// version differs from it.
+// version differs from it, all in one transaction (the caller's, when one is open).
 void Upgrade(IDbAccess& db, int version, int target);
 
 // The upgrade steps whose threshold lies in (from, through]: a store at `from` becomes one at

@@ -1,7 +1,9 @@
 // The people store's schema: creation, legacy layouts and the upgrade steps.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -25,6 +27,14 @@ Schema ReadSchema(const std::string& path) {
     while (columns.Step()) schema[table].insert(columns.GetText(1) + " " + columns.GetText(2));
   }
   return schema;
+}
+
+// The database header's file change counter: one more for every transaction that wrote the file.
+uint32_t ChangeCounter(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  unsigned char bytes[28] = {};
+  file.read(reinterpret_cast<char*>(bytes), sizeof bytes);
+  return uint32_t{bytes[24]} << 24 | uint32_t{bytes[25]} << 16 | uint32_t{bytes[26]} << 8 | bytes[27];
 }
 
 // A store as the oldest versioned layout left it: CLIENT_CONFIG without iPepListVersionD and
@@ -119,9 +129,13 @@ TEST_F(PeopleStoreTest, TemplateCopyAndLegacyLayoutsEndInTheSameSchema) {
     }
     std::filesystem::remove(store.StorePath());
     ASSERT_TRUE(store.mgr.EnsureUserDb());
+    const uint32_t commitsBefore = ChangeCounter(store.StorePath());
     CPeopleList list;
     store.InitList(list);
     EXPECT_EQ(ReadSchema(store.StorePath()), expected);
+    // The user's first start: the whole upgrade is one commit (it was one per statement, some 25
+    // commits with their syncs before the main window showed).
+    EXPECT_EQ(ChangeCounter(store.StorePath()) - commitsBefore, 1u);
   }
   // The first layout: persons move to PEOPLE_LIST with new GUIDs, PEOPLE_INFO is gone.
   {
