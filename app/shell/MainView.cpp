@@ -151,10 +151,6 @@ bool CMainView::OnInitDialog() {
   } else {
     resize(kMinWidth, 768);
   }
-  // The version check talks to the service: it runs once the window is on the screen.
-  QTimer::singleShot(0, this, [] {
-    if (IAstroContext* c = GetAstroContext()) c->CheckUpdate(false);
-  });
   report_ = std::make_unique<CReportInterface>(context->GetAppPath());
   report_->Init(4, "1.12.0", 900000);
   if (player_->IsGuest()) {
@@ -189,6 +185,10 @@ void CMainView::ShowFirstPage() {
   // Runs after the page's own paint, which is already queued.
   QTimer::singleShot(0, this, [this] {
     if (onReady_) onReady_();
+    // The version check is a round trip to the service: it waits until the window and its page
+    // are up (a zero timer from OnInitDialog still ran before the first paint on X).
+    IAstroContext* context = GetAstroContext();
+    if (context && isVisible()) context->CheckUpdate(false);
   });
 }
 
@@ -218,7 +218,9 @@ void CMainView::resizeEvent(QResizeEvent* e) {
   layout_ = ComputeLayout(rect());
   if (pages_) pages_->SetRects(layout_.page, layout_.widePage);
   if (toolbar_) toolbar_->setGeometry(layout_.toolbar);
-  BuildBackground();
+  // Built at the next paint: the first show resizes the window twice (to its smallest size, then
+  // to its place), and only the last size is ever painted.
+  backgroundStale_ = true;
   update();
   QDialog::resizeEvent(e);
 }
@@ -261,6 +263,10 @@ void CMainView::paintEvent(QPaintEvent* e) {
     QTimer::singleShot(0, this, [this] { ShowFirstPage(); });  // once this paint is on the screen
   }
   if (!drawBackground_) return;
+  if (backgroundStale_) {
+    backgroundStale_ = false;
+    BuildBackground();
+  }
   QPainter p(this);
   if (background_.isNull())
     p.fillRect(e->rect(), platform::ToQColor(0xEAF3F7));

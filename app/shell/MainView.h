@@ -126,6 +126,7 @@ private:
   std::unique_ptr<QSystemTrayIcon> tray_;
   QTimer trimTimer_, reloginTimer_;
   bool drawBackground_ = true;
+  bool backgroundStale_ = false;  // resized since the background was built
   bool initialised_ = false;
   bool firstPainted_ = false;
   std::function<void()> onPainted_, onReady_;
