@@ -1,9 +1,13 @@
 #include "skinctl/Packread.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <QByteArray>
 #include <algorithm>
+#include <optional>
+
+#include "platform/core/FileText.h"
 
 namespace {
 // A pack holds a few hundred small images; these bounds stop a hostile archive from exhausting memory.
@@ -24,9 +28,22 @@ std::string CPackread::Key(const std::string& path) {
 bool CPackread::CreateMemoryFile(const char* packFile, const char* /*sameName*/) {
   entries_.clear();
   if (!packFile || !*packFile) return false;
-  int err = 0;
-  zip_t* zip = zip_open(packFile, ZIP_RDONLY, &err);
-  if (!zip) return false;
+  // The pack is read in one go and unpacked from memory: read from the file, every one of the
+  // several hundred entries costs its own seeks and reads. A file larger than all the images it may
+  // hold is no pack of ours.
+  struct stat file {};
+  if (stat(packFile, &file) != 0 || static_cast<zip_uint64_t>(file.st_size) > kMaxTotalBytes) return false;
+  const std::optional<std::string> archive = platform::ReadFileText(packFile);
+  if (!archive) return false;
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(archive->data(), archive->size(), 0, &error);
+  zip_t* zip = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+  zip_error_fini(&error);
+  if (!zip) {
+    if (source) zip_source_free(source);
+    return false;
+  }
   zip_uint64_t total = 0;
   zip_int64_t n = zip_get_num_entries(zip, 0);
   for (zip_int64_t i = 0; i < n; ++i) {
