@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kTimeoutMs = 30000;
 const char kProductId[] = "1000";
 const char kClientVersion[] = "v3.0.0";
 

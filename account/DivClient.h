@@ -73,6 +73,9 @@ public:
   zukclient::CZukClient* AccountClient() { return m_client.get(); }
 
 private:
+  // How long one service request may take.
+  static constexpr int kTimeoutMs = 30000;
+
   // Builds the account client from config.ini when there is none; false when the file lacks it.
   bool EnsureClient();
   // One service call through the account client; false (errno and message on the client) on failure.

@@ -12,8 +12,6 @@ namespace {
 
 namespace wire = account::wire;
 
-constexpr int kTimeoutMs = 30000;
-
 // The single-name service's bare refusal codes.
 bool IsNameTestRefusal(const std::string& reply) {
   static const std::array<const char*, 11> kCodes = {"-1",     "-2",     "-3",     "-4",     "-5",    "-6",

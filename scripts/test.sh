@@ -22,13 +22,18 @@ echo "== build (RelWithDebInfo)"
 # Line tables only (-g1): a failing test's backtrace still names functions, files and lines, while
 # the full debug information, which no test run reads, cost about a quarter of the compile time.
 # The code is the same either way (debug information never changes what GCC generates).
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
+# Each target is compiled in batches of files (a unity build): a Qt file spends most of its compile
+# parsing Qt's headers, which a batch parses once.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+  -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build -j"$jobs"
 echo "== tests"
 ctest --test-dir build -j"$jobs" --timeout 600
 
 echo "== build (ASan + UBSan)"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQTV_SANITIZE=ON -DQTV_BUILD_BENCH=OFF >/dev/null
+# Line tables are enough for the sanitizers' reports to name functions, files and lines.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQTV_SANITIZE=ON \
+  -DQTV_BUILD_BENCH=OFF -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 echo "== tests under sanitizers"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

@@ -26,7 +26,7 @@ namespace {
 constexpr int64_t kPacketSessionSeconds = 600;
 constexpr size_t kMaxPacketSessions = 20000;
 
-int64_t Now() {
+int64_t UnixNow() {
   return static_cast<int64_t>(std::time(nullptr));
 }
 
@@ -176,7 +176,7 @@ bool AccountPlatform::NeedsCaptcha(const std::string& peer) {
   if (options_.captchaAlways) return true;
   auto it = failures_.find(peer);
   if (it == failures_.end()) return false;
-  if (Now() - it->second.second > 900) {
+  if (UnixNow() - it->second.second > 900) {
     failures_.erase(it);
     return false;
   }
@@ -186,11 +186,11 @@ bool AccountPlatform::NeedsCaptcha(const std::string& peer) {
 void AccountPlatform::CountFailure(const std::string& peer) {
   if (failures_.size() >= kMaxPacketSessions) {  // bound the table: forget what has gone stale
     for (auto it = failures_.begin(); it != failures_.end();)
-      it = Now() - it->second.second > 900 ? failures_.erase(it) : std::next(it);
+      it = UnixNow() - it->second.second > 900 ? failures_.erase(it) : std::next(it);
   }
   auto& entry = failures_[peer];
   entry.first += 1;
-  entry.second = Now();
+  entry.second = UnixNow();
 }
 
 std::string AccountPlatform::PacketInit(const std::string& body, const std::string& peer) {
@@ -208,12 +208,12 @@ std::string AccountPlatform::PacketInit(const std::string& body, const std::stri
   }
   PacketSession session;
   session.desKey = RandomAlnum(8);
-  session.created = Now();
+  session.created = UnixNow();
   std::string token = RandomAlnum(8);
   {
     std::lock_guard lock(mutex_);
     for (auto it = sessions_.begin(); it != sessions_.end();)
-      it = Now() - it->second.created > kPacketSessionSeconds ? sessions_.erase(it) : std::next(it);
+      it = UnixNow() - it->second.created > kPacketSessionSeconds ? sessions_.erase(it) : std::next(it);
     if (sessions_.size() >= kMaxPacketSessions) {
       reply.code = pk::kInitFailed;
       return pk::BuildReply(reply, true);
@@ -239,7 +239,7 @@ std::string AccountPlatform::PacketLogin(const std::string& body, const std::str
   {
     std::lock_guard lock(mutex_);
     auto it = sessions_.find(request->token);
-    if (it == sessions_.end() || Now() - it->second.created > kPacketSessionSeconds) {
+    if (it == sessions_.end() || UnixNow() - it->second.created > kPacketSessionSeconds) {
       reply.code = pk::kInitFailed;
       return pk::BuildReply(reply, false);
     }

@@ -14,10 +14,6 @@
 namespace {
 
 // Template 154: font 8 "MS Shell Dlg", 154 x 102 units.
-QRect Units(int x, int y, int cx, int cy) {
-  return platform::MapDialogRect(QRect(x, y, cx, cy), platform::BaseUnitsOf("MS Shell Dlg", 8));
-}
-
 QPushButton* Button(QWidget* parent, const QString& text, const QRect& rect, int id) {
   auto* b = new QPushButton(text, parent);
   b->setGeometry(rect);
@@ -31,19 +27,19 @@ QPushButton* Button(QWidget* parent, const QString& text, const QRect& rect, int
 
 CLoginByCap::CLoginByCap(QWidget* parent) : CDialog(kTemplateId, parent) {
   setWindowTitle(QStringLiteral("请输入校验码"));
-  setFixedSize(Units(0, 0, 154, 102).size());
+  setFixedSize(platform::ShellDlgRect(0, 0, 154, 102).size());
 }
 
 CLoginByCap::~CLoginByCap() = default;
 
 bool CLoginByCap::OnInitDialog() {
   auto* label = new QLabel(QStringLiteral("校验码"), this);
-  label->setGeometry(Units(7, 54, 25, 8));
+  label->setGeometry(platform::ShellDlgRect(7, 54, 25, 8));
   edit_ = new QLineEdit(this);
-  edit_->setGeometry(Units(47, 52, 59, 14));
+  edit_->setGeometry(platform::ShellDlgRect(47, 52, 59, 14));
   platform::SetControlId(edit_, kEditId);
-  Button(this, QStringLiteral("登录"), Units(23, 75, 50, 20), kLoginId);
-  Button(this, QStringLiteral("退出"), Units(83, 75, 50, 20), kExitId);
+  Button(this, QStringLiteral("登录"), platform::ShellDlgRect(23, 75, 50, 20), kLoginId);
+  Button(this, QStringLiteral("退出"), platform::ShellDlgRect(83, 75, 50, 20), kExitId);
   edit_->setFocus();
   return true;
 }

@@ -28,10 +28,6 @@ constexpr platform::COLORREF kLabelColour = 0x082D71;
 constexpr platform::COLORREF kButtonColour = 0x9DE8FF;
 
 // Template 1266: font 8 "MS Shell Dlg", 227 x 121 units.
-QRect Units(int x, int y, int cx, int cy) {
-  return platform::MapDialogRect(QRect(x, y, cx, cy), platform::BaseUnitsOf("MS Shell Dlg", 8));
-}
-
 std::string TrimRight(std::string text) {
   const size_t end = text.find_last_not_of(" \t\r\n");
   text.erase(end == std::string::npos ? 0 : end + 1);
@@ -47,7 +43,7 @@ std::string Trim(const std::string& text) {
 
 CTovinLoginDlg::CTovinLoginDlg(QWidget* parent) : CBaseDialog(kTemplateId, parent), accounts_(settings_) {
   setWindowTitle(QStringLiteral("用户登录"));
-  resize(Units(0, 0, 227, 121).size());
+  resize(platform::ShellDlgRect(0, 0, 227, 121).size());
 }
 
 CTovinLoginDlg::~CTovinLoginDlg() {
@@ -80,25 +76,30 @@ bool CTovinLoginDlg::OnInitDialog() {
 
 void CTovinLoginDlg::CreateControls() {
   userLabel_ = new CZirIreStatic(this);
-  userLabel_->Create(QStringLiteral("用户名"), true, Units(15, 30, 34, 8), this, kUserLabelId);
+  userLabel_->Create(QStringLiteral("用户名"), true, platform::ShellDlgRect(15, 30, 34, 8), this,
+                     kUserLabelId);
   passwordLabel_ = new CZirIreStatic(this);
-  passwordLabel_->Create(QStringLiteral("密码"), true, Units(15, 62, 24, 8), this, kPasswordLabelId);
+  passwordLabel_->Create(QStringLiteral("密码"), true, platform::ShellDlgRect(15, 62, 24, 8), this,
+                         kPasswordLabelId);
   user_ = new CExComboBox(this);
-  user_->Create(CBS_DROPDOWN | CBS_SORT, Units(50, 28, 101, 59), this, kUserId);
+  user_->Create(CBS_DROPDOWN | CBS_SORT, platform::ShellDlgRect(50, 28, 101, 59), this, kUserId);
   password_ = new CZirIreSecureEdit(this);
-  password_->Create(true, Units(50, 60, 101, 12), this, kPasswordId, kKeyboardId);
+  password_->Create(true, platform::ShellDlgRect(50, 60, 101, 12), this, kPasswordId, kKeyboardId);
   login_ = new CZirIreButton(this);
-  login_->Create(QStringLiteral("登录"), true, Units(49, 96, 50, 14), this, kLoginId);
+  login_->Create(QStringLiteral("登录"), true, platform::ShellDlgRect(49, 96, 50, 14), this, kLoginId);
   register_ = new CZirIreButton(this);
-  register_->Create(QStringLiteral("注册新用户"), true, Units(163, 27, 50, 14), this, kRegisterId);
+  register_->Create(QStringLiteral("注册新用户"), true, platform::ShellDlgRect(163, 27, 50, 14), this,
+                    kRegisterId);
   remember_ = new CZirIreCheckButton(this);
-  remember_->Create(QStringLiteral("记住密码"), true, Units(158, 59, 55, 14), this, kRememberId);
+  remember_->Create(QStringLiteral("记住密码"), true, platform::ShellDlgRect(158, 59, 55, 14), this,
+                    kRememberId);
   cancel_ = new CZirIreButton(this);
-  cancel_->Create(QStringLiteral("取消"), true, Units(122, 96, 50, 14), this, kCancelId);
+  cancel_->Create(QStringLiteral("取消"), true, platform::ShellDlgRect(122, 96, 50, 14), this, kCancelId);
   browser_ = new CExplorer1(this);
   // Never shown: a speck of it would sit on the dialog's frame. A hidden view loads and runs its
   // page all the same.
-  browser_->Create(QStringLiteral("authorise"), false, Units(221, 115, 6, 6), this, kBrowserId);
+  browser_->Create(QStringLiteral("authorise"), false, platform::ShellDlgRect(221, 115, 6, 6), this,
+                   kBrowserId);
   browser_->SetNavigateComplete([this](const std::string& url) { OnNavigateComplete2(url); });
   browser_->SetDocumentComplete([this](const std::string& url) { OnDocumentComplete(url); });
 }

@@ -17,10 +17,6 @@
 namespace {
 
 // Template 141: font 8 "MS Shell Dlg".
-QRect Units(int x, int y, int cx, int cy) {
-  return platform::MapDialogRect(QRect(x, y, cx, cy), platform::BaseUnitsOf("MS Shell Dlg", 8));
-}
-
 struct TextRow {
   const char* text;
   QRect units;
@@ -53,15 +49,17 @@ bool CUnLoginTipDlg::OnInitDialog() {
   SetTitle(QStringLiteral("Zell取名未登录提示"));
   for (size_t i = 0; i < texts_.size(); ++i) {
     texts_[i] = new CZirIreStatic(this);
-    texts_[i]->Create(
-        QString::fromUtf8(kTexts[i].text), true,
-        Units(kTexts[i].units.x(), kTexts[i].units.y(), kTexts[i].units.width(), kTexts[i].units.height()),
-        this, kFirstTextId + static_cast<int>(i));
+    texts_[i]->Create(QString::fromUtf8(kTexts[i].text), true,
+                      platform::ShellDlgRect(kTexts[i].units.x(), kTexts[i].units.y(),
+                                             kTexts[i].units.width(), kTexts[i].units.height()),
+                      this, kFirstTextId + static_cast<int>(i));
   }
   register_ = new CZirIreButton(this);
-  register_->Create(QStringLiteral(">>注册"), true, Units(101, 130, 36, 20), this, kRegisterId);
+  register_->Create(QStringLiteral(">>注册"), true, platform::ShellDlgRect(101, 130, 36, 20), this,
+                    kRegisterId);
   noTip_ = new CZirIreCheckButton(this);
-  noTip_->Create(QStringLiteral("下次不再出现提示"), true, Units(18, 153, 86, 10), this, kNoTipId);
+  noTip_->Create(QStringLiteral("下次不再出现提示"), true, platform::ShellDlgRect(18, 153, 86, 10), this,
+                 kNoTipId);
   InitControls();
   HideMinimizeButton();
   HideHelpButton();

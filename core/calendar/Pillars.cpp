@@ -10,10 +10,6 @@ namespace {
 
 constexpr int kLiChun = 2;
 
-int Wrap(int r, int m) {
-  return r < 0 ? r + m : r;
-}
-
 BeijingSeconds LiChun(int year) {
   return SolarTermMoment(year, kLiChun);
 }
@@ -77,7 +73,7 @@ int GetMonthGanZhiIndex(int year, int month, int day, int hour, int minute) {
 }
 
 int DayGanZhiIndex(int year, int month, int day, int hour) {
-  const int r = Wrap((AbsoluteDayNumber(year, month, day) + 12) % 60, 60);
+  const int r = ((AbsoluteDayNumber(year, month, day) + 12) % 60 + 60) % 60;
   if (hour == 23) return r == 59 ? 0 : r + 1;
   return r;
 }

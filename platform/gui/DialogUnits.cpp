@@ -36,4 +36,8 @@ QSize MapDialogSize(const QSize& units, DialogBaseUnits base) {
   return MapDialogRect(QRect(QPoint(0, 0), units), base).size();
 }
 
+QRect ShellDlgRect(int x, int y, int cx, int cy) {
+  return MapDialogRect(QRect(x, y, cx, cy), BaseUnitsOf("MS Shell Dlg", 8));
+}
+
 }  // namespace platform

@@ -21,4 +21,7 @@ DialogBaseUnits BaseUnitsOf(const std::string& face, int points);
 QRect MapDialogRect(const QRect& units, DialogBaseUnits base);
 QSize MapDialogSize(const QSize& units, DialogBaseUnits base);
 
+// A rectangle of a template in "MS Shell Dlg" 8, the font most dialog templates name.
+QRect ShellDlgRect(int x, int y, int cx, int cy);
+
 }  // namespace platform

@@ -14,7 +14,7 @@ namespace {
 const QString kSolar = QStringLiteral("公历");
 const QString kLunar = QStringLiteral("农历");
 constexpr int kLabelWidth = 20;
-constexpr int kDropHeight = 200;
+constexpr int kDateDropHeight = 200;
 const char* const kUnits[] = {"年", "月", "日", "时", "分"};
 
 // Every year by the Gregorian rule (the picker offers no Julian dates).
@@ -59,7 +59,7 @@ void CalendarCtrl::CreateDateCtrl() {
   for (int i = 0; i < 6; ++i) {
     auto* list = new CExComboBox(this);
     list->Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS,
-                 QRect(0, 0, 10, kHeight + kDropHeight), this, kKindId + i);
+                 QRect(0, 0, 10, kHeight + kDateDropHeight), this, kKindId + i);
     lists_[static_cast<size_t>(i)] = list;
   }
   MoveCtrl();

@@ -14,7 +14,7 @@ namespace {
 
 const QString kEast = QStringLiteral("东经");
 const QString kWest = QStringLiteral("西经");
-constexpr int kDropHeight = 200;
+constexpr int kCityDropHeight = 200;
 const char* const kLabels[] = {"省份", "市/县", "度", "分"};
 
 int Trunc(double v) {
@@ -53,10 +53,10 @@ void CityProCtrl::CreateDateCtrl() {
   platform::SendMessage(placeRadio_, platform::BM_SETCHECK, platform::BST_CHECKED, 0);
   province_ = new CExComboBox(this);
   province_->Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS,
-                    QRect(0, 0, 10, R + kDropHeight), this, kProvinceId);
+                    QRect(0, 0, 10, R + kCityDropHeight), this, kProvinceId);
   city_ = new CExComboBox(this);
-  city_->Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS, QRect(0, 0, 10, R + kDropHeight),
-                this, kCityId);
+  city_->Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS,
+                QRect(0, 0, 10, R + kCityDropHeight), this, kCityId);
   if (rows_ == 2) {
     const double unit = W / b_;
     longitudeRadio_ = new CZirIreRadioButton(this);

@@ -14,11 +14,6 @@ using namespace platform;
 
 namespace {
 
-void Move(QWidget* w, QPoint at) {
-  QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &move);
-}
-
 void Press(QWidget* w, QPoint at, QEvent::Type type = QEvent::MouseButtonPress) {
   QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
                 type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
@@ -164,7 +159,7 @@ TEST(TreeCtrlEx, AddDeleteAndModifyGoToTheOwner) {
 
   // Hovering a child shows its buttons; delete and modify go to the owner with the item's id.
   const QPoint onMum = tree->visualItemRect(mum).center();
-  Move(tree->viewport(), onMum);
+  SendMouseMove(tree->viewport(), onMum);
   Render(*tree);
   ASSERT_FALSE(tree->DeleteButtonRect().isEmpty());
   Press(tree->viewport(), tree->DeleteButtonRect().center());
@@ -179,7 +174,7 @@ TEST(TreeCtrlEx, AddDeleteAndModifyGoToTheOwner) {
   EXPECT_EQ(owner.seen.back().wParam, 1u);
 
   // A group: the owner's nonzero answer deletes it.
-  Move(tree->viewport(), tree->visualItemRect(family).center());
+  SendMouseMove(tree->viewport(), tree->visualItemRect(family).center());
   Render(*tree);
   ASSERT_FALSE(tree->DeleteButtonRect().isEmpty());
   owner.answer = 1;

@@ -3,6 +3,7 @@
 // program's load would open it.
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QWidget>
 #include <cstdlib>
 #include <vector>
@@ -48,4 +49,10 @@ inline QImage Render(QWidget& w) {
   img.fill(Qt::transparent);
   w.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
   return img;
+}
+
+// A mouse move delivered straight to a widget, shown or not.
+inline void SendMouseMove(QWidget* w, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &move);
 }

@@ -6,6 +6,7 @@
 #include "core/db/ResultDbKey.h"
 #include "core/db/tests/DbTestSupport.h"
 #include "core/nameapi/AstroApiMgr.h"
+#include "core/nameapi/tests/NameApiFixture.h"
 #include "interfaces/shell/IAstroApiFacader.h"
 
 namespace {
@@ -19,13 +20,6 @@ protected:
   CDbAccessMgr databases_{QTV_RUNTIME_DIR, users_.Path(), ResultDbKey()};
   CAstroApiMgr api_{&databases_};
 };
-
-PEP_NAME Name(const std::string& surname, const std::string& given) {
-  PEP_NAME name;
-  name.sFamilyName = surname;
-  name.sSecondName = given;
-  return name;
-}
 
 }  // namespace
 

@@ -4,9 +4,14 @@
 #include <cstddef>
 #include <map>
 
+#include "platform/gui/Gdi.h"
+
 class QWidget;
 
 namespace naming {
+
+// The tan border of the edit boxes on the company, English and name-test panels.
+constexpr platform::COLORREF kPanelEditBorder = platform::RGB(0xA0, 0x8C, 0x74);
 
 enum class ControlKind { Static, Edit, Button, Radio, Check, Combo };
 

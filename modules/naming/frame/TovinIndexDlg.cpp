@@ -14,7 +14,7 @@ constexpr platform::COLORREF kButtonText = platform::RGB(97, 39, 1);
 constexpr platform::COLORREF kTitleText = platform::RGB(93, 38, 1);
 constexpr platform::COLORREF kCaptionText = platform::RGB(97, 39, 1);
 
-bool Ready(const std::unique_ptr<QImage>& img) {
+bool HasImage(const std::unique_ptr<QImage>& img) {
   return img && !img->isNull();
 }
 
@@ -99,7 +99,7 @@ bool CTovinIndexDlg::PreTranslateMessage(QKeyEvent* key) {
 
 void CTovinIndexDlg::resizeEvent(QResizeEvent* e) {
   CDialog::resizeEvent(e);
-  if (!Ready(titleLeft_)) return;
+  if (!HasImage(titleLeft_)) return;
   BuildBackground();
   LayoutButtons();
 }
@@ -113,17 +113,17 @@ void CTovinIndexDlg::BuildBackground() {
   p.setBrush(platform::ToQColor(platform::RGB(212, 166, 107)));
   p.drawRect(client.adjusted(0, 0, -1, -1));
   titleRect_ = client;
-  if (!Ready(titleMiddle_)) return;
+  if (!HasImage(titleMiddle_)) return;
   const int stripH = titleMiddle_->height();
   titleRect_.adjust(2, 2, -2, 0);
   titleRect_.setBottom(titleRect_.top() + stripH - 5 - 1);
-  const int backW = Ready(backdrop_) ? backdrop_->width() : 0;
-  const int backH = Ready(backdrop_) ? backdrop_->height() : 0;
+  const int backW = HasImage(backdrop_) ? backdrop_->width() : 0;
+  const int backH = HasImage(backdrop_) ? backdrop_->height() : 0;
   selectionRect_ = QRect(client.left() + 8, titleRect_.bottom() + 1 + 5, backW, backH);
 
   p.fillRect(QRect(0, 0, client.width(), stripH), QBrush(QPixmap::fromImage(*titleMiddle_)));
   p.drawImage(0, 0, *titleLeft_);
-  if (Ready(titleRight_)) p.drawImage(client.width() - titleRight_->width(), 0, *titleRight_);
+  if (HasImage(titleRight_)) p.drawImage(client.width() - titleRight_->width(), 0, *titleRight_);
   p.setFont(platform::ToQFont(naming::PixelFont(-16, 600)));
   p.setPen(platform::ToQColor(kTitleText));
   p.drawText(titleRect_, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("Ordelin"));
@@ -136,8 +136,8 @@ void CTovinIndexDlg::DrawSelection() {
   QPixmap surface(selectionRect_.size());
   surface.fill(Qt::transparent);
   QPainter s(&surface);
-  if (Ready(backdrop_)) s.drawImage(surface.rect(), *backdrop_);
-  if (Ready(icons_[shown_])) s.drawImage(40, 8, *icons_[shown_]);
+  if (HasImage(backdrop_)) s.drawImage(surface.rect(), *backdrop_);
+  if (HasImage(icons_[shown_])) s.drawImage(40, 8, *icons_[shown_]);
   s.setFont(platform::ToQFont(naming::PixelFont(-16, 600)));
   s.setPen(platform::ToQColor(kCaptionText));
   s.drawText(QRect(QPoint(40, 100), QPoint(139, 149)), Qt::AlignCenter | Qt::TextSingleLine, Title(shown_));

@@ -9,20 +9,19 @@
 #include "modules/naming/workspace/CompanyNameDlg.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/Message.h"
-#include "skinctl/pickers/CalendarCtrl.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/ExComboBox.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinEdit.h"
 #include "skinctl/SkinStatic.h"
+#include "skinctl/pickers/CalendarCtrl.h"
 
 namespace {
 
 constexpr int kNameDb = 4;
 constexpr platform::COLORREF kLabel = 0x11467F;
 constexpr platform::COLORREF kNote = 0x2A7966;
-constexpr platform::COLORREF kEditBorder = 0x748CA0;
 constexpr platform::COLORREF kPickerBack = 0xCBE6F0;
 constexpr const char* kAdvice =
     "    "
@@ -173,7 +172,7 @@ void CCompanyUserInfo::InitStyles() {
     e->SetTextFont(px(14, 400));
     e->SetBKColor(0xFFFFFF);
     e->SetTextColor(0x000000);
-    e->SetBorderColor(kEditBorder);
+    e->SetBorderColor(naming::kPanelEditBorder);
   }
   for (int id : {kIdUseChart, kIdFixed, kIdAddPlace, kIdCustomSubName}) {
     auto* b = static_cast<CZirIreCheckButton*>(Control(id));

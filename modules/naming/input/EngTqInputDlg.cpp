@@ -10,6 +10,7 @@
 #include "modules/naming/NamingVocabulary.h"
 #include "modules/naming/frame/HostAccess.h"
 #include "modules/naming/frame/PageHost.h"
+#include "modules/naming/frame/PanelControls.h"
 #include "modules/naming/pickers/WaitingDlg.h"
 #include "modules/naming/workspace/EngTovinDlg.h"
 #include "modules/naming/workspace/EnglishControls.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr platform::COLORREF kTitleText = platform::RGB(0x5F, 0x28, 0x01);
 constexpr platform::COLORREF kLabelText = platform::RGB(0x61, 0x27, 0x02);
 constexpr platform::COLORREF kStartText = platform::RGB(0xFF, 0xE8, 0x9D);
-constexpr platform::COLORREF kEditBorder = platform::RGB(0xA0, 0x8C, 0x74);
 
 // How long the panel waits for a quick search before it puts up the wait box.
 constexpr std::chrono::milliseconds kQuickSearch{150};
@@ -179,7 +179,7 @@ void CEngTqInputDlg::InitStyles() {
     e->SetTextFont(naming::PointFont(10, 400));
     e->SetBKColor(platform::RGB(0xFF, 0xFF, 0xFF));
     e->SetTextColor(platform::RGB(0, 0, 0));
-    e->SetBorderColor(kEditBorder);
+    e->SetBorderColor(naming::kPanelEditBorder);
   }
 }
 

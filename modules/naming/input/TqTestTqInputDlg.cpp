@@ -9,6 +9,7 @@
 #include "modules/naming/InputChecks.h"
 #include "modules/naming/frame/HostAccess.h"
 #include "modules/naming/frame/PageHost.h"
+#include "modules/naming/frame/PanelControls.h"
 #include "platform/core/Guid.h"
 #include "platform/gui/Message.h"
 #include "skinctl/ExMessageBox.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr platform::COLORREF kLabelColour = platform::RGB(97, 39, 2);
 constexpr platform::COLORREF kPromptColour = platform::RGB(95, 40, 1);
 constexpr platform::COLORREF kButtonTextColour = platform::RGB(255, 232, 157);
-constexpr platform::COLORREF kEditBorder = platform::RGB(160, 140, 116);
 
 void Fail(const char* text) {
   ExMessageBox(6, text, "失败", platform::MB_OK, nullptr);
@@ -60,7 +60,7 @@ bool CTqTestTqInputDlg::OnInitDialog() {
     e->SetTextFont(labelFont);
     e->SetBKColor(platform::RGB(255, 255, 255));
     e->SetTextColor(platform::RGB(0, 0, 0));
-    e->SetBorderColor(kEditBorder);
+    e->SetBorderColor(naming::kPanelEditBorder);
     return e;
   };
   surname_ = makeEdit(kIdSurname);

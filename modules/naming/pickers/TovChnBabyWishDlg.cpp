@@ -12,7 +12,7 @@
 #include "skinctl/SkinStatic.h"
 
 namespace {
-constexpr platform::COLORREF kText = 0x2661;
+constexpr platform::COLORREF kWishText = 0x2661;
 constexpr platform::COLORREF kFrame = platform::RGB(0x6B, 0x5A, 0x48);       // the surname picker's ink
 constexpr platform::COLORREF kFrameInner = platform::RGB(0xC2, 0x9A, 0x4B);  // and its gold line
 }  // namespace
@@ -45,7 +45,7 @@ bool CTovChnBabyWishDlg::OnInitDialog() {
       box->SetPic("/Dialog/通用复选框-3.png", "/Dialog/通用复选框-1.png", "/Dialog/通用复选框-2.png",
                   "/Dialog/通用复选框-1.png");
       box->SetTextFont(normal);
-      box->SetTextColor(kText);
+      box->SetTextColor(kWishText);
       box->QuiteTransparent(true);
       box->SetAutoSize();
       box->setGeometry(10 + 104 * (i % 3), 70 + 28 * (i / 3), 100, 23);
@@ -59,7 +59,7 @@ bool CTovChnBabyWishDlg::OnInitDialog() {
   const auto makeStatic = [&](int id, const char* text, QRect rect) {
     auto* s = new CZirIreStatic(this);
     s->Create(QString::fromUtf8(text), true, rect, this, id);
-    s->SetTextColor(kText);
+    s->SetTextColor(kWishText);
     s->SetTextFont(bold);
     return s;
   };
@@ -79,7 +79,7 @@ bool CTovChnBabyWishDlg::OnInitDialog() {
       b->SetTextPosition(SBP_CENTER);
     }
     b->QuiteTransparent(true);
-    b->SetTextColor(kText);
+    b->SetTextColor(kWishText);
     b->SetAutoSize();
   };
   makeButton(kIdClose, "关闭", {334, 4}, true);

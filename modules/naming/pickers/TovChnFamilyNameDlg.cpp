@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr platform::COLORREF kText = 0x2661;
+constexpr platform::COLORREF kSurnameText = 0x2661;
 constexpr platform::COLORREF kGreyText = 0x70797D;
 
 }  // namespace
@@ -38,7 +38,7 @@ bool CTovChnFamilyNameDlg::OnInitDialog() {
   const auto makeStatic = [&](int id, const char* text, QRect rect) {
     auto* s = new CZirIreStatic(this);
     s->Create(QString::fromUtf8(text), true, rect, this, id);
-    s->SetTextColor(kText);
+    s->SetTextColor(kSurnameText);
     s->SetTextFont(bold);
     return s;
   };
@@ -58,7 +58,7 @@ bool CTovChnFamilyNameDlg::OnInitDialog() {
     }
     b->QuiteTransparent(true);
     b->SetTextFont(font);
-    b->SetTextColor(kText);
+    b->SetTextColor(kSurnameText);
     b->SetAutoSize();
     return b;
   };
@@ -73,7 +73,7 @@ bool CTovChnFamilyNameDlg::OnInitDialog() {
     b->SetPic("/Tovin/字母按钮-1.png", "/Tovin/字母按钮-2.png", "/Tovin/字母按钮-3.png",
               "/Tovin/字母按钮-2.png");
     b->SetTextFont(normal);
-    b->SetTextColor(kText);
+    b->SetTextColor(kSurnameText);
     b->QuiteTransparent(true);
     b->SetAutoSize();
     const bool firstRow = i < 12;
@@ -86,7 +86,7 @@ bool CTovChnFamilyNameDlg::OnInitDialog() {
     b->SetPic("/Tovin/百家姓按钮-1.png", "/Tovin/百家姓按钮-2.png", "/Tovin/百家姓按钮-3.png",
               "/Tovin/百家姓按钮-1.png");
     b->SetTextFont(normal);
-    b->SetTextColor(kText);
+    b->SetTextColor(kSurnameText);
     b->QuiteTransparent(true);
     b->SetAutoSize();
     names_[i] = b;
@@ -128,9 +128,9 @@ void CTovChnFamilyNameDlg::ShowPage(const std::vector<Surname>& list, int page) 
   const int pages = (static_cast<int>(list.size()) + kPageSize - 1) / kPageSize;
   const bool hasNext = page + 1 < pages;
   next_->setEnabled(hasNext);
-  next_->SetTextColor(hasNext ? kText : kGreyText);
+  next_->SetTextColor(hasNext ? kSurnameText : kGreyText);
   prev_->setEnabled(page > 0);
-  prev_->SetTextColor(page > 0 ? kText : kGreyText);
+  prev_->SetTextColor(page > 0 ? kSurnameText : kGreyText);
 }
 
 void CTovChnFamilyNameDlg::OnLetter(int index) {

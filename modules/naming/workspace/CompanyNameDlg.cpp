@@ -12,10 +12,10 @@
 namespace {
 
 // Hides and shows panes with the split background paused, so nothing flashes between.
-class PanesSwitch {
+class CompanyPanesSwitch {
 public:
-  explicit PanesSwitch(CSplitDialog& d) : d_(d) { d_.EnableBkgndPaint(false); }
-  ~PanesSwitch() {
+  explicit CompanyPanesSwitch(CSplitDialog& d) : d_(d) { d_.EnableBkgndPaint(false); }
+  ~CompanyPanesSwitch() {
     d_.EnableBkgndPaint(true);
     d_.InvalidateLeftBar();
   }
@@ -133,7 +133,7 @@ void CCompanyNameDlg::ApplyScoreFilter(int minScore) {
 
 void CCompanyNameDlg::ShowDetailPage(const COMPANY_TOVIN_INFO& info, bool collected) {
   if (naming::CompanyDetailPage* page = detail_.Page()) page->Show(info, centre_.UsesOwnerChart(), collected);
-  PanesSwitch paused(*this);
+  CompanyPanesSwitch paused(*this);
   left_.hide();
   centrePanel_.hide();
   compare_.hide();
@@ -141,7 +141,7 @@ void CCompanyNameDlg::ShowDetailPage(const COMPANY_TOVIN_INFO& info, bool collec
 }
 
 void CCompanyNameDlg::ShowComparePage() {
-  PanesSwitch paused(*this);
+  CompanyPanesSwitch paused(*this);
   if (naming::CompanyComparePage* page = compare_.Page()) page->Fill();
   left_.hide();
   centrePanel_.hide();
@@ -150,7 +150,7 @@ void CCompanyNameDlg::ShowComparePage() {
 }
 
 void CCompanyNameDlg::ShowMainPanes() {
-  PanesSwitch paused(*this);
+  CompanyPanesSwitch paused(*this);
   left_.show();
   centrePanel_.show();
   detail_.hide();

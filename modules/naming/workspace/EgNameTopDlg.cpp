@@ -8,6 +8,7 @@
 #include "dialogs/SplitDialog.h"
 #include "modules/naming/NamingVocabulary.h"
 #include "modules/naming/frame/HostAccess.h"
+#include "modules/naming/frame/PanelControls.h"
 #include "modules/naming/workspace/EnglishControls.h"
 #include "platform/gui/Gdi.h"
 #include "platform/gui/Message.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr platform::COLORREF kLabelText = platform::RGB(0x6A, 0x38, 0x26);
 constexpr platform::COLORREF kNoteText = platform::RGB(0xD2, 0x66, 0x61);
 constexpr platform::COLORREF kButtonText = platform::RGB(0xFF, 0xE8, 0x9D);
-constexpr platform::COLORREF kEditBorder = platform::RGB(0xA0, 0x8C, 0x74);
 
 // The band the title and "重新取名" sit in, and where the rows start below it.
 constexpr int kTitleBand = 36;
@@ -118,7 +118,7 @@ void CEgNameTopDlg::InitStyles() {
     e->SetTextFont(naming::PixelFont(12, 400));
     e->SetBKColor(platform::RGB(0xFF, 0xFF, 0xFF));
     e->SetTextColor(platform::RGB(0, 0, 0));
-    e->SetBorderColor(kEditBorder);
+    e->SetBorderColor(naming::kPanelEditBorder);
   }
   const auto buttonFont = naming::PixelFont(14, 700);
   auto* filter = static_cast<CZirIreButton*>(Control(kIdFilter));

@@ -40,11 +40,11 @@ struct Provinces : IDataProvide {
   int GetCityInfo(const std::string&, const std::string&, CityInfo&) override { return 0; }
 };
 
-struct Picker {
+struct CityPicker {
   QWidget host;
   CityProCtrl ctrl;
   Provinces provinces;
-  Picker() {
+  CityPicker() {
     ctrl.Create(true, QRect(0, 0, 400, 30), &host, 20302);
     ctrl.SetDataProvide(&provinces);
   }
@@ -78,7 +78,7 @@ TEST(CityProCtrl, EastWestSwitchMirrorsTheLongitude) {
       {"100", "30", {"79", "30"}, "西经", "W"},
   };
   for (const Row& row : rows) {
-    Picker p;
+    CityPicker p;
     p.ctrl.SetRadio(1);
     EXPECT_EQ(p.ctrl.GetRadio(), 1);
     EXPECT_TRUE(p.ctrl.Degrees()->isEnabled());
@@ -92,7 +92,7 @@ TEST(CityProCtrl, EastWestSwitchMirrorsTheLongitude) {
     EXPECT_EQ(out.sEastWest, row.letter);
   }
   // And back again.
-  Picker p;
+  CityPicker p;
   p.ctrl.SetRadio(1);
   p.Longitude("116", "27");
   p.Click(p.ctrl.EastWest());
@@ -114,7 +114,7 @@ TEST(CityProCtrl, PlaceModeRepairsTheFields) {
       {"100", "60", {"100", "60"}},
   };
   for (const Row& row : rows) {
-    Picker p;
+    CityPicker p;
     p.ctrl.SetRadio(1);
     p.Longitude(row.degrees, row.minutes);
     p.ctrl.SetRadio(0);
@@ -127,7 +127,7 @@ TEST(CityProCtrl, PlaceModeRepairsTheFields) {
 
 TEST(CityProCtrl, ChoosingAPlaceFillsTheRecord) {
   SkinApp();
-  Picker p;
+  CityPicker p;
   ASSERT_EQ(p.ctrl.Province()->GetCount(), 2);
   p.Choose(p.ctrl.Province(), 0);
   EXPECT_EQ(p.ctrl.City()->GetCount(), 2);
@@ -163,7 +163,7 @@ TEST(CityProCtrl, ChoosingAPlaceFillsTheRecord) {
 
 TEST(CityProCtrl, ShowingAPlaceKeepsItsNumbers) {
   SkinApp();
-  Picker p;
+  CityPicker p;
   CityInfo place = City("广州", 66, 42, 23, 8);
   place.sProvince = "广东";
   place.sEastWest = "W";
@@ -183,7 +183,7 @@ TEST(CityProCtrl, ShowingAPlaceKeepsItsNumbers) {
 
 TEST(CityProCtrl, OneRowForms) {
   SkinApp();
-  Picker p;
+  CityPicker p;
   p.ctrl.IsShowJingDu(0);
   EXPECT_EQ(p.ctrl.height(), CityProCtrl::kOneRowHeight);
   EXPECT_EQ(p.ctrl.GetRadio(), 0);
@@ -192,7 +192,7 @@ TEST(CityProCtrl, OneRowForms) {
   EXPECT_EQ(p.ctrl.LabelRect(1).left(), 200);
   EXPECT_LE(p.ctrl.City()->geometry().right(), 400);
 
-  Picker q;
+  CityPicker q;
   q.ctrl.IsShowCity(0);
   EXPECT_TRUE(q.ctrl.City()->isHidden());
   EXPECT_GE(q.ctrl.Province()->width(), 270);

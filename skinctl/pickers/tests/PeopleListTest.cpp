@@ -41,12 +41,6 @@ struct Fixture {
   void ClickMarker(int row) { QTest::mouseClick(&list, Qt::LeftButton, {}, list.MarkerRect(row).center()); }
 };
 
-// A mouse move delivered straight to a widget that is not shown.
-void Move(QWidget* w, QPoint at) {
-  QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &move);
-}
-
 }  // namespace
 
 TEST(PeopleList, HostSelectAndDelete) {
@@ -232,10 +226,10 @@ TEST(IndexButtons, HoverSelectAndTheUnavailableButton) {
 
   // The first move over a button records it; the second lights it.
   const QPoint onTwo = index->ButtonRect(2).center();
-  Move(index, onTwo);
+  SendMouseMove(index, onTwo);
   EXPECT_EQ(index->HoverIndex(), 2);
   const QImage* before = index->CurrentHoverImage();
-  Move(index, onTwo + QPoint(1, 0));
+  SendMouseMove(index, onTwo + QPoint(1, 0));
   EXPECT_NE(index->CurrentHoverImage(), before);
 
   QTest::mouseClick(index, Qt::LeftButton, {}, onTwo);

@@ -5,7 +5,7 @@
 
 namespace {
 
-const DateInfo kDay(2024, 2, 20, 10, 0);  // month pillar 丙寅
+const DateInfo kMonthPillarDay(2024, 2, 20, 10, 0);  // month pillar 丙寅
 
 std::string SimpleDb() {
   return "CREATE TABLE NatureAnalyse(sPalaceDz,sStarName,sMerit,sWeak,sAdvice);"
@@ -35,7 +35,7 @@ std::string SimpleDb() {
          "CREATE TABLE advice(Code,month,dayGZ); CREATE TABLE "
          "advices(Code,fetus,favonian,appropriate,terrible,avoid);"
          "INSERT INTO advice VALUES(1,'寅','" +
-         calendar::GetSolarDayGanZhi(kDay) +
+         calendar::GetSolarDayGanZhi(kMonthPillarDay) +
          "'); INSERT INTO advices VALUES(1,'胎','吉神','宜','凶神','忌');"
          "CREATE TABLE zwFlowYsResult(iCode,sDz,sMainStar,sTg); CREATE TABLE "
          "zwFlowYsResults(iCode,sDayResult,"
@@ -115,7 +115,7 @@ TEST_F(MvDbAccessTest, LastRowAndFirstRowLookups) {
 
 TEST_F(MvDbAccessTest, DayFlowAndKeyReadings) {
   ALMANAC_DAY day;
-  ASSERT_TRUE(mv_->GetDayAdvices(kDay, day));
+  ASSERT_TRUE(mv_->GetDayAdvices(kMonthPillarDay, day));
   EXPECT_EQ(day.sTsFwExp, "胎");
   EXPECT_EQ(day.sQuit, "忌");
   EXPECT_FALSE(mv_->GetDayAdvices(DateInfo(2024, 2, 21), day));
