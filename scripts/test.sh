@@ -19,21 +19,19 @@ export QT_QPA_PLATFORM=offscreen
 export CTEST_OUTPUT_ON_FAILURE=1
 
 echo "== build (RelWithDebInfo)"
-# Line tables only (-g1): a failing test's backtrace still names functions, files and lines, while
-# the full debug information, which no test run reads, cost about a quarter of the compile time.
-# The code is the same either way (debug information never changes what GCC generates).
-# Each target is compiled in batches of files (a unity build): a Qt file spends most of its compile
-# parsing Qt's headers, which a batch parses once.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
-  -DCMAKE_UNITY_BUILD=ON >/dev/null
+# The build the run command makes too (CMakePresets.json): line tables only (-g1), so a failing
+# test's backtrace still names functions, files and lines while the full debug information, which
+# no test run reads, cost about a quarter of the compile time (the code is the same either way);
+# and each target compiled in batches of files (a unity build), since a Qt file spends most of its
+# compile parsing Qt's headers, which a batch parses once.
+cmake --preset default >/dev/null
 cmake --build build -j"$jobs"
 echo "== tests"
 ctest --test-dir build -j"$jobs" --timeout 600
 
 echo "== build (ASan + UBSan)"
 # Line tables are enough for the sanitizers' reports to name functions, files and lines.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQTV_SANITIZE=ON \
-  -DQTV_BUILD_BENCH=OFF -DCMAKE_UNITY_BUILD=ON >/dev/null
+cmake --preset asan >/dev/null
 cmake --build build-asan -j"$jobs"
 echo "== tests under sanitizers"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

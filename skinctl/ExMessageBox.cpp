@@ -24,7 +24,7 @@ platform::LOGFONTA DefaultMessageFont() {
   return lf;
 }
 
-skinctl::MessageBoxHook& Hook() {
+skinctl::MessageBoxHook& BoxHook() {
   static skinctl::MessageBoxHook hook;
   return hook;
 }
@@ -55,7 +55,7 @@ int ExMessageBox(const char* text, const char* caption, unsigned type, const pla
   CExMessageBoxDlg box(shownOver, QString::fromUtf8(text ? text : ""), captionText, type, messageFont,
                        static_cast<platform::COLORREF>(textColour),
                        static_cast<platform::COLORREF>(captionColour));
-  if (const skinctl::MessageBoxHook hook = Hook()) {
+  if (const skinctl::MessageBoxHook hook = BoxHook()) {
     hook(box);
     if (!box.Answered()) box.OnSecondButton();
     return box.Result();
@@ -67,8 +67,8 @@ int ExMessageBox(const char* text, const char* caption, unsigned type, const pla
 namespace skinctl {
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
-  MessageBoxHook previous = std::move(Hook());
-  Hook() = std::move(hook);
+  MessageBoxHook previous = std::move(BoxHook());
+  BoxHook() = std::move(hook);
   return previous;
 }
 

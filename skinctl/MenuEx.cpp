@@ -63,7 +63,7 @@ QList<QAction*> VisibleActions(const QMenu& menu) {
   return shown;
 }
 
-skinctl::PopupMenuHook& Hook() {
+skinctl::PopupMenuHook& MenuHook() {
   static skinctl::PopupMenuHook hook;
   return hook;
 }
@@ -152,7 +152,7 @@ int CMenuEx::EnableMenuItem(unsigned id, unsigned flags) {
 
 int CMenuEx::TrackPopupMenu(unsigned flags, int x, int y, QWidget* window) {
   QAction* chosen = nullptr;
-  if (const skinctl::PopupMenuHook hook = Hook())
+  if (const skinctl::PopupMenuHook hook = MenuHook())
     chosen = hook(*this);
   else
     chosen = exec(QPoint(x, y));
@@ -244,8 +244,8 @@ void CMenuEx::TextMenu(QPainter& p, const QRect& item, const QAction* action, bo
 
 namespace skinctl {
 PopupMenuHook SetPopupMenuHook(PopupMenuHook hook) {
-  PopupMenuHook previous = std::move(Hook());
-  Hook() = std::move(hook);
+  PopupMenuHook previous = std::move(MenuHook());
+  MenuHook() = std::move(hook);
   return previous;
 }
 }  // namespace skinctl

@@ -22,7 +22,7 @@ namespace {
 constexpr int kNameDb = 4;
 constexpr platform::COLORREF kLabel = 0x11467F;
 constexpr platform::COLORREF kNote = 0x2A7966;
-constexpr platform::COLORREF kPickerBack = 0xCBE6F0;
+constexpr platform::COLORREF kCompanyPickerBack = 0xCBE6F0;
 constexpr const char* kAdvice =
     "    "
     "理想的公司名称不仅要在格局、数理上吉利，而且要和公司法人的八字五行喜忌相对应，这样才有可能让自己与所创办"
@@ -32,7 +32,7 @@ constexpr const char* kAdvice =
 using naming::ControlKind;
 using naming::ControlSpec;
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlSpec kCompanyControls[] = {
     {3450, ControlKind::Static, "请输入公司法人资料"},
     {3452, ControlKind::Static, "详细信息"},
     {3454, ControlKind::Static, "尊姓"},
@@ -112,7 +112,7 @@ bool CCompanyUserInfo::OnInitDialog() {
     birth_ = new CalendarCtrl(this);
     birth_->Create(true, QRect(0, 0, 420, CalendarCtrl::kHeight), this, kIdBirth);
     birth_->SetDateRange(1900, 2100);
-    birth_->SetBackColor(kPickerBack);
+    birth_->SetBackColor(kCompanyPickerBack);
     // The minute too: it decides the pillars of a birth in the hour of a solar term.
     birth_->IsShowHourAndMiteCtrl(true);
     birth_->IsGongliOrNongliChange(1);
@@ -124,7 +124,7 @@ bool CCompanyUserInfo::OnInitDialog() {
 }
 
 void CCompanyUserInfo::CreateControls() {
-  naming::CreatePanelControls(this, kControls, controls_);
+  naming::CreatePanelControls(this, kCompanyControls, controls_);
 }
 
 void CCompanyUserInfo::InitControls() {

@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr platform::COLORREF kTitleText = platform::RGB(0x5F, 0x28, 0x01);
-constexpr platform::COLORREF kLabelText = platform::RGB(0x61, 0x27, 0x02);
-constexpr platform::COLORREF kStartText = platform::RGB(0xFF, 0xE8, 0x9D);
+constexpr platform::COLORREF kEnglishTitleText = platform::RGB(0x5F, 0x28, 0x01);
+constexpr platform::COLORREF kEnglishLabelText = platform::RGB(0x61, 0x27, 0x02);
+constexpr platform::COLORREF kEnglishStartText = platform::RGB(0xFF, 0xE8, 0x9D);
 
 // How long the panel waits for a quick search before it puts up the wait box.
 constexpr std::chrono::milliseconds kQuickSearch{150};
@@ -155,7 +155,7 @@ void CEngTqInputDlg::InitStyles() {
                 "/Dialog/长按钮-3.png");
   start->QuiteTransparent(true);
   start->SetTextFont(naming::PixelFont(14, 700));
-  start->SetTextColor(kStartText);
+  start->SetTextColor(kEnglishStartText);
   start->SetAutoSize();
   auto* icon = static_cast<CZirIreButton*>(Control(kIdIcon));
   icon->SetPic("/Dialog/分栏图标.png", "/Dialog/分栏图标.png", "/Dialog/分栏图标.png",
@@ -164,13 +164,13 @@ void CEngTqInputDlg::InitStyles() {
   icon->SetAutoSize();
   icon->setEnabled(false);
   auto* title = static_cast<CZirIreStatic*>(Control(kIdTitle));
-  title->SetTextColor(kTitleText);
+  title->SetTextColor(kEnglishTitleText);
   title->SetTextFont(naming::PointFont(12, 600));
   title->adjustSize();
   for (const LabelSpec& l : kLabels) {
     if (l.id == kIdTitle) continue;
     auto* s = static_cast<CZirIreStatic*>(Control(l.id));
-    s->SetTextColor(kLabelText);
+    s->SetTextColor(kEnglishLabelText);
     s->SetTextFont(naming::PointFont(10, 400));
     s->adjustSize();
   }
