@@ -6,6 +6,8 @@
 #include <mutex>
 #include <set>
 
+#include "platform/strings/StringHelpers.h"
+
 namespace platform::http {
 
 namespace {
@@ -28,17 +30,6 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
-bool StartsWithNoCase(const std::string& text, const char* prefix) {
-  size_t i = 0;
-  for (; prefix[i]; ++i) {
-    if (i >= text.size()) return false;
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
-
 bool HasHostAfter(const std::string& url, size_t schemeLen) {
   return url.size() > schemeLen && url[schemeLen] != '/' && url[schemeLen] != '?';
 }
@@ -46,10 +37,10 @@ bool HasHostAfter(const std::string& url, size_t schemeLen) {
 }  // namespace
 
 bool IsHttpsUrl(const std::string& url) {
-  return StartsWithNoCase(url, "https://") && HasHostAfter(url, 8);
+  return platform::StartsWithNoCase(url, "https://") && HasHostAfter(url, 8);
 }
 bool IsHttpUrl(const std::string& url) {
-  return IsHttpsUrl(url) || (StartsWithNoCase(url, "http://") && HasHostAfter(url, 7));
+  return IsHttpsUrl(url) || (platform::StartsWithNoCase(url, "http://") && HasHostAfter(url, 7));
 }
 
 // One request in flight: its multi handle (so it can be woken) and its abort flag.
@@ -129,7 +120,7 @@ Response Client::Send(const Request& request) {
   headers = curl_slist_append(headers, "Expect:");
   for (const auto& [name, value] : request.headers) {
     // Content-Length is curl's job (it knows the real body size); a caller's value is dropped.
-    if (StartsWithNoCase(name, "content-length")) continue;
+    if (platform::StartsWithNoCase(name, "content-length")) continue;
     headers = curl_slist_append(headers, (name + ": " + value).c_str());
   }
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
