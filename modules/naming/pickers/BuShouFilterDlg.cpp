@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr platform::COLORREF kText = platform::RGB(97, 38, 0);
+constexpr platform::COLORREF kPickerText = platform::RGB(97, 38, 0);
 constexpr platform::COLORREF kHighlight = platform::RGB(250, 242, 219);
 constexpr platform::COLORREF kMessageText = platform::RGB(243, 68, 78);
 
@@ -68,10 +68,10 @@ void CBuShouFilterDlg::SetupControls() {
     s->SetTextFont(font);
     return s;
   };
-  title_ = makeStatic(kIdTitle, "部首偏旁", QRect(12, 8, 120, 20), titleFont, kText);
-  elementLabel_ = makeStatic(kIdElementLabel, "部首五行：", QRect(12, 42, 72, 18), textFont, kText);
-  chosenLabel_ = makeStatic(kIdChosenLabel, "备选部首：", QRect(12, 74, 72, 18), textFont, kText);
-  chosen_ = makeStatic(kIdChosen, "[未选择]", QRect(84, 74, 316, 18), textFont, kText);
+  title_ = makeStatic(kIdTitle, "部首偏旁", QRect(12, 8, 120, 20), titleFont, kPickerText);
+  elementLabel_ = makeStatic(kIdElementLabel, "部首五行：", QRect(12, 42, 72, 18), textFont, kPickerText);
+  chosenLabel_ = makeStatic(kIdChosenLabel, "备选部首：", QRect(12, 74, 72, 18), textFont, kPickerText);
+  chosen_ = makeStatic(kIdChosen, "[未选择]", QRect(84, 74, 316, 18), textFont, kPickerText);
   message_ = makeStatic(kIdMessage, "", QRect(12, 244, 220, 18), textFont, kMessageText);
 
   close_ = new CZirIreButton(this);
@@ -95,7 +95,7 @@ void CBuShouFilterDlg::SetupControls() {
     }
     b->QuiteTransparent(true);
     b->SetTextFont(buttonFont);
-    b->SetTextColor(kText);
+    b->SetTextColor(kPickerText);
     b->SetAutoSize();
     elements_[i] = b;
   }
@@ -105,7 +105,7 @@ void CBuShouFilterDlg::SetupControls() {
     b->SetPic("/Dialog/小按钮-1.png", "/Dialog/小按钮-2.png", "/Dialog/小按钮-3.png", "/Dialog/小按钮-2.png");
     b->QuiteTransparent(true);
     b->SetTextFont(buttonFont);
-    b->SetTextColor(kText);
+    b->SetTextColor(kPickerText);
     b->SetAutoSize();
     return b;
   };
@@ -118,7 +118,7 @@ void CBuShouFilterDlg::SetupControls() {
     box->SetPic("/Dialog/通用复选框-3.png", "/Dialog/通用复选框-1.png", "/Dialog/通用复选框-2.png",
                 "/Dialog/通用复选框-1.png");
     box->SetTextFont(textFont);
-    box->SetTextColor(kText);
+    box->SetTextColor(kPickerText);
     box->QuiteTransparent(true);
     boxes_[i] = box;
   }
@@ -149,7 +149,7 @@ void CBuShouFilterDlg::HighlightElement(const std::string& element) {
   for (size_t i = 0; i + 1 < elements_.size(); ++i)
     if (element == naming::kRadicalGroups[i]) lit = i;
   for (size_t i = 0; i < elements_.size(); ++i)
-    if (elements_[i]) elements_[i]->SetTextColor(i == lit ? kHighlight : kText);
+    if (elements_[i]) elements_[i]->SetTextColor(i == lit ? kHighlight : kPickerText);
 }
 
 naming::RadicalPickList* CBuShouFilterDlg::Current() {

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr platform::COLORREF kLabel = platform::RGB(97, 38, 0);
+constexpr platform::COLORREF kCentreLabel = platform::RGB(97, 38, 0);
 constexpr platform::COLORREF kPlateInk = platform::RGB(126, 57, 34);
 const char* const kPositionNames[6] = {"首字", "二字", "三字", "四字", "五字", "六字"};
 
@@ -144,11 +144,11 @@ void CCompanyNameCenter::InitStyles() {
   };
   text(kScoreLabelId, 0x000000, f1l, "评 分:");
   text(kScoreId, platform::RGB(255, 0, 0), f2l, nullptr);
-  text(kChartLabelId, kLabel, f3, "负责人八字");
-  text(kPersonId, kLabel, f5, "");
-  text(kTitleId, kLabel, f3, "请选择您满意的字");
+  text(kChartLabelId, kCentreLabel, f3, "负责人八字");
+  text(kPersonId, kCentreLabel, f5, "");
+  text(kTitleId, kCentreLabel, f3, "请选择您满意的字");
   for (int i = 0; i < 6; ++i) {
-    labels_[i]->SetTextColor(kLabel);
+    labels_[i]->SetTextColor(kCentreLabel);
     labels_[i]->SetTextFont(f5);
     spins_[i]->setFont(platform::ToQFont(f4));
     // A style that draws small arrows of their own, so the narrow edit keeps room for its number.
