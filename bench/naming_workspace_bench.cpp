@@ -118,7 +118,7 @@ BENCHMARK(BM_StartToFirstPagePainted)->Unit(benchmark::kMillisecond)->UseRealTim
 // The engine's share of a start: the groups of the request as the workspace asks for them.
 void BM_EngineGenerate(benchmark::State& state) {
   if (!EnsureFirstRun()) return state.SkipWithError("no frame painted");
-  naming::ChinaNamingModel& model = g_workspace->Model();
+  naming::ChineseNamingModel& model = g_workspace->Model();
   int round = 0;
   for (auto _ : state) {
     TOVIN_USER_INFO r = Request(round++);

@@ -1,6 +1,6 @@
 #pragma once
 // The naming engine's Chinese entry points as the workspace and its pages use them. The plug-in
-// hands them the engine library (TovinEngine); page tests hand them made-up groups and names.
+// hands them the engine library (TovinChineseEngine); page tests hand them made-up groups and names.
 // One call at a time: the engine keeps the run's groups between calls.
 #include <string>
 #include <vector>

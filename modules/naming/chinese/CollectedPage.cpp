@@ -9,7 +9,7 @@ using platform::html::EventKind;
 using platform::html::Html;
 using platform::html::Target;
 
-CollectedPage::CollectedPage(platform::html::HtmlView& view, ChinaWorkspace& owner)
+CollectedPage::CollectedPage(platform::html::HtmlView& view, ChineseWorkspace& owner)
     : view_(view), owner_(owner) {
   view_.OnLoaded([this](bool ok) {
     if (ok) RefreshCollectedList(std::string());

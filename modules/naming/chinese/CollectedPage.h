@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "modules/naming/chinese/ChinaWorkspace.h"
+#include "modules/naming/chinese/ChineseWorkspace.h"
 #include "platform/html/HtmlView.h"
 
 namespace naming {
@@ -14,7 +14,7 @@ class CollectedPage {
 public:
   static constexpr const char* kUrl = "qrc:/naming/collect.html";
 
-  CollectedPage(platform::html::HtmlView& view, ChinaWorkspace& owner);
+  CollectedPage(platform::html::HtmlView& view, ChineseWorkspace& owner);
 
   void Load() { view_.Load(kUrl); }
   // With a key, collects that name first (a name already kept is refused with a hint and the
@@ -25,7 +25,7 @@ public:
 
 private:
   platform::html::HtmlView& view_;
-  ChinaWorkspace& owner_;
+  ChineseWorkspace& owner_;
 };
 
 }  // namespace naming

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "modules/naming/chinese/ChinaNamingModel.h"
+#include "modules/naming/chinese/ChineseNamingModel.h"
 #include "modules/naming/chinese/ResultListPage.h"
 
 namespace naming {
@@ -39,7 +39,8 @@ Html Cell(const char* width, const Html& content) {
 
 }  // namespace
 
-ComparePage::ComparePage(platform::html::HtmlView& view, ChinaWorkspace& owner) : view_(view), owner_(owner) {
+ComparePage::ComparePage(platform::html::HtmlView& view, ChineseWorkspace& owner)
+    : view_(view), owner_(owner) {
   view_.OnLoaded([this](bool ok) {
     if (ok) RebuildTable();
   });

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "modules/naming/chinese/ChinaWorkspace.h"
+#include "modules/naming/chinese/ChineseWorkspace.h"
 #include "platform/html/HtmlView.h"
 
 namespace naming {
@@ -15,7 +15,7 @@ class ComparePage {
 public:
   static constexpr const char* kUrl = "qrc:/naming/compare.html";
 
-  ComparePage(platform::html::HtmlView& view, ChinaWorkspace& owner);
+  ComparePage(platform::html::HtmlView& view, ChineseWorkspace& owner);
 
   void Load() { view_.Load(kUrl); }
   void RebuildTable();
@@ -28,7 +28,7 @@ public:
 
 private:
   platform::html::HtmlView& view_;
-  ChinaWorkspace& owner_;
+  ChineseWorkspace& owner_;
 };
 
 }  // namespace naming

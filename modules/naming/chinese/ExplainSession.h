@@ -6,8 +6,8 @@
 #include <string>
 
 #include "interfaces/engine/TovinRecords.h"
-#include "modules/naming/chinese/ChinaNamingModel.h"
 #include "modules/naming/chinese/ChineseEngine.h"
+#include "modules/naming/chinese/ChineseNamingModel.h"
 
 namespace naming {
 

@@ -1,6 +1,6 @@
 #include "modules/naming/chinese/LookAllPage.h"
 
-#include "modules/naming/chinese/ChinaNamingModel.h"
+#include "modules/naming/chinese/ChineseNamingModel.h"
 #include "modules/naming/chinese/NameKey.h"
 #include "platform/strings/StringHelpers.h"
 
@@ -22,7 +22,7 @@ Html NameCell(const std::string& key, const std::string& text) {
 
 }  // namespace
 
-LookAllPage::LookAllPage(platform::html::HtmlView& view, ChinaWorkspace& owner,
+LookAllPage::LookAllPage(platform::html::HtmlView& view, ChineseWorkspace& owner,
                          std::function<bool(int x, int y)> confirmCollect)
     : view_(view), owner_(owner), confirmCollect_(std::move(confirmCollect)) {
   view_.OnLoaded([this](bool ok) {
@@ -117,12 +117,12 @@ void LookAllPage::OnClick(const Event& e) {
   if (*e.value == "Back") return owner_.ShowResultPage();
   if (const int move = PagingMoveOf(*e.value); move >= 0) return ShowPage(move);
   if (!ParseNameKey(*e.value)) return;
-  owner_.SetViewMode(ChinaNamingModel::kViewAll);
+  owner_.SetViewMode(ChineseNamingModel::kViewAll);
   owner_.ShowNameDetail(*e.value);
 }
 
 void LookAllPage::OnContextMenu(const Event& e) {
-  owner_.SetViewMode(ChinaNamingModel::kViewAll);
+  owner_.SetViewMode(ChineseNamingModel::kViewAll);
   if (!e.value || !ParseNameKey(*e.value)) return;
   if (confirmCollect_ && confirmCollect_(e.x, e.y)) owner_.CollectName(*e.value);
 }

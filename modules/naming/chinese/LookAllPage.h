@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "modules/naming/chinese/ChinaWorkspace.h"
+#include "modules/naming/chinese/ChineseWorkspace.h"
 #include "modules/naming/chinese/Pager.h"
 #include "platform/html/HtmlView.h"
 
@@ -18,7 +18,7 @@ public:
   static constexpr int kNamesPerPage = 350;
   enum Move { kFirst = 0, kPrevious = 1, kNext = 2, kLast = 3 };
 
-  LookAllPage(platform::html::HtmlView& view, ChinaWorkspace& owner,
+  LookAllPage(platform::html::HtmlView& view, ChineseWorkspace& owner,
               std::function<bool(int x, int y)> confirmCollect);
 
   void Load() { view_.Load(kUrl); }
@@ -45,7 +45,7 @@ private:
   void OnContextMenu(const platform::html::Event& e);
 
   platform::html::HtmlView& view_;
-  ChinaWorkspace& owner_;
+  ChineseWorkspace& owner_;
   std::function<bool(int, int)> confirmCollect_;
   std::vector<FIT_NAME_ITEM> shown_;
   int groupIndex_ = 0;

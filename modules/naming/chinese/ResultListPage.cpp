@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "modules/naming/chinese/ChinaNamingModel.h"
+#include "modules/naming/chinese/ChineseNamingModel.h"
 #include "modules/naming/chinese/NameKey.h"
 #include "modules/naming/common/NamingVocabulary.h"
 
@@ -113,7 +113,7 @@ Html NameGrid(const TOVIN_GROUP& g, int number, const ResultListPage::GridShape&
 
 }  // namespace
 
-ResultListPage::ResultListPage(platform::html::HtmlView& view, ChinaWorkspace& owner, ChineseEngine& engine,
+ResultListPage::ResultListPage(platform::html::HtmlView& view, ChineseWorkspace& owner, ChineseEngine& engine,
                                std::function<bool(int x, int y)> confirmCollect)
     : view_(view), owner_(owner), engine_(engine), confirmCollect_(std::move(confirmCollect)) {
   view_.OnLoaded([this](bool ok) {
@@ -272,7 +272,7 @@ void ResultListPage::OnNameClick(const Event& e) {
   if (!e.value) return;
   if (const int move = PagingMoveOf(*e.value); move >= 0) return ShowPage(move);
   if (!ParseNameKey(*e.value)) return;
-  owner_.SetViewMode(ChinaNamingModel::kViewPage);
+  owner_.SetViewMode(ChineseNamingModel::kViewPage);
   owner_.ShowNameDetail(*e.value);
 }
 
@@ -283,7 +283,7 @@ void ResultListPage::OnAllClick(const Event& e) {
 }
 
 void ResultListPage::OnContextMenu(const Event& e) {
-  owner_.SetViewMode(ChinaNamingModel::kViewPage);
+  owner_.SetViewMode(ChineseNamingModel::kViewPage);
   if (!e.value || !ParseNameKey(*e.value)) return;
   if (confirmCollect_ && confirmCollect_(e.x, e.y)) owner_.CollectName(*e.value);
 }

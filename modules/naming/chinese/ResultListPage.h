@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "modules/naming/chinese/ChinaWorkspace.h"
 #include "modules/naming/chinese/ChineseEngine.h"
+#include "modules/naming/chinese/ChineseWorkspace.h"
 #include "modules/naming/chinese/ExplainSession.h"
 #include "modules/naming/chinese/Pager.h"
 #include "platform/html/HtmlView.h"
@@ -25,7 +25,7 @@ public:
 
   // `confirmCollect` shows the "加入收藏" menu at a point of the view and answers whether it was
   // chosen.
-  ResultListPage(platform::html::HtmlView& view, ChinaWorkspace& owner, ChineseEngine& engine,
+  ResultListPage(platform::html::HtmlView& view, ChineseWorkspace& owner, ChineseEngine& engine,
                  std::function<bool(int x, int y)> confirmCollect);
 
   void Load() { view_.Load(kUrl); }
@@ -71,7 +71,7 @@ private:
   void OnBaziClick();
 
   platform::html::HtmlView& view_;
-  ChinaWorkspace& owner_;
+  ChineseWorkspace& owner_;
   ChineseEngine& engine_;
   std::function<bool(int, int)> confirmCollect_;
   std::vector<TOVIN_GROUP> shown_;

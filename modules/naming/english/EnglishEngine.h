@@ -10,16 +10,16 @@ namespace naming {
 
 // The engine's query modes.
 enum EnglishMode {
-  kEngAllNames = 0,
-  kEngLetters = 1,    // names holding the query's letters (at the place its kind says)
-  kEngOrigin = 2,     // names whose origin holds the query's
-  kEngStarSign = 3,   // names whose star sign holds the query's
-  kEngRanking = 4,    // all names of the query's sex, most popular first
-  kEngHomophone = 5,  // names that sound like the query's first Chinese character
-  kEngNoMode = -1,
+  kEnglishAllNames = 0,
+  kEnglishLetters = 1,    // names holding the query's letters (at the place its kind says)
+  kEnglishOrigin = 2,     // names whose origin holds the query's
+  kEnglishStarSign = 3,   // names whose star sign holds the query's
+  kEnglishRanking = 4,    // all names of the query's sex, most popular first
+  kEnglishHomophone = 5,  // names that sound like the query's first Chinese character
+  kEnglishNoMode = -1,
 };
 
-// Where the letters of a kEngLetters query stand.
+// Where the letters of a kEnglishLetters query stand.
 enum LetterKind { kLettersAnywhere = 0, kLettersAtStart = 1, kLettersInMiddle = 2, kLettersAtEnd = 3 };
 
 class EnglishEngine {

@@ -13,8 +13,8 @@ namespace naming {
 namespace {
 
 // EngSearchModes, in its order, and the engine mode of each.
-constexpr std::array<int, 6> kModeOfCategory{kEngAllNames, kEngHomophone, kEngRanking,
-                                             kEngStarSign, kEngOrigin,    kEngLetters};
+constexpr std::array<int, 6> kModeOfCategory{kEnglishAllNames, kEnglishHomophone, kEnglishRanking,
+                                             kEnglishStarSign, kEnglishOrigin,    kEnglishLetters};
 constexpr std::array<int, 4> kSizeOfRanking{10, 50, 100, 500};
 
 template <size_t N>
@@ -40,7 +40,7 @@ std::string FirstCharacter(const std::string& text) {
 
 int EnglishModeOf(std::string_view category) {
   const int i = IndexIn(NamingVocabulary::EngSearchModes, category);
-  return i < 0 ? kEngNoMode : kModeOfCategory[static_cast<size_t>(i)];
+  return i < 0 ? kEnglishNoMode : kModeOfCategory[static_cast<size_t>(i)];
 }
 
 int LetterKindOf(std::string_view position) {
@@ -60,7 +60,7 @@ std::optional<InputFault> BuildEnglishSearch(const EnglishForm& form, const Engl
   q.sCategory = form.category;
   const int mode = EnglishModeOf(form.category);
   switch (mode) {
-    case kEngHomophone: {
+    case kEnglishHomophone: {
       const std::string& name = form.chineseName;
       if (name.empty()) return InputFault{ids.nameEdit, "请输入您的大名"};
       if (platform::ToWide(name, platform::Codepage::Utf8).size() > kMaxChineseNameChars)
@@ -70,21 +70,21 @@ std::optional<InputFault> BuildEnglishSearch(const EnglishForm& form, const Engl
       q.sSpell = FirstCharacter(name);
       break;
     }
-    case kEngLetters:
+    case kEnglishLetters:
       if (form.letters.empty()) return InputFault{ids.lettersEdit, "请输入关键字母"};
       if (!OnlyLatinLetters(form.letters)) return InputFault{ids.lettersEdit, "关键字母包含非26个英文字母"};
       q.sEngLishName = form.letters;
       q.sPosition = form.position;
       search.request.iKind = LetterKindOf(form.position);
       break;
-    case kEngRanking:
+    case kEnglishRanking:
       q.sGrade = form.choice;
       search.limit = RankingSizeOf(form.choice);
       break;
-    case kEngStarSign:
+    case kEnglishStarSign:
       q.sPollux = form.choice;
       break;
-    case kEngOrigin:
+    case kEnglishOrigin:
       q.sFrmCountry = form.choice;
       break;
     default:
@@ -96,7 +96,8 @@ std::optional<InputFault> BuildEnglishSearch(const EnglishForm& form, const Engl
 }
 
 std::vector<EngNameInfo> ShownNames(const EnglishSearch& search, std::vector<EngNameInfo> results) {
-  if (search.request.iMode == kEngRanking && results.size() > static_cast<size_t>(std::max(search.limit, 0)))
+  if (search.request.iMode == kEnglishRanking &&
+      results.size() > static_cast<size_t>(std::max(search.limit, 0)))
     results.resize(static_cast<size_t>(std::max(search.limit, 0)));
   return results;
 }

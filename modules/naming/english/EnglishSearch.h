@@ -35,8 +35,8 @@ struct EnglishFormIds {
   int lettersEdit;
   int nameEdit;
 };
-inline constexpr EnglishFormIds kEngInputPanelIds{3207, 3210};
-inline constexpr EnglishFormIds kEngTopBarIds{3219, 3223};
+inline constexpr EnglishFormIds kEnglishInputPanelIds{3207, 3210};
+inline constexpr EnglishFormIds kEnglishTopBarIds{3219, 3223};
 
 // The longest Chinese given name, in characters.
 inline constexpr size_t kMaxChineseNameChars = 5;

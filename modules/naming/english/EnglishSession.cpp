@@ -34,7 +34,7 @@ void EnglishSession::SetRun(const EngNameRequest& request, std::vector<EngNameIn
 std::optional<InputFault> EnglishSession::Filter(const EnglishForm& form) {
   panes_.ShowView(EnglishPanes::View::List);
   EnglishSearch search;
-  if (auto fault = BuildEnglishSearch(form, kEngTopBarIds, search)) return fault;
+  if (auto fault = BuildEnglishSearch(form, kEnglishTopBarIds, search)) return fault;
   names_ = RunSearch(engine_, search);
   ShowList(names_);
   return std::nullopt;

@@ -8,7 +8,7 @@
 
 #include "dialogs/BaseDialog.h"
 #include "modules/naming/chinese/ExplainSession.h"
-#include "modules/naming/chinese/gui/WorkspacePages.h"
+#include "modules/naming/chinese/gui/ChinesePageDlgs.h"
 #include "platform/gui/Gdi.h"
 
 class CZirIreButton;
@@ -38,8 +38,8 @@ public:
   void SetRequest(const naming::ExplainRequest& request, const naming::NameSource* names);
 
   // The workspace that collects the name and says which strokes the run counts; may stay unset.
-  void SetWorkspace(naming::ChinaWorkspace* workspace) { workspace_ = workspace; }
-  void SetOwner(naming::ChinaWorkspace* workspace) { SetWorkspace(workspace); }
+  void SetWorkspace(naming::ChineseWorkspace* workspace) { workspace_ = workspace; }
+  void SetOwner(naming::ChineseWorkspace* workspace) { SetWorkspace(workspace); }
 
   void OnTab(int n);  // 1 to 5
   void OnPrevious();
@@ -70,7 +70,7 @@ private:
 
   naming::ChineseEngine& engine_;
   std::unique_ptr<naming::ExplainSession> session_;
-  naming::ChinaWorkspace* workspace_ = nullptr;
+  naming::ChineseWorkspace* workspace_ = nullptr;
   CNameExplainHtmlDlg page_;
   std::array<CZirIreButton*, 5> tabs_{};
   CZirIreButton *radicalDetail_ = nullptr, *radicalLine_ = nullptr, *collect_ = nullptr, *previous_ = nullptr,

@@ -1,6 +1,6 @@
 #include "modules/naming/chinese/gui/NameOptDlg.h"
 
-CNameOptDlg::CNameOptDlg(naming::ChinaWorkspace& workspace, QWidget* parent)
+CNameOptDlg::CNameOptDlg(naming::ChineseWorkspace& workspace, QWidget* parent)
     : CTwoTabPanel(kTemplateId, parent), filter_(workspace), favorites_(workspace) {
   setObjectName("CNameOptDlg");
 }

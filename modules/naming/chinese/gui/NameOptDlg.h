@@ -1,8 +1,8 @@
 #pragma once
 // The workspace's left pane: two tabs, "专业过滤" (the filter panel) and "收藏" (the collected
 // names). The shown tab is the disabled one. Collecting a name switches to "收藏".
+#include "modules/naming/chinese/gui/ChinesePageDlgs.h"
 #include "modules/naming/chinese/gui/NameSplitDlg.h"
-#include "modules/naming/chinese/gui/WorkspacePages.h"
 #include "modules/naming/common/gui/TwoTabPanel.h"
 
 class CNameOptDlg : public CTwoTabPanel {
@@ -12,7 +12,7 @@ public:
   static constexpr platform::COLORREF kActive = kCurrent;
   static constexpr platform::COLORREF kInactive = kOther;
 
-  CNameOptDlg(naming::ChinaWorkspace& workspace, QWidget* parent = nullptr);
+  CNameOptDlg(naming::ChineseWorkspace& workspace, QWidget* parent = nullptr);
   ~CNameOptDlg() override;
 
   void OnBtnFilter() { SelectTab(1); }

@@ -7,7 +7,7 @@
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinStatic.h"
 
-CNameResultDlg::CNameResultDlg(naming::ChinaWorkspace& workspace, naming::ChineseEngine& engine,
+CNameResultDlg::CNameResultDlg(naming::ChineseWorkspace& workspace, naming::ChineseEngine& engine,
                                QWidget* parent)
     : CJiuGongBaseDlg(kTemplateId, parent), page_(workspace, engine) {
   setObjectName("CNameResultDlg");

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "dialogs/JiuGongBaseDlg.h"
-#include "modules/naming/chinese/gui/WorkspacePages.h"
+#include "modules/naming/chinese/gui/ChinesePageDlgs.h"
 #include "platform/gui/Gdi.h"
 
 class CExComboBox;
@@ -30,7 +30,8 @@ public:
   static constexpr platform::COLORREF kBrown = platform::RGB(129, 67, 9);
   static constexpr platform::COLORREF kGrey = platform::RGB(125, 121, 112);
 
-  CNameResultDlg(naming::ChinaWorkspace& workspace, naming::ChineseEngine& engine, QWidget* parent = nullptr);
+  CNameResultDlg(naming::ChineseWorkspace& workspace, naming::ChineseEngine& engine,
+                 QWidget* parent = nullptr);
   ~CNameResultDlg() override;
 
   // After the workspace gave the page a new list: the first page, and the picker lists 1 to the

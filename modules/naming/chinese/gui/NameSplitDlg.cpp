@@ -33,7 +33,7 @@ void Fill(CExComboBox* combo, const std::array<std::string_view, N>& items) {
 
 }  // namespace
 
-CNameSplitDlg::CNameSplitDlg(naming::ChinaWorkspace& workspace, QWidget* parent)
+CNameSplitDlg::CNameSplitDlg(naming::ChineseWorkspace& workspace, QWidget* parent)
     : CDialog(kTemplateId, parent), workspace_(workspace) {
   setObjectName("CNameSplitDlg");
 }

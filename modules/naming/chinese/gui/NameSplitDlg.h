@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "modules/naming/chinese/ChinaWorkspace.h"
+#include "modules/naming/chinese/ChineseWorkspace.h"
 #include "modules/naming/chinese/FilterChoices.h"
 #include "modules/naming/chinese/gui/BuShouFilterDlg.h"
 #include "platform/gui/Dialog.h"
@@ -54,7 +54,7 @@ public:
   static constexpr platform::COLORREF kText = platform::RGB(86, 26, 0);
   static constexpr platform::COLORREF kBackground = platform::RGB(212, 166, 107);
 
-  CNameSplitDlg(naming::ChinaWorkspace& workspace, QWidget* parent = nullptr);
+  CNameSplitDlg(naming::ChineseWorkspace& workspace, QWidget* parent = nullptr);
   ~CNameSplitDlg() override;
 
   // The engine's filter from the panel's settings and the child's chart.
@@ -100,7 +100,7 @@ private:
   void UpdateElementLists();
   void UpdateRadicalButtons();
 
-  naming::ChinaWorkspace& workspace_;
+  naming::ChineseWorkspace& workspace_;
   CBuShouFilterDlg picker_;
   std::vector<RADICAL_PICK> firstRadicals_, secondRadicals_;
   bool firstFree_ = true;

@@ -161,7 +161,7 @@ void CTovChinaNameDlg::CollectName(const std::string& key) {
 }
 
 bool CTovChinaNameDlg::AddToCollection(const std::string& key) {
-  return model_.AddToCollection(key) == naming::ChinaNamingModel::CollectResult::Added;
+  return model_.AddToCollection(key) == naming::ChineseNamingModel::CollectResult::Added;
 }
 
 void CTovChinaNameDlg::RemoveCollected(int index, bool fromCompare) {

@@ -3,25 +3,27 @@
 // request and starts the run; it computes the child's chart, has the engine make the candidate
 // groups and lays out the result frame (centre), the options bar with the filter and the
 // collection (left), the look-all page (in place of the results) and the compare table (over
-// everything). Its pages read the run through the ChinaWorkspace operations; the data itself lives
+// everything). Its pages read the run through the ChineseWorkspace operations; the data itself lives
 // in the model.
 #include <memory>
 
 #include "dialogs/SplitDialog.h"
-#include "modules/naming/chinese/ChinaNamingModel.h"
-#include "modules/naming/chinese/ChinaWorkspace.h"
+#include "modules/naming/chinese/ChineseNamingModel.h"
+#include "modules/naming/chinese/ChineseWorkspace.h"
+#include "modules/naming/chinese/gui/ChinesePageDlgs.h"
 #include "modules/naming/chinese/gui/NameExplainDlg.h"
 #include "modules/naming/chinese/gui/NameOptDlg.h"
 #include "modules/naming/chinese/gui/NameResultDlg.h"
 #include "modules/naming/chinese/gui/TovChnXysSetDlg.h"
-#include "modules/naming/chinese/gui/TovinEngine.h"
-#include "modules/naming/chinese/gui/WorkspacePages.h"
+#include "modules/naming/chinese/gui/TovinChineseEngine.h"
 
 namespace naming {
 class PageHost;
 }
 
-class CTovChinaNameDlg : public CSplitDialog, public naming::ChinaWorkspace, public naming::XysSettingOwner {
+class CTovChinaNameDlg : public CSplitDialog,
+                         public naming::ChineseWorkspace,
+                         public naming::XysSettingOwner {
 public:
   static constexpr int kTemplateId = 6057;
 
@@ -37,7 +39,7 @@ public:
   int StartNaming();
   void RunNaming() override;
 
-  // What the pages ask (ChinaWorkspace).
+  // What the pages ask (ChineseWorkspace).
   const std::vector<TOVIN_GROUP>& GetShownGroups() const override { return model_.GetShownGroups(); }
   void SetViewMode(int mode) override { model_.SetViewMode(mode); }
   void SetPageGroups(std::vector<TOVIN_GROUP> page) override { model_.SetPageGroups(std::move(page)); }
@@ -67,7 +69,7 @@ public:
   static void LuckText(std::string& out, int luck) { naming::LuckText(out, luck); }
 
   // The parts, for the plug-in's tests.
-  naming::ChinaNamingModel& Model() { return model_; }
+  naming::ChineseNamingModel& Model() { return model_; }
   CNameResultDlg& ResultFrame() { return result_; }
   CNameOptDlg& OptionsBar() { return options_; }
   TovChinaNameRightLookAllDlg& LookAll() { return lookAll_; }
@@ -91,8 +93,8 @@ private:
   // The explanation window, made (and its page loading) on first call.
   CNameExplainDlg& ExplainDialog();
 
-  naming::TovinEngine engine_;
-  naming::ChinaNamingModel model_{engine_};
+  naming::TovinChineseEngine engine_;
+  naming::ChineseNamingModel model_{engine_};
   CNameResultDlg result_;
   CNameOptDlg options_;
   CTovChinaNameLeftAllCmpDlg compare_;

@@ -29,7 +29,7 @@ namespace {
 
 constexpr platform::COLORREF kLabelText = 0x002661;
 constexpr platform::COLORREF kEditText = 0x0B4482;
-constexpr platform::COLORREF kChinaEditBorder = 0x5179A9;
+constexpr platform::COLORREF kChineseEditBorder = 0x5179A9;
 constexpr platform::COLORREF kCheckText = 0x022761;
 constexpr platform::COLORREF kStartText = 0x9DE8FF;
 constexpr platform::COLORREF kPickerBack = 0xCBE6F0;
@@ -201,7 +201,7 @@ void CTovChnUserInfoDlg::ApplyStyles() {
     e->SetTextFont(font11);
     e->SetBKColor(0xFFFFFF);
     e->SetTextColor(kEditText);
-    e->SetBorderColor(kChinaEditBorder);
+    e->SetBorderColor(kChineseEditBorder);
   }
   for (int id : {2069, 2074, 2075, 2076, 2079, 2080}) {
     auto* r = static_cast<CZirIreRadioButton*>(Control(id));

@@ -12,7 +12,7 @@
 
 namespace {
 
-using naming::ChinaNamingModel;
+using naming::ChineseNamingModel;
 using naming::LookAllPage;
 using naming::ResultListPage;
 using naming::testing::FakeEngine;
@@ -108,7 +108,7 @@ TEST_F(ResultPageTest, PagesHoldFiveGroupsAndKeysCountThroughTheWholeList) {
   for (int i = 0; i < 11; ++i) groups.push_back(MakeGroup("王", 1010 + i, 3, 99.0 - i));
   Run(groups);
   EXPECT_EQ(view.Count(Find::Class("scorecell")), 5);
-  EXPECT_EQ(workspace.model.ViewMode(), ChinaNamingModel::kViewPage);
+  EXPECT_EQ(workspace.model.ViewMode(), ChineseNamingModel::kViewPage);
   EXPECT_EQ(workspace.GetShownGroups().size(), 5u) << "the shown page is the workspace's list";
   page.ShowPage(ResultListPage::kLast);
   EXPECT_EQ(page.pager.GetCurrentPage(), 3);
@@ -243,10 +243,10 @@ TEST_F(ResultPageTest, ClicksAndTheContextMenuReachTheWorkspace) {
   for (int i = 0; i < 6; ++i) groups.push_back(MakeGroup("王", 1010 + i, 3));
   Run(groups);
   page.ShowPage(ResultListPage::kNext);
-  workspace.SetViewMode(ChinaNamingModel::kViewAll);
+  workspace.SetViewMode(ChineseNamingModel::kViewAll);
   ASSERT_TRUE(view.Click(Find::Class("name").Value("6_2")));
   EXPECT_EQ(workspace.explained, std::vector<std::string>{"6_2"});
-  EXPECT_EQ(workspace.model.ViewMode(), ChinaNamingModel::kViewPage);
+  EXPECT_EQ(workspace.model.ViewMode(), ChineseNamingModel::kViewPage);
 
   ASSERT_TRUE(view.ContextMenu(Find::Class("name").Value("6_3"), 40, 50));
   EXPECT_EQ(menus, (std::vector<std::pair<int, int>>{{40, 50}}));
@@ -374,10 +374,10 @@ TEST_F(LookAllTest, LongerFullNamesGetFewerWiderCellsToARow) {
 
 TEST_F(LookAllTest, ClicksAndTheMenuOnlyOnNames) {
   ShowGroup({MakeGroup("王", 1010, 5)}, 1);
-  workspace.SetViewMode(ChinaNamingModel::kViewPage);
+  workspace.SetViewMode(ChineseNamingModel::kViewPage);
   ASSERT_TRUE(view.Click(Find::Class("name").Value("1_4")));
   EXPECT_EQ(workspace.explained, std::vector<std::string>{"1_4"});
-  EXPECT_EQ(workspace.model.ViewMode(), ChinaNamingModel::kViewAll);
+  EXPECT_EQ(workspace.model.ViewMode(), ChineseNamingModel::kViewAll);
   ASSERT_TRUE(view.ContextMenu(Find::Id("OnClickHref").Value("Back")));
   EXPECT_TRUE(workspace.collected.empty()) << "\"Back\" is not a name";
   ASSERT_TRUE(view.ContextMenu(Find::Class("name").Value("1_2")));

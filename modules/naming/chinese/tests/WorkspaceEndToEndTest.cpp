@@ -133,7 +133,7 @@ TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
   QTest::mouseClick(filter.Check(CNameSplitDlg::kIdAdvanced), Qt::LeftButton);
 
   // Every name of the first group.
-  workspace.SetViewMode(naming::ChinaNamingModel::kViewAll);
+  workspace.SetViewMode(naming::ChineseNamingModel::kViewAll);
   ASSERT_TRUE(workspace.ShowGroupNames(1));
   ASSERT_TRUE(workspace.LookAll().isVisible());
   ASSERT_TRUE(Painted(workspace.LookAll()));
@@ -178,7 +178,7 @@ TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
     dlg->EndDialog(platform::IDOK);
   });
   watch.start(50);
-  workspace.SetViewMode(naming::ChinaNamingModel::kViewPage);
+  workspace.SetViewMode(naming::ChineseNamingModel::kViewPage);
   WebViewOf(frame.HtmlPage())
       ->page()
       ->runJavaScript(QStringLiteral("document.querySelector('span.name[value=\"%1\"]').click()")
@@ -221,7 +221,7 @@ TEST_F(WorkspaceEndToEndTest, FourCharacterNamesShowWhole) {
   EXPECT_EQ(listed.substr(listed.find('|')), "|") << "cut in the result list: " << listed;
   ExpectShown(*out, frame.HtmlPage(), "naming_results_ouyang.png");
 
-  workspace.SetViewMode(naming::ChinaNamingModel::kViewAll);
+  workspace.SetViewMode(naming::ChineseNamingModel::kViewAll);
   ASSERT_TRUE(workspace.ShowGroupNames(1));
   ASSERT_TRUE(Painted(workspace.LookAll()));
   const std::string all = CutNames(workspace.LookAll());

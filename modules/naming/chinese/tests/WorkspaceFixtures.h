@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "modules/naming/chinese/ChinaNamingModel.h"
-#include "modules/naming/chinese/ChinaWorkspace.h"
 #include "modules/naming/chinese/ChineseEngine.h"
+#include "modules/naming/chinese/ChineseNamingModel.h"
+#include "modules/naming/chinese/ChineseWorkspace.h"
 
 namespace naming::testing {
 
@@ -44,7 +44,7 @@ private:
   const TOVIN_GROUP* Stored(const TOVIN_GROUP& g) const;
 };
 
-class TestWorkspace : public ChinaWorkspace {
+class TestWorkspace : public ChineseWorkspace {
 public:
   explicit TestWorkspace(ChineseEngine& engine) : model(engine) {}
 
@@ -65,7 +65,7 @@ public:
   void ShowResultPage() override { ++backs; }
   void CollectName(const std::string& key) override { collected.push_back(key); }
   bool AddToCollection(const std::string& key) override {
-    return model.AddToCollection(key) == ChinaNamingModel::CollectResult::Added;
+    return model.AddToCollection(key) == ChineseNamingModel::CollectResult::Added;
   }
   void RemoveCollected(int index, bool fromCompare) override {
     removed.push_back({index, fromCompare});
@@ -85,7 +85,7 @@ public:
     return loginSucceeds;
   }
 
-  ChinaNamingModel model;
+  ChineseNamingModel model;
   bool guest = false, loginSucceeds = false;
   int loginOffers = 0;
   std::vector<std::string> explained, collected, notes;

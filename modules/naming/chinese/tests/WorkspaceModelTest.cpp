@@ -3,13 +3,13 @@
 // how the panel's settings become the engine's filter.
 #include <gtest/gtest.h>
 
-#include "modules/naming/chinese/ChinaNamingModel.h"
+#include "modules/naming/chinese/ChineseNamingModel.h"
 #include "modules/naming/chinese/FilterChoices.h"
 #include "modules/naming/chinese/tests/WorkspaceFixtures.h"
 
 namespace {
 
-using naming::ChinaNamingModel;
+using naming::ChineseNamingModel;
 using naming::testing::FakeEngine;
 using naming::testing::MakeDepartGroup;
 using naming::testing::MakeGroup;
@@ -26,7 +26,7 @@ protected:
   }
 
   FakeEngine engine;
-  ChinaNamingModel model{engine};
+  ChineseNamingModel model{engine};
 };
 
 TEST_F(ModelTest, AStartRunsOnlyForAChangedRequestOrWishList) {
@@ -134,7 +134,7 @@ TEST_F(ModelTest, KeysNameTheShownPageOrTheWholeList) {
 TEST_F(ModelTest, TheExplanationShowsTheNamesOwnScore) {
   engine.groups = {MakeGroup("王", 1010, 3, 95.0), MakeDepartGroup(3)};
   Start(MakeRequest());
-  model.SetViewMode(ChinaNamingModel::kViewAll);
+  model.SetViewMode(ChineseNamingModel::kViewAll);
   model.FillGroupNames(2);
   const auto q = model.ExplainRequestFor("2_3");
   ASSERT_TRUE(q);
@@ -149,7 +149,7 @@ TEST_F(ModelTest, TheCollectionKeepsEachNameOnceWithItsOwnScore) {
   engine.groups = {MakeGroup("王", 1010, 3, 95.0), MakeGroup("王", 1111, 3, 93.0), MakeDepartGroup(2, 1505)};
   Start(MakeRequest());
   for (int g : {1, 2, 3}) model.FillGroupNames(g);
-  using R = ChinaNamingModel::CollectResult;
+  using R = ChineseNamingModel::CollectResult;
   EXPECT_EQ(model.AddToCollection("1_1"), R::Added);
   EXPECT_EQ(model.AddToCollection("1_1"), R::AlreadyThere);
   EXPECT_EQ(model.AddToCollection("2_1"), R::Added) << "the same given name in another group";
@@ -192,7 +192,7 @@ TEST_F(ModelTest, AFilterAppliesOrRegenerates) {
   EXPECT_FALSE(engine.requests.back().bUseNameLevel);
   EXPECT_TRUE(engine.requests.back().bUseBhNum);
   model.ApplyFilter(f);
-  EXPECT_EQ(model.ViewMode(), ChinaNamingModel::kViewAll);
+  EXPECT_EQ(model.ViewMode(), ChineseNamingModel::kViewAll);
   EXPECT_EQ(model.GetShownGroups().front().iGridCode, 1010) << "no condition: all groups";
   f.iGjScore = 80;
   EXPECT_FALSE(model.NeedsRegeneration(f));

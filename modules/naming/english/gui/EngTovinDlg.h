@@ -7,7 +7,7 @@
 #include "dialogs/SplitDialog.h"
 #include "modules/naming/english/EnglishSession.h"
 #include "modules/naming/english/gui/EgNameTopDlg.h"
-#include "modules/naming/english/gui/EngNamePages.h"
+#include "modules/naming/english/gui/EnglishPageDlgs.h"
 #include "modules/naming/english/gui/TovinEnglishEngine.h"
 
 namespace naming {

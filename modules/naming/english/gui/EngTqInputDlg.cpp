@@ -266,7 +266,7 @@ CEngTovinDlg* CEngTqInputDlg::Workspace() {
 void CEngTqInputDlg::OnBtnStart() {
   if (!Workspace()) return;
   naming::EnglishSearch search;
-  if (const auto fault = naming::BuildEnglishSearch(ReadForm(), naming::kEngInputPanelIds, search)) {
+  if (const auto fault = naming::BuildEnglishSearch(ReadForm(), naming::kEnglishInputPanelIds, search)) {
     ExMessageBox(6, fault->message.c_str(), "提示", platform::MB_OK, nullptr);
     if (QWidget* w = Control(fault->controlId)) w->setFocus();
     return;

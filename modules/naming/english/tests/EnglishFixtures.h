@@ -44,7 +44,7 @@ public:
 
   std::vector<EngNameInfo> Search(int mode, const EngNameInfo& query, int kind) override {
     calls.push_back({mode, query, kind});
-    if (mode != kEngLetters) return names;
+    if (mode != kEnglishLetters) return names;
     std::vector<EngNameInfo> out;
     for (const EngNameInfo& n : names)
       if (n.sEngLishName.find(query.sEngLishName) != std::string::npos) out.push_back(n);

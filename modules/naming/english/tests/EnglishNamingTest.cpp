@@ -53,7 +53,7 @@ TEST(EnglishSearchTest, InputChecksNameTheMessageAndTheEdit) {
     form.letters = c.letters;
     form.chineseName = c.chineseName;
     EnglishSearch search;
-    const auto fault = BuildEnglishSearch(form, kEngInputPanelIds, search);
+    const auto fault = BuildEnglishSearch(form, kEnglishInputPanelIds, search);
     SCOPED_TRACE(std::string(c.category) + " / " + c.letters + c.chineseName);
     if (*c.message == '\0') {
       EXPECT_FALSE(fault.has_value()) << fault->message;
@@ -65,16 +65,16 @@ TEST(EnglishSearchTest, InputChecksNameTheMessageAndTheEdit) {
   }
   // The top bar's edits are named by its own ids.
   EnglishSearch search;
-  EXPECT_EQ(BuildEnglishSearch(Form("关键字"), kEngTopBarIds, search)->controlId, 3219);
-  EXPECT_EQ(BuildEnglishSearch(Form("中文谐音"), kEngTopBarIds, search)->controlId, 3223);
+  EXPECT_EQ(BuildEnglishSearch(Form("关键字"), kEnglishTopBarIds, search)->controlId, 3219);
+  EXPECT_EQ(BuildEnglishSearch(Form("中文谐音"), kEnglishTopBarIds, search)->controlId, 3223);
 }
 
 TEST(EnglishSearchTest, EachCategoryMakesItsQuery) {
   EnglishSearch s;
   EnglishForm form = Form("中文谐音");
   form.chineseName = "晓明";
-  ASSERT_FALSE(BuildEnglishSearch(form, kEngInputPanelIds, s));
-  EXPECT_EQ(s.request.iMode, kEngHomophone);
+  ASSERT_FALSE(BuildEnglishSearch(form, kEnglishInputPanelIds, s));
+  EXPECT_EQ(s.request.iMode, kEnglishHomophone);
   EXPECT_EQ(s.request.iKind, -1);
   EXPECT_EQ(s.request.query.sChineseName, "晓明");
   EXPECT_EQ(s.request.query.sSpell, "晓") << "the first character, whole";
@@ -84,29 +84,29 @@ TEST(EnglishSearchTest, EachCategoryMakesItsQuery) {
   form = Form("关键字");
   form.letters = "an";
   form.position = "结尾字母";
-  ASSERT_FALSE(BuildEnglishSearch(form, kEngInputPanelIds, s));
-  EXPECT_EQ(s.request.iMode, kEngLetters);
+  ASSERT_FALSE(BuildEnglishSearch(form, kEnglishInputPanelIds, s));
+  EXPECT_EQ(s.request.iMode, kEnglishLetters);
   EXPECT_EQ(s.request.iKind, kLettersAtEnd);
   EXPECT_EQ(s.request.query.sEngLishName, "an");
   EXPECT_EQ(s.request.query.sPosition, "结尾字母");
 
   form = Form("名字排行");
   form.choice = "top50";
-  ASSERT_FALSE(BuildEnglishSearch(form, kEngInputPanelIds, s));
-  EXPECT_EQ(s.request.iMode, kEngRanking);
+  ASSERT_FALSE(BuildEnglishSearch(form, kEnglishInputPanelIds, s));
+  EXPECT_EQ(s.request.iMode, kEnglishRanking);
   EXPECT_EQ(s.limit, 50);
   EXPECT_EQ(s.request.query.sGrade, "top50");
 
   form = Form("星座");
   form.choice = "双鱼座";
-  ASSERT_FALSE(BuildEnglishSearch(form, kEngInputPanelIds, s));
-  EXPECT_EQ(s.request.iMode, kEngStarSign);
+  ASSERT_FALSE(BuildEnglishSearch(form, kEnglishInputPanelIds, s));
+  EXPECT_EQ(s.request.iMode, kEnglishStarSign);
   EXPECT_EQ(s.request.query.sPollux, "双鱼座");
 
   form = Form("名字来源");
   form.choice = "拉丁";
-  ASSERT_FALSE(BuildEnglishSearch(form, kEngInputPanelIds, s));
-  EXPECT_EQ(s.request.iMode, kEngOrigin);
+  ASSERT_FALSE(BuildEnglishSearch(form, kEnglishInputPanelIds, s));
+  EXPECT_EQ(s.request.iMode, kEnglishOrigin);
   EXPECT_EQ(s.request.query.sFrmCountry, "拉丁");
   EXPECT_TRUE(s.request.query.sPollux.empty());
 }
@@ -138,19 +138,19 @@ TEST(EnglishSearchTest, ARankingShowsItsTopNamesInTheEnginesOrder) {
   EnglishSearch top;
   EnglishForm form = Form("名字排行");
   form.choice = "top500";
-  ASSERT_FALSE(BuildEnglishSearch(form, kEngInputPanelIds, top));
+  ASSERT_FALSE(BuildEnglishSearch(form, kEnglishInputPanelIds, top));
   EXPECT_EQ(EnglishSession::RunSearch(engine, top).size(), 120u) << "fewer names than asked for: all";
   form.choice = "top10";
-  ASSERT_FALSE(BuildEnglishSearch(form, kEngInputPanelIds, top));
+  ASSERT_FALSE(BuildEnglishSearch(form, kEnglishInputPanelIds, top));
   const auto ten = EnglishSession::RunSearch(engine, top);
   ASSERT_EQ(ten.size(), 10u);
   EXPECT_EQ(ten.front().sEngLishName, "Name1");
   EXPECT_EQ(ten.back().sEngLishName, "Name10");
   // Every other category shows all it finds.
   EnglishSearch all;
-  ASSERT_FALSE(BuildEnglishSearch(Form("所有名字"), kEngInputPanelIds, all));
+  ASSERT_FALSE(BuildEnglishSearch(Form("所有名字"), kEnglishInputPanelIds, all));
   EXPECT_EQ(EnglishSession::RunSearch(engine, all).size(), 120u);
-  EXPECT_EQ(engine.calls.back().mode, kEngAllNames);
+  EXPECT_EQ(engine.calls.back().mode, kEnglishAllNames);
   EXPECT_EQ(engine.calls.back().query.sSex, "女性");
 }
 

@@ -193,7 +193,7 @@ TEST_F(EnglishPagesTest, FilterAndLettersWorkOnTheLastRunsNames) {
   form.sex = "女性";
   form.category = "所有名字";
   EnglishSearch run;
-  ASSERT_FALSE(BuildEnglishSearch(form, kEngInputPanelIds, run));
+  ASSERT_FALSE(BuildEnglishSearch(form, kEnglishInputPanelIds, run));
   session.SetRun(run.request, EnglishSession::RunSearch(engine, run));
   session.ShowLetter("B");
   EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Bob", "Bella"}));
@@ -224,7 +224,7 @@ TEST_F(EnglishPagesTest, FilterAndLettersWorkOnTheLastRunsNames) {
   filter.category = "中文谐音";
   filter.chineseName = "晓明";
   EXPECT_FALSE(session.Filter(filter));
-  EXPECT_EQ(engine.calls.back().mode, kEngHomophone);
+  EXPECT_EQ(engine.calls.back().mode, kEnglishHomophone);
   EXPECT_EQ(engine.calls.back().query.sSpell, "晓");
 }
 

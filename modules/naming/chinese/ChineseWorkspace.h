@@ -9,7 +9,7 @@
 
 namespace naming {
 
-class ChinaWorkspace {
+class ChineseWorkspace {
 public:
   // The list the pages see now (the result list's shown page in view mode 1, else all or the
   // filtered groups); which one is chosen by the view mode.
@@ -58,7 +58,7 @@ public:
   void AddFavorite(const std::string& key) { CollectName(key); }
 
 protected:
-  ~ChinaWorkspace() = default;
+  ~ChineseWorkspace() = default;
 };
 
 }  // namespace naming

@@ -62,14 +62,14 @@ struct ExplainRequest {
   PEP_NAME name;
 };
 
-class ChinaNamingModel {
+class ChineseNamingModel {
 public:
   // View modes: which list the pages see.
   static constexpr int kViewGenerated = 0;  // a new run: all or filtered groups
   static constexpr int kViewPage = 1;       // the result list's shown page
   static constexpr int kViewAll = 2;        // a filter run or the look-all page: all or filtered
 
-  explicit ChinaNamingModel(ChineseEngine& engine) : engine_(engine) {}
+  explicit ChineseNamingModel(ChineseEngine& engine) : engine_(engine) {}
   ChineseEngine& Engine() { return engine_; }
 
   // Runs.

@@ -4,7 +4,7 @@
 
 namespace naming {
 
-class TovinEngine : public ChineseEngine {
+class TovinChineseEngine : public ChineseEngine {
 public:
   std::vector<TOVIN_GROUP> Generate(const TOVIN_USER_INFO& request) override;
   void ApplyFilter(std::vector<TOVIN_GROUP>& out, const TOVIN_FILTER_INFO& filter) override;

@@ -1,4 +1,4 @@
-#include "modules/naming/chinese/ChinaNamingModel.h"
+#include "modules/naming/chinese/ChineseNamingModel.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -96,7 +96,7 @@ std::string XysVerdictText(const XysSetting& s) {
   return s.sChartText + "," + s.sVerdict + ",宜补充" + s.sFavourable + ",忌" + s.sUnfavourable;
 }
 
-bool ChinaNamingModel::PrepareRun() {
+bool ChineseNamingModel::PrepareRun() {
   if (!current_.SameBirthData(lastRun_)) {
     detail_ = TOVIN_USER_DETAIL();
     calendar::GetBaZiChart(current_.iYear, current_.iMonth, current_.iDay, current_.iHour, current_.iMinute,
@@ -115,7 +115,7 @@ bool ChinaNamingModel::PrepareRun() {
   return true;
 }
 
-void ChinaNamingModel::Generate() {
+void ChineseNamingModel::Generate() {
   all_.clear();
   all_ = engine_.Generate(EngineRequest(current_));
   // Only the first of two markers stands for the gathered names; what follows it is dropped.
@@ -129,34 +129,34 @@ void ChinaNamingModel::Generate() {
   }
 }
 
-bool ChinaNamingModel::NeedsRegeneration(const TOVIN_FILTER_INFO& f) const {
+bool ChineseNamingModel::NeedsRegeneration(const TOVIN_FILTER_INFO& f) const {
   return f.iZuHeYh != filter_.iZuHeYh || f.iGjBihua != filter_.iGjBihua;
 }
 
-void ChinaNamingModel::PrepareRegeneration(const TOVIN_FILTER_INFO& f) {
+void ChineseNamingModel::PrepareRegeneration(const TOVIN_FILTER_INFO& f) {
   current_.bUseNameLevel = f.iZuHeYh == 0;
   current_.bUseBhNum = f.iGjBihua == 0;
   viewMode_ = kViewGenerated;
 }
 
-void ChinaNamingModel::ApplyFilter(const TOVIN_FILTER_INFO& f) {
+void ChineseNamingModel::ApplyFilter(const TOVIN_FILTER_INFO& f) {
   filter_ = f;
   std::vector<TOVIN_GROUP>().swap(filtered_);
   engine_.ApplyFilter(filtered_, filter_);
   viewMode_ = kViewAll;
 }
 
-const std::vector<TOVIN_GROUP>& ChinaNamingModel::GetShownGroups() const {
+const std::vector<TOVIN_GROUP>& ChineseNamingModel::GetShownGroups() const {
   if (viewMode_ == kViewPage) return page_;
   return filter_.IsAnySet() ? filtered_ : all_;
 }
 
-void ChinaNamingModel::SetPageGroups(std::vector<TOVIN_GROUP> page) {
+void ChineseNamingModel::SetPageGroups(std::vector<TOVIN_GROUP> page) {
   viewMode_ = kViewPage;
   page_ = std::move(page);
 }
 
-const TOVIN_GROUP* ChinaNamingModel::FillGroupNames(int groupNumber) {
+const TOVIN_GROUP* ChineseNamingModel::FillGroupNames(int groupNumber) {
   viewMode_ = kViewAll;
   std::vector<TOVIN_GROUP>& groups = filter_.IsAnySet() ? filtered_ : all_;
   if (groupNumber < 1 || groupNumber > static_cast<int>(groups.size())) return nullptr;
@@ -165,7 +165,7 @@ const TOVIN_GROUP* ChinaNamingModel::FillGroupNames(int groupNumber) {
   return group.fit_name_vcr.empty() ? nullptr : &group;
 }
 
-std::optional<ChinaNamingModel::Resolved> ChinaNamingModel::Resolve(const std::string& key) const {
+std::optional<ChineseNamingModel::Resolved> ChineseNamingModel::Resolve(const std::string& key) const {
   const auto k = ParseNameKey(key);
   if (!k) return std::nullopt;
   const std::vector<TOVIN_GROUP>& groups = GetShownGroups();
@@ -179,14 +179,14 @@ std::optional<ChinaNamingModel::Resolved> ChinaNamingModel::Resolve(const std::s
   return r;
 }
 
-PEP_NAME ChinaNamingModel::NameOf(const TOVIN_GROUP& group, const FIT_NAME_ITEM& item) const {
+PEP_NAME ChineseNamingModel::NameOf(const TOVIN_GROUP& group, const FIT_NAME_ITEM& item) const {
   PEP_NAME name;
   name.sFamilyName = IsDepartGroup(group) ? GetSurname() : group.sFamilyName;
   name.sSecondName = item.sNameStr;
   return name;
 }
 
-std::optional<ExplainRequest> ChinaNamingModel::ExplainRequestFor(const std::string& key) const {
+std::optional<ExplainRequest> ChineseNamingModel::ExplainRequestFor(const std::string& key) const {
   const auto r = Resolve(key);
   if (!r) return std::nullopt;
   ExplainRequest q;
@@ -200,7 +200,7 @@ std::optional<ExplainRequest> ChinaNamingModel::ExplainRequestFor(const std::str
   return q;
 }
 
-ChinaNamingModel::CollectResult ChinaNamingModel::AddToCollection(const std::string& key) {
+ChineseNamingModel::CollectResult ChineseNamingModel::AddToCollection(const std::string& key) {
   const auto r = Resolve(key);
   if (!r) return CollectResult::NoSuchName;
   const TOVIN_GROUP& group = *r->group;
@@ -239,14 +239,14 @@ ChinaNamingModel::CollectResult ChinaNamingModel::AddToCollection(const std::str
   return CollectResult::Added;
 }
 
-bool ChinaNamingModel::RemoveCollected(int index) {
+bool ChineseNamingModel::RemoveCollected(int index) {
   if (index < 0 || index >= static_cast<int>(collected_.size())) return false;
   collected_.erase(collected_.begin() + index);
   collectedDetails_.erase(collectedDetails_.begin() + index);
   return true;
 }
 
-bool ChinaNamingModel::ApplyXysSetting() {
+bool ChineseNamingModel::ApplyXysSetting() {
   const std::string text = XysVerdictText(xys_);
   if (text == detail_.sBaZiAdvice) return false;
   detail_.sBaZiAdvice = text;

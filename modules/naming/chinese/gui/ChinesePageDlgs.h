@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "dialogs/HtmlPageDlg.h"
-#include "modules/naming/chinese/ChinaWorkspace.h"
 #include "modules/naming/chinese/ChineseEngine.h"
+#include "modules/naming/chinese/ChineseWorkspace.h"
 #include "modules/naming/chinese/CollectedPage.h"
 #include "modules/naming/chinese/ComparePage.h"
 #include "modules/naming/chinese/ExplainPage.h"
@@ -21,7 +21,7 @@ bool ConfirmCollectMenu(QWidget* view, int x, int y);
 class CNameResultHtmlDlg : public CHtmlPageDlg {
 public:
   static constexpr int kTemplateId = 2132;
-  CNameResultHtmlDlg(naming::ChinaWorkspace& workspace, naming::ChineseEngine& engine,
+  CNameResultHtmlDlg(naming::ChineseWorkspace& workspace, naming::ChineseEngine& engine,
                      QWidget* parent = nullptr);
   ~CNameResultHtmlDlg() override;
   // Null until the window exists (or without a view).
@@ -31,7 +31,7 @@ protected:
   void CreateLogic(platform::html::HtmlView& view) override;
 
 private:
-  naming::ChinaWorkspace& workspace_;
+  naming::ChineseWorkspace& workspace_;
   naming::ChineseEngine& engine_;
   std::unique_ptr<naming::ResultListPage> page_;
 };
@@ -40,7 +40,7 @@ private:
 class TovChinaNameRightLookAllDlg : public CHtmlPageDlg {
 public:
   static constexpr int kTemplateId = 6059;
-  explicit TovChinaNameRightLookAllDlg(naming::ChinaWorkspace& workspace, QWidget* parent = nullptr);
+  explicit TovChinaNameRightLookAllDlg(naming::ChineseWorkspace& workspace, QWidget* parent = nullptr);
   ~TovChinaNameRightLookAllDlg() override;
   naming::LookAllPage* Page() const { return page_.get(); }
 
@@ -48,7 +48,7 @@ protected:
   void CreateLogic(platform::html::HtmlView& view) override;
 
 private:
-  naming::ChinaWorkspace& workspace_;
+  naming::ChineseWorkspace& workspace_;
   std::unique_ptr<naming::LookAllPage> page_;
 };
 
@@ -56,7 +56,7 @@ private:
 class CTovChinaNameLeftDlg : public CHtmlPageDlg {
 public:
   static constexpr int kTemplateId = 6055;
-  explicit CTovChinaNameLeftDlg(naming::ChinaWorkspace& workspace, QWidget* parent = nullptr);
+  explicit CTovChinaNameLeftDlg(naming::ChineseWorkspace& workspace, QWidget* parent = nullptr);
   ~CTovChinaNameLeftDlg() override;
   naming::CollectedPage* Page() const { return page_.get(); }
   void RefreshCollectedList(const std::string& key);
@@ -65,7 +65,7 @@ protected:
   void CreateLogic(platform::html::HtmlView& view) override;
 
 private:
-  naming::ChinaWorkspace& workspace_;
+  naming::ChineseWorkspace& workspace_;
   std::unique_ptr<naming::CollectedPage> page_;
 };
 
@@ -73,7 +73,7 @@ private:
 class CTovChinaNameLeftAllCmpDlg : public CHtmlPageDlg {
 public:
   static constexpr int kTemplateId = 6058;
-  explicit CTovChinaNameLeftAllCmpDlg(naming::ChinaWorkspace& workspace, QWidget* parent = nullptr);
+  explicit CTovChinaNameLeftAllCmpDlg(naming::ChineseWorkspace& workspace, QWidget* parent = nullptr);
   ~CTovChinaNameLeftAllCmpDlg() override;
   naming::ComparePage* Page() const { return page_.get(); }
   void RebuildTable();
@@ -82,7 +82,7 @@ protected:
   void CreateLogic(platform::html::HtmlView& view) override;
 
 private:
-  naming::ChinaWorkspace& workspace_;
+  naming::ChineseWorkspace& workspace_;
   std::unique_ptr<naming::ComparePage> page_;
 };
 

@@ -1,4 +1,4 @@
-#include "modules/naming/chinese/gui/WorkspacePages.h"
+#include "modules/naming/chinese/gui/ChinesePageDlgs.h"
 
 #include "skinctl/MenuEx.h"
 
@@ -18,7 +18,7 @@ bool ConfirmCollectMenu(QWidget* view, int x, int y) {
 
 }  // namespace naming
 
-CNameResultHtmlDlg::CNameResultHtmlDlg(naming::ChinaWorkspace& workspace, naming::ChineseEngine& engine,
+CNameResultHtmlDlg::CNameResultHtmlDlg(naming::ChineseWorkspace& workspace, naming::ChineseEngine& engine,
                                        QWidget* parent)
     : CHtmlPageDlg(kTemplateId, parent), workspace_(workspace), engine_(engine) {
   setObjectName("CNameResultHtmlDlg");
@@ -33,7 +33,7 @@ void CNameResultHtmlDlg::CreateLogic(platform::html::HtmlView& view) {
   page_->Load();
 }
 
-TovChinaNameRightLookAllDlg::TovChinaNameRightLookAllDlg(naming::ChinaWorkspace& workspace, QWidget* parent)
+TovChinaNameRightLookAllDlg::TovChinaNameRightLookAllDlg(naming::ChineseWorkspace& workspace, QWidget* parent)
     : CHtmlPageDlg(kTemplateId, parent), workspace_(workspace) {
   setObjectName("TovChinaNameRightLookAllDlg");
 }
@@ -46,7 +46,7 @@ void TovChinaNameRightLookAllDlg::CreateLogic(platform::html::HtmlView& view) {
   page_->Load();
 }
 
-CTovChinaNameLeftDlg::CTovChinaNameLeftDlg(naming::ChinaWorkspace& workspace, QWidget* parent)
+CTovChinaNameLeftDlg::CTovChinaNameLeftDlg(naming::ChineseWorkspace& workspace, QWidget* parent)
     : CHtmlPageDlg(kTemplateId, parent), workspace_(workspace) {
   setObjectName("CTovChinaNameLeftDlg");
 }
@@ -66,7 +66,7 @@ void CTovChinaNameLeftDlg::RefreshCollectedList(const std::string& key) {
   }
 }
 
-CTovChinaNameLeftAllCmpDlg::CTovChinaNameLeftAllCmpDlg(naming::ChinaWorkspace& workspace, QWidget* parent)
+CTovChinaNameLeftAllCmpDlg::CTovChinaNameLeftAllCmpDlg(naming::ChineseWorkspace& workspace, QWidget* parent)
     : CHtmlPageDlg(kTemplateId, parent), workspace_(workspace) {
   setObjectName("CTovChinaNameLeftAllCmpDlg");
 }
