@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr platform::COLORREF kButtonText = 0x9DE8FF;
+constexpr platform::COLORREF kRenameButtonText = 0x9DE8FF;
 
 // The top bar's statics: id, template text, whether it is a label.
 struct TopStatic {
@@ -64,7 +64,7 @@ bool CCompanyNameTop::OnInitDialog() {
                     "/Dialog/长按钮-2.png");
   renaming_->QuiteTransparent(true);
   renaming_->SetTextFont(naming::PixelFont(14, 700));
-  renaming_->SetTextColor(kButtonText);
+  renaming_->SetTextColor(kRenameButtonText);
   renaming_->SetAutoSize();
   BuildBackground();
   LayoutControls();

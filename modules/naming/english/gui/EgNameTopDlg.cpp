@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr platform::COLORREF kLabelText = platform::RGB(0x6A, 0x38, 0x26);
+constexpr platform::COLORREF kTopBarLabelText = platform::RGB(0x6A, 0x38, 0x26);
 constexpr platform::COLORREF kNoteText = platform::RGB(0xD2, 0x66, 0x61);
-constexpr platform::COLORREF kButtonText = platform::RGB(0xFF, 0xE8, 0x9D);
+constexpr platform::COLORREF kTopBarButtonText = platform::RGB(0xFF, 0xE8, 0x9D);
 
 // The band the title and "重新取名" sit in, and where the rows start below it.
 constexpr int kTitleBand = 36;
@@ -30,11 +30,11 @@ constexpr int kLetterTop = kTitleBand + 34;
 constexpr int kLetterPitch = 30;
 constexpr int kLettersLeft = 73;
 
-struct LabelSpec {
+struct TopBarLabel {
   int id;
   const char* text;
 };
-constexpr LabelSpec kLabels[] = {
+constexpr TopBarLabel kTopBarLabels[] = {
     {CEgNameTopDlg::kIdSexLabel, "性 别："},         {CEgNameTopDlg::kIdCategoryLabel, "分类查找："},
     {CEgNameTopDlg::kIdPositionLabel, "关键字位置"}, {CEgNameTopDlg::kIdLettersLabel, "关键字母"},
     {CEgNameTopDlg::kIdNameLabel, "您的大名："},     {CEgNameTopDlg::kIdNote, "*注：只填入名，不填姓"},
@@ -78,7 +78,7 @@ bool CEgNameTopDlg::OnInitDialog() {
 }
 
 void CEgNameTopDlg::CreateControls() {
-  for (const LabelSpec& l : kLabels) {
+  for (const TopBarLabel& l : kTopBarLabels) {
     auto* s = new CZirIreStatic(this);
     s->Create(QString::fromUtf8(l.text), true, QRect(), this, l.id);
     controls_[l.id] = s;
@@ -107,10 +107,10 @@ void CEgNameTopDlg::CreateControls() {
 
 void CEgNameTopDlg::InitStyles() {
   const auto label = naming::PixelFont(12, 700);
-  for (const LabelSpec& l : kLabels) {
+  for (const TopBarLabel& l : kTopBarLabels) {
     auto* s = static_cast<CZirIreStatic*>(Control(l.id));
     s->SetTextFont(label);
-    s->SetTextColor(l.id == kIdNote ? kNoteText : kLabelText);
+    s->SetTextColor(l.id == kIdNote ? kNoteText : kTopBarLabelText);
     s->adjustSize();
   }
   for (int id : {kIdLetters, kIdName}) {
@@ -129,7 +129,7 @@ void CEgNameTopDlg::InitStyles() {
   for (CZirIreButton* b : {filter, rename}) {
     b->QuiteTransparent(true);
     b->SetTextFont(buttonFont);
-    b->SetTextColor(kButtonText);
+    b->SetTextColor(kTopBarButtonText);
     b->SetAutoSize();
   }
   for (int i = 0; i < 26; ++i) {
