@@ -1,5 +1,7 @@
 #include "modules/naming/chinese/gui/ChinesePageDlgs.h"
 
+#include <memory>
+
 #include "skinctl/MenuEx.h"
 
 namespace {
@@ -20,75 +22,35 @@ bool ConfirmCollectMenu(QWidget* view, int x, int y) {
 
 CNameResultHtmlDlg::CNameResultHtmlDlg(naming::ChineseWorkspace& workspace, naming::ChineseEngine& engine,
                                        QWidget* parent)
-    : CHtmlPageDlg(kTemplateId, parent), workspace_(workspace), engine_(engine) {
-  setObjectName("CNameResultHtmlDlg");
-}
-
-CNameResultHtmlDlg::~CNameResultHtmlDlg() = default;
-
-void CNameResultHtmlDlg::CreateLogic(platform::html::HtmlView& view) {
-  page_ = std::make_unique<naming::ResultListPage>(view, workspace_, engine_, [this](int x, int y) {
-    return naming::ConfirmCollectMenu(ViewWidget(), x, y);
-  });
-  page_->Load();
-}
+    : CNamingPageDlg(
+          kTemplateId, "CNameResultHtmlDlg",
+          [this, &workspace, &engine](platform::html::HtmlView& view) {
+            return std::make_unique<naming::ResultListPage>(view, workspace, engine, [this](int x, int y) {
+              return naming::ConfirmCollectMenu(ViewWidget(), x, y);
+            });
+          },
+          parent) {}
 
 TovChinaNameRightLookAllDlg::TovChinaNameRightLookAllDlg(naming::ChineseWorkspace& workspace, QWidget* parent)
-    : CHtmlPageDlg(kTemplateId, parent), workspace_(workspace) {
-  setObjectName("TovChinaNameRightLookAllDlg");
-}
-
-TovChinaNameRightLookAllDlg::~TovChinaNameRightLookAllDlg() = default;
-
-void TovChinaNameRightLookAllDlg::CreateLogic(platform::html::HtmlView& view) {
-  page_ = std::make_unique<naming::LookAllPage>(
-      view, workspace_, [this](int x, int y) { return naming::ConfirmCollectMenu(ViewWidget(), x, y); });
-  page_->Load();
-}
-
-CTovChinaNameLeftDlg::CTovChinaNameLeftDlg(naming::ChineseWorkspace& workspace, QWidget* parent)
-    : CHtmlPageDlg(kTemplateId, parent), workspace_(workspace) {
-  setObjectName("CTovChinaNameLeftDlg");
-}
-
-CTovChinaNameLeftDlg::~CTovChinaNameLeftDlg() = default;
-
-void CTovChinaNameLeftDlg::CreateLogic(platform::html::HtmlView& view) {
-  page_ = std::make_unique<naming::CollectedPage>(view, workspace_);
-  page_->Load();
-}
+    : CNamingPageDlg(
+          kTemplateId, "TovChinaNameRightLookAllDlg",
+          [this, &workspace](platform::html::HtmlView& view) {
+            return std::make_unique<naming::LookAllPage>(view, workspace, [this](int x, int y) {
+              return naming::ConfirmCollectMenu(ViewWidget(), x, y);
+            });
+          },
+          parent) {}
 
 void CTovChinaNameLeftDlg::RefreshCollectedList(const std::string& key) {
-  if (page_) {
-    page_->RefreshCollectedList(key);
+  if (Page()) {
+    Page()->RefreshCollectedList(key);
   } else if (!key.empty() && !workspace_.AddToCollection(key)) {
     workspace_.Notify("对不起已经存在");
   }
 }
 
-CTovChinaNameLeftAllCmpDlg::CTovChinaNameLeftAllCmpDlg(naming::ChineseWorkspace& workspace, QWidget* parent)
-    : CHtmlPageDlg(kTemplateId, parent), workspace_(workspace) {
-  setObjectName("CTovChinaNameLeftAllCmpDlg");
-}
-
-CTovChinaNameLeftAllCmpDlg::~CTovChinaNameLeftAllCmpDlg() = default;
-
-void CTovChinaNameLeftAllCmpDlg::CreateLogic(platform::html::HtmlView& view) {
-  page_ = std::make_unique<naming::ComparePage>(view, workspace_);
-  page_->Load();
-}
-
-void CTovChinaNameLeftAllCmpDlg::RebuildTable() {
-  if (page_) page_->RebuildTable();
-}
-
-CNameExplainHtmlDlg::CNameExplainHtmlDlg(QWidget* parent) : CHtmlPageDlg(kTemplateId, parent) {
-  setObjectName("CNameExplainHtmlDlg");
-}
-
-CNameExplainHtmlDlg::~CNameExplainHtmlDlg() = default;
-
-void CNameExplainHtmlDlg::CreateLogic(platform::html::HtmlView& view) {
-  page_ = std::make_unique<naming::ExplainPage>(view);
-  page_->Load();
-}
+CNameExplainHtmlDlg::CNameExplainHtmlDlg(QWidget* parent)
+    : CNamingPageDlg(
+          kTemplateId, "CNameExplainHtmlDlg",
+          [](platform::html::HtmlView& view) { return std::make_unique<naming::ExplainPage>(view); },
+          parent) {}

@@ -1,9 +1,8 @@
 #pragma once
 // The windows of the Chinese naming workspace's pages. Each holds its page's logic over the web
 // view of its window; the workspace they are given holds the data they show.
-#include <memory>
+#include <string>
 
-#include "dialogs/HtmlPageDlg.h"
 #include "modules/naming/chinese/ChineseEngine.h"
 #include "modules/naming/chinese/ChineseWorkspace.h"
 #include "modules/naming/chinese/CollectedPage.h"
@@ -11,6 +10,7 @@
 #include "modules/naming/chinese/ExplainPage.h"
 #include "modules/naming/chinese/LookAllPage.h"
 #include "modules/naming/chinese/ResultListPage.h"
+#include "modules/naming/common/gui/NamingPageDlg.h"
 
 namespace naming {
 // The "加入收藏" menu at a point of a page's view; true when it was chosen.
@@ -18,85 +18,47 @@ bool ConfirmCollectMenu(QWidget* view, int x, int y);
 }  // namespace naming
 
 // The result list inside the result frame.
-class CNameResultHtmlDlg : public CHtmlPageDlg {
+class CNameResultHtmlDlg : public CNamingPageDlg<naming::ResultListPage> {
 public:
   static constexpr int kTemplateId = 2132;
   CNameResultHtmlDlg(naming::ChineseWorkspace& workspace, naming::ChineseEngine& engine,
                      QWidget* parent = nullptr);
-  ~CNameResultHtmlDlg() override;
-  // Null until the window exists (or without a view).
-  naming::ResultListPage* Page() const { return page_.get(); }
-
-protected:
-  void CreateLogic(platform::html::HtmlView& view) override;
-
-private:
-  naming::ChineseWorkspace& workspace_;
-  naming::ChineseEngine& engine_;
-  std::unique_ptr<naming::ResultListPage> page_;
 };
 
 // Every name of one group, shown in place of the result frame.
-class TovChinaNameRightLookAllDlg : public CHtmlPageDlg {
+class TovChinaNameRightLookAllDlg : public CNamingPageDlg<naming::LookAllPage> {
 public:
   static constexpr int kTemplateId = 6059;
   explicit TovChinaNameRightLookAllDlg(naming::ChineseWorkspace& workspace, QWidget* parent = nullptr);
-  ~TovChinaNameRightLookAllDlg() override;
-  naming::LookAllPage* Page() const { return page_.get(); }
-
-protected:
-  void CreateLogic(platform::html::HtmlView& view) override;
-
-private:
-  naming::ChineseWorkspace& workspace_;
-  std::unique_ptr<naming::LookAllPage> page_;
 };
 
 // The "收藏" tab of the options bar.
-class CTovChinaNameLeftDlg : public CHtmlPageDlg {
+class CTovChinaNameLeftDlg : public CNamingPageDlg<naming::CollectedPage> {
 public:
   static constexpr int kTemplateId = 6055;
-  explicit CTovChinaNameLeftDlg(naming::ChineseWorkspace& workspace, QWidget* parent = nullptr);
-  ~CTovChinaNameLeftDlg() override;
-  naming::CollectedPage* Page() const { return page_.get(); }
+  explicit CTovChinaNameLeftDlg(naming::ChineseWorkspace& workspace, QWidget* parent = nullptr)
+      : CNamingPageDlg(kTemplateId, "CTovChinaNameLeftDlg", Over(workspace), parent), workspace_(workspace) {}
+  // Adds the name of that key to the collection (before the page exists, straight to the workspace).
   void RefreshCollectedList(const std::string& key);
-
-protected:
-  void CreateLogic(platform::html::HtmlView& view) override;
 
 private:
   naming::ChineseWorkspace& workspace_;
-  std::unique_ptr<naming::CollectedPage> page_;
 };
 
 // The compare table laid over the workspace.
-class CTovChinaNameLeftAllCmpDlg : public CHtmlPageDlg {
+class CTovChinaNameLeftAllCmpDlg : public CNamingPageDlg<naming::ComparePage> {
 public:
   static constexpr int kTemplateId = 6058;
-  explicit CTovChinaNameLeftAllCmpDlg(naming::ChineseWorkspace& workspace, QWidget* parent = nullptr);
-  ~CTovChinaNameLeftAllCmpDlg() override;
-  naming::ComparePage* Page() const { return page_.get(); }
-  void RebuildTable();
-
-protected:
-  void CreateLogic(platform::html::HtmlView& view) override;
-
-private:
-  naming::ChineseWorkspace& workspace_;
-  std::unique_ptr<naming::ComparePage> page_;
+  explicit CTovChinaNameLeftAllCmpDlg(naming::ChineseWorkspace& workspace, QWidget* parent = nullptr)
+      : CNamingPageDlg(kTemplateId, "CTovChinaNameLeftAllCmpDlg", Over(workspace), parent) {}
+  void RebuildTable() {
+    if (Page()) Page()->RebuildTable();
+  }
 };
 
 // The explanation page inside the name explanation window.
-class CNameExplainHtmlDlg : public CHtmlPageDlg {
+class CNameExplainHtmlDlg : public CNamingPageDlg<naming::ExplainPage> {
 public:
   static constexpr int kTemplateId = 2131;
   explicit CNameExplainHtmlDlg(QWidget* parent = nullptr);
-  ~CNameExplainHtmlDlg() override;
-  naming::ExplainPage* Page() const { return page_.get(); }
-
-protected:
-  void CreateLogic(platform::html::HtmlView& view) override;
-
-private:
-  std::unique_ptr<naming::ExplainPage> page_;
 };
