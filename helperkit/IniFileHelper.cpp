@@ -16,16 +16,7 @@ namespace {
 constexpr size_t kMaxValueWidth = 254;
 
 std::string CutToWidth(const std::string& value) {
-  if (platform::GbkWidth(value) <= kMaxValueWidth) return value;
-  size_t width = 0, end = 0;
-  while (end < value.size()) {
-    const size_t length = platform::Utf8CharLength(value, end);
-    const size_t charWidth = static_cast<unsigned char>(value[end]) < 0x80 ? 1 : 2;
-    if (width + charWidth > kMaxValueWidth) break;
-    width += charWidth;
-    end += length;
-  }
-  return value.substr(0, end);
+  return platform::CutToGbkWidth(value, kMaxValueWidth);
 }
 
 }  // namespace

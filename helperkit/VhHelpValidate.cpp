@@ -17,13 +17,6 @@ bool AllDigits(const std::string& text) {
   return true;
 }
 
-// Every character a Chinese character (no ASCII, no full-width letters, punctuation or symbols).
-bool AllChinese(const std::string& text) {
-  for (wchar_t cp : platform::ToWide(text, platform::Codepage::Utf8))
-    if (!platform::IsCjkCodePoint(static_cast<char32_t>(cp))) return false;
-  return true;
-}
-
 // The regex engine recurses once per character it matches, so a long pasted text would overflow
 // the stack. Each pattern below can only match texts up to `maxLength` bytes; longer ones fail
 // without being searched.
@@ -121,7 +114,7 @@ bool VhHelpValidate::IsFirstNameLegality(std::string name, std::string& message,
   const size_t width = platform::GbkWidth(name);
   if (mode == 0 && width > 6) return Fail(message, "名字过长，不能超过3个汉字");
   if (mode == 1 && width > 10) return Fail(message, "名字过长，不能超过5个汉字");
-  if (!AllChinese(name)) return Fail(message, "名字包含非汉字");
+  if (!platform::AllChinese(name)) return Fail(message, "名字包含非汉字");
   return true;
 }
 
@@ -130,7 +123,7 @@ bool VhHelpValidate::IsSurnameLegality(std::string surname, std::string& message
   surname = platform::Trim(surname);
   if (surname.empty()) return Fail(message, "姓为空");
   if (platform::GbkWidth(surname) > 4) return Fail(message, "姓氏过长，不能超过2个汉字");
-  if (!AllChinese(surname)) return Fail(message, "姓氏包含非汉字");
+  if (!platform::AllChinese(surname)) return Fail(message, "姓氏包含非汉字");
   return true;
 }
 

@@ -65,7 +65,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       throw std::runtime_error(t.Path() + ": a refusal needs its reason");
     for (const auto& w : Split(t.Cell(r, "words"), ' ')) {
       if (w.empty()) continue;
-      const size_t n = CharCount(w);
+      const size_t n = platform::Utf8CharCount(w);
       if (n != 2 && n != 3)
         throw std::runtime_error(t.Path() + ": not a word of two or three characters: " + w);
       if (!verdicts.emplace(w, verdict).second) throw std::runtime_error(t.Path() + ": word twice: " + w);

@@ -58,8 +58,4 @@ char32_t ParseCodepoint(std::string_view text) {
   return (end && *end == '\0') ? static_cast<char32_t>(v) : 0;
 }
 
-size_t CharCount(std::string_view text) {
-  return Codepoints(text).size();
-}
-
 }  // namespace databuild

@@ -12,7 +12,5 @@ std::u32string Codepoints(std::string_view text);
 std::vector<std::string> Split(std::string_view text, char sep);
 // "U+6C5F" -> 0x6C5F; 0 when the text is no code point.
 char32_t ParseCodepoint(std::string_view text);
-// Number of characters (code points) in a UTF-8 text.
-size_t CharCount(std::string_view text);
 
 }  // namespace databuild

@@ -201,4 +201,25 @@ size_t Utf8CharLength(std::string_view text, size_t pos) {
   return length;
 }
 
+size_t Utf8CharCount(std::string_view text) {
+  size_t count = 0;
+  for (size_t pos = 0; pos < text.size(); pos += Utf8CharLength(text, pos)) ++count;
+  return count;
+}
+
+std::string FirstCharacter(std::string_view text) {
+  return text.empty() ? std::string() : std::string(text.substr(0, Utf8CharLength(text, 0)));
+}
+
+std::string CutToGbkWidth(std::string_view text, size_t width) {
+  size_t used = 0, end = 0;
+  while (end < text.size()) {
+    const size_t charWidth = static_cast<unsigned char>(text[end]) < 0x80 ? 1 : 2;
+    if (used + charWidth > width) break;
+    used += charWidth;
+    end += Utf8CharLength(text, end);
+  }
+  return std::string(text.substr(0, end));
+}
+
 }  // namespace platform

@@ -73,5 +73,12 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 // The bytes of the UTF-8 character that starts at text[pos] (pos < text.size()): 1 for ASCII, and
 // for a stray, malformed or cut-off byte, which stands alone as a character of its own.
 size_t Utf8CharLength(std::string_view text, size_t pos);
+// The characters of a UTF-8 text, counted as Utf8CharLength steps.
+size_t Utf8CharCount(std::string_view text);
+// The first character of a text, whole ("" for the empty text).
+std::string FirstCharacter(std::string_view text);
+// The longest start of a UTF-8 text whose width in GBK bytes (platform::GbkWidth: 1 for ASCII, 2
+// for every other character) is at most `width`; a character is never cut.
+std::string CutToGbkWidth(std::string_view text, size_t width);
 
 }  // namespace platform

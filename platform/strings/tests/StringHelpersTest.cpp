@@ -80,6 +80,30 @@ TEST(StringHelpers, Utf8CharLengthCountsTheBytesOfOneCharacter) {
       {"\xF8\x80\x80", 0, 1},                      // no UTF-8 lead byte at all
   };
   for (const auto& c : cases) EXPECT_EQ(platform::Utf8CharLength(c.text, c.pos), c.expected) << c.text;
+
+  EXPECT_EQ(platform::Utf8CharCount("张三ab𠀀"), 5u);
+  EXPECT_EQ(platform::Utf8CharCount("\xE5\xBCz"), 3u);
+  EXPECT_EQ(platform::Utf8CharCount(""), 0u);
+  EXPECT_EQ(platform::FirstCharacter("张三"), "张");
+  EXPECT_EQ(platform::FirstCharacter("a张"), "a");
+  EXPECT_EQ(platform::FirstCharacter(""), "");
+}
+
+TEST(StringHelpers, CutToGbkWidthNeverCutsACharacter) {
+  struct Case {
+    std::string text;
+    size_t width;
+    std::string expected;
+  } cases[] = {
+      {"北京市朝阳区", 6, "北京市"},
+      {"北京市朝阳区", 7, "北京市"},
+      {"a北京", 4, "a北"},
+      {"a北京", 5, "a北京"},
+      {"北京", 1, ""},
+      {"", 3, ""},
+      {"ab", 0, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::CutToGbkWidth(c.text, c.width), c.expected) << c.text;
 }
 
 TEST(StringHelpers, TrimTakesTheGivenCharactersOffTheEnds) {
