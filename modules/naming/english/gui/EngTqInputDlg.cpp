@@ -1,12 +1,7 @@
 #include "modules/naming/english/gui/EngTqInputDlg.h"
 
 #include <QKeyEvent>
-#include <QMetaObject>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
-#include "interfaces/shell/IAstroContext.h"
 #include "modules/naming/common/NamingVocabulary.h"
 #include "modules/naming/common/gui/WaitingDlg.h"
 #include "modules/naming/english/gui/EngTovinDlg.h"
@@ -25,9 +20,6 @@ namespace {
 constexpr platform::COLORREF kEnglishTitleText = platform::RGB(0x5F, 0x28, 0x01);
 constexpr platform::COLORREF kEnglishLabelText = platform::RGB(0x61, 0x27, 0x02);
 constexpr platform::COLORREF kEnglishStartText = platform::RGB(0xFF, 0xE8, 0x9D);
-
-// How long the panel waits for a quick search before it puts up the wait box.
-constexpr std::chrono::milliseconds kQuickSearch{150};
 
 struct LabelSpec {
   int id;
@@ -65,39 +57,6 @@ bool IsLabel(int id) {
 }
 
 }  // namespace
-
-// The engine keeps the names once it has read them, so most searches are quick.
-void CEngTqInputDlg::RunSearch(const std::function<void()>& work) {
-  IAstroContext* context = GetAstroContext();
-  if (context) context->SetIdle(false);
-  CTovinWaiterBox box(nullptr);
-  std::mutex lock;
-  std::condition_variable ended;
-  bool done = false;
-  std::thread worker([&] {
-    try {
-      work();
-    } catch (...) {
-    }
-    {
-      std::lock_guard hold(lock);
-      done = true;
-    }
-    ended.notify_all();
-    box.SetFinished();
-    // Ends the box now rather than at its next tick; dropped if the box never opened.
-    QMetaObject::invokeMethod(
-        &box, [&box] { box.OnTimer(); }, Qt::QueuedConnection);
-  });
-  bool quick = false;
-  {
-    std::unique_lock hold(lock);
-    quick = ended.wait_for(hold, kQuickSearch, [&] { return done; });
-  }
-  if (!quick) box.DoModal();
-  worker.join();
-  if (context) context->SetIdle(true);
-}
 
 CEngTqInputDlg::CEngTqInputDlg(QWidget* parent) : CTqBaseDialog(kTemplateId, parent, kEnglish) {
   setObjectName("CEngTqInputDlg");
@@ -274,7 +233,8 @@ void CEngTqInputDlg::OnBtnStart() {
   request_ = search.request;
   std::vector<EngNameInfo> names;
   naming::EnglishEngine& engine = workspace_->Engine();
-  RunSearch([&] { names = naming::EnglishSession::RunSearch(engine, search); });
+  naming::RunBehindWaitBox([&] { names = naming::EnglishSession::RunSearch(engine, search); }, nullptr,
+                           kQuickSearch);
   shown_ = std::move(names);
   if (naming::PageHost* host = GetPageHost()) {
     workspace_->SetPageHost(host);

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "modules/naming/common/NamingVocabulary.h"
+#include "modules/naming/common/gui/WaitingDlg.h"
 #include "modules/naming/english/gui/EngTovinDlg.h"
 #include "modules/naming/english/gui/EngTqInputDlg.h"
 #include "modules/naming/english/gui/EnglishControls.h"
@@ -179,7 +180,8 @@ TEST_F(EnglishWindowsTest, FromTheInputToTheComparison) {
 
 TEST_F(EnglishWindowsTest, ASlowSearchWaitsBehindTheBoxAndAQuickOneDoesNot) {
   bool idleDuringWork = true;
-  CEngTqInputDlg::RunSearch([&] { idleDuringWork = host.IsIdle(); });
+  const auto quick = CEngTqInputDlg::kQuickSearch;
+  EXPECT_TRUE(naming::RunBehindWaitBox([&] { idleDuringWork = host.IsIdle(); }, nullptr, quick));
   EXPECT_FALSE(idleDuringWork);
   EXPECT_TRUE(host.IsIdle());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -190,16 +192,21 @@ TEST_F(EnglishWindowsTest, ASlowSearchWaitsBehindTheBoxAndAQuickOneDoesNot) {
     if (QWidget* modal = QApplication::activeModalWidget()) modalDuringWork = modal->objectName();
   });
   bool ran = false;
-  CEngTqInputDlg::RunSearch([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    ran = true;
-  });
+  naming::RunBehindWaitBox(
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        ran = true;
+      },
+      nullptr, quick);
   EXPECT_TRUE(ran);
   EXPECT_EQ(modalDuringWork, QStringLiteral("CTovinWaiterBox"));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  // A search that throws still ends the box and gives the host its idle flag back.
-  CEngTqInputDlg::RunSearch([] { throw std::runtime_error("engine"); });
+  // A search that throws still ends the box, gives the host its idle flag back and is told.
+  skinctl::ScopedMessageBoxAnswer answer(platform::IDOK);
+  EXPECT_FALSE(naming::RunBehindWaitBox([] { throw std::runtime_error("engine"); }, nullptr, quick));
   EXPECT_TRUE(host.IsIdle());
+  ASSERT_EQ(answer.asked.size(), 1u);
+  EXPECT_EQ(answer.asked[0].text, naming::kSearchFailedText);
 }
 
 TEST_F(EnglishWindowsTest, PicturesOfTheEnglishPages) {
