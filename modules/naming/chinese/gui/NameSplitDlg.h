@@ -59,20 +59,15 @@ public:
 
   // The engine's filter from the panel's settings and the child's chart.
   void GetFilterInfo(TOVIN_FILTER_INFO& out) const;
-  void GetFilter(TOVIN_FILTER_INFO& out) const { GetFilterInfo(out); }
   // Back to the first item of every list but the combination mode, no radicals, both chart boxes
   // cleared (which controls are enabled stays as it is).
   void ResetFilter();
-  void ResetFilters() { ResetFilter(); }
   // Whether the engine chooses the first (second) given-name character: its lists and radical
   // button are enabled with it.
   void SetFirstCharFree(bool free);
   void SetSecondCharFree(bool free);
-  void EnableFirstCharFilters(bool on) { SetFirstCharFree(on); }
-  void EnableSecondCharFilters(bool on) { SetSecondCharFree(on); }
   // On: "美化组合" and the list enabled; off: "全部组合", disabled.
   void EnableCombination(bool on);
-  void SetCombinationList(bool on) { EnableCombination(on); }
   // The picker's choice for a position (1 first, else second).
   void ShowRadicalSelection(const std::vector<RADICAL_PICK>& picks, int mode) override;
 
