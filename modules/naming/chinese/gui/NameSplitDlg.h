@@ -11,6 +11,7 @@
 #include "modules/naming/chinese/ChineseWorkspace.h"
 #include "modules/naming/chinese/FilterChoices.h"
 #include "modules/naming/chinese/gui/BuShouFilterDlg.h"
+#include "modules/naming/frame/PanelControls.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Gdi.h"
 
@@ -19,7 +20,7 @@ class CZirIreButton;
 class CZirIreCheckButton;
 class CZirIreStatic;
 
-class CNameSplitDlg : public CDialog, public naming::RadicalPickOwner {
+class CNameSplitDlg : public CDialog, public naming::ControlTable, public naming::RadicalPickOwner {
 public:
   static constexpr int kTemplateId = 2050;
   enum ControlId {
@@ -73,7 +74,6 @@ public:
 
   // The settings as the panel holds them.
   naming::FilterChoices Choices() const;
-  QWidget* Control(int id) const;
   CExComboBox* Combo(int id) const;
   CZirIreCheckButton* Check(int id) const;
   CBuShouFilterDlg& Picker() { return picker_; }
@@ -100,5 +100,4 @@ private:
   std::vector<RADICAL_PICK> firstRadicals_, secondRadicals_;
   bool firstFree_ = true;
   bool secondFree_ = true;
-  std::vector<std::pair<int, QWidget*>> controls_;
 };

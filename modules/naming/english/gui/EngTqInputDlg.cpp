@@ -64,17 +64,12 @@ CEngTqInputDlg::CEngTqInputDlg(QWidget* parent) : CTqBaseDialog(kTemplateId, par
 
 CEngTqInputDlg::~CEngTqInputDlg() = default;
 
-QWidget* CEngTqInputDlg::Control(int id) const {
-  const auto it = controls_.find(id);
-  return it == controls_.end() ? nullptr : it->second;
-}
-
 CExComboBox* CEngTqInputDlg::Combo(int id) const {
-  return dynamic_cast<CExComboBox*>(Control(id));
+  return Control<CExComboBox>(id);
 }
 
 void CEngTqInputDlg::SetEditText(int id, const std::string& text) {
-  if (auto* e = dynamic_cast<CZirIreEdit*>(Control(id))) e->setText(QString::fromStdString(text));
+  if (auto* e = Control<CZirIreEdit>(id)) e->setText(QString::fromStdString(text));
 }
 
 bool CEngTqInputDlg::OnInitDialog() {
@@ -109,32 +104,32 @@ void CEngTqInputDlg::CreateControls() {
 }
 
 void CEngTqInputDlg::InitStyles() {
-  auto* start = static_cast<CZirIreButton*>(Control(kIdStart));
+  auto* start = Control<CZirIreButton>(kIdStart);
   start->SetPic("/Dialog/长按钮-1.png", "/Dialog/长按钮-2.png", "/Dialog/长按钮-3.png",
                 "/Dialog/长按钮-3.png");
   start->QuiteTransparent(true);
   start->SetTextFont(naming::PixelFont(14, 700));
   start->SetTextColor(kEnglishStartText);
   start->SetAutoSize();
-  auto* icon = static_cast<CZirIreButton*>(Control(kIdIcon));
+  auto* icon = Control<CZirIreButton>(kIdIcon);
   icon->SetPic("/Dialog/分栏图标.png", "/Dialog/分栏图标.png", "/Dialog/分栏图标.png",
                "/Dialog/分栏图标.png");
   icon->QuiteTransparent(true);
   icon->SetAutoSize();
   icon->setEnabled(false);
-  auto* title = static_cast<CZirIreStatic*>(Control(kIdTitle));
+  auto* title = Control<CZirIreStatic>(kIdTitle);
   title->SetTextColor(kEnglishTitleText);
   title->SetTextFont(naming::PointFont(12, 600));
   title->adjustSize();
   for (const LabelSpec& l : kLabels) {
     if (l.id == kIdTitle) continue;
-    auto* s = static_cast<CZirIreStatic*>(Control(l.id));
+    auto* s = Control<CZirIreStatic>(l.id);
     s->SetTextColor(kEnglishLabelText);
     s->SetTextFont(naming::PointFont(10, 400));
     s->adjustSize();
   }
   for (int id : {kIdLetters, kIdName}) {
-    auto* e = static_cast<CZirIreEdit*>(Control(id));
+    auto* e = Control<CZirIreEdit>(id);
     e->SetTextFont(naming::PointFont(10, 400));
     e->SetBKColor(platform::RGB(0xFF, 0xFF, 0xFF));
     e->SetTextColor(platform::RGB(0, 0, 0));
@@ -150,7 +145,7 @@ void CEngTqInputDlg::InitControls() {
 
 void CEngTqInputDlg::OnCategoryChange() {
   const std::string category = naming::ComboText(Combo(kIdCategory));
-  auto* choiceLabel = static_cast<CZirIreStatic*>(Control(kIdChoiceLabel));
+  auto* choiceLabel = Control<CZirIreStatic>(kIdChoiceLabel);
   if (category == "关键字") naming::FillCombo(Combo(kIdPosition), NamingVocabulary::LetterPositions);
   if (category == "名字排行") {
     naming::FillCombo(Combo(kIdChoice), NamingVocabulary::RankingSizes);
@@ -206,8 +201,8 @@ naming::EnglishForm CEngTqInputDlg::ReadForm() const {
   f.category = naming::ComboText(Combo(kIdCategory));
   f.choice = naming::ComboText(Combo(kIdChoice));
   f.position = naming::ComboText(Combo(kIdPosition));
-  f.letters = static_cast<CZirIreEdit*>(Control(kIdLetters))->text().toStdString();
-  f.chineseName = static_cast<CZirIreEdit*>(Control(kIdName))->text().toStdString();
+  f.letters = Control<CZirIreEdit>(kIdLetters)->text().toStdString();
+  f.chineseName = Control<CZirIreEdit>(kIdName)->text().toStdString();
   return f;
 }
 

@@ -45,7 +45,6 @@ public:
   // has read them, so most searches are quick.
   static constexpr std::chrono::milliseconds kQuickSearch{150};
 
-  QWidget* Control(int id) const;
   CExComboBox* Combo(int id) const;
   // Types into an edit (the letters or the Chinese name).
   void SetEditText(int id, const std::string& text);
@@ -68,7 +67,6 @@ private:
   naming::EnglishForm ReadForm() const;
 
   std::unique_ptr<CEngTovinDlg> workspace_;
-  std::map<int, QWidget*> controls_;
   naming::EngNameRequest request_;
   std::vector<EngNameInfo> shown_;
 };

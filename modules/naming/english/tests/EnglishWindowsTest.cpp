@@ -69,8 +69,7 @@ TEST_F(EnglishWindowsTest, TheCategoryDecidesTheSecondRow) {
   Choose(panel, CEngTqInputDlg::kIdCategory, "星座");
   EXPECT_TRUE(visible(CEngTqInputDlg::kIdChoice));
   EXPECT_EQ(panel.Combo(CEngTqInputDlg::kIdChoice)->GetCount(), 12);
-  EXPECT_EQ(static_cast<QLabel*>(panel.Control(CEngTqInputDlg::kIdChoiceLabel))->text(),
-            QStringLiteral("星座"));
+  EXPECT_EQ(panel.Control<QLabel>(CEngTqInputDlg::kIdChoiceLabel)->text(), QStringLiteral("星座"));
   Choose(panel, CEngTqInputDlg::kIdCategory, "名字来源");
   EXPECT_EQ(panel.Combo(CEngTqInputDlg::kIdChoice)->GetCount(), 28);
   Choose(panel, CEngTqInputDlg::kIdCategory, "关键字");
@@ -121,10 +120,9 @@ TEST_F(EnglishWindowsTest, FromTheInputToTheComparison) {
 
   // The top bar repeats the run's settings.
   CEgNameTopDlg& bar = workspace.TopBar();
-  EXPECT_EQ(naming::ComboText(static_cast<CExComboBox*>(bar.Control(CEgNameTopDlg::kIdCategory))),
-            "名字排行");
-  EXPECT_EQ(naming::ComboText(static_cast<CExComboBox*>(bar.Control(CEgNameTopDlg::kIdChoice))), "top50");
-  EXPECT_EQ(naming::ComboText(static_cast<CExComboBox*>(bar.Control(CEgNameTopDlg::kIdSex))), "男性");
+  EXPECT_EQ(naming::ComboText(bar.Control<CExComboBox>(CEgNameTopDlg::kIdCategory)), "名字排行");
+  EXPECT_EQ(naming::ComboText(bar.Control<CExComboBox>(CEgNameTopDlg::kIdChoice)), "top50");
+  EXPECT_EQ(naming::ComboText(bar.Control<CExComboBox>(CEgNameTopDlg::kIdSex)), "男性");
 
   // Page 2, third row: the 22nd name in detail.
   ASSERT_TRUE(list->Click(Find::Class("item").Text("下一页")));
@@ -166,7 +164,7 @@ TEST_F(EnglishWindowsTest, FromTheInputToTheComparison) {
   const std::string letter = panel.ShownNames()[0].sEngLishName.substr(0, 1);
   bar.OnLetter(CEgNameTopDlg::kIdFirstLetter + (letter[0] - 'A'));
   for (const std::string& name : list->Texts(Find::Class("eng"))) EXPECT_EQ(name.substr(0, 1), letter);
-  naming::SelectComboText(static_cast<CExComboBox*>(bar.Control(CEgNameTopDlg::kIdChoice)), "top10");
+  naming::SelectComboText(bar.Control<CExComboBox>(CEgNameTopDlg::kIdChoice), "top10");
   bar.OnBtnFilter();
   EXPECT_EQ(list->Texts(Find::Class("eng")).size(), 10u);
   EXPECT_EQ(workspace.Session().Request().query.sGrade, "top50") << "the run's request stays";
