@@ -9,8 +9,6 @@
 #include <cstdlib>
 
 #include "cmake/TestPaths.h"
-#include "core/db/PeopleStoreSchema.h"
-#include "core/db/ResultDbKey.h"
 #include "dialogs/PageView.h"
 #include "modules/nametest/gui/NtHost.h"
 #include "platform/gui/Fonts.h"
@@ -30,28 +28,6 @@ QApplication& NameTestApp() {
     return a;
   }();
   return *app;
-}
-
-ShippedDbs::ShippedDbs() {
-  main_ = std::make_unique<SqliteDbAccess>(SqliteDbAccess::OpenMode::ReadOnly);
-  main_->Open(QTV_RUNTIME_DIR "/data/MainResult.db", "", ResultDbKey());
-  names_ = std::make_unique<SqliteDbAccess>(SqliteDbAccess::OpenMode::ReadOnly);
-  names_->Open(QTV_RUNTIME_DIR "/data/NameResult.db", "", ResultDbKey());
-  people_ = std::make_unique<SqliteDbAccess>();
-  people_->Open(dir_.File("mybook.db"), "", "");
-  people_->RunSql(people_store::CreateTovinHistorySql());
-}
-
-bool ShippedDbs::GetDbAccess(int type, IDbAccess** out) {
-  if (type == kDbMainResult)
-    *out = main_.get();
-  else if (type == kDbNameResult)
-    *out = names_.get();
-  else if (type == kDbPeopleStore)
-    *out = people_.get();
-  else
-    return false;
-  return true;
 }
 
 TestHost::TestHost() {
