@@ -6,28 +6,14 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QWidget>
-#include <cstdlib>
 
 #include "cmake/TestPaths.h"
 #include "dialogs/PageView.h"
 #include "modules/nametest/gui/NtHost.h"
-#include "platform/gui/Fonts.h"
-#include "platform/html/testing/WebViewTesting.h"
 #include "skinctl/SkinPack.h"
 
 QApplication& NameTestApp() {
-  static int argc = 1;
-  static char name[] = "nametest_gui_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    setenv("QTV_APP_DIR", QTV_RUNTIME_DIR, 1);
-    platform::InstallFontAliases(QTV_RUNTIME_DIR);
-    platform::html::webtest::PrepareWebEngineForTests();
-    auto* a = new QApplication(argc, argv);
-    skinctl::StartLibrary(QTV_RUNTIME_DIR, "QarnTovin");
-    return a;
-  }();
-  return *app;
+  return WindowTestApp("nametest_gui_tests");
 }
 
 TestHost::TestHost() {

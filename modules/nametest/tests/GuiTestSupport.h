@@ -12,6 +12,7 @@
 #include "core/db/SqliteDbAccess.h"
 #include "core/db/tests/DbTestSupport.h"
 #include "core/nameapi/AstroApiMgr.h"
+#include "dialogs/tests/WindowTestApp.h"
 #include "interfaces/account/testing/StubPlayer.h"
 #include "interfaces/db/IDbAccessMgr.h"
 #include "interfaces/shell/testing/StubAstroContext.h"

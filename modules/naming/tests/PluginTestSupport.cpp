@@ -5,7 +5,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
-#include <cstdlib>
 #include <utility>
 
 #include "cmake/TestPaths.h"
@@ -15,25 +14,13 @@
 #include "dialogs/PageView.h"
 #include "interfaces/engine/TovinFuns.h"
 #include "modules/naming/frame/HostAccess.h"
-#include "platform/gui/Fonts.h"
 #include "platform/gui/Message.h"
 #include "platform/html/WebHtmlView.h"
 #include "platform/html/testing/WebViewTesting.h"
 #include "skinctl/SkinPack.h"
 
 QApplication& PluginApp() {
-  static int argc = 1;
-  static char name[] = "naming_plugin_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    setenv("QTV_APP_DIR", QTV_RUNTIME_DIR, 1);
-    platform::InstallFontAliases(QTV_RUNTIME_DIR);
-    platform::html::webtest::PrepareWebEngineForTests();
-    auto* a = new QApplication(argc, argv);
-    skinctl::StartLibrary(QTV_RUNTIME_DIR, "QarnTovin");
-    return a;
-  }();
-  return *app;
+  return WindowTestApp("naming_plugin_tests");
 }
 
 void ShowActive(QWidget& w) {
