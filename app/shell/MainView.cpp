@@ -25,7 +25,7 @@
 #include "platform/gui/Browser.h"
 #include "platform/gui/Gdi.h"
 #include "share/ShareConfig.h"
-#include "share/WeiBoShareMgr.h"
+#include "share/ShareFlow.h"
 #include "share/gui/ShareDialogs.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/MenuEx.h"

@@ -11,7 +11,7 @@
 #include "server/ShareService.h"
 #include "server/testing/LoopbackServer.h"
 #include "share/ShareProtocol.h"
-#include "share/WeiBoShareMgr.h"
+#include "share/ShareFlow.h"
 #include "testing/TempDir.h"
 
 namespace share {

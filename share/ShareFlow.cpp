@@ -1,4 +1,4 @@
-#include "share/WeiBoShareMgr.h"
+#include "share/ShareFlow.h"
 
 #include <unistd.h>
 
