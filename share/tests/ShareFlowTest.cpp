@@ -10,8 +10,8 @@
 #include "platform/http/HttpClient.h"
 #include "server/ShareService.h"
 #include "server/testing/LoopbackServer.h"
-#include "share/ShareProtocol.h"
 #include "share/ShareFlow.h"
+#include "share/ShareProtocol.h"
 #include "testing/TempDir.h"
 
 namespace share {
@@ -89,7 +89,7 @@ struct RenewingContext : shell::testing::StubAstroContext {
   }
 };
 
-class ShareFlow : public ::testing::Test {
+class ShareFlowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     auto service = std::make_unique<server::ShareService>(
@@ -106,8 +106,8 @@ protected:
   void TearDown() override {
     if (server_) server_->Stop();
   }
-  WeiBoShareMgr Manager(IAstroContext* context = nullptr) {
-    return WeiBoShareMgr(context, config_, &ui_, dir_.Path() + "/cache", dir_.Path() + "/config");
+  ShareFlow Flow(IAstroContext* context = nullptr) {
+    return ShareFlow(context, config_, &ui_, dir_.Path() + "/cache", dir_.Path() + "/config");
   }
 
   qtv::testing::TempDir dir_;
@@ -117,10 +117,10 @@ protected:
   ScriptedUi ui_;
 };
 
-TEST_F(ShareFlow, UnboundAccountIsBoundThroughThePageThenThePostReachesTheService) {
-  auto mgr = Manager();
+TEST_F(ShareFlowTest, UnboundAccountIsBoundThroughThePageThenThePostReachesTheService) {
+  auto flow = Flow();
   ui_.publishText = "  我家宝宝的名字测了98分！ ";
-  ASSERT_EQ(mgr.DoWeiBoShare("", "proposed"), WeiBoShareMgr::kPosted);
+  ASSERT_EQ(flow.DoWeiBoShare("", "proposed"), ShareFlow::kPosted);
   ASSERT_EQ(ui_.oauthUrls.size(), 1u);
   EXPECT_NE(ui_.oauthUrls[0].find("/share/bind.php?snstype=1&sid="), std::string::npos);
   EXPECT_EQ(ui_.seen.text, "proposed");
@@ -137,70 +137,70 @@ TEST_F(ShareFlow, UnboundAccountIsBoundThroughThePageThenThePostReachesTheServic
 
   // Bound now: the next share goes straight to the publish dialog.
   ui_.type = kSina;
-  EXPECT_EQ(mgr.DoWeiBoShare("", "again"), WeiBoShareMgr::kPosted);
+  EXPECT_EQ(flow.DoWeiBoShare("", "again"), ShareFlow::kPosted);
   EXPECT_EQ(ui_.oauthUrls.size(), 1u);
   EXPECT_EQ(service_->Posts().size(), 2u);
   EXPECT_TRUE(ui_.messages.empty());
 }
 
-TEST_F(ShareFlow, StalePlatformSessionIsRenewedWithTheTicketNotAPassword) {
+TEST_F(ShareFlowTest, StalePlatformSessionIsRenewedWithTheTicketNotAPassword) {
   RenewingContext context;
-  auto mgr = Manager(&context);
+  auto flow = Flow(&context);
   ui_.type = kTencent;
-  ASSERT_EQ(mgr.DoWeiBoShare("stale-sid", "好名字"), WeiBoShareMgr::kPosted);
+  ASSERT_EQ(flow.DoWeiBoShare("stale-sid", "好名字"), ShareFlow::kPosted);
   EXPECT_EQ(context.relogins, 1);
   EXPECT_EQ(context.reloginPassword, "");
   EXPECT_EQ(service_->Posts().at(0).identity, "zuk:live-sid");
   EXPECT_NE(ui_.seen.headPath.find("tx_head.png"), std::string::npos);
 }
 
-TEST_F(ShareFlow, EveryFailureEndsWithoutAPostAndTellsTheUser) {
+TEST_F(ShareFlowTest, EveryFailureEndsWithoutAPostAndTellsTheUser) {
   {
-    auto mgr = Manager();
+    auto flow = Flow();
     ui_.captureOk = false;
-    EXPECT_EQ(mgr.DoWeiBoShare("", "t"), WeiBoShareMgr::kNoScreenshot);
-    EXPECT_EQ(ui_.messages.back(), WeiBoShareMgr::kCaptureMessage);
+    EXPECT_EQ(flow.DoWeiBoShare("", "t"), ShareFlow::kNoScreenshot);
+    EXPECT_EQ(ui_.messages.back(), ShareFlow::kCaptureMessage);
     ui_.captureOk = true;
   }
   {
-    auto mgr = Manager();
+    auto flow = Flow();
     ui_.chooseOk = false;
-    EXPECT_EQ(mgr.DoWeiBoShare("", "t"), WeiBoShareMgr::kCancelled);
+    EXPECT_EQ(flow.DoWeiBoShare("", "t"), ShareFlow::kCancelled);
     EXPECT_TRUE(ui_.oauthUrls.empty());
     ui_.chooseOk = true;
   }
   {
-    auto mgr = Manager();
+    auto flow = Flow();
     ui_.publishText = std::string(141 * 3, 'a').substr(0, 141);
-    EXPECT_EQ(mgr.DoWeiBoShare("", "t"), WeiBoShareMgr::kTextTooLong);
-    EXPECT_EQ(ui_.messages.back(), WeiBoShareMgr::kTooLongMessage);
+    EXPECT_EQ(flow.DoWeiBoShare("", "t"), ShareFlow::kTextTooLong);
+    EXPECT_EQ(ui_.messages.back(), ShareFlow::kTooLongMessage);
     ui_.publishText = std::string(140, 'a');
   }
   EXPECT_TRUE(service_->Posts().empty());
   {
-    auto mgr = Manager();
+    auto flow = Flow();
     service_->SetRefuseShares(true);
     ui_.type = kTencent;
-    EXPECT_EQ(mgr.DoWeiBoShare("", "t"), WeiBoShareMgr::kShareRefused);
+    EXPECT_EQ(flow.DoWeiBoShare("", "t"), ShareFlow::kShareRefused);
     EXPECT_EQ(ui_.messages.back(), "腾讯微博发送失败");
     service_->SetRefuseShares(false);
-    EXPECT_EQ(mgr.DoWeiBoShare("", "t"), WeiBoShareMgr::kPosted);  // 140 units still go
+    EXPECT_EQ(flow.DoWeiBoShare("", "t"), ShareFlow::kPosted);  // 140 units still go
   }
   {
-    auto mgr = Manager();
+    auto flow = Flow();
     server_->Stop();
-    EXPECT_EQ(mgr.DoWeiBoShare("", "t"), WeiBoShareMgr::kNetworkError);
-    EXPECT_EQ(ui_.messages.back(), WeiBoShareMgr::kNetworkMessage);
+    EXPECT_EQ(flow.DoWeiBoShare("", "t"), ShareFlow::kNetworkError);
+    EXPECT_EQ(ui_.messages.back(), ShareFlow::kNetworkMessage);
   }
   EXPECT_EQ(service_->Posts().size(), 1u);
 }
 
-TEST_F(ShareFlow, HeadPictureOnlyFromHttpAddressesAndOnlyWhenItIsAPicture) {
-  auto mgr = Manager();
-  EXPECT_EQ(mgr.DownLoadHeadImg(kSina, "file:///etc/passwd"), "");
-  EXPECT_EQ(mgr.DownLoadHeadImg(kSina, config_.officialPage), "");  // a page, not a picture
-  EXPECT_NE(mgr.DownLoadHeadImg(kSina, config_.baseUrl + "head/1"), "");
-  EXPECT_NE(mgr.DownLoadHeadImg(kTencent, config_.baseUrl + "head/2"), "");
+TEST_F(ShareFlowTest, HeadPictureOnlyFromHttpAddressesAndOnlyWhenItIsAPicture) {
+  auto flow = Flow();
+  EXPECT_EQ(flow.DownLoadHeadImg(kSina, "file:///etc/passwd"), "");
+  EXPECT_EQ(flow.DownLoadHeadImg(kSina, config_.officialPage), "");  // a page, not a picture
+  EXPECT_NE(flow.DownLoadHeadImg(kSina, config_.baseUrl + "head/1"), "");
+  EXPECT_NE(flow.DownLoadHeadImg(kTencent, config_.baseUrl + "head/2"), "");
 }
 
 }  // namespace
