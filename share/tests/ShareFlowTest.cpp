@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <regex>
 
 #include "interfaces/account/testing/StubPlayer.h"
@@ -17,7 +18,14 @@
 namespace share {
 namespace {
 
-const std::string kJpeg = std::string("\xff\xd8\xff\xe0", 4) + std::string(200, 'x');
+// As large as a window's picture is (well past the 8 KB a server takes in a web form), and of every
+// byte value.
+const std::string kJpeg = [] {
+  std::string bytes("\xff\xd8\xff\xe0", 4);
+  std::mt19937 random(38);
+  while (bytes.size() < 150 * 1024) bytes += static_cast<char>(random());
+  return bytes;
+}();
 
 // Follows the binding page's one link, as a user pressing "授权并绑定" would.
 struct ScriptedUi : IShareUi {
@@ -193,6 +201,34 @@ TEST_F(ShareFlowTest, EveryFailureEndsWithoutAPostAndTellsTheUser) {
     EXPECT_EQ(ui_.messages.back(), ShareFlow::kNetworkMessage);
   }
   EXPECT_EQ(service_->Posts().size(), 1u);
+}
+
+// The service reads its bodies as JSON and only as JSON: a body labelled otherwise is refused,
+// large or small, with the type it wants, before anything reads it as a web form.
+TEST_F(ShareFlowTest, TheServiceTakesOnlyBodiesLabelledJson) {
+  platform::http::Client http({.caFile = config_.caFile});
+  const std::string login = BuildLoginBody(config_.appId, config_.appSecret, "", "device-1");
+  const std::string large = "{\"imagedata\":\"" + std::string(100 * 1024, 'A') + "\"}\n";
+  struct Case {
+    const char* path;
+    const char* type;
+    std::string body;
+    long status;
+  } cases[] = {
+      {"index.php/login", "application/json", login, 200},
+      {"index.php/login", "Application/JSON; charset=utf-8", login, 200},
+      {"index.php/login", "application/x-www-form-urlencoded", login, 415},
+      {"index.php/shareimage", "application/x-www-form-urlencoded", large, 415},
+      {"index.php/shareimage", "text/plain", large, 415},
+      {"index.php/querybind", "multipart/form-data; boundary=x", BuildQueryBindBody(kSina), 415},
+      {"index.php/shareimage", "application/json", large, 401},  // read as JSON: no session
+  };
+  for (const Case& c : cases) {
+    const auto reply = http.Send({"POST", config_.baseUrl + c.path, {{"Content-Type", c.type}}, c.body});
+    EXPECT_EQ(reply.status, c.status) << c.path << " " << c.type;
+    if (c.status != 415) continue;
+    EXPECT_EQ(reply.body, "{\"error\":\"unsupported content type: the body must be application/json\"}");
+  }
 }
 
 TEST_F(ShareFlowTest, HeadPictureOnlyFromHttpAddressesAndOnlyWhenItIsAPicture) {

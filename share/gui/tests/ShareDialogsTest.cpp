@@ -7,6 +7,9 @@
 #include <QPlainTextEdit>
 
 #include "dialogs/tests/DialogTestApp.h"
+#include "platform/http/HttpClient.h"
+#include "server/ShareService.h"
+#include "server/testing/LoopbackServer.h"
 #include "share/ShareProtocol.h"
 #include "share/gui/ShareDialogs.h"
 #include "skinctl/SkinButton.h"
@@ -98,6 +101,27 @@ TEST(OAuthDialog, ClosesOnlyOnTheConfiguredSuccessAddress) {
   COAuthDlg dlg(kSina, "", success, "");
   dlg.OnNavigated(success + "?snstype=1");
   EXPECT_EQ(dlg.result(), platform::IDOK);
+}
+
+// The stand-in's head picture decodes as the publish dialog decodes it (a damaged one fails with
+// "IDAT: incorrect data check").
+TEST(HeadPicture, TheServiceServesOneThatDecodes) {
+  DialogApp();
+  qtv::testing::TempDir dir;
+  std::string caFile, origin;
+  auto server = server::testing::StartTestServer(
+      dir, std::make_unique<server::ShareService>("3", "secret", nullptr), caFile, origin);
+  ASSERT_TRUE(server);
+  platform::http::Client http({.caFile = caFile});
+  for (const char* path : {"/share/head/1", "/share/head/2/50"}) {
+    const auto reply = http.Send({"GET", origin + path, {}, {}});
+    ASSERT_EQ(reply.status, 200) << path;
+    QImage head;
+    EXPECT_TRUE(
+        head.loadFromData(reinterpret_cast<const uchar*>(reply.body.data()), int(reply.body.size()), "PNG"));
+    EXPECT_EQ(head.size(), QSize(50, 50)) << path;
+  }
+  server->Stop();
 }
 
 }  // namespace
