@@ -193,7 +193,8 @@ private:
       Meet("finish");
       QTest::mouseClick(ok, Qt::LeftButton);
     } else if (QAbstractButton* any = dialog->findChild<QAbstractButton*>()) {
-      Meet("unexpected: " + dialog->findChild<QLabel*>()->text().toStdString());
+      const QLabel* text = dialog->findChild<QLabel*>();
+      Meet("unexpected: " + (text ? text->text().toStdString() : std::string()));
       QTest::mouseClick(any, Qt::LeftButton);
     }
   }
