@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -88,6 +89,22 @@ protected:
   server::testing::AccountLoopback loopback{Options(GetParam())};
 };
 
+// Keys and clicks that come through the X server itself, as a keyboard's and a mouse's do.
+bool XdoTool(const QStringList& args) {
+  return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
+}
+
+bool WaitForPassword(const CZirIreSecureEdit& edit, const std::string& expected) {
+  return QTest::qWaitFor(
+      [&] {
+        std::string shown = edit.GetPwd();
+        const bool same = shown == expected;
+        skinctl::Wipe(shown);
+        return same;
+      },
+      kWaitMs);
+}
+
 }  // namespace
 
 TEST_P(LoginDialog, LogsInWithTheRememberedAccountThroughTheAuthorisationPage) {
@@ -130,6 +147,41 @@ TEST_P(LoginDialog, LogsInWithTheRememberedAccountThroughTheAuthorisationPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutCaptcha, LoginDialog, ::testing::Bool());
+
+// A parent clicks into the remembered password and types it again, then tries select all: what
+// they typed is the password, and the login goes through.
+class RememberedPassword : public LoginDialog {};
+INSTANTIATE_TEST_SUITE_P(NoCaptcha, RememberedPassword, ::testing::Values(false));
+
+TEST_P(RememberedPassword, TypedAgainOnTheKeyboardReplacesIt) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "types through an X server";
+  CTovinLoginDlg dialog;
+  ASSERT_NO_FATAL_FAILURE(Open(dialog));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  CZirIreSecureEdit* edit = dialog.PasswordEdit();
+  ASSERT_EQ(edit->text(), QStringLiteral("*******"));
+  // Where the window is, the X server knows before the toolkit hears of it: the click is placed
+  // relative to the window.
+  const QPoint field = edit->mapTo(&dialog, edit->rect().center());
+  ASSERT_TRUE(XdoTool({"mousemove", "--window", QString::number(dialog.winId()), "--sync",
+                       QString::number(field.x()), QString::number(field.y()), "click", "1"}))
+      << "xdotool presses the keys";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, kWaitMs));
+
+  ASSERT_TRUE(XdoTool({"type", "wf-2"}));
+  ASSERT_TRUE(WaitForPassword(*edit, "wf-2")) << "the remembered password is replaced, not added to";
+  ASSERT_TRUE(XdoTool({"key", "ctrl+a"}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return edit->selectedText() == QStringLiteral("****"); }, kWaitMs));
+  ASSERT_TRUE(XdoTool({"type", "wf-2024"}));
+  ASSERT_TRUE(WaitForPassword(*edit, "wf-2024")) << "select all, then typing, replaces the selection";
+
+  dialog.LoginButton()->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, kWaitMs));
+  EXPECT_TRUE(boxes.asked.empty()) << boxes.asked.front().text;
+  EXPECT_EQ(dialog.result(), platform::IDOK);
+  EXPECT_EQ(GuiHost().client->GetUserName(), "王芳");
+}
 
 class LoginRefusals : public LoginDialog {};
 INSTANTIATE_TEST_SUITE_P(NoCaptcha, LoginRefusals, ::testing::Values(false));
