@@ -30,6 +30,12 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
+bool HasContentType(const Request& request) {
+  for (const auto& header : request.headers)
+    if (platform::EqualsNoCase(header.first, "content-type")) return true;
+  return false;
+}
+
 bool HasHostAfter(const std::string& url, size_t schemeLen) {
   return url.size() > schemeLen && url[schemeLen] != '/' && url[schemeLen] != '?';
 }
@@ -80,6 +86,11 @@ Response Client::Send(const Request& request) {
     response.error = "https required";
     return response;
   }
+  const bool typed = HasContentType(request);
+  if (!request.body.empty() && !typed) {
+    response.error = "body without content type";
+    return response;
+  }
 
   CURL* easy = curl_easy_init();
   CURLM* multi = curl_multi_init();
@@ -118,6 +129,8 @@ Response Client::Send(const Request& request) {
   }
   // curl adds "Expect: 100-continue" to larger posts; our servers answer at once without it.
   headers = curl_slist_append(headers, "Expect:");
+  // Nor does a POST without a body go out labelled a form.
+  if (!typed) headers = curl_slist_append(headers, "Content-Type:");
   for (const auto& [name, value] : request.headers) {
     // Content-Length is curl's job (it knows the real body size); a caller's value is dropped.
     if (platform::StartsWithNoCase(name, "content-length")) continue;
