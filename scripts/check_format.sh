@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(git rev-parse --show-toplevel)"
 
-# In batches on every core: the whole tree takes well under a second.
+# In batches on every core: the whole tree takes a few seconds at most (about 4 s of one core).
 off=$(git ls-files -z '*.cpp' '*.h' '*.hpp' |
   xargs -0 -P"$(nproc)" -n 32 clang-format --dry-run --Werror 2>&1 |
   grep -oE '^[^[:space:]:]+\.(cpp|h|hpp):[0-9]+:[0-9]+: error' | cut -d: -f1 | sort -u || true)
