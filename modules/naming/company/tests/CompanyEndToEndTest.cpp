@@ -23,6 +23,7 @@
 #include "skinctl/ExComboBox.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/pickers/CalendarCtrl.h"
+#include "skinctl/testing/DropListWalker.h"
 
 namespace {
 
@@ -43,18 +44,23 @@ protected:
   }
   void TearDown() override { plugin.Destroy(); }
 
+  // The plug-in's window shown at the company section; its owner's panel.
+  CCompanyUserInfo& OpenCompany() {
+    EXPECT_TRUE(plugin.CreateModuleWnd(&out));
+    out->resize(1200, 720);
+    out->show();
+    plugin.Window()->ShowSection(kPageCompany);
+    return plugin.Window()->Guide()->CompanyPanel();
+  }
+
   FixtureDbs dbs{true};
   PluginHost host;
   CTqPlugIn plugin;
+  QWidget* out = nullptr;
 };
 
 TEST_F(CompanyEndToEndTest, FromTheOwnersDataToComparedNames) {
-  QWidget* out = nullptr;
-  ASSERT_TRUE(plugin.CreateModuleWnd(&out));
-  out->resize(1200, 720);
-  out->show();
-  plugin.Window()->ShowSection(kPageCompany);
-  CCompanyUserInfo& panel = plugin.Window()->Guide()->CompanyPanel();
+  CCompanyUserInfo& panel = OpenCompany();
   ASSERT_TRUE(panel.isVisible());
   ASSERT_GT(panel.Combo(CCompanyUserInfo::kIdType)->GetCount(), 1);
   EXPECT_EQ(panel.Combo(CCompanyUserInfo::kIdType)->GetLBText(0), QStringLiteral("通用"));
@@ -143,8 +149,18 @@ TEST_F(CompanyEndToEndTest, FromTheOwnersDataToComparedNames) {
   EXPECT_TRUE(boxes.asked.empty());
 }
 
+// The owner's panel as the shipped tables fill it: the 19 industries, the sub-names of 通用, the
+// name lengths, the search speeds, the sexes and the birth date's six lists. Each opens under its
+// field on the first click, every entry in sight up to the most rows a drop list shows.
+TEST_F(CompanyEndToEndTest, EveryDropListOfTheOwnersPanelOpensWhole) {
+  CCompanyUserInfo& panel = OpenCompany();
+  ASSERT_TRUE(panel.isVisible());
+  EXPECT_EQ(panel.Combo(CCompanyUserInfo::kIdType)->GetCount(), 19);
+  EXPECT_GT(panel.Combo(CCompanyUserInfo::kIdSubName)->GetCount(), 1);
+  EXPECT_TRUE(skinctl::testing::EveryDropListOpensWhole(out, 11));
+}
+
 TEST_F(CompanyEndToEndTest, InputFaultsAreToldAndNothingIsSearched) {
-  QWidget* out = nullptr;
   ASSERT_TRUE(plugin.CreateModuleWnd(&out));
   plugin.Window()->ShowSection(kPageCompany);
   CCompanyUserInfo& panel = plugin.Window()->Guide()->CompanyPanel();
@@ -222,20 +238,37 @@ namespace {
 
 // The wait box's stop button over a made-up engine that thinks until it is stopped, then the score
 // filter's new search.
-TEST(CompanyWaitBoxTest, StopEndsTheSearchAndTheFilterSearchesAgain) {
-  PluginApp();
+// A company workspace window over a made-up engine, made and loaded, not shown.
+struct FakeCompanyWorkspace : WithPluginApp {
+  FakeCompanyWorkspace() {
+    host.Install();
+    workspace.resize(1000, 620);
+    workspace.Create(nullptr, false);
+    pages.FinishLoading();
+  }
   PluginHost host;
-  host.Install();
   ScopedFakePages pages;
   naming::testing::FakeCompanyEngine engine;
+  CCompanyNameDlg workspace{&engine};
+};
+
+// The workspace's 专业过滤 tab: its 取名分数 list opens under its field with all five choices.
+TEST(CompanyFilterTest, TheScoreDropListOpensWhole) {
+  FakeCompanyWorkspace fake;
+  fake.workspace.show();
+  fake.workspace.LeftOptions().SelectTab(2);
+  ASSERT_TRUE(fake.workspace.LeftOptions().Filter().isVisible());
+  EXPECT_TRUE(skinctl::testing::EveryDropListOpensWhole(&fake.workspace, 1));
+}
+
+TEST(CompanyWaitBoxTest, StopEndsTheSearchAndTheFilterSearchesAgain) {
+  FakeCompanyWorkspace fake;
+  naming::testing::FakeCompanyEngine& engine = fake.engine;
+  CCompanyNameDlg& workspace = fake.workspace;
   engine.search = [](ISynchQuery& q) {
     // The engine thinks until the stop button cancels the queue.
     while (!static_cast<CSynchQuery&>(q).IsCancelled()) QThread::msleep(1);
   };
-  CCompanyNameDlg workspace(&engine);
-  workspace.resize(1000, 620);
-  workspace.Create(nullptr, false);
-  pages.FinishLoading();
   COMPANY_PEOPLE_INFO owner;
   owner.sName = "王-建国";
   COMPANY_TOVIN_PARAM param;

@@ -22,6 +22,7 @@
 #include "platform/html/testing/WebViewTesting.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
+#include "skinctl/testing/DropListWalker.h"
 
 namespace {
 
@@ -175,6 +176,23 @@ TEST_F(EnglishWindowsTest, FromTheInputToTheComparison) {
   EXPECT_EQ(plugin.Window()->CurrentPage(), kPageNone);
   EXPECT_TRUE(panel.isVisible());
   EXPECT_EQ(naming::ComboText(panel.Combo(CEngTqInputDlg::kIdChoice)), "top50");
+}
+
+// The input panel's lists with the 28 name origins, then with the letter positions, and the result's
+// top bar: each list opens under its field on the first click, every entry in sight.
+TEST_F(EnglishWindowsTest, EveryDropListOpensWhole) {
+  ScopedFakePages pages;
+  CEngTqInputDlg& panel = OpenEnglish();
+  Choose(panel, CEngTqInputDlg::kIdCategory, "名字来源");
+  EXPECT_TRUE(skinctl::testing::EveryDropListOpensWhole(plugin.Window(), 3));
+  Choose(panel, CEngTqInputDlg::kIdCategory, "关键字");
+  EXPECT_TRUE(skinctl::testing::EveryDropListOpensWhole(plugin.Window(), 3));
+  Choose(panel, CEngTqInputDlg::kIdCategory, "名字排行");
+  Choose(panel, CEngTqInputDlg::kIdChoice, "top50");
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  panel.OnBtnStart();
+  ASSERT_TRUE(panel.Workspace() && panel.Workspace()->isVisible());
+  EXPECT_TRUE(skinctl::testing::EveryDropListOpensWhole(plugin.Window(), 3));
 }
 
 TEST_F(EnglishWindowsTest, ASlowSearchWaitsBehindTheBoxAndAQuickOneDoesNot) {
