@@ -2,6 +2,7 @@
 // The share flow: a picture of the program's window and a short text go to the user's microblog
 // account through the share service. DoWeiBoShare runs it all on the caller's thread: login,
 // service query, type choice, binding (through the service's page when needed), publish, finish.
+// It asks the screen through IShareUi; the program's face over it is WeiBoShareMgr (share/gui).
 #include <memory>
 #include <string>
 
@@ -13,7 +14,7 @@ class IAstroContext;
 
 namespace share {
 
-class WeiBoShareMgr {
+class ShareFlow {
 public:
   // The results of DoWeiBoShare.
   enum Result {
@@ -34,9 +35,9 @@ public:
   static constexpr size_t kMaxHeadBytes = 512 * 1024;
 
   // `cacheDir` takes the screenshot and the head pictures; `configDir` the install's device number.
-  WeiBoShareMgr(IAstroContext* context, ShareConfig config, IShareUi* ui, std::string cacheDir,
-                std::string configDir);
-  ~WeiBoShareMgr();
+  ShareFlow(IAstroContext* context, ShareConfig config, IShareUi* ui, std::string cacheDir,
+            std::string configDir);
+  ~ShareFlow();
 
   int DoWeiBoShare(const std::string& zukSid, const std::string& text);
 

@@ -1,4 +1,4 @@
-#include "share/WeiBoShareMgr.h"
+#include "share/ShareFlow.h"
 
 #include <unistd.h>
 
@@ -30,8 +30,8 @@ const char* RefusedMessage(int shareType) {
 
 }  // namespace
 
-WeiBoShareMgr::WeiBoShareMgr(IAstroContext* context, ShareConfig config, IShareUi* ui, std::string cacheDir,
-                             std::string configDir)
+ShareFlow::ShareFlow(IAstroContext* context, ShareConfig config, IShareUi* ui, std::string cacheDir,
+                     std::string configDir)
     : context_(context),
       config_(std::move(config)),
       ui_(ui),
@@ -39,14 +39,14 @@ WeiBoShareMgr::WeiBoShareMgr(IAstroContext* context, ShareConfig config, IShareU
       configDir_(std::move(configDir)),
       client_(config_) {}
 
-WeiBoShareMgr::~WeiBoShareMgr() = default;
+ShareFlow::~ShareFlow() = default;
 
-int WeiBoShareMgr::Fail(int result, const char* message) {
+int ShareFlow::Fail(int result, const char* message) {
   ui_->Message(message);
   return result;
 }
 
-std::string WeiBoShareMgr::Login(const std::string& zukSid, ShareReply& reply) {
+std::string ShareFlow::Login(const std::string& zukSid, ShareReply& reply) {
   const std::string device = zukSid.empty() ? InstallDeviceNumber(configDir_) : std::string();
   reply =
       client_.PostJson("index.php/login", BuildLoginBody(config_.appId, config_.appSecret, zukSid, device));
@@ -55,7 +55,7 @@ std::string WeiBoShareMgr::Login(const std::string& zukSid, ShareReply& reply) {
 
 // A fresh platform session from the host's remembered ticket (an empty password makes the host
 // log in with it); empty when the host has no account object.
-std::string WeiBoShareMgr::RenewedSid() {
+std::string ShareFlow::RenewedSid() {
   if (!context_) return {};
   std::string user, password, ticket, extra;
   context_->GetLoginInfo(user, password, ticket, extra);
@@ -67,7 +67,7 @@ std::string WeiBoShareMgr::RenewedSid() {
   return player->GetZukSid();
 }
 
-int WeiBoShareMgr::DoWeiBoShare(const std::string& zukSid, const std::string& text) {
+int ShareFlow::DoWeiBoShare(const std::string& zukSid, const std::string& text) {
   // The picture first: a failed capture stops here, so no earlier picture is ever posted.
   const std::string shotPath = GetWeiBoImgPath();
   platform::MakeDirs(cacheDir_);
@@ -124,7 +124,7 @@ int WeiBoShareMgr::DoWeiBoShare(const std::string& zukSid, const std::string& te
   return kPosted;
 }
 
-std::string WeiBoShareMgr::DownLoadHeadImg(int shareType, const std::string& address) {
+std::string ShareFlow::DownLoadHeadImg(int shareType, const std::string& address) {
   if (shareType != kSina && shareType != kTencent) return {};
   const std::string url = shareType == kTencent ? address + "/50" : address;
   const std::string path = cacheDir_ + (shareType == kTencent ? "/tx_head.png" : "/sina_head.png");
