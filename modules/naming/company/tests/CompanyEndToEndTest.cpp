@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <cstdlib>
 
 #include "modules/naming/company/SynchQuery.h"
 #include "modules/naming/company/gui/CompanyNameDlg.h"
@@ -34,6 +35,31 @@ void PickFirstCharacters(CCompanyNameCenter& centre, int positions) {
     ASSERT_GT(list->count(), 0) << "position " << i + 1 << " offers characters";
     list->setCurrentRow(0);
   }
+}
+
+// What overlaps in the detail page's score seal: a picture under the score's figures, or the figures
+// running out of their seal. "" when the seal shows its score alone.
+std::string OverlapsInTheSeal(CCompanyNameDetail& detail) {
+  return PageScript(
+      detail,
+      QStringLiteral(
+          "(function(){var seal=document.getElementById('NAME_SCORE'),r=document.createRange();"
+          "r.selectNodeContents(seal);var t=r.getBoundingClientRect(),s=seal.getBoundingClientRect(),out=[];"
+          "if(!(t.width>0))return 'no score';"
+          "if(t.left<s.left-0.5||t.right>s.right+0.5||t.top<s.top-0.5||t.bottom>s.bottom+0.5)"
+          " out.push('the score runs out of its seal');"
+          "seal.closest('.section').querySelectorAll('*').forEach(function(e){"
+          " if(e.tagName!=='IMG'&&getComputedStyle(e).backgroundImage.indexOf('url(')<0)return;"
+          " var p=e.getBoundingClientRect();"
+          " if(p.left<t.right&&t.left<p.right&&p.top<t.bottom&&t.top<p.bottom)"
+          "  out.push((e.id||e.tagName)+' drawn under the score');});"
+          "return out.join(', ');})()"));
+}
+
+// How far the detail page's text is scrolled.
+int DetailScrolled(CCompanyNameDetail& detail) {
+  return std::atoi(
+      PageScript(detail, QStringLiteral("String(document.querySelector('.body').scrollTop)")).c_str());
 }
 
 class CompanyEndToEndTest : public WithPluginApp, public ::testing::Test {
@@ -126,6 +152,20 @@ TEST_F(CompanyEndToEndTest, FromTheOwnersDataToComparedNames) {
   EXPECT_NE(detailBody.find("生日四柱"), std::string::npos);
   EXPECT_NE(detailBody.find("加入收藏"), std::string::npos);
   Picture(*out, detail, "company_detail.png");
+  EXPECT_EQ(OverlapsInTheSeal(detail), "");
+
+  // Read to its end, then back to the plate for another second character: its detail opens at
+  // its top, not where the last one was left.
+  PageScript(detail, QStringLiteral("document.querySelector('.body').scrollTop=100000"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return DetailScrolled(detail) > 0; }, 5000));
+  Picture(*out, detail, "company_detail_end.png");
+  workspace.ShowMainPanes();
+  ASSERT_GT(centre.List(1)->count(), 1);
+  centre.List(1)->setCurrentRow(1);
+  centre.OnBtnViewDetail();
+  ASSERT_TRUE(Painted(detail));
+  EXPECT_NE(BodyText(detail).find(analysis.sCompanyName), std::string::npos) << "the other name";
+  EXPECT_EQ(DetailScrolled(detail), 0);
   EXPECT_TRUE(workspace.CollectShownName());
   EXPECT_EQ(centre.CollectBox()->GetCheck(), 1);
 
