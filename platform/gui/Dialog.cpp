@@ -2,6 +2,22 @@
 
 #include <QChildEvent>
 #include <QKeyEvent>
+#include <utility>
+
+namespace platform {
+namespace {
+constexpr char kTakesReturn[] = "qtvTakesReturn";
+}
+
+void SetTakesReturn(QWidget* control, bool takes) {
+  if (control) control->setProperty(kTakesReturn, takes);
+}
+
+bool TakesReturn(const QWidget* control) {
+  return control && control->property(kTakesReturn).toBool();
+}
+
+}  // namespace platform
 
 CDialog::CDialog(int templateId, QWidget* parent) : QDialog(parent), templateId_(templateId) {
   // Every key press inside the dialog passes its filter, which also watches the children added later.
@@ -39,7 +55,14 @@ void CDialog::EnsureInitialised() {
   initialised_ = true;
 }
 
-bool CDialog::PreTranslateMessage(QKeyEvent*) {
+bool CDialog::PreTranslateMessage(QKeyEvent* key) {
+  // As a dialog gives a control the keys it asks for: the walk ends here, and the key goes on to the
+  // control instead of to the dialogs around this one.
+  QWidget* focus = focusWidget();
+  if (platform::IsReturn(key) && focus && focus->isEnabled() && platform::TakesReturn(focus)) {
+    handedToControl_ = true;
+    return true;
+  }
   return false;
 }
 
@@ -84,7 +107,11 @@ bool CDialog::eventFilter(QObject* watched, QEvent* e) {
 }
 
 bool CDialog::WalkPreTranslate(QWidget* receiver, QKeyEvent* key) {
-  for (QWidget* w = receiver; w; w = w->parentWidget())
-    if (auto* d = dynamic_cast<CDialog*>(w); d && d->PreTranslateMessage(key)) return true;
+  for (QWidget* w = receiver; w; w = w->parentWidget()) {
+    auto* d = dynamic_cast<CDialog*>(w);
+    if (!d) continue;
+    d->handedToControl_ = false;
+    if (d->PreTranslateMessage(key)) return !std::exchange(d->handedToControl_, false);
+  }
   return false;
 }
