@@ -10,8 +10,8 @@ PACKAGES=(
   # GUI, HTML views
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev
   libgl-dev xvfb xauth
-  # the GUI tests' own X display: a window manager, and xprop to see it ready
-  openbox x11-utils
+  # the GUI tests' own X display: a window manager, xprop to see it ready, xdotool to type on it
+  openbox x11-utils xdotool
   # data, network, crypto (libbz2-dev: the database builder reads the compressed Unihan files)
   libbz2-dev
   libjsoncpp-dev libsqlcipher-dev sqlcipher libcurl4-openssl-dev
