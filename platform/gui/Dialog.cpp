@@ -100,14 +100,20 @@ bool CDialog::eventFilter(QObject* watched, QEvent* e) {
     // nested dialogs would otherwise walk it more than once).
     auto* receiver = static_cast<QWidget*>(watched);
     CDialog* nearest = nullptr;
-    for (QWidget* w = receiver; w && !nearest; w = w->parentWidget()) nearest = dynamic_cast<CDialog*>(w);
+    for (QWidget* w = receiver; w && !nearest; w = OuterInWindow(w)) nearest = dynamic_cast<CDialog*>(w);
     if (nearest == this) return WalkPreTranslate(receiver, static_cast<QKeyEvent*>(e));
   }
   return QDialog::eventFilter(watched, e);
 }
 
+QWidget* CDialog::OuterInWindow(QWidget* w) {
+  // A window of its own shown over a dialog (a message box, a drop list) keeps its keys, as a modal
+  // box's own loop does: the chain ends at the receiver's window.
+  return w->isWindow() ? nullptr : w->parentWidget();
+}
+
 bool CDialog::WalkPreTranslate(QWidget* receiver, QKeyEvent* key) {
-  for (QWidget* w = receiver; w; w = w->parentWidget()) {
+  for (QWidget* w = receiver; w; w = OuterInWindow(w)) {
     auto* d = dynamic_cast<CDialog*>(w);
     if (!d) continue;
     d->handedToControl_ = false;

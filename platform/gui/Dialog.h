@@ -2,7 +2,8 @@
 // The dialog base every window built from a dialog template derives from: a QDialog that is made
 // once (OnInitDialog runs on Create, DoModal or the first show), ends with EndDialog(code), hands
 // its children's WM_COMMAND to OnCommand, and lets key presses anywhere inside it pass through
-// PreTranslateMessage first, from the dialog the key lands in out through the dialogs around it.
+// PreTranslateMessage first, from the dialog the key lands in out through the dialogs around it
+// within that window (a message box or drop list shown over a dialog keeps its keys).
 // A dialog that leaves a key to CDialog::PreTranslateMessage hands it to its focused control when
 // that control takes it (a box that accepts Return); the dialogs around it then never see it.
 #include <QDialog>
@@ -68,6 +69,8 @@ private:
   void EnsureInitialised();
   void Watch(QObject* object);
   bool WalkPreTranslate(QWidget* receiver, QKeyEvent* key);
+  // The next widget out from `w` in the chain a key walks (null past the receiver's window).
+  static QWidget* OuterInWindow(QWidget* w);
 
   int templateId_;
   bool initialised_ = false;

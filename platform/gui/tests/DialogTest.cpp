@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -162,6 +163,23 @@ TEST(Dialog, ReturnGoesToTheFocusedControlThatTakesItAndPassesOtherwise) {
     EXPECT_EQ(sawReturn, c.outerSawReturn) << c.what;
     EXPECT_TRUE(outer.isVisible()) << c.what;
   }
+}
+
+TEST(Dialog, AWindowShownOverADialogKeepsItsKeys) {
+  GuiTestApp();
+  // A box of its own over a dialog that swallows Return and Escape, as a message box is.
+  Probe owner(Qt::Key_Return);
+  owner.show();
+  QDialog box(&owner);
+  auto* ok = new QPushButton(QStringLiteral("确定"), &box);
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+  box.show();
+  ok->setFocus();
+  QTest::keyClick(ok, Qt::Key_Return);
+  EXPECT_EQ(box.result(), QDialog::Accepted);
+  EXPECT_FALSE(box.isVisible());
+  EXPECT_TRUE(owner.keys.empty());
 }
 
 TEST(Dialog, CommandsFromChildrenCarryTheLow16Bits) {
