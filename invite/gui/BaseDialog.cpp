@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
@@ -17,6 +18,14 @@ CBaseDialog::~CBaseDialog() = default;
 bool CBaseDialog::OnInitDialog() {
   CDialog::OnInitDialog();
   setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+  // Left to the window manager, a frameless window with controls is placed where Qt on X never
+  // learns (it keeps the window at the screen's corner, and drop lists and message boxes open
+  // there): the window takes its place itself, centred on its screen, unless it was given one.
+  if (!parentWidget() && !testAttribute(Qt::WA_Moved) && screen()) {
+    QRect place(QPoint(0, 0), size());
+    place.moveCenter(screen()->availableGeometry().center());
+    move(place.topLeft());
+  }
   CreateTitleButtons();
   LoadSkinImages();
   return true;

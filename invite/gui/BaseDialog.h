@@ -5,6 +5,7 @@
 // (32, 7) in RGB(239,218,189), with the help, close and minimise buttons (minimise disabled) in the
 // top-right corner and a drag band along its top 20 pixels. Escape and Return do nothing (the frame
 // replaces this key filter). Help says "欢迎使用Qarn算命软件"; close ends the dialog with IDCANCEL.
+// Without a parent and a place of its own it comes up centred on its screen.
 #include <QImage>
 #include <QPoint>
 #include <QSize>

@@ -130,16 +130,19 @@ TEST_F(InviterFrame, RoundedOutlineTitleAndTitleButtons) {
   EXPECT_EQ(boxes_.asked[0].caption, "Qarn提示");
 
   if (OnX()) {
-    // The screen shows the window image inside the outline and what lies under it outside.
+    // The screen shows the window image where the window says it is (pop-ups and message boxes are
+    // placed by that), inside the outline, and what lies under it outside.
     QScreen* screen = frame_.screen();
+    const QPoint at = frame_.mapToGlobal(QPoint(0, 0));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-          const QImage shown = screen->grabWindow(0, frame_.x(), frame_.y(), w, h).toImage();
+          const QImage shown = screen->grabWindow(0, at.x(), at.y(), w, h).toImage();
           return shown.pixelColor(w / 2, 1) == frame_.WindowImage()->pixelColor(w / 2, 1) &&
                  Where(shown.copy(0, 0, w, 30), titleColour) == title;
         },
-        kFrameWaitMs));
-    const QImage around = screen->grabWindow(0, frame_.x() - 1, frame_.y() - 1, w + 2, h + 2).toImage();
+        kFrameWaitMs))
+        << "the window is not shown at " << at.x() << "," << at.y();
+    const QImage around = screen->grabWindow(0, at.x() - 1, at.y() - 1, w + 2, h + 2).toImage();
     EXPECT_EQ(around.pixelColor(1, 1), around.pixelColor(0, 0)) << "the top-left corner is not cut away";
     EXPECT_EQ(around.pixelColor(w, h), around.pixelColor(w + 1, h + 1)) << "the bottom-right corner neither";
     SaveToBuild(around, QStringLiteral("inviter-frame-on-x.png"));
