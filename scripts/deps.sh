@@ -10,8 +10,8 @@ PACKAGES=(
   # GUI, HTML views
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev
   libgl-dev xvfb xauth
-  # the GUI tests' own X display: a window manager, xprop to see it ready, and xdotool for keys and
-  # clicks that come through the X server
+  # the GUI tests' own X display: a window manager, xprop to see it ready and xwininfo to read where
+  # windows are, and xdotool for keys and clicks that come through the X server
   openbox x11-utils xdotool
   # data, network, crypto (libbz2-dev: the database builder reads the compressed Unihan files)
   libbz2-dev

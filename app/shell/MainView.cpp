@@ -24,6 +24,7 @@
 #include "platform/core/AppPaths.h"
 #include "platform/gui/Browser.h"
 #include "platform/gui/Gdi.h"
+#include "platform/gui/WindowPlace.h"
 #include "share/gui/WeiBoShareMgr.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/MenuEx.h"
@@ -108,6 +109,8 @@ CMainView::CMainView(QWidget* parent)
   setWindowTitle(QString::fromUtf8(kTitle));
   setWindowIcon(icon_);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // The modules' drop lists and pickers, and the toolbar's menus, are placed from the window's place.
+  platform::KeepPlaceTrue(this);
   RegisterTrayMenu();
   trimTimer_.setInterval(kTrimPeriodMs);
   reloginTimer_.setInterval(kReloginPeriodMs);

@@ -31,6 +31,7 @@
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SecureEdit.h"
 #include "skinctl/SkinButton.h"
+#include "skinctl/testing/DropListWalker.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -339,4 +340,20 @@ TEST_P(LoginRefusals, ChoosingAndTypingAccountsFillsAndForgetsThePassword) {
   platform::NotifyCommand(combo, platform::CBN_EDITCHANGE);
   EXPECT_EQ(dialog.PasswordEdit()->GetPwd(), "");
   EXPECT_EQ(dialog.RememberBox()->GetCheck(), 0);
+}
+
+// A household's remembered accounts (twelve here) in the user list: it opens under its field on the
+// first click of its arrow, every account in sight.
+class AccountList : public LoginDialog {};
+INSTANTIATE_TEST_SUITE_P(NoCaptcha, AccountList, ::testing::Values(false));
+
+TEST_P(AccountList, OpensUnderItsFieldWithEveryAccount) {
+  platform::FileSettingsStore settings;
+  account::RememberedAccounts accounts(settings);
+  accounts.Load();
+  for (int i = 1; i <= 10; ++i) ASSERT_TRUE(accounts.Save({"家人" + std::to_string(i), "", false, 0, 2}));
+  CTovinLoginDlg dialog;
+  dialog.show();
+  ASSERT_EQ(dialog.UserCombo()->GetCount(), 12);
+  EXPECT_TRUE(skinctl::testing::EveryDropListOpensWhole(&dialog, 1));
 }

@@ -243,7 +243,7 @@ void ResultListPage::Draw() {
   for (size_t i = 0; i < shown_.size(); ++i)
     items += GroupItem(shown_[i], first + static_cast<int>(i) + 1, shape, surname);
   view_.SetInnerHtml("tableUlId", items);
-  view_.ScrollToTop();
+  view_.ScrollIntoView("tableUlId");  // a new page starts at its first group
 }
 
 void ResultListPage::ShowBaziInfo() {

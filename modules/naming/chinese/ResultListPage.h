@@ -1,9 +1,10 @@
 #pragma once
-// The result list of a Chinese naming run: the child's chart at the top (it folds away), below it
-// one page of stroke groups, five to a page, each with its score and five-pattern verdicts, its
-// three-talent verdicts and stroke combination, and a grid of its names. A left click on a name
-// opens its explanation, a right click offers "加入收藏", "查看所有" opens every name of the group.
-// The page writes into its document through the web channel only; it never reloads.
+// The result list of a Chinese naming run: the child's chart at the top (it folds away), and below
+// it, scrolling on its own while the chart stays, one page of stroke groups, five to a page, each
+// with its score and five-pattern verdicts, its three-talent verdicts and stroke combination, and a
+// grid of its names. A left click on a name opens its explanation, a right click offers "加入收藏",
+// "查看所有" opens every name of the group. The page writes into its document through the web
+// channel only; it never reloads.
 #include <functional>
 #include <string>
 #include <vector>

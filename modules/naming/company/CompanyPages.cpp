@@ -97,6 +97,8 @@ void CompanyDetailPage::Show(const COMPANY_TOVIN_INFO& info, bool useChart, bool
   collected_ = collected;
   shown_ = true;
   Fill();
+  // Another name is read from its top, wherever the last one was left.
+  view_.ScrollIntoView("DETAIL");
 }
 
 Html CompanyDetailPage::NameHtml(const COMPANY_TOVIN_INFO& info) {
@@ -187,7 +189,6 @@ void CompanyDetailPage::Fill() {
       collected_
           ? Html::Markup("已收藏")
           : Html::Markup("<span class=\"link\" id=\"OnClickHref\" value=\"AddIntoCompare\">加入收藏</span>"));
-  view_.ScrollToTop();
 }
 
 // The collected names side by side.

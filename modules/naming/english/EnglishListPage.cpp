@@ -19,6 +19,20 @@ bool Has(const std::string& text, std::string_view word) {
   return text.find(word) != std::string::npos;
 }
 
+// An origin of several languages ("苏格兰、斯堪的纳维亚") breaks onto a second line only after a
+// "、", never inside a language's name.
+Html OriginHtml(const std::string& origins) {
+  static constexpr std::string_view kComma = "、";
+  Html out;
+  for (size_t start = 0;;) {
+    const size_t comma = origins.find(kComma, start);
+    const size_t end = comma == std::string::npos ? origins.size() : comma + kComma.size();
+    out += Html::Format("<span class=\"whole\">{}</span>", origins.substr(start, end - start));
+    if (comma == std::string::npos) return out;
+    start = end;
+  }
+}
+
 }  // namespace
 
 EnglishListPage::EnglishListPage(platform::html::HtmlView& view, EnglishWorkspace& owner)
@@ -89,21 +103,21 @@ Html EnglishListPage::TableHtml(const std::vector<EngNameInfo>& shown, int detai
     const std::string bearers = BearersText(n.sStarName);
     rows += Html::Format(
         "<tr>"
-        "<td width=\"10%\" class=\"c\"><u class=\"item\" id=\"{}\">加入比较</u></td>"
-        "<td width=\"14%\"><div class=\"nm\"><span class=\"eng\" title=\"{}\">{}</span>"
+        "<td class=\"c\"><u class=\"item\" id=\"{}\">加入比较</u></td>"
+        "<td><div class=\"nm\"><span class=\"eng\" title=\"{}\">{}</span>"
         "<img class=\"music\" id=\"fy{}\" src=\"music.png\" width=\"17\" height=\"15\" title=\"听读音\" "
         "alt=\"\"></div></td>"
-        "<td width=\"6%\" class=\"c\">{}</td>"
-        "<td width=\"13%\" class=\"c\">{}</td>"
-        "<td width=\"13%\" class=\"c\">{}</td>"
-        "<td width=\"14%\" class=\"stars\">{}</td>"
-        "<td width=\"8%\"><div class=\"InfoOver\" title=\"{}\">{}</div></td>"
-        "<td width=\"12%\"><div class=\"InfoOver\" title=\"{}\">{}</div></td>"
-        "<td width=\"10%\" class=\"c\"><span class=\"item\" id=\"{}\" "
+        "<td class=\"c\">{}</td>"
+        "<td class=\"c\">{}</td>"
+        "<td class=\"c\">{}</td>"
+        "<td class=\"stars\">{}</td>"
+        "<td><div class=\"InfoOver\" title=\"{}\">{}</div></td>"
+        "<td><div class=\"InfoOver\" title=\"{}\">{}</div></td>"
+        "<td class=\"c\"><span class=\"item\" id=\"{}\" "
         "title=\"点击查看详细信息\">更多…</span></td>"
         "</tr>",
-        id, n.sEngLishName, n.sEngLishName, id, n.sSex, n.sFrmCountry, n.sChineseName, StarsHtml(n.sGrade),
-        n.sPollux, n.sPollux, bearers, bearers, detailBase + id);
+        id, n.sEngLishName, n.sEngLishName, id, n.sSex, OriginHtml(n.sFrmCountry), n.sChineseName,
+        StarsHtml(n.sGrade), n.sPollux, n.sPollux, bearers, bearers, detailBase + id);
   }
   if (rows.empty()) return Html::Markup("<p class=\"none\">没有找到符合条件的英文名，请换个条件再试。</p>");
   return Html::Format(

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWebEnginePage>
 #include <QWidget>
 #include <cstdlib>
 #include <utility>
@@ -306,6 +307,17 @@ std::string BodyText(CHtmlPageDlg& page) {
   });
   for (int i = 0; i < 200 && !done; ++i) QTest::qWait(10);
   return body;
+}
+
+std::string PageScript(CHtmlPageDlg& page, const QString& script) {
+  std::string answer;
+  bool done = false;
+  WebViewOf(page)->page()->runJavaScript(script, [&](const QVariant& v) {
+    answer = v.toString().toStdString();
+    done = true;
+  });
+  if (!QTest::qWaitFor([&] { return done; }, 10000)) return {};
+  return answer;
 }
 
 void Picture(QWidget& w, CHtmlPageDlg& page, const char* name) {

@@ -16,6 +16,7 @@
 #include "skinctl/SkinEdit.h"
 #include "skinctl/SkinStatic.h"
 #include "skinctl/pickers/CalendarCtrl.h"
+#include "skinctl/testing/DropListWalker.h"
 
 namespace {
 
@@ -53,6 +54,12 @@ protected:
   PluginHost host;
   Panel panel;
 };
+
+// The birth date's six lists (301 years among them): each opens under its field on the first
+// click, every entry in sight up to the most rows a drop list shows.
+TEST_F(ChildInputTest, EveryDropListOpensWhole) {
+  EXPECT_TRUE(skinctl::testing::EveryDropListOpensWhole(&panel, 6));
+}
 
 TEST_F(ChildInputTest, BadInputIsNamedAndFocused) {
   struct Case {

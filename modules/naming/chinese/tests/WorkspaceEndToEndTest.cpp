@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWheelEvent>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -46,10 +47,10 @@ void ExpectShown(QWidget& window, CHtmlPageDlg& page, const char* name) {
       << name << ": the page shows nothing";
 }
 
-// Three notches of the wheel towards the reader, over the middle of the view.
-void WheelDown(QWidget& view) {
+// Three notches of the wheel towards the reader, over the view at `fromTop` of its height.
+void WheelDown(QWidget& view, qreal fromTop = 0.5) {
   QWidget* target = view.focusProxy() ? view.focusProxy() : &view;
-  const QPointF at = target->rect().center();
+  const QPointF at(target->width() / 2.0, target->height() * fromTop);
   QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);
   QApplication::sendEvent(target, &wheel);
@@ -72,6 +73,32 @@ std::string CutNames(CHtmlPageDlg& page) {
       });
   if (!QTest::qWaitFor([&] { return done; }, 5000)) return "the page did not answer";
   return answer;
+}
+
+// Where the result page's parts stand in its view, in CSS pixels: the chart, the first group of the
+// list, the bottom of the box the list scrolls in, how far that box and the whole document are
+// scrolled, and the view's height.
+struct ResultLayout {
+  double chartTop = -1, firstGroupTop = -1, listBottom = -1, listScrolled = -1, pageScrolled = -1,
+         viewHeight = -1;
+};
+
+ResultLayout LayoutOf(CHtmlPageDlg& page) {
+  const std::string answer = PageScript(
+      page,
+      QStringLiteral("(function(){var list=document.getElementById('tableUlId'),box=list;"
+                     "while(box.parentElement&&box!==document.body&&!(box.scrollHeight>box.clientHeight&&"
+                     " /auto|scroll/.test(getComputedStyle(box).overflowY)))box=box.parentElement;"
+                     "if(box===document.body)box=document.scrollingElement;"
+                     "var first=list.querySelector('li');"
+                     "return [document.getElementById('baseInfoId').getBoundingClientRect().top,"
+                     " first?first.getBoundingClientRect().top:-1,"
+                     " box===document.scrollingElement?innerHeight:box.getBoundingClientRect().bottom,"
+                     " box.scrollTop,document.scrollingElement.scrollTop,innerHeight].join(' ');})()"));
+  ResultLayout l;
+  std::sscanf(answer.c_str(), "%lf %lf %lf %lf %lf %lf", &l.chartTop, &l.firstGroupTop, &l.listBottom,
+              &l.listScrolled, &l.pageScrolled, &l.viewHeight);
+  return l;
 }
 
 class WorkspaceEndToEndTest : public WithPluginApp, public ::testing::Test {
@@ -228,6 +255,52 @@ TEST_F(WorkspaceEndToEndTest, FourCharacterNamesShowWhole) {
   EXPECT_GT(std::atoi(all.c_str()), 0);
   EXPECT_EQ(all.substr(all.find('|')), "|") << "cut among all names: " << all;
   ExpectShown(*out, workspace.LookAll(), "naming_lookall_ouyang.png");
+}
+
+// The chart stays pinned above the list of name groups: the wheel over the list scrolls the list
+// alone and the chart stays where it was; folding the chart gives its room to the list, which
+// always ends inside the view (the paging bar below it stays in sight); a new page starts at its
+// first group with the chart still folded.
+TEST_F(WorkspaceEndToEndTest, TheChartStaysAboveTheScrollingList) {
+  QWidget* out = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ShowModuleWindow(out));
+  CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
+  panel.SetFamilyName("王");
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  panel.OnBtnStart();
+  ASSERT_TRUE(boxes.asked.empty());
+  CNameResultDlg& frame = panel.Workspace()->ResultFrame();
+  CHtmlPageDlg& page = frame.HtmlPage();
+  ASSERT_TRUE(Painted(page));
+  const ResultLayout top = LayoutOf(page);
+  ASSERT_GT(top.firstGroupTop, top.chartTop);
+  EXPECT_LE(top.listBottom, top.viewHeight + 0.5) << "the list ends inside the view";
+
+  WheelDown(*page.ViewWidget(), 0.85);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return LayoutOf(page).firstGroupTop < top.firstGroupTop - 20; }, 10000))
+      << "the wheel over the list scrolls it";
+  const ResultLayout scrolled = LayoutOf(page);
+  EXPECT_EQ(scrolled.chartTop, top.chartTop) << "the chart stays where it was";
+  EXPECT_EQ(scrolled.pageScrolled, 0) << "the list scrolls, not the page";
+  EXPECT_GT(scrolled.listScrolled, 0);
+  ExpectShown(*out, page, "naming_results_scrolled.png");
+
+  PageScript(page, QStringLiteral("document.getElementById('ShowBazi').click()"));
+  ASSERT_FALSE(frame.Page()->BaziShown());
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return LayoutOf(page).firstGroupTop < scrolled.firstGroupTop - 100; }, 5000))
+      << "the folded chart gives its room to the list";
+  const ResultLayout folded = LayoutOf(page);
+  EXPECT_EQ(folded.chartTop, top.chartTop);
+  EXPECT_NEAR(folded.listBottom, scrolled.listBottom, 0.5) << "the list still ends at the view's bottom";
+  ExpectShown(*out, page, "naming_results_folded.png");
+
+  frame.OnBtnNext();
+  ASSERT_TRUE(Painted(page));
+  const ResultLayout next = LayoutOf(page);
+  EXPECT_EQ(next.listScrolled, 0) << "a new page starts at its first group";
+  EXPECT_FALSE(frame.Page()->BaziShown());
+  EXPECT_NE(BodyText(page).find("↓显示八字信息"), std::string::npos);
 }
 
 // ">>返回" reaches the plug-in window through the workspace's page host: the page goes, the child's

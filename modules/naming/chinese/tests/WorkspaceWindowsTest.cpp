@@ -18,6 +18,7 @@
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinStatic.h"
+#include "skinctl/testing/DropListWalker.h"
 
 namespace {
 
@@ -115,6 +116,27 @@ TEST_F(WorkspaceWindowsTest, ThePagingBarFollowsThePage) {
   EXPECT_EQ(frame.Label()->text(), "第0/0页");
   EXPECT_EQ(live(), "0000");
   EXPECT_EQ(frame.Picker()->GetCount(), 0) << "no pages of an earlier run are offered";
+}
+
+// The filter panel's lists with its advanced group out, and the result frame's page list over a
+// run of three pages: each opens under its field on the first click, every entry in sight.
+TEST_F(WorkspaceWindowsTest, EveryDropListOfTheFilterAndThePagingBarOpensWhole) {
+  CNameSplitDlg filter(workspace);
+  ASSERT_TRUE(filter.Create(nullptr, false));
+  filter.show();
+  QTest::mouseClick(filter.Check(CNameSplitDlg::kIdAdvanced), Qt::LeftButton);
+  EXPECT_TRUE(skinctl::testing::EveryDropListOpensWhole(&filter, 8));
+  filter.hide();
+
+  CNameResultDlg frame(workspace, engine);
+  ASSERT_TRUE(frame.Create(nullptr, false));
+  pages.FinishLoading();
+  Run(11);
+  frame.Page()->pager.SetData(workspace.GetShownGroups());
+  frame.InitPageList();
+  frame.resize(812, 645);
+  frame.show();
+  EXPECT_TRUE(skinctl::testing::EveryDropListOpensWhole(&frame, 1));
 }
 
 TEST_F(WorkspaceWindowsTest, TheResultFrameKeepsItsPagingBarInPlace) {

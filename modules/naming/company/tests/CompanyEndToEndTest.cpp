@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <cstdlib>
 
 #include "modules/naming/company/SynchQuery.h"
 #include "modules/naming/company/gui/CompanyNameDlg.h"
@@ -23,6 +24,7 @@
 #include "skinctl/ExComboBox.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/pickers/CalendarCtrl.h"
+#include "skinctl/testing/DropListWalker.h"
 
 namespace {
 
@@ -35,6 +37,31 @@ void PickFirstCharacters(CCompanyNameCenter& centre, int positions) {
   }
 }
 
+// What overlaps in the detail page's score seal: a picture under the score's figures, or the figures
+// running out of their seal. "" when the seal shows its score alone.
+std::string OverlapsInTheSeal(CCompanyNameDetail& detail) {
+  return PageScript(
+      detail,
+      QStringLiteral(
+          "(function(){var seal=document.getElementById('NAME_SCORE'),r=document.createRange();"
+          "r.selectNodeContents(seal);var t=r.getBoundingClientRect(),s=seal.getBoundingClientRect(),out=[];"
+          "if(!(t.width>0))return 'no score';"
+          "if(t.left<s.left-0.5||t.right>s.right+0.5||t.top<s.top-0.5||t.bottom>s.bottom+0.5)"
+          " out.push('the score runs out of its seal');"
+          "seal.closest('.section').querySelectorAll('*').forEach(function(e){"
+          " if(e.tagName!=='IMG'&&getComputedStyle(e).backgroundImage.indexOf('url(')<0)return;"
+          " var p=e.getBoundingClientRect();"
+          " if(p.left<t.right&&t.left<p.right&&p.top<t.bottom&&t.top<p.bottom)"
+          "  out.push((e.id||e.tagName)+' drawn under the score');});"
+          "return out.join(', ');})()"));
+}
+
+// How far the detail page's text is scrolled.
+int DetailScrolled(CCompanyNameDetail& detail) {
+  return std::atoi(
+      PageScript(detail, QStringLiteral("String(document.querySelector('.body').scrollTop)")).c_str());
+}
+
 class CompanyEndToEndTest : public WithPluginApp, public ::testing::Test {
 protected:
   void SetUp() override {
@@ -43,18 +70,23 @@ protected:
   }
   void TearDown() override { plugin.Destroy(); }
 
+  // The plug-in's window shown at the company section; its owner's panel.
+  CCompanyUserInfo& OpenCompany() {
+    EXPECT_TRUE(plugin.CreateModuleWnd(&out));
+    out->resize(1200, 720);
+    out->show();
+    plugin.Window()->ShowSection(kPageCompany);
+    return plugin.Window()->Guide()->CompanyPanel();
+  }
+
   FixtureDbs dbs{true};
   PluginHost host;
   CTqPlugIn plugin;
+  QWidget* out = nullptr;
 };
 
 TEST_F(CompanyEndToEndTest, FromTheOwnersDataToComparedNames) {
-  QWidget* out = nullptr;
-  ASSERT_TRUE(plugin.CreateModuleWnd(&out));
-  out->resize(1200, 720);
-  out->show();
-  plugin.Window()->ShowSection(kPageCompany);
-  CCompanyUserInfo& panel = plugin.Window()->Guide()->CompanyPanel();
+  CCompanyUserInfo& panel = OpenCompany();
   ASSERT_TRUE(panel.isVisible());
   ASSERT_GT(panel.Combo(CCompanyUserInfo::kIdType)->GetCount(), 1);
   EXPECT_EQ(panel.Combo(CCompanyUserInfo::kIdType)->GetLBText(0), QStringLiteral("通用"));
@@ -120,6 +152,20 @@ TEST_F(CompanyEndToEndTest, FromTheOwnersDataToComparedNames) {
   EXPECT_NE(detailBody.find("生日四柱"), std::string::npos);
   EXPECT_NE(detailBody.find("加入收藏"), std::string::npos);
   Picture(*out, detail, "company_detail.png");
+  EXPECT_EQ(OverlapsInTheSeal(detail), "");
+
+  // Read to its end, then back to the plate for another second character: its detail opens at
+  // its top, not where the last one was left.
+  PageScript(detail, QStringLiteral("document.querySelector('.body').scrollTop=100000"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return DetailScrolled(detail) > 0; }, 5000));
+  Picture(*out, detail, "company_detail_end.png");
+  workspace.ShowMainPanes();
+  ASSERT_GT(centre.List(1)->count(), 1);
+  centre.List(1)->setCurrentRow(1);
+  centre.OnBtnViewDetail();
+  ASSERT_TRUE(Painted(detail));
+  EXPECT_NE(BodyText(detail).find(analysis.sCompanyName), std::string::npos) << "the other name";
+  EXPECT_EQ(DetailScrolled(detail), 0);
   EXPECT_TRUE(workspace.CollectShownName());
   EXPECT_EQ(centre.CollectBox()->GetCheck(), 1);
 
@@ -143,8 +189,18 @@ TEST_F(CompanyEndToEndTest, FromTheOwnersDataToComparedNames) {
   EXPECT_TRUE(boxes.asked.empty());
 }
 
+// The owner's panel as the shipped tables fill it: the 19 industries, the sub-names of 通用, the
+// name lengths, the search speeds, the sexes and the birth date's six lists. Each opens under its
+// field on the first click, every entry in sight up to the most rows a drop list shows.
+TEST_F(CompanyEndToEndTest, EveryDropListOfTheOwnersPanelOpensWhole) {
+  CCompanyUserInfo& panel = OpenCompany();
+  ASSERT_TRUE(panel.isVisible());
+  EXPECT_EQ(panel.Combo(CCompanyUserInfo::kIdType)->GetCount(), 19);
+  EXPECT_GT(panel.Combo(CCompanyUserInfo::kIdSubName)->GetCount(), 1);
+  EXPECT_TRUE(skinctl::testing::EveryDropListOpensWhole(out, 11));
+}
+
 TEST_F(CompanyEndToEndTest, InputFaultsAreToldAndNothingIsSearched) {
-  QWidget* out = nullptr;
   ASSERT_TRUE(plugin.CreateModuleWnd(&out));
   plugin.Window()->ShowSection(kPageCompany);
   CCompanyUserInfo& panel = plugin.Window()->Guide()->CompanyPanel();
@@ -222,20 +278,37 @@ namespace {
 
 // The wait box's stop button over a made-up engine that thinks until it is stopped, then the score
 // filter's new search.
-TEST(CompanyWaitBoxTest, StopEndsTheSearchAndTheFilterSearchesAgain) {
-  PluginApp();
+// A company workspace window over a made-up engine, made and loaded, not shown.
+struct FakeCompanyWorkspace : WithPluginApp {
+  FakeCompanyWorkspace() {
+    host.Install();
+    workspace.resize(1000, 620);
+    workspace.Create(nullptr, false);
+    pages.FinishLoading();
+  }
   PluginHost host;
-  host.Install();
   ScopedFakePages pages;
   naming::testing::FakeCompanyEngine engine;
+  CCompanyNameDlg workspace{&engine};
+};
+
+// The workspace's 专业过滤 tab: its 取名分数 list opens under its field with all five choices.
+TEST(CompanyFilterTest, TheScoreDropListOpensWhole) {
+  FakeCompanyWorkspace fake;
+  fake.workspace.show();
+  fake.workspace.LeftOptions().SelectTab(2);
+  ASSERT_TRUE(fake.workspace.LeftOptions().Filter().isVisible());
+  EXPECT_TRUE(skinctl::testing::EveryDropListOpensWhole(&fake.workspace, 1));
+}
+
+TEST(CompanyWaitBoxTest, StopEndsTheSearchAndTheFilterSearchesAgain) {
+  FakeCompanyWorkspace fake;
+  naming::testing::FakeCompanyEngine& engine = fake.engine;
+  CCompanyNameDlg& workspace = fake.workspace;
   engine.search = [](ISynchQuery& q) {
     // The engine thinks until the stop button cancels the queue.
     while (!static_cast<CSynchQuery&>(q).IsCancelled()) QThread::msleep(1);
   };
-  CCompanyNameDlg workspace(&engine);
-  workspace.resize(1000, 620);
-  workspace.Create(nullptr, false);
-  pages.FinishLoading();
   COMPANY_PEOPLE_INFO owner;
   owner.sName = "王-建国";
   COMPANY_TOVIN_PARAM param;

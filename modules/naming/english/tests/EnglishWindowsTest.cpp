@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "platform/html/testing/WebViewTesting.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
+#include "skinctl/testing/DropListWalker.h"
 
 namespace {
 
@@ -177,6 +179,23 @@ TEST_F(EnglishWindowsTest, FromTheInputToTheComparison) {
   EXPECT_EQ(naming::ComboText(panel.Combo(CEngTqInputDlg::kIdChoice)), "top50");
 }
 
+// The input panel's lists with the 28 name origins, then with the letter positions, and the result's
+// top bar: each list opens under its field on the first click, every entry in sight.
+TEST_F(EnglishWindowsTest, EveryDropListOpensWhole) {
+  ScopedFakePages pages;
+  CEngTqInputDlg& panel = OpenEnglish();
+  Choose(panel, CEngTqInputDlg::kIdCategory, "名字来源");
+  EXPECT_TRUE(skinctl::testing::EveryDropListOpensWhole(plugin.Window(), 3));
+  Choose(panel, CEngTqInputDlg::kIdCategory, "关键字");
+  EXPECT_TRUE(skinctl::testing::EveryDropListOpensWhole(plugin.Window(), 3));
+  Choose(panel, CEngTqInputDlg::kIdCategory, "名字排行");
+  Choose(panel, CEngTqInputDlg::kIdChoice, "top50");
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  panel.OnBtnStart();
+  ASSERT_TRUE(panel.Workspace() && panel.Workspace()->isVisible());
+  EXPECT_TRUE(skinctl::testing::EveryDropListOpensWhole(plugin.Window(), 3));
+}
+
 TEST_F(EnglishWindowsTest, ASlowSearchWaitsBehindTheBoxAndAQuickOneDoesNot) {
   bool idleDuringWork = true;
   CEngTqInputDlg::RunSearch([&] { idleDuringWork = host.IsIdle(); });
@@ -200,6 +219,67 @@ TEST_F(EnglishWindowsTest, ASlowSearchWaitsBehindTheBoxAndAQuickOneDoesNot) {
   // A search that throws still ends the box and gives the host its idle flag back.
   CEngTqInputDlg::RunSearch([] { throw std::runtime_error("engine"); });
   EXPECT_TRUE(host.IsIdle());
+}
+
+// What of the shown rows does not show whole in the rendered list: a name cut short or wrapped, its
+// speaker pushed out of the cell, fewer stars than its grade or stars running out of their cell, a
+// column title out of line with its column. "" when everything shows whole.
+std::string CutInTheList(CHtmlPageDlg& list) {
+  return PageScript(
+      list,
+      QStringLiteral(
+          "(function(){var cut=[];"
+          "function inside(b,c){return b.left>=c.left-0.5&&b.right<=c.right+0.5;}"
+          "var head=document.querySelectorAll('#infolist td');"
+          "document.querySelectorAll('#EgNameList tr').forEach(function(r,i){"
+          " var e=r.querySelector('.eng'),cell=e.closest('td').getBoundingClientRect();"
+          " if(e.scrollWidth>e.clientWidth||e.getClientRects().length>1||"
+          "  !inside(e.getBoundingClientRect(),cell)||"
+          "  !inside(r.querySelector('img.music').getBoundingClientRect(),cell))cut.push(e.textContent);"
+          " var s=r.querySelector('.star'),b=s.getBoundingClientRect();"
+          " if(b.width+0.5<parseFloat(s.style.width)||!inside(b,s.closest('td').getBoundingClientRect()))"
+          "  cut.push(e.textContent+' stars');"
+          " if(i==0)r.querySelectorAll('td').forEach(function(c,k){"
+          "  var h=head[k].getBoundingClientRect(),b=c.getBoundingClientRect();"
+          "  if(Math.abs(h.left-b.left)>1.5||Math.abs(h.right-b.right)>1.5)cut.push('column '+(k+1));});"
+          "});return cut.join(', ');})()"));
+}
+
+// At the workspace's width the list shows every name whole with its speaker, and every grade's
+// stars: on one page the table's longest names with the longest spellings of the birth lists, on
+// the next its most popular names with five stars.
+TEST_F(EnglishWindowsTest, EveryNameAndItsStarsShowWholeInTheList) {
+  CEngTqInputDlg& panel = OpenEnglish();
+  std::vector<EngNameInfo> all;
+  for (const char* sex : {"女性", "男性"}) {
+    if (panel.Workspace()) panel.Workspace()->TopBar().OnBtnRename();
+    Choose(panel, CEngTqInputDlg::kIdSex, sex);
+    panel.OnBtnStart();
+    all.insert(all.end(), panel.ShownNames().begin(), panel.ShownNames().end());
+  }
+  ASSERT_GT(all.size(), 1000u);
+  std::stable_sort(all.begin(), all.end(), [](const EngNameInfo& a, const EngNameInfo& b) {
+    return a.sEngLishName.size() > b.sEngLishName.size();
+  });
+  std::vector<EngNameInfo> rows(all.begin(), all.begin() + naming::EnglishListPage::kPageSize - 2);
+  for (const char* spelling : {"Maximillian", "Maximiliano"}) {
+    EngNameInfo longer = all.front();
+    longer.sEngLishName = spelling;
+    rows.push_back(longer);
+  }
+  for (const EngNameInfo& n : all)
+    if (n.sGrade == "5") rows.push_back(n);
+  ASSERT_GT(rows.size(), static_cast<size_t>(naming::EnglishListPage::kPageSize) + 10);
+
+  CEgNameComShowDlg& list = panel.Workspace()->ListPage();
+  list.Page()->SetNameList(rows);
+  for (int page = 1; page <= list.Page()->PageCount(); ++page) {
+    list.Page()->ShowPage(page);
+    ASSERT_TRUE(Painted(list));
+    EXPECT_EQ(CutInTheList(list), "") << "page " << page;
+  }
+  list.Page()->ShowPage(1);
+  Picture(*plugin.Window(), list, "naming_english_longest.png");
 }
 
 TEST_F(EnglishWindowsTest, PicturesOfTheEnglishPages) {
