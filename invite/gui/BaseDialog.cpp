@@ -18,9 +18,9 @@ CBaseDialog::~CBaseDialog() = default;
 bool CBaseDialog::OnInitDialog() {
   CDialog::OnInitDialog();
   setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-  // Left to the window manager, a frameless window with controls is placed where Qt on X never
-  // learns (it keeps the window at the screen's corner, and drop lists and message boxes open
-  // there): the window takes its place itself, centred on its screen, unless it was given one.
+  // A place of its own, which the window system is told: left to the window manager, the window
+  // was placed anew, elsewhere, when Qt made it again for the first web page it shows (the QQ page),
+  // and the frame jumped on the screen. Centred on its screen unless it was given one.
   if (!parentWidget() && !testAttribute(Qt::WA_Moved) && screen()) {
     QRect place(QPoint(0, 0), size());
     place.moveCenter(screen()->availableGeometry().center());

@@ -134,18 +134,27 @@ TEST_F(InviterFrame, RoundedOutlineTitleAndTitleButtons) {
     // placed by that), inside the outline, and what lies under it outside.
     QScreen* screen = frame_.screen();
     const QPoint at = frame_.mapToGlobal(QPoint(0, 0));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          const QImage shown = screen->grabWindow(0, at.x(), at.y(), w, h).toImage();
-          return shown.pixelColor(w / 2, 1) == frame_.WindowImage()->pixelColor(w / 2, 1) &&
-                 Where(shown.copy(0, 0, w, 30), titleColour) == title;
-        },
-        kFrameWaitMs))
+    const auto shownAt = [&](const QPoint& place) {
+      const QImage shown = screen->grabWindow(0, place.x(), place.y(), w, h).toImage();
+      return shown.pixelColor(w / 2, 1) == frame_.WindowImage()->pixelColor(w / 2, 1) &&
+             Where(shown.copy(0, 0, w, 30), titleColour) == title;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAt(at); }, kFrameWaitMs))
         << "the window is not shown at " << at.x() << "," << at.y();
     const QImage around = screen->grabWindow(0, at.x() - 1, at.y() - 1, w + 2, h + 2).toImage();
     EXPECT_EQ(around.pixelColor(1, 1), around.pixelColor(0, 0)) << "the top-left corner is not cut away";
     EXPECT_EQ(around.pixelColor(w, h), around.pixelColor(w + 1, h + 1)) << "the bottom-right corner neither";
     SaveToBuild(around, QStringLiteral("inviter-frame-on-x.png"));
+
+    // The first web page it shows (the QQ page) has Qt make the window again: it stays where it was.
+    const WId before = frame_.winId();
+    frame_.Chooser()->Choose(CInviteChooseDlg::kQQ);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame_.winId() != before; }, kFrameWaitMs))
+        << "the window was not made again for the web page";
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return frame_.mapToGlobal(QPoint(0, 0)) == at && shownAt(at); }, kFrameWaitMs))
+        << "the window left " << at.x() << "," << at.y() << " for " << frame_.mapToGlobal(QPoint(0, 0)).x()
+        << "," << frame_.mapToGlobal(QPoint(0, 0)).y();
   }
 
   // A new size outlines and composes the window anew.
