@@ -4,11 +4,12 @@
 #include "app/shell/CrashReport.h"
 #include "app/shell/VhDivineApp.h"
 #include "platform/gui/Fonts.h"
+#include "platform/html/WebHtmlView.h"
 
 int main(int argc, char** argv) {
   crash::Install(crash::DefaultSettings());
   platform::InstallFontAliases();
-  QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the HTML pages of the modules
+  platform::html::PrepareWebEngine();  // the HTML pages of the modules and the login page
   QApplication app(argc, argv);
   QApplication::setApplicationName("QarnTovin");
   QApplication::setDesktopFileName("qarntovin");

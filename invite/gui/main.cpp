@@ -8,10 +8,12 @@
 #include "platform/core/AppPaths.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/SingleInstance.h"
+#include "platform/html/WebHtmlView.h"
 #include "skinctl/SkinPack.h"
 
 int main(int argc, char** argv) {
   platform::InstallFontAliases();
+  platform::html::PrepareWebEngine();  // the QQ page
   QApplication app(argc, argv);
   platform::SingleInstance instance(platform::SingleInstance::DefaultFolder(), "QarnDivineInviter");
   if (!instance.Claim()) return 0;  // the running inviter was asked to show itself

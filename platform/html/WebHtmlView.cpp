@@ -1,5 +1,7 @@
 #include "platform/html/WebHtmlView.h"
 
+#include <unistd.h>
+
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +14,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <cstdlib>
+#include <string>
 
 #include "platform/html/BridgeScript.h"
 #include "platform/html/HtmlBridge.h"
@@ -62,6 +66,12 @@ QWebEngineScript BridgeInjection() {
 
 void PrepareWebEngine() {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  if (geteuid() != 0) return;
+  const char* flags = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  std::string all = flags ? flags : "";
+  if (all.find("--no-sandbox") != std::string::npos) return;
+  all += all.empty() ? "--no-sandbox" : " --no-sandbox";
+  setenv("QTWEBENGINE_CHROMIUM_FLAGS", all.c_str(), 1);
 }
 
 WebHtmlView::WebHtmlView(QWidget* parent)
