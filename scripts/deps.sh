@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache lld pkg-config python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # GUI, HTML views
-  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev
+  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev qt6-declarative-dev
   libgl-dev xvfb xauth
   # the GUI tests' own X display: a window manager, and xprop to see it ready
   openbox x11-utils

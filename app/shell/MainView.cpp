@@ -24,6 +24,7 @@
 #include "platform/core/AppPaths.h"
 #include "platform/gui/Browser.h"
 #include "platform/gui/Gdi.h"
+#include "platform/html/WebHtmlView.h"
 #include "share/ShareConfig.h"
 #include "share/WeiBoShareMgr.h"
 #include "share/gui/ShareDialogs.h"
@@ -110,6 +111,7 @@ CMainView::CMainView(QWidget* parent)
   setWindowTitle(QString::fromUtf8(kTitle));
   setWindowIcon(icon_);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  platform::html::ComposeForWebViews(this);  // the module pages' web views join after the first paint
   RegisterTrayMenu();
   trimTimer_.setInterval(kTrimPeriodMs);
   reloginTimer_.setInterval(kReloginPeriodMs);
