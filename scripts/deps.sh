@@ -10,6 +10,8 @@ PACKAGES=(
   # GUI, HTML views
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev qt6-declarative-dev
   libgl-dev xvfb xauth
+  # Qt's own texts (file, print and message dialogs) in the user's language
+  qt6-translations-l10n
   # the GUI tests' own X display: a window manager, and xprop to see it ready
   openbox x11-utils
   # data, network, crypto (libbz2-dev: the database builder reads the compressed Unihan files)

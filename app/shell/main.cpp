@@ -4,12 +4,14 @@
 #include "app/shell/CrashReport.h"
 #include "app/shell/VhDivineApp.h"
 #include "platform/gui/Fonts.h"
+#include "platform/gui/Translations.h"
 
 int main(int argc, char** argv) {
   crash::Install(crash::DefaultSettings());
   platform::InstallFontAliases();
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the HTML pages of the modules
   QApplication app(argc, argv);
+  platform::InstallQtTranslations();
   QApplication::setApplicationName("QarnTovin");
   QApplication::setDesktopFileName("qarntovin");
   CVhDivineApp program(CVhDivineApp::ParseArguments(argc, argv));

@@ -8,11 +8,13 @@
 #include "platform/core/AppPaths.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/SingleInstance.h"
+#include "platform/gui/Translations.h"
 #include "skinctl/SkinPack.h"
 
 int main(int argc, char** argv) {
   platform::InstallFontAliases();
   QApplication app(argc, argv);
+  platform::InstallQtTranslations();
   platform::SingleInstance instance(platform::SingleInstance::DefaultFolder(), "QarnDivineInviter");
   if (!instance.Claim()) return 0;  // the running inviter was asked to show itself
 
