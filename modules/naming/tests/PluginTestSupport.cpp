@@ -271,7 +271,6 @@ bool ShowsContent(const QImage& picture, const QRect& area) {
 }
 
 bool ScreenShows(QWidget& window, QWidget& view, int timeoutMs) {
-  if (!OnRealDisplay()) return true;
   const QRect area(view.mapTo(&window, QPoint()), view.size());
   return QTest::qWaitFor(
       [&] {

@@ -160,9 +160,8 @@ bool OnRealDisplay();
 QImage ScreenPicture(QWidget& window);
 // False when `area` of the picture is (nearly) one flat colour: a window that painted nothing.
 bool ShowsContent(const QImage& picture, const QRect& area);
-// Waits until the view holds a picture (more than one flat colour) and the screen shows it where the
-// view stands in `window`: a web view's frame reaches the view a moment after its page painted it,
-// and the window's pixels a moment after that. False on timeout; offscreen, where the picture is
-// drawn from the widgets, true at once.
+// Waits until the view holds a picture (more than one flat colour) and the window's picture
+// (ScreenPicture) shows it where the view stands: a web view's frame reaches the view a moment
+// after its page painted it, and the screen a moment after that. False on timeout.
 bool ScreenShows(QWidget& window, QWidget& view, int timeoutMs = 10000);
 QString SaveToBuild(const QImage& img, const QString& name);
