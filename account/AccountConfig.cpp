@@ -70,7 +70,7 @@ std::string AccountConfig::AuthorizeUrl(const std::string& state) const {
 }
 
 std::string AccountConfig::RegisterUrl() const {
-  return zukclient::JoinUrl(platformOrigin, "/zuklogin/regemail") +
+  return zukclient::JoinUrl(platformOrigin, kRegisterPath) +
          "?appid=4&returnurl=" + zukclient::PercentEncode(zukclient::JoinUrl(portalOrigin, "/Default.aspx"));
 }
 

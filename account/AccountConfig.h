@@ -12,6 +12,11 @@ namespace account {
 // The stand-in server's origin on this machine (the default endpoint of a fresh install).
 inline constexpr char kDefaultOrigin[] = "https://127.0.0.1:18443";
 
+// The platform's registration page, and the page it ends on once it has made an account, which
+// carries the new user name as its "username" parameter.
+inline constexpr char kRegisterPath[] = "/zuklogin/regemail";
+inline constexpr char kRegisteredPath[] = "/zuklogin/registered";
+
 struct AccountConfig {
   std::string serviceBase;       // "https://" + server + ":" + port + url
   std::string platformOrigin;    // account-platform login and web pages

@@ -2,6 +2,7 @@
 
 #include <openssl/rand.h>
 
+#include "account/UserNames.h"
 #include "platform/http/Url.h"
 
 namespace account {
@@ -60,6 +61,15 @@ RedirectCheck CheckAccessRedirect(const AccountConfig& config, const std::string
 
 bool IsAuthorizePage(const AccountConfig& config, const std::string& url) {
   return HttpsOn(url, config.platformOrigin);
+}
+
+std::optional<std::string> RegisteredUserName(const AccountConfig& config, const std::string& url) {
+  if (!HttpsOn(url, config.platformOrigin)) return std::nullopt;
+  auto parts = platform::http::ParseUrl(url);
+  if (parts->path != kRegisteredPath) return std::nullopt;
+  auto name = platform::http::QueryValue(parts->query, "username");
+  if (!name || !IsValidUserName(*name)) return std::nullopt;
+  return name;
 }
 
 bool IsServiceLink(const AccountConfig& config, const std::string& url) {

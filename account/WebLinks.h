@@ -4,7 +4,9 @@
 // configured access address itself (https, host, port and path exactly) with a code of at least 11
 // characters and that same state. The dialog fills the authorisation form only on the configured
 // https authorisation origin, and addresses handed out by the service open in the user's browser
-// only when they are https on the configured host.
+// only when they are https on the configured host. The registration page hands back the name of
+// the account it made only through the page it ends on, on the configured https platform origin.
+#include <optional>
 #include <string>
 
 #include "account/AccountConfig.h"
@@ -34,6 +36,12 @@ RedirectCheck CheckAccessRedirect(const AccountConfig& config, const std::string
 
 // True when the page is on the configured authorisation origin and that origin is https.
 bool IsAuthorizePage(const AccountConfig& config, const std::string& url);
+
+// The user name the registration page hands back once it has made the account: the page it ends
+// on (kRegisteredPath on the configured https platform origin) carries it as "username". Empty for
+// any other address and for a value that is not a valid user name (UserNames.h): it is only ever
+// a name to fill in.
+std::optional<std::string> RegisteredUserName(const AccountConfig& config, const std::string& url);
 
 // True when an address from the service (the invitation page) may be opened: https, on the
 // configured invitation host and port, no user part.

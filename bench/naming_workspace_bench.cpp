@@ -14,9 +14,9 @@
 #include "bench/ShippedHost.h"
 #include "dialogs/HostContext.h"
 #include "interfaces/engine/TovinFuns.h"
-#include "modules/naming/NameKey.h"
+#include "modules/naming/chinese/NameKey.h"
+#include "modules/naming/chinese/gui/TovChinaNameDlg.h"
 #include "modules/naming/frame/HostAccess.h"
-#include "modules/naming/workspace/TovChinaNameDlg.h"
 #include "platform/core/AppPaths.h"
 #include "platform/gui/Fonts.h"
 #include "platform/html/WebHtmlView.h"
@@ -118,7 +118,7 @@ BENCHMARK(BM_StartToFirstPagePainted)->Unit(benchmark::kMillisecond)->UseRealTim
 // The engine's share of a start: the groups of the request as the workspace asks for them.
 void BM_EngineGenerate(benchmark::State& state) {
   if (!EnsureFirstRun()) return state.SkipWithError("no frame painted");
-  naming::ChinaNamingModel& model = g_workspace->Model();
+  naming::ChineseNamingModel& model = g_workspace->Model();
   int round = 0;
   for (auto _ : state) {
     TOVIN_USER_INFO r = Request(round++);

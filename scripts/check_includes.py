@@ -3,7 +3,11 @@
   1. one include root: a project header is named by its path from the top of the tree, unless it
      sits beside the including file (or, for a file in tests/, beside the component it tests);
   2. layers: code outside tests/ and testing/ includes nothing from a higher layer (LAYERS below);
-  3. no include circle between files of one folder (a file and its own header count as one).
+  3. no include circle between files of one folder (a file and its own header count as one);
+  4. the naming plug-in's sections (SECTIONS below), outside tests/: a section includes common/
+     and frame/, never another section; common/ includes no section; a plain folder (a section's or
+     common/'s top) includes neither a gui/ folder nor frame/; frame/ includes a section's windows
+     only (its guide holds every section's input panel).
 Prints each break, then their count; exits 1 when there is any."""
 import collections
 import os
@@ -24,6 +28,11 @@ LAYERS = [
     (8, ["server"]),
     (9, ["data", "tools", "bench"]),
 ]
+# The naming plug-in's sections, and what they share and what hosts them.
+SECTIONS_ROOT = "modules/naming/"
+SECTIONS = {"chinese", "company", "english"}
+SHARED = "common"
+HOST = "frame"
 PREFIXES = sorted(((p, rank) for rank, ps in LAYERS for p in ps), key=lambda x: -len(x[0]))
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
@@ -75,6 +84,8 @@ def main():
             own, theirs = layer(f), layer(target)
             if not is_test(f) and own is not None and theirs is not None and theirs > own:
                 breaks.append(f"{f}:{n}: includes {target} from a higher layer")
+            if not is_test(f):
+                breaks.extend(f"{f}:{n}: {why}" for why in section_breaks(f, target))
             if os.path.dirname(target) == folder:
                 a, b = os.path.splitext(f)[0], os.path.splitext(target)[0]
                 if a != b:
@@ -85,6 +96,33 @@ def main():
         print(b)
     print(len(breaks))
     return 1 if breaks else 0
+
+
+def section_parts(path):
+    """(top folder, whether in gui/) of a file of the naming plug-in, else None."""
+    if not path.startswith(SECTIONS_ROOT):
+        return None
+    parts = path[len(SECTIONS_ROOT):].split("/")
+    if len(parts) < 2:
+        return None
+    return parts[0], len(parts) > 2 and parts[1] == "gui"
+
+
+def section_breaks(f, target):
+    own, theirs = section_parts(f), section_parts(target)
+    if own is None or theirs is None:
+        return []
+    (own_top, own_gui), (their_top, their_gui) = own, theirs
+    breaks = []
+    if own_top in SECTIONS and their_top in SECTIONS and own_top != their_top:
+        breaks.append(f"includes {target} from another section")
+    if own_top == SHARED and their_top in SECTIONS:
+        breaks.append(f"includes {target}: common/ includes no section")
+    if own_top == HOST and their_top in SECTIONS and not their_gui:
+        breaks.append(f"includes {target}: frame/ includes a section's windows only")
+    if own_top in SECTIONS | {SHARED} and not own_gui and (their_gui or their_top == HOST):
+        breaks.append(f"includes {target}: plain logic includes no window")
+    return breaks
 
 
 def circles(edges):

@@ -12,8 +12,9 @@ PACKAGES=(
   libgl-dev xvfb xauth
   # Qt's own texts (file, print and message dialogs) in the user's language
   qt6-translations-l10n
-  # the GUI tests' own X display: a window manager, and xprop to see it ready
-  openbox x11-utils
+  # the GUI tests' own X display: a window manager, xprop to see it ready and xwininfo to read where
+  # windows are, and xdotool for keys and clicks that come through the X server
+  openbox x11-utils xdotool
   # data, network, crypto (libbz2-dev: the database builder reads the compressed Unihan files)
   libbz2-dev
   libjsoncpp-dev libsqlcipher-dev sqlcipher libcurl4-openssl-dev

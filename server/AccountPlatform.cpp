@@ -7,10 +7,12 @@
 #include <cctype>
 #include <ctime>
 
+#include "account/AccountConfig.h"
 #include "account/Digest.h"
 #include "account/JsonRead.h"
 #include "account/Packet.h"
 #include "account/Transport.h"
+#include "account/UserNames.h"
 #include "platform/core/Codepage.h"
 #include "platform/html/Html.h"
 #include "platform/http/Url.h"
@@ -52,9 +54,28 @@ std::string RandomDigits(size_t n) {
   return out;
 }
 
+// The platform's pages wear the program's look, since the program shows them in its own windows:
+// the skin's paper and ink, the dialogs' face and size ("宋体" in a 14-pixel cell, 12-pixel
+// characters; the program's fonts map it onto Noto Serif CJK), their edits' border and their red
+// buttons with gold captions.
+constexpr char kPageStyle[] =
+    "html,body{margin:0;background:#F7F0E1;color:#712D08;"
+    "font:12px/1.5 '宋体','Noto Serif CJK SC',serif}"
+    "body{padding:16px 20px}"
+    ".fields{display:grid;grid-template-columns:auto 1fr;gap:10px 12px;align-items:center;max-width:360px}"
+    ".fields input{font:inherit;color:#000;background:#fff;border:1px solid #A08C74;height:22px;"
+    "padding:0 4px;box-sizing:border-box;width:100%}"
+    ".fields input:focus{outline:none;border-color:#B0362A}"
+    ".fields button{grid-column:1/3;justify-self:center;min-width:80px;height:28px;margin-top:4px;"
+    "font:bold 12px '宋体','Noto Serif CJK SC',serif;color:#FFE89D;border:1px solid #8A241C;"
+    "border-radius:3px;background:linear-gradient(#C94D3C,#A8352A);cursor:pointer}"
+    ".fields button:hover{background:linear-gradient(#D4604E,#B0362A)}"
+    "#error{grid-column:1/3;margin:0;color:#B0362A}"
+    "#result{margin:28px 0;text-align:center}";
+
 std::string Page(const std::string& title, const std::string& body) {
   return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + platform::html::Escape(title) +
-         "</title></head><body>" + body + "</body></html>";
+         "</title><style>" + kPageStyle + "</style></head><body>" + body + "</body></html>";
 }
 
 httplib::Params FormFields(const httplib::Request& req) {
@@ -66,13 +87,6 @@ httplib::Params FormFields(const httplib::Request& req) {
 std::string Field(const httplib::Params& fields, const char* key) {
   auto it = fields.find(key);
   return it == fields.end() ? std::string() : it->second;
-}
-
-bool ValidUserName(const std::string& name) {
-  if (name.empty() || platform::GbkWidth(name) > 70) return false;
-  for (unsigned char c : name)
-    if (c < 0x20 || c == 0x7F) return false;
-  return name.find_first_not_of(' ') != std::string::npos && name.front() != ' ';
 }
 
 }  // namespace
@@ -139,10 +153,14 @@ void AccountPlatform::Register(httplib::Server& http) {
   http.Get("/smaccess", [](const auto&, auto& res) {
     res.set_content(Page("登录成功", "<p id=\"result\">登录成功，请稍候……</p>"), "text/html; charset=utf-8");
   });
-  for (const char* path : {"/zuklogin/regemail", "/VhUser_Register.aspx"}) {
+  for (const char* path : {account::kRegisterPath, "/VhUser_Register.aspx"}) {
     http.Get(path, [this](const auto& req, auto& res) { HandleRegister(req, res); });
     http.Post(path, [this](const auto& req, auto& res) { HandleRegister(req, res); });
   }
+  http.Get(account::kRegisteredPath, [](const auto&, auto& res) {
+    res.set_content(Page("注册成功", "<p id=\"result\">注册成功，请返回软件登录。</p>"),
+                    "text/html; charset=utf-8");
+  });
   http.Get("/Invitation.aspx", [this](const auto& req, auto& res) { HandleInvitation(req, res); });
 }
 
@@ -424,7 +442,7 @@ void AccountPlatform::HandleRegister(const httplib::Request& req, httplib::Respo
     httplib::Params fields = FormFields(req);
     std::string user = Field(fields, "username");
     std::string password = Field(fields, "password");
-    if (!ValidUserName(user)) {
+    if (!account::IsValidUserName(user)) {
       message = "用户名须为1到70字节，不含控制字符";
     } else if (password.empty() || platform::GbkWidth(password) > 64) {
       message = "密码须为1到64字节";
@@ -432,19 +450,22 @@ void AccountPlatform::HandleRegister(const httplib::Request& req, httplib::Respo
                                    zukclient::packet::PasswordProof(password))) {
       message = "该用户名已被注册";
     } else {
-      res.set_content(Page("注册成功", "<p id=\"result\">注册成功，请返回软件登录。</p>"),
-                      "text/html; charset=utf-8");
+      // Its last page carries the new name, for the program that opened the page to fill in; the
+      // redirect also keeps a reload from sending the form again.
+      res.set_redirect(std::string(account::kRegisteredPath) + "?username=" + zukclient::PercentEncode(user),
+                       303);
       return;
     }
     res.status = 400;
   }
   std::string form =
-      "<form method=\"post\">" +
+      "<form method=\"post\" class=\"fields\">" +
       (message.empty() ? std::string() : "<p id=\"error\">" + platform::html::Escape(message) + "</p>") +
-      "<label>用户名 <input type=\"text\" name=\"username\"></label>"
-      "<label>邮箱 <input type=\"email\" name=\"email\"></label>"
-      "<label>密码 <input type=\"password\" name=\"password\"></label>"
-      "<input type=\"submit\" value=\"注册\"></form>";
+      "<label for=\"username\">用户名</label><input type=\"text\" id=\"username\" name=\"username\" "
+      "autofocus>"
+      "<label for=\"email\">邮箱</label><input type=\"email\" id=\"email\" name=\"email\">"
+      "<label for=\"password\">密码</label><input type=\"password\" id=\"password\" name=\"password\">"
+      "<button type=\"submit\">注册</button></form>";
   res.set_content(Page("注册账号", form), "text/html; charset=utf-8");
 }
 

@@ -5,18 +5,11 @@
 
 #include "account/Digest.h"
 #include "platform/json/JsonText.h"
+#include "server/HeadPicture.h"
 
 namespace server {
 
 namespace {
-
-// A 1x1 PNG: the head picture every bound account shows.
-const unsigned char kHeadPng[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d,
-                                  0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01,
-                                  0x08, 0x02, 0x00, 0x00, 0x00, 0x90, 0x77, 0x53, 0xde, 0x00, 0x00, 0x00,
-                                  0x0c, 0x49, 0x44, 0x41, 0x54, 0x08, 0xd7, 0x63, 0x68, 0x60, 0xd8, 0x00,
-                                  0x00, 0x02, 0x84, 0x01, 0x41, 0x6b, 0x7f, 0x1e, 0x40, 0x00, 0x00, 0x00,
-                                  0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 std::string RandomSid() {
   std::vector<uint8_t> bytes(16);
@@ -24,9 +17,15 @@ std::string RandomSid() {
   return zukclient::BytesToHex(bytes);
 }
 
-void Json(httplib::Response& res, int status, const std::string& body) {
+void Reply(httplib::Response& res, int status, const Json::Value& body) {
   res.status = status;
-  res.set_content(body, "application/json; charset=utf-8");
+  res.set_content(platform::json::Write(body), "application/json; charset=utf-8");
+}
+
+void Error(httplib::Response& res, int status, const char* message) {
+  Json::Value body;
+  body["error"] = message;
+  Reply(res, status, body);
 }
 
 std::string Text(const Json::Value& root, const char* key) {
@@ -37,6 +36,11 @@ std::string Origin(const httplib::Request& req) {
   return "https://" + req.get_header_value("Host");
 }
 
+// The routes that take a body.
+constexpr char kLoginPath[] = "/share/index.php/login";
+constexpr char kQueryBindPath[] = "/share/index.php/querybind";
+constexpr char kShareImagePath[] = "/share/index.php/shareimage";
+
 const char* ServiceName(int snstype) {
   return snstype == 2 ? "腾讯微博" : "新浪微博";
 }
@@ -45,6 +49,13 @@ const char* ServiceName(int snstype) {
 
 ShareService::ShareService(std::string appId, std::string appSecret, SessionCheck check)
     : appId_(std::move(appId)), appSecret_(std::move(appSecret)), check_(std::move(check)) {}
+
+std::vector<BodyType> ShareService::BodyTypes() const {
+  std::vector<BodyType> types;
+  for (const char* route : {kLoginPath, kQueryBindPath, kShareImagePath})
+    types.push_back({route, "application/json"});
+  return types;
+}
 
 std::vector<ShareService::Post> ShareService::Posts() const {
   std::lock_guard lock(mutex_);
@@ -70,31 +81,34 @@ std::string ShareService::IdentityOf(const httplib::Request& req) const {
 }
 
 void ShareService::Register(httplib::Server& http) {
-  http.Post("/share/index.php/login", [this](const httplib::Request& req, httplib::Response& res) {
+  http.Post(kLoginPath, [this](const httplib::Request& req, httplib::Response& res) {
     Json::Value body;
-    if (!platform::json::Read(req.body, body) || !body.isObject())
-      return Json(res, 400, "{\"error\":\"bad body\"}");
+    if (!platform::json::Read(req.body, body) || !body.isObject()) return Error(res, 400, "bad body");
     const std::string zukSid = Text(body, "zuksid");
     const std::string identity = zukSid.empty() ? Text(body, "devnum") : zukSid;
     if (Text(body, "appid") != appId_ || identity.empty() ||
         Text(body, "code") != CMD5Checksum::GetMD5(appId_ + identity + appSecret_))
-      return Json(res, 403, "{\"error\":\"bad signature\"}");
-    if (!zukSid.empty() && !(check_ && check_(zukSid)))
-      return Json(res, 200, "{\"error\":\"failed to login zuk\"}");
+      return Error(res, 403, "bad signature");
+    if (!zukSid.empty() && !(check_ && check_(zukSid))) return Error(res, 200, "failed to login zuk");
     const std::string sid = RandomSid();
     {
       std::lock_guard lock(mutex_);
       sessions_[sid] = (zukSid.empty() ? "dev:" : "zuk:") + identity;
     }
-    Json(res, 200, "{\"sharesid\":\"" + sid + "\"}");
+    Json::Value reply;
+    reply["sharesid"] = sid;
+    Reply(res, 200, reply);
   });
   http.Get("/share/index.php/querysupports", [this](const httplib::Request& req, httplib::Response& res) {
-    if (IdentityOf(req).empty()) return Json(res, 401, "{\"error\":\"no session\"}");
-    Json(res, 200, "{\"supports\":[1,2]}");
+    if (IdentityOf(req).empty()) return Error(res, 401, "no session");
+    Json::Value reply;
+    reply["supports"].append(1);
+    reply["supports"].append(2);
+    Reply(res, 200, reply);
   });
-  http.Post("/share/index.php/querybind", [this](const httplib::Request& req, httplib::Response& res) {
+  http.Post(kQueryBindPath, [this](const httplib::Request& req, httplib::Response& res) {
     const std::string identity = IdentityOf(req);
-    if (identity.empty()) return Json(res, 401, "{\"error\":\"no session\"}");
+    if (identity.empty()) return Error(res, 401, "no session");
     Json::Value body;
     platform::json::Read(req.body, body);
     const int type = body.isObject() && body["snstype"].isInt() ? body["snstype"].asInt() : 0;
@@ -103,30 +117,31 @@ void ShareService::Register(httplib::Server& http) {
       std::lock_guard lock(mutex_);
       bound = bindings_.count({identity, type}) > 0;
     }
-    if (!bound) return Json(res, 404, "{\"error\":\"not bound\"}");
+    if (!bound) return Error(res, 404, "not bound");
     Json::Value reply;
     reply["nick"] = std::string("微博用户");
     reply["url"] = Origin(req) + "/weibo/u/" + std::to_string(type);
     reply["head"] = Origin(req) + "/share/head/" + std::to_string(type);
-    Json(res, 200, platform::json::Write(reply));
+    Reply(res, 200, reply);
   });
-  http.Post("/share/index.php/shareimage", [this](const httplib::Request& req, httplib::Response& res) {
+  http.Post(kShareImagePath, [this](const httplib::Request& req, httplib::Response& res) {
     const std::string identity = IdentityOf(req);
-    if (identity.empty()) return Json(res, 401, "{\"error\":\"no session\"}");
+    if (identity.empty()) return Error(res, 401, "no session");
     Json::Value body;
     if (!platform::json::Read(req.body, body) || !body.isObject() || !body["snstype"].isInt())
-      return Json(res, 400, "{\"error\":\"bad body\"}");
+      return Error(res, 400, "bad body");
     Post post{identity, body["snstype"].asInt(), Text(body, "imagename"), Text(body, "imagetype"),
               {},       Text(body, "text")};
     std::string base64 = Text(body, "imagedata");
     std::erase_if(base64, [](char c) { return c == '\r' || c == '\n'; });
-    if (!CBase64().Decode(base64, post.image) || post.image.empty())
-      return Json(res, 400, "{\"error\":\"bad image\"}");
+    if (!CBase64().Decode(base64, post.image) || post.image.empty()) return Error(res, 400, "bad image");
     std::lock_guard lock(mutex_);
-    if (!bindings_.count({identity, post.snstype})) return Json(res, 403, "{\"error\":\"not bound\"}");
-    if (refuse_) return Json(res, 502, "{\"error\":\"microblog unavailable\"}");
+    if (!bindings_.count({identity, post.snstype})) return Error(res, 403, "not bound");
+    if (refuse_) return Error(res, 502, "microblog unavailable");
     posts_.push_back(std::move(post));
-    Json(res, 200, "{\"result\":\"ok\"}");
+    Json::Value reply;
+    reply["result"] = "ok";
+    Reply(res, 200, reply);
   });
   // The binding page: one button that runs the microblog's authorisation.
   http.Get("/share/bind.php", [this](const httplib::Request& req, httplib::Response& res) {
@@ -144,7 +159,7 @@ void ShareService::Register(httplib::Server& http) {
   });
   http.Get("/share/oauth.php", [this](const httplib::Request& req, httplib::Response& res) {
     const std::string identity = IdentityOf(req);
-    if (identity.empty()) return Json(res, 401, "{\"error\":\"no session\"}");
+    if (identity.empty()) return Error(res, 401, "no session");
     const int type = req.get_param_value("snstype") == "2" ? 2 : 1;
     {
       std::lock_guard lock(mutex_);
@@ -157,7 +172,7 @@ void ShareService::Register(httplib::Server& http) {
                     "text/html; charset=utf-8");
   });
   http.Get(R"(/share/head/(\d+)(/50)?)", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content(std::string(reinterpret_cast<const char*>(kHeadPng), sizeof kHeadPng), "image/png");
+    res.set_content(HeadPicturePng(), "image/png");
   });
   http.Get(R"(/weibo/(u/\d+|official))", [](const httplib::Request& req, httplib::Response& res) {
     const bool official = req.path.ends_with("official");

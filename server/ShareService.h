@@ -36,6 +36,8 @@ public:
   ShareService(std::string appId, std::string appSecret, SessionCheck check);
   void Register(httplib::Server& http) override;
   std::vector<BodyLimit> BodyLimits() const override { return {{"/share/", 8 * 1024 * 1024}}; }
+  // Every body the service takes is JSON.
+  std::vector<BodyType> BodyTypes() const override;
 
   std::vector<Post> Posts() const;
   // Makes a share refused (status 502) from now on, as a microblog that is down would.

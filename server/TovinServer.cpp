@@ -2,7 +2,23 @@
 
 #include <httplib.h>
 
+#include <cctype>
+
+#include "platform/json/JsonText.h"
+
 namespace server {
+
+namespace {
+
+// "Application/JSON; charset=utf-8" -> "application/json": a media type holds no blanks.
+std::string MediaTypeOf(const std::string& contentType) {
+  std::string type = contentType.substr(0, contentType.find(';'));
+  std::erase_if(type, [](unsigned char c) { return std::isspace(c); });
+  for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return type;
+}
+
+}  // namespace
 
 TovinServer::TovinServer(const std::string& certFile, const std::string& keyFile,
                          platform::listener::ConnectionLimits limits)
@@ -13,6 +29,20 @@ TovinServer::TovinServer(const std::string& certFile, const std::string& keyFile
         res.status = 400;
         res.set_content("{\"error\":\"bad request\"}", "application/json");
       });
+  // A route reads its body as the one type it declares. The check comes before cpp-httplib reads the
+  // body, which would otherwise take a mislabelled body for a web form (and refuse one past 8 KB).
+  listener_.Http().set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    const auto wanted = bodyTypes_.find(req.path);
+    if (wanted == bodyTypes_.end() || req.method == "GET" || req.method == "HEAD" ||
+        MediaTypeOf(req.get_header_value("Content-Type")) == wanted->second)
+      return httplib::Server::HandlerResponse::Unhandled;
+    Json::Value error;
+    error["error"] = "unsupported content type: the body must be " + wanted->second;
+    res.status = 415;
+    res.set_header("Accept", wanted->second);
+    res.set_content(platform::json::Write(error), "application/json; charset=utf-8");
+    return httplib::Server::HandlerResponse::Handled;
+  });
   // No page of ours is to be shown inside another site's frame, where a user could be tricked into
   // typing a password or clicking for someone else.
   listener_.Http().set_post_routing_handler([](const httplib::Request&, httplib::Response& res) {
@@ -30,6 +60,7 @@ TovinServer::~TovinServer() {
 void TovinServer::AddService(std::unique_ptr<Service> service) {
   service->Register(listener_.Http());
   for (const auto& limit : service->BodyLimits()) listener_.SetBodyLimit(limit.pathPrefix, limit.bytes);
+  for (const auto& type : service->BodyTypes()) bodyTypes_[type.path] = type.mediaType;
   services_.push_back(std::move(service));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The stand-in server: one HTTPS listener carrying every service, each with its body limits.
+// The stand-in server: one HTTPS listener carrying every service, each with its body limits and
+// the types its routes read their bodies as.
 // Runs on its own thread; tests make one on loopback with port 0 and read back what it stored.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,7 @@ public:
 private:
   platform::listener::HttpsListener listener_;
   std::vector<std::unique_ptr<Service>> services_;
+  std::map<std::string, std::string> bodyTypes_;  // path -> media type; fixed before Start
 };
 
 }  // namespace server

@@ -9,6 +9,9 @@
 namespace share {
 
 namespace {
+// Every body the service takes is JSON, and says so.
+constexpr char kJson[] = "application/json";
+
 platform::http::ClientOptions Options(const std::string& caFile) {
   platform::http::ClientOptions options;
   options.caFile = caFile;
@@ -34,12 +37,12 @@ ShareReply ShareClient::Send(platform::http::Request request) {
 }
 
 ShareReply ShareClient::PostJson(const std::string& path, const std::string& body) {
-  return Send({"POST", baseUrl_ + path, {{"Content-Type", "application/json"}}, body});
+  return Send({"POST", baseUrl_ + path, {{"Content-Type", kJson}}, body});
 }
 
 ShareReply ShareClient::PostWithSession(const std::string& path, const std::string& body,
                                         const std::string& cookie) {
-  return Send({"POST", baseUrl_ + path, {{"Cookie", cookie}}, body});
+  return Send({"POST", baseUrl_ + path, {{"Cookie", cookie}, {"Content-Type", kJson}}, body});
 }
 
 ShareReply ShareClient::GetWithSession(const std::string& path, const std::string& cookie) {

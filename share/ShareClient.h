@@ -21,7 +21,7 @@ public:
 
   // POST path with "Content-Type: application/json".
   ShareReply PostJson(const std::string& path, const std::string& body);
-  // POST or GET with the session cookie.
+  // POST (a JSON body, labelled so) or GET with the session cookie.
   ShareReply PostWithSession(const std::string& path, const std::string& body, const std::string& cookie);
   ShareReply GetWithSession(const std::string& path, const std::string& cookie);
   // A GET of any http(s) address, the body capped at `maxBytes` (a longer one counts as no reply).

@@ -4,62 +4,18 @@
 
 #include "account/Digest.h"
 #include "platform/http/Url.h"
+#include "platform/json/JsonText.h"
 
 namespace share {
 
 namespace {
 
-void AppendEscaped(std::string& out, const std::string& text) {
-  for (char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\b':
-        out += "\\b";
-        break;
-      case '\f':
-        out += "\\f";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        out += c;
-    }
-  }
+// A body is one object, written compactly, then a line feed.
+std::string WriteBody(const Json::Value& object) {
+  return platform::json::Write(object) + "\n";
 }
 
 }  // namespace
-
-std::string WriteFlatJson(std::vector<JsonMember> members) {
-  std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::string out = "{";
-  for (size_t i = 0; i < members.size(); ++i) {
-    if (i) out += ',';
-    out += '"';
-    AppendEscaped(out, members[i].first);
-    out += "\":";
-    if (auto* text = std::get_if<std::string>(&members[i].second)) {
-      out += '"';
-      AppendEscaped(out, *text);
-      out += '"';
-    } else {
-      out += std::to_string(std::get<long long>(members[i].second));
-    }
-  }
-  out += "}\n";
-  return out;
-}
 
 std::string Md5Hex(std::string_view bytes) {
   return CMD5Checksum::GetMD5(bytes);
@@ -82,22 +38,28 @@ std::string BuildLoginBody(const std::string& appId, const std::string& appSecre
                            const std::string& deviceNumber) {
   const bool platformLogin = !zukSid.empty();
   const std::string& identity = platformLogin ? zukSid : deviceNumber;
-  return WriteFlatJson({{"appid", appId},
-                        {"code", Md5Hex(appId + identity + appSecret)},
-                        {platformLogin ? "zuksid" : "devnum", identity}});
+  Json::Value body;
+  body["appid"] = appId;
+  body["code"] = Md5Hex(appId + identity + appSecret);
+  body[platformLogin ? "zuksid" : "devnum"] = identity;
+  return WriteBody(body);
 }
 
 std::string BuildQueryBindBody(int shareType) {
-  return WriteFlatJson({{"snstype", (long long)shareType}});
+  Json::Value body;
+  body["snstype"] = shareType;
+  return WriteBody(body);
 }
 
 std::string BuildShareImageBody(std::string_view imageBytes, const std::string& imageName, int shareType,
                                 const std::string& text) {
-  return WriteFlatJson({{"imagedata", Base64Encode(imageBytes)},
-                        {"imagename", GetFileNameOfPath(imageName)},
-                        {"imagetype", GetImageType(imageName)},
-                        {"snstype", (long long)shareType},
-                        {"text", text}});
+  Json::Value body;
+  body["imagedata"] = Base64Encode(imageBytes);
+  body["imagename"] = GetFileNameOfPath(imageName);
+  body["imagetype"] = GetImageType(imageName);
+  body["snstype"] = shareType;
+  body["text"] = text;
+  return WriteBody(body);
 }
 
 std::string GetFileExtOfPath(const std::string& path) {

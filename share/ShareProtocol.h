@@ -1,24 +1,16 @@
 #pragma once
-// What the share tool puts on the wire: the three JSON bodies, written compactly with their keys in
-// ascending byte order and a line feed after the closing brace; the login signature; Base64 with a
-// CR LF after every 76 characters; and the addresses of the binding page. Plain functions, no I/O.
+// What the share tool puts on the wire: the three JSON bodies (platform::json's compact text: keys in
+// ascending byte order, no blanks, text other than quote, backslash and control characters as it
+// is; then a line feed); the login signature; Base64 with a CR LF after every 76 characters; and the
+// addresses of the binding page. Plain functions, no I/O.
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
-#include <vector>
 
 namespace share {
 
 inline constexpr int kSina = 1;
 inline constexpr int kTencent = 2;
 inline constexpr int kRenren = 4;
-
-// One flat JSON object: members sorted by key, no blanks, "\n" at the end. In strings only quote,
-// backslash, backspace, form feed, line feed, carriage return and tab are escaped; other text is
-// written unchanged (UTF-8).
-using JsonMember = std::pair<std::string, std::variant<std::string, long long>>;
-std::string WriteFlatJson(std::vector<JsonMember> members);
 
 // The 32 lowercase hex digits of the MD5 of the bytes.
 std::string Md5Hex(std::string_view bytes);

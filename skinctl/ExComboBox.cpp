@@ -1,10 +1,12 @@
 #include "skinctl/ExComboBox.h"
 
 #include <QAbstractItemView>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -31,8 +33,8 @@ public:
     }
     return QProxyStyle::subControlRect(control, option, sub, widget);
   }
-  // The list drops below the field (above it when the screen ends first) with the height the combo
-  // was made with, and scrolls: a menu-style list of every item would run off the screen.
+  // The list drops from the field rather than over it as a menu of every item would, which ran
+  // off the screen; CExComboBox places it under the field.
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* data) const override {
     if (hint == SH_ComboBox_Popup) return 0;
@@ -73,6 +75,7 @@ CExComboBox::CExComboBox(QWidget* parent) : QComboBox(parent) {
   font_ = platform::ToQFont(platform::MakeLogFont(14, 400, "Arial"));
   setFont(font_);
   setItemDelegate(new ItemDelegate(this, font_));
+  setMaxVisibleItems(kMostRows);
   setMouseTracking(true);
   setAttribute(Qt::WA_Hover);
   LoadImageRes();
@@ -104,7 +107,6 @@ bool CExComboBox::Create(unsigned style, const QRect& rect, QWidget* parent, int
   platform::SetControlId(this, id);
   const int field = itemHeight_ + 2 * kFieldBorder;
   setGeometry(rect.x(), rect.y(), rect.width(), field);
-  setMaxVisibleItems(std::max(1, (rect.height() - field) / itemHeight_));
   show();
   return true;
 }
@@ -116,6 +118,24 @@ void CExComboBox::showPopup() {
   const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view());
   view()->setMinimumWidth(widest + 8 + (count() > maxVisibleItems() ? scrollBar : 0));
   QComboBox::showPopup();
+  KeepUnderField();
+}
+
+// Qt opens the list above the field whenever all its rows fit there and not below. A family looks
+// for the list under the field, so it stays there, shorter and scrolling, while enough rows fit.
+void CExComboBox::KeepUnderField() {
+  QWidget* popup = view()->window();
+  const QRect field(mapToGlobal(QPoint(0, 0)), size());
+  if (!popup->isVisible() || popup->geometry().top() > field.top()) return;
+  const QScreen* at = QGuiApplication::screenAt(field.center());
+  const QRect screen = (at ? at : this->screen())->availableGeometry();
+  const int row = std::max(1, view()->sizeHintForRow(0));
+  const int frame = popup->height() - view()->viewport()->height();
+  const int rows =
+      std::min((screen.bottom() - field.bottom() - frame) / row, std::min(count(), maxVisibleItems()));
+  if (rows < std::min(count(), kFewestRowsBelow)) return;
+  popup->setGeometry(popup->x(), field.bottom(), popup->width(), frame + rows * row);  // as Qt places it
+  view()->scrollTo(view()->currentIndex());
 }
 
 int CExComboBox::AddString(const QString& text) {

@@ -7,6 +7,11 @@
 //
 // The shown text follows SetCurSel, SelectString, SetEditText and the user's choices; the list's own
 // selection changes only through SetCurSel, SelectString and the user.
+//
+// The dropped list opens under the field, as tall as its entries up to kMostRows rows, as the
+// system's own drop lists are; a longer list scrolls. Where the screen leaves less room below, it
+// is as tall as the room, and it opens above the field only when not even kFewestRowsBelow rows
+// (or all its entries, if fewer) fit below.
 #include <QComboBox>
 
 #include "platform/gui/Gdi.h"
@@ -26,16 +31,19 @@ public:
   static constexpr platform::COLORREF kFrame = platform::RGB(179, 140, 110);
   static constexpr int kItemHeight = 15;
   static constexpr int kButtonWidth = 17;  // the width of a system scroll bar
+  static constexpr int kMostRows = 30;     // the system drop list's own default
+  static constexpr int kFewestRowsBelow = 10;
 
   explicit CExComboBox(QWidget* parent = nullptr);
   ~CExComboBox() override;
 
-  // The dropped list is wide enough for its longest item.
+  // The dropped list is wide enough for its longest item and placed as above.
   void showPopup() override;
 
-  // Creates the window at rect's top-left corner and width. As for the system combo box, rect's
-  // height is the extent of the dropped list; the field itself is one item high plus its border.
-  // CBS_DROPDOWN makes the field editable, CBS_SORT keeps the items sorted.
+  // Creates the window at rect's top-left corner and width; the field is one item high plus its
+  // border. rect's height, the extent a dialog template gives the dropped list, is not used: the
+  // list is as tall as its entries (above). CBS_DROPDOWN makes the field editable, CBS_SORT keeps
+  // the items sorted.
   bool Create(unsigned style, const QRect& rect, QWidget* parent, int id);
 
   // The ordinary combo-box operations (positions from 0; -1 for none).
@@ -81,6 +89,7 @@ protected:
 
 private:
   void LoadImageRes();
+  void KeepUnderField();
   void CountArea();
   void SetState(int state);
   void OnUserChoice(int index);

@@ -83,12 +83,14 @@ void CZirIreSecureEdit::SetBnID(int id) {
 
 void CZirIreSecureEdit::EnableSecureMode(int on) {
   store_.Clear();
+  shown_ = false;
   clear();
   secure_ = on != 0;
 }
 
 void CZirIreSecureEdit::SetPwd(const std::string& password) {
   store_.Clear();
+  shown_ = false;
   if (password.empty() || !secure_) {
     setText(QString::fromStdString(password));
     return;
@@ -96,6 +98,7 @@ void CZirIreSecureEdit::SetPwd(const std::string& password) {
   QString text = QString::fromStdString(password);
   store_.Insert(0, text);
   WipeText(text);
+  shown_ = true;
   ShowMask(static_cast<int>(store_.Size()));
 }
 
@@ -112,12 +115,35 @@ void CZirIreSecureEdit::ClearSelection() {
   if (secure_ && hasSelectedText()) setCursorPosition(selectionStart());
 }
 
+bool CZirIreSecureEdit::RemoveReplaced(int& caret) {
+  if (shown_) {
+    shown_ = false;
+    store_.Clear();
+    caret = 0;
+    return true;
+  }
+  if (!hasSelectedText()) return false;
+  caret = selectionStart();
+  store_.Remove(static_cast<std::size_t>(caret), static_cast<std::size_t>(selectedText().size()));
+  return true;
+}
+
 void CZirIreSecureEdit::InsertAtCaret(const QString& text) {
-  ClearSelection();
-  const int caret = cursorPosition();
+  if (text.isEmpty()) return;
+  int caret = cursorPosition();
+  RemoveReplaced(caret);
   const std::size_t before = store_.Size();
-  if (!store_.Insert(static_cast<std::size_t>(caret), text)) return;
+  store_.Insert(static_cast<std::size_t>(caret), text);
   ShowMask(caret + static_cast<int>(store_.Size() - before));
+}
+
+void CZirIreSecureEdit::DeleteKey(bool before) {
+  int caret = cursorPosition();
+  if (RemoveReplaced(caret)) {
+    ShowMask(caret);
+    return;
+  }
+  RemoveAt(before ? caret - 1 : caret, 1);
 }
 
 void CZirIreSecureEdit::RemoveAt(int pos, int count) {
@@ -130,17 +156,15 @@ void CZirIreSecureEdit::InsertOneChar(const QString& character) {
     if (!hasSelectedText()) insert(character);
     return;
   }
-  if (hasSelectedText() || character.isEmpty()) return;
   InsertAtCaret(character);
 }
 
 void CZirIreSecureEdit::DeleteOneChar() {
-  if (cursorPosition() <= 0) return;
   if (!secure_) {
-    backspace();
+    if (cursorPosition() > 0) backspace();
     return;
   }
-  RemoveAt(cursorPosition() - 1, 1);
+  DeleteKey(true);
 }
 
 void CZirIreSecureEdit::keyPressEvent(QKeyEvent* e) {
@@ -148,11 +172,15 @@ void CZirIreSecureEdit::keyPressEvent(QKeyEvent* e) {
     CSkinEdit::keyPressEvent(e);
     return;
   }
-  ClearSelection();
   const int key = e->key();
   if ((key == Qt::Key_Home || key == Qt::Key_End) && (e->modifiers() & Qt::ShiftModifier)) {
     store_.Clear();
+    shown_ = false;
     ShowMask(0);
+    return;
+  }
+  if (e->matches(QKeySequence::SelectAll)) {
+    selectAll();
     return;
   }
   if (e->matches(QKeySequence::Paste)) {
@@ -162,19 +190,15 @@ void CZirIreSecureEdit::keyPressEvent(QKeyEvent* e) {
     WipeText(pasted);
     return;
   }
-  if (key == Qt::Key_Backspace) {
-    RemoveAt(cursorPosition() - 1, 1);
-    return;
-  }
-  if (key == Qt::Key_Delete) {
-    RemoveAt(cursorPosition(), 1);
+  if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+    DeleteKey(key == Qt::Key_Backspace);
     return;
   }
   if (IsTypedText(e)) {
     InsertAtCaret(e->text());
     return;
   }
-  // Editing shortcuts (cut, copy, undo, select all, delete word...) would act on the asterisks.
+  // Other editing shortcuts (cut, copy, undo, delete word...) would act on the asterisks.
   if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
     e->ignore();
     return;

@@ -2,6 +2,7 @@
 
 #include <QSslCertificate>
 #include <QWebEngineCertificateError>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -54,10 +55,16 @@ CExplorer1::CExplorer1(QWidget* parent) : QWebEngineView(parent) {
       error.rejectCertificate();
   });
   connect(page, &QWebEnginePage::loadStarted, this, [this] { loaded_ = false; });
-  connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+  connect(page, &QWebEnginePage::loadFinished, this, [this](bool) {
     loaded_ = true;
     if (onDocument_) onDocument_(LocationUrl());
-    if (!ok && onFailed_) onFailed_(LocationUrl());
+  });
+  connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+    // An answer with an error status still brings its page (a form saying what was wrong with
+    // it); only a load that brought none failed.
+    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
+        info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain && onFailed_)
+      onFailed_(info.url().toString(QUrl::FullyEncoded).toStdString());
   });
   connect(page, &QWebEnginePage::urlChanged, this, [this](const QUrl& address) {
     if (onNavigate_) onNavigate_(address.toString(QUrl::FullyEncoded).toStdString());

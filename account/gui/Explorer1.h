@@ -25,7 +25,8 @@ public:
   void SetNavigateComplete(NavigateHandler handler) { onNavigate_ = std::move(handler); }
   // Told the address of each document that has finished loading.
   void SetDocumentComplete(NavigateHandler handler) { onDocument_ = std::move(handler); }
-  // Told the address of each load that ended without its page (no connection, a certificate refused).
+  // Told the address of each load that ended without its page (no connection, a certificate
+  // refused); a page that comes with an error status is shown, not failed.
   void SetLoadFailed(NavigateHandler handler) { onFailed_ = std::move(handler); }
   // The PEM file of extra trust anchors (the program's servers).
   void SetTrustAnchor(const std::string& caFile) { caFile_ = caFile; }

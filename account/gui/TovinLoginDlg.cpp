@@ -266,8 +266,12 @@ void CTovinLoginDlg::OnBtnRegister() {
     return;
   }
   // In the program's own browser, which trusts the program's anchor as the login does.
-  CRegisterPageDlg page(config_->RegisterUrl(), config_->caFile, this);
-  page.DoModal();
+  CRegisterPageDlg page(*config_, this);
+  if (page.DoModal() != platform::IDOK) return;
+  // The new account's name, as if typed; its password is the user's to type.
+  user_->SetEditText(QString::fromStdString(page.RegisteredUser()));
+  OnEditChangeUser();
+  password_->setFocus();
 }
 
 void CTovinLoginDlg::SubmitWebLogin() {

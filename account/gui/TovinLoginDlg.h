@@ -5,7 +5,8 @@
 // button. The page's redirect to the service's access address carries a code (and the request's
 // state) that the host's LoginService exchanges; only that ends the dialog with IDOK. Up to 15
 // accounts are remembered: their names fill the combo box and the most recent one whose password
-// was kept is preselected.
+// was kept is preselected. "注册新用户" opens the platform's registration page over the dialog; the
+// name of an account made there is filled in.
 #include <memory>
 #include <optional>
 #include <string>

@@ -1,6 +1,7 @@
 // Where the login dialog's browser and the service's links may lead.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "account/WebLinks.h"
@@ -115,4 +116,41 @@ TEST(WebLinks, FormsAreFilledAndLinksOpenedOnlyOnTheConfiguredHttpsHosts) {
       "[ZukClient]\nserver=a\nport=1\nurl=/\n[Account]\nplatform=http://passport.example.cn\n");
   EXPECT_FALSE(account::IsAuthorizePage(plain, "http://passport.example.cn/Oauth2/Authorize"))
       << "a plain-http authorisation origin is never filled in";
+}
+
+// The registration page's last page hands back the new name, which is only ever filled in: it must
+// come from the platform's own page and be a name the platform could have made.
+TEST(WebLinks, TheRegistrationPageHandsBackOnlyAValidName) {
+  const std::string page = "https://passport.example.cn/zuklogin/registered?username=";
+  const std::string longest(70, 'a');
+  struct Case {
+    std::string url;
+    std::optional<std::string> name;
+  };
+  const Case cases[] = {
+      {page + "%E9%9F%A9%E6%A2%85%E6%A2%85", "韩梅梅"},
+      {page + "li+lei&appid=4", "li lei"},
+      {"https://PASSPORT.example.cn:443/zuklogin/registered?appid=4&username=wf", "wf"},
+      {page + longest, longest},
+      {page + longest + "a", std::nullopt},                       // more than a remembered account holds
+      {page + std::string(69, 'x') + "%E9%9F%A9", std::nullopt},  // a Chinese character counts two
+      {page, std::nullopt},
+      {"https://passport.example.cn/zuklogin/registered", std::nullopt},
+      {page + "+wf", std::nullopt},       // a leading blank
+      {page + "wf%0A", std::nullopt},     // a line break
+      {page + "wf%00x", std::nullopt},    // a NUL
+      {page + "wf%C2%85", std::nullopt},  // a C1 control
+      {page + "wf%FF", std::nullopt},     // not UTF-8
+      {"http://passport.example.cn/zuklogin/registered?username=wf", std::nullopt},
+      {"https://passport.example.cn.evil.example/zuklogin/registered?username=wf", std::nullopt},
+      {"https://passport.example.cn:8443/zuklogin/registered?username=wf", std::nullopt},
+      {"https://wf@passport.example.cn/zuklogin/registered?username=wf", std::nullopt},
+      {"https://passport.example.cn/zuklogin/regemail?username=wf", std::nullopt},
+      {"https://passport.example.cn/zuklogin/registered/?username=wf", std::nullopt},
+      {"https://passport.example.cn/zuklogin/registered#username=wf", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    EXPECT_EQ(account::RegisteredUserName(Config(), c.url), c.name);
+  }
 }

@@ -24,10 +24,9 @@
 #include "platform/core/AppPaths.h"
 #include "platform/gui/Browser.h"
 #include "platform/gui/Gdi.h"
+#include "platform/gui/WindowPlace.h"
 #include "platform/html/WebHtmlView.h"
-#include "share/ShareConfig.h"
-#include "share/WeiBoShareMgr.h"
-#include "share/gui/ShareDialogs.h"
+#include "share/gui/WeiBoShareMgr.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/MenuEx.h"
 
@@ -112,6 +111,8 @@ CMainView::CMainView(QWidget* parent)
   setWindowIcon(icon_);
   setAttribute(Qt::WA_OpaquePaintEvent);
   platform::html::ComposeForWebViews(this);  // the module pages' web views join after the first paint
+  // The modules' drop lists and pickers, and the toolbar's menus, are placed from the window's place.
+  platform::KeepPlaceTrue(this);
   RegisterTrayMenu();
   trimTimer_.setInterval(kTrimPeriodMs);
   reloginTimer_.setInterval(kReloginPeriodMs);
@@ -432,16 +433,9 @@ void CMainView::OnInviteFriends() {
 }
 
 void CMainView::ShareToWeibo() {
-  IAstroContext* context = GetAstroContext();
-  const auto config = share::ShareConfig::Load(context ? context->GetAppPath() : platform::ProgramDir());
-  if (!config) {
-    ExMessageBox(6, "分享服务的地址设置有误（config.ini 的 [Share] 一节）。", "提示", 0);
-    return;
-  }
-  share::ShareWindowUi ui(this, config->SuccessUrl(), config->caFile);
-  share::WeiBoShareMgr share(context, *config, &ui, platform::UserCacheDir(), platform::UserConfigDir());
+  share::WeiBoShareMgr share(GetAstroContext());
   const std::string zukSid = player_ && player_->IsLogin() ? player_->GetZukSid() : std::string();
-  share.DoWeiBoShare(zukSid, kShareText);
+  share.DoWeiBoShare(this, zukSid, kShareText);
 }
 
 void CMainView::OpenHelp() {

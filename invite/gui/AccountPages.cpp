@@ -1,9 +1,8 @@
 #include "invite/gui/AccountPages.h"
 
-#include <QComboBox>
-
 #include "invite/core/Invite.h"
 #include "platform/gui/Gdi.h"
+#include "skinctl/ExComboBox.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinEdit.h"
 #include "skinctl/SkinStatic.h"
@@ -40,11 +39,15 @@ bool CEmailInfoDlg::OnInitDialog() {
   MakeLabel(this, 1004, "E-Mail", {27, 80, 24, 8}, 12, 400);
   user_ = MakeEdit(this, 1000, {69, 77, 132, 14});
   MakeLabel(this, 1007, "@", {205, 80, 8, 8}, 12, 400)->setAlignment(Qt::AlignHCenter);
-  provider_ = new QComboBox(this);
-  provider_->setGeometry(platform::MapDialogRect({217, 78, 60, 13}));
-  provider_->addItem("请选择邮箱");
+  // The program's own drop list, which opens under its field on the first click.
+  provider_ = new CExComboBox(this);
+  provider_->Create(CBS_DROPDOWNLIST | CBS_HASSTRINGS, platform::MapDialogRect({217, 78, 60, 81}), this,
+                    1006);
+  provider_->AddString("请选择邮箱");
   for (const std::string& domain : invite::MailProviders())
-    provider_->addItem(QString::fromStdString(domain));
+    provider_->AddString(QString::fromStdString(domain));
+  provider_->SetItmHight(CExComboBox::kItemHeight);
+  provider_->SetCurSel(0);
   MakeLabel(this, 1005, "密码", {32, 102, 17, 8}, 12, 400);
   password_ = MakeEdit(this, 1001, {69, 99, 208, 14}, true);
   MakeLabel(this, 1027, kPasswordNote, {27, 144, 320, 11}, 12, 400);

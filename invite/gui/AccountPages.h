@@ -5,7 +5,7 @@
 #include "invite/gui/StepPage.h"
 
 class CZirIreEdit;
-class QComboBox;
+class CExComboBox;
 
 class CEmailInfoDlg : public CBaseStepDlg {
 public:
@@ -14,7 +14,7 @@ public:
   bool OnStepChange(bool leaving) override;
 
   CZirIreEdit* UserEdit() const { return user_; }
-  QComboBox* ProviderBox() const { return provider_; }
+  CExComboBox* ProviderBox() const { return provider_; }
   CZirIreEdit* PasswordEdit() const { return password_; }
 
 protected:
@@ -22,7 +22,7 @@ protected:
 
 private:
   CZirIreEdit* user_ = nullptr;
-  QComboBox* provider_ = nullptr;
+  CExComboBox* provider_ = nullptr;
   CZirIreEdit* password_ = nullptr;
 };
 

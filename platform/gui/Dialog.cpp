@@ -3,9 +3,13 @@
 #include <QChildEvent>
 #include <QKeyEvent>
 
+#include "platform/gui/WindowPlace.h"
+
 CDialog::CDialog(int templateId, QWidget* parent) : QDialog(parent), templateId_(templateId) {
   // Every key press inside the dialog passes its filter, which also watches the children added later.
   Watch(this);
+  // Drop lists, menus and pickers are placed from the dialog's place on the screen.
+  platform::KeepPlaceTrue(this);
 }
 
 CDialog::~CDialog() = default;

@@ -39,6 +39,16 @@ bool StartsWithNoCase(const std::string& text, const char* prefix) {
   return true;
 }
 
+bool SameNoCase(const std::string& text, const char* name) {
+  return text.size() == std::char_traits<char>::length(name) && StartsWithNoCase(text, name);
+}
+
+bool HasContentType(const Request& request) {
+  for (const auto& header : request.headers)
+    if (SameNoCase(header.first, "content-type")) return true;
+  return false;
+}
+
 bool HasHostAfter(const std::string& url, size_t schemeLen) {
   return url.size() > schemeLen && url[schemeLen] != '/' && url[schemeLen] != '?';
 }
@@ -89,6 +99,11 @@ Response Client::Send(const Request& request) {
     response.error = "https required";
     return response;
   }
+  const bool typed = HasContentType(request);
+  if (!request.body.empty() && !typed) {
+    response.error = "body without content type";
+    return response;
+  }
 
   CURL* easy = curl_easy_init();
   CURLM* multi = curl_multi_init();
@@ -127,6 +142,8 @@ Response Client::Send(const Request& request) {
   }
   // curl adds "Expect: 100-continue" to larger posts; our servers answer at once without it.
   headers = curl_slist_append(headers, "Expect:");
+  // Nor does a POST without a body go out labelled a form.
+  if (!typed) headers = curl_slist_append(headers, "Content-Type:");
   for (const auto& [name, value] : request.headers) {
     // Content-Length is curl's job (it knows the real body size); a caller's value is dropped.
     if (StartsWithNoCase(name, "content-length")) continue;

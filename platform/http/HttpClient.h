@@ -16,6 +16,8 @@ struct Request {
   std::string method = "GET";
   std::string url;
   std::vector<std::pair<std::string, std::string>> headers;
+  // Sent only with a "Content-Type" header among `headers`: unlabelled, curl would call it a web
+  // form, which servers read (and cap) as one. A request with a body and no type is not sent.
   std::string body;
 };
 

@@ -68,7 +68,7 @@ bool AccountLoopback::RegisterUser(const std::string& name, const std::string& p
   request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
   request.body =
       "username=" + FormEncode(name) + "&password=" + FormEncode(password) + "&email=a%40example.cn";
-  return client.Send(request).status == 200;
+  return client.Send(request).status == 303;  // on to the page that says it is done
 }
 
 std::string AccountLoopback::AuthorizationCode(const std::string& user, const std::string& password) {

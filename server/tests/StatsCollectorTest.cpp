@@ -73,6 +73,7 @@ TEST(StatsCollector, UnknownPathsAreNotCollected) {
   r.method = "POST";
   r.url = srv.BaseUrl() + "/statistics/v1/collect/bad!key";
   r.body = R"({"data":[{"a":1}]})";
+  r.headers = {{"Content-Type", "application/json"}};
   EXPECT_EQ(client.Send(r).status, 404);
   EXPECT_TRUE(srv.Store().Rows().empty());
 }
@@ -88,6 +89,7 @@ TEST(StatsCollector, WithAnAppKeySetOnlyThatApplicationIsCollected) {
   Request r;
   r.method = "POST";
   r.body = R"({"data":[{"a":1}]})";
+  r.headers = {{"Content-Type", "application/json"}};
   r.url = base + server::StatsCollector::kPathPrefix + "0123456789abcdef0123456789abcdef";
   EXPECT_EQ(client.Send(r).status, 404);
   r.url = base + server::StatsCollector::kPathPrefix + "3885c7230930cf04d802d6e3589828de";
@@ -111,6 +113,7 @@ TEST(StatsCollector, EachKeyStaysWithinItsQuota) {
     r.method = "POST";
     r.url = "https://127.0.0.1:" + std::to_string(server->Port()) + server::StatsCollector::kPathPrefix + key;
     r.body = R"({"data":[")" + rowText + R"("]})";
+    r.headers = {{"Content-Type", "application/json"}};
     return client.Send(r).status;
   };
   // Forty bytes of text a key, two keys: past either, the batch is refused whole and may come back

@@ -28,12 +28,24 @@ constexpr platform::COLORREF Rgb(int r, int g, int b) {
 }
 constexpr platform::COLORREF kBrown = Rgb(97, 38, 0);
 constexpr platform::COLORREF kCaption = Rgb(127, 70, 17);
+// The red of the empty-text warning and of a counter past the limit: dark enough to read at 4.5:1 on
+// the dialogs' paper, which a brighter red (222 or 233) does not.
+constexpr platform::COLORREF kWarningRed = Rgb(204, 0, 0);
 
 // Every share dialog shows only its close button and lays out once its controls exist.
 void StartDialog(CBaseDialog& dlg, const char* title) {
   dlg.SetTitle(QString::fromUtf8(title));
   dlg.HideMinimizeButton();
   dlg.HideHelpButton();
+}
+
+// The part of a dialog inside its skinned frame and below its title band.
+QRect InsideFrame(const CBaseDialog& dlg) {
+  auto width = [&dlg](CBaseDialog::Piece p) { return dlg.SkinPiece(p) ? dlg.SkinPiece(p)->width() : 0; };
+  auto height = [&dlg](CBaseDialog::Piece p) { return dlg.SkinPiece(p) ? dlg.SkinPiece(p)->height() : 0; };
+  return QRect(QPoint(width(CBaseDialog::kLeftMiddle), height(CBaseDialog::kTopMiddle)),
+               QPoint(dlg.width() - 1 - width(CBaseDialog::kRightMiddle),
+                      dlg.height() - 1 - height(CBaseDialog::kBottomMiddle)));
 }
 
 CZirIreStatic* Static(QWidget* parent, const char* text, const QRect& rect, int id, platform::COLORREF colour,
@@ -97,7 +109,8 @@ bool COAuthDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();
   StartDialog(*this, "登录您的微博");
   browser_ = new CExplorer1(this);
-  browser_->Create(QString(), true, Units(0, 13, 407, 291), this, kBrowserId);
+  // The page fills the dialog as its template places it, but leaves the title and the frame showing.
+  browser_->Create(QString(), true, Units(0, 13, 407, 291).intersected(InsideFrame(*this)), this, kBrowserId);
   browser_->SetTrustAnchor(caFile_);
   browser_->SetNavigateComplete([this](const std::string& url) { OnNavigated(url); });
   browser_->SetDocumentComplete([this](const std::string& url) { OnNavigated(url); });
@@ -144,7 +157,7 @@ bool CWbPublishDlg::OnInitDialog() {
   label_ = Static(this, PublishCounter::kLeftLabel, Units(137, 226, 61, 14), kLabelId, kBrown, 10, 400);
   count_ = Static(this, "000", Units(206, 225, 19, 14), kCountId, kBrown, 11, 600);
   unit_ = Static(this, "个字", Units(230, 226, 23, 14), kUnitId, kBrown, 10, 400);
-  empty_ = Static(this, kEmptyMessage, Units(99, 332, 100, 9), kEmptyId, Rgb(233, 0, 0), 9, 400);
+  empty_ = Static(this, kEmptyMessage, Units(99, 332, 100, 9), kEmptyId, kWarningRed, 9, 400);
   greeting_ = Static(this, "", Units(52, 33, 91, 21), kGreetingId, kBrown, 11, 400);
   logo_ = new CZirIreButton(this);
   logo_->Create(QString(), true, Units(150, 22, 85, 36), this, kLogoId);
@@ -182,7 +195,7 @@ void CWbPublishDlg::InitControls() {
 void CWbPublishDlg::ShowCounter() {
   label_->SetWindowText(QString::fromUtf8(counter_.Label()));
   count_->SetWindowText(QString::fromStdString(counter_.Count()));
-  count_->SetTextColor(counter_.Over() ? Rgb(222, 0, 0) : kBrown);
+  count_->SetTextColor(counter_.Over() ? kWarningRed : kBrown);
   publish_->setEnabled(counter_.PublishEnabled());
 }
 

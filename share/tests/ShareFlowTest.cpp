@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <regex>
 
 #include "interfaces/account/testing/StubPlayer.h"
@@ -10,14 +11,21 @@
 #include "platform/http/HttpClient.h"
 #include "server/ShareService.h"
 #include "server/testing/LoopbackServer.h"
+#include "share/ShareFlow.h"
 #include "share/ShareProtocol.h"
-#include "share/WeiBoShareMgr.h"
 #include "testing/TempDir.h"
 
 namespace share {
 namespace {
 
-const std::string kJpeg = std::string("\xff\xd8\xff\xe0", 4) + std::string(200, 'x');
+// As large as a window's picture is (well past the 8 KB a server takes in a web form), and of every
+// byte value.
+const std::string kJpeg = [] {
+  std::string bytes("\xff\xd8\xff\xe0", 4);
+  std::mt19937 random(38);
+  while (bytes.size() < 150 * 1024) bytes += static_cast<char>(random());
+  return bytes;
+}();
 
 // Follows the binding page's one link, as a user pressing "授权并绑定" would.
 struct ScriptedUi : IShareUi {
@@ -89,7 +97,7 @@ struct RenewingContext : shell::testing::StubAstroContext {
   }
 };
 
-class ShareFlow : public ::testing::Test {
+class ShareFlowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     auto service = std::make_unique<server::ShareService>(
@@ -106,8 +114,8 @@ protected:
   void TearDown() override {
     if (server_) server_->Stop();
   }
-  WeiBoShareMgr Manager(IAstroContext* context = nullptr) {
-    return WeiBoShareMgr(context, config_, &ui_, dir_.Path() + "/cache", dir_.Path() + "/config");
+  ShareFlow Flow(IAstroContext* context = nullptr) {
+    return ShareFlow(context, config_, &ui_, dir_.Path() + "/cache", dir_.Path() + "/config");
   }
 
   qtv::testing::TempDir dir_;
@@ -117,10 +125,10 @@ protected:
   ScriptedUi ui_;
 };
 
-TEST_F(ShareFlow, UnboundAccountIsBoundThroughThePageThenThePostReachesTheService) {
-  auto mgr = Manager();
+TEST_F(ShareFlowTest, UnboundAccountIsBoundThroughThePageThenThePostReachesTheService) {
+  auto flow = Flow();
   ui_.publishText = "  我家宝宝的名字测了98分！ ";
-  ASSERT_EQ(mgr.DoWeiBoShare("", "proposed"), WeiBoShareMgr::kPosted);
+  ASSERT_EQ(flow.DoWeiBoShare("", "proposed"), ShareFlow::kPosted);
   ASSERT_EQ(ui_.oauthUrls.size(), 1u);
   EXPECT_NE(ui_.oauthUrls[0].find("/share/bind.php?snstype=1&sid="), std::string::npos);
   EXPECT_EQ(ui_.seen.text, "proposed");
@@ -137,70 +145,98 @@ TEST_F(ShareFlow, UnboundAccountIsBoundThroughThePageThenThePostReachesTheServic
 
   // Bound now: the next share goes straight to the publish dialog.
   ui_.type = kSina;
-  EXPECT_EQ(mgr.DoWeiBoShare("", "again"), WeiBoShareMgr::kPosted);
+  EXPECT_EQ(flow.DoWeiBoShare("", "again"), ShareFlow::kPosted);
   EXPECT_EQ(ui_.oauthUrls.size(), 1u);
   EXPECT_EQ(service_->Posts().size(), 2u);
   EXPECT_TRUE(ui_.messages.empty());
 }
 
-TEST_F(ShareFlow, StalePlatformSessionIsRenewedWithTheTicketNotAPassword) {
+TEST_F(ShareFlowTest, StalePlatformSessionIsRenewedWithTheTicketNotAPassword) {
   RenewingContext context;
-  auto mgr = Manager(&context);
+  auto flow = Flow(&context);
   ui_.type = kTencent;
-  ASSERT_EQ(mgr.DoWeiBoShare("stale-sid", "好名字"), WeiBoShareMgr::kPosted);
+  ASSERT_EQ(flow.DoWeiBoShare("stale-sid", "好名字"), ShareFlow::kPosted);
   EXPECT_EQ(context.relogins, 1);
   EXPECT_EQ(context.reloginPassword, "");
   EXPECT_EQ(service_->Posts().at(0).identity, "zuk:live-sid");
   EXPECT_NE(ui_.seen.headPath.find("tx_head.png"), std::string::npos);
 }
 
-TEST_F(ShareFlow, EveryFailureEndsWithoutAPostAndTellsTheUser) {
+TEST_F(ShareFlowTest, EveryFailureEndsWithoutAPostAndTellsTheUser) {
   {
-    auto mgr = Manager();
+    auto flow = Flow();
     ui_.captureOk = false;
-    EXPECT_EQ(mgr.DoWeiBoShare("", "t"), WeiBoShareMgr::kNoScreenshot);
-    EXPECT_EQ(ui_.messages.back(), WeiBoShareMgr::kCaptureMessage);
+    EXPECT_EQ(flow.DoWeiBoShare("", "t"), ShareFlow::kNoScreenshot);
+    EXPECT_EQ(ui_.messages.back(), ShareFlow::kCaptureMessage);
     ui_.captureOk = true;
   }
   {
-    auto mgr = Manager();
+    auto flow = Flow();
     ui_.chooseOk = false;
-    EXPECT_EQ(mgr.DoWeiBoShare("", "t"), WeiBoShareMgr::kCancelled);
+    EXPECT_EQ(flow.DoWeiBoShare("", "t"), ShareFlow::kCancelled);
     EXPECT_TRUE(ui_.oauthUrls.empty());
     ui_.chooseOk = true;
   }
   {
-    auto mgr = Manager();
+    auto flow = Flow();
     ui_.publishText = std::string(141 * 3, 'a').substr(0, 141);
-    EXPECT_EQ(mgr.DoWeiBoShare("", "t"), WeiBoShareMgr::kTextTooLong);
-    EXPECT_EQ(ui_.messages.back(), WeiBoShareMgr::kTooLongMessage);
+    EXPECT_EQ(flow.DoWeiBoShare("", "t"), ShareFlow::kTextTooLong);
+    EXPECT_EQ(ui_.messages.back(), ShareFlow::kTooLongMessage);
     ui_.publishText = std::string(140, 'a');
   }
   EXPECT_TRUE(service_->Posts().empty());
   {
-    auto mgr = Manager();
+    auto flow = Flow();
     service_->SetRefuseShares(true);
     ui_.type = kTencent;
-    EXPECT_EQ(mgr.DoWeiBoShare("", "t"), WeiBoShareMgr::kShareRefused);
+    EXPECT_EQ(flow.DoWeiBoShare("", "t"), ShareFlow::kShareRefused);
     EXPECT_EQ(ui_.messages.back(), "腾讯微博发送失败");
     service_->SetRefuseShares(false);
-    EXPECT_EQ(mgr.DoWeiBoShare("", "t"), WeiBoShareMgr::kPosted);  // 140 units still go
+    EXPECT_EQ(flow.DoWeiBoShare("", "t"), ShareFlow::kPosted);  // 140 units still go
   }
   {
-    auto mgr = Manager();
+    auto flow = Flow();
     server_->Stop();
-    EXPECT_EQ(mgr.DoWeiBoShare("", "t"), WeiBoShareMgr::kNetworkError);
-    EXPECT_EQ(ui_.messages.back(), WeiBoShareMgr::kNetworkMessage);
+    EXPECT_EQ(flow.DoWeiBoShare("", "t"), ShareFlow::kNetworkError);
+    EXPECT_EQ(ui_.messages.back(), ShareFlow::kNetworkMessage);
   }
   EXPECT_EQ(service_->Posts().size(), 1u);
 }
 
-TEST_F(ShareFlow, HeadPictureOnlyFromHttpAddressesAndOnlyWhenItIsAPicture) {
-  auto mgr = Manager();
-  EXPECT_EQ(mgr.DownLoadHeadImg(kSina, "file:///etc/passwd"), "");
-  EXPECT_EQ(mgr.DownLoadHeadImg(kSina, config_.officialPage), "");  // a page, not a picture
-  EXPECT_NE(mgr.DownLoadHeadImg(kSina, config_.baseUrl + "head/1"), "");
-  EXPECT_NE(mgr.DownLoadHeadImg(kTencent, config_.baseUrl + "head/2"), "");
+// The service reads its bodies as JSON and only as JSON: a body labelled otherwise is refused,
+// large or small, with the type it wants, before anything reads it as a web form.
+TEST_F(ShareFlowTest, TheServiceTakesOnlyBodiesLabelledJson) {
+  platform::http::Client http({.caFile = config_.caFile});
+  const std::string login = BuildLoginBody(config_.appId, config_.appSecret, "", "device-1");
+  const std::string large = "{\"imagedata\":\"" + std::string(100 * 1024, 'A') + "\"}\n";
+  struct Case {
+    const char* path;
+    const char* type;
+    std::string body;
+    long status;
+  } cases[] = {
+      {"index.php/login", "application/json", login, 200},
+      {"index.php/login", "Application/JSON; charset=utf-8", login, 200},
+      {"index.php/login", "application/x-www-form-urlencoded", login, 415},
+      {"index.php/shareimage", "application/x-www-form-urlencoded", large, 415},
+      {"index.php/shareimage", "text/plain", large, 415},
+      {"index.php/querybind", "multipart/form-data; boundary=x", BuildQueryBindBody(kSina), 415},
+      {"index.php/shareimage", "application/json", large, 401},  // read as JSON: no session
+  };
+  for (const Case& c : cases) {
+    const auto reply = http.Send({"POST", config_.baseUrl + c.path, {{"Content-Type", c.type}}, c.body});
+    EXPECT_EQ(reply.status, c.status) << c.path << " " << c.type;
+    if (c.status != 415) continue;
+    EXPECT_EQ(reply.body, "{\"error\":\"unsupported content type: the body must be application/json\"}");
+  }
+}
+
+TEST_F(ShareFlowTest, HeadPictureOnlyFromHttpAddressesAndOnlyWhenItIsAPicture) {
+  auto flow = Flow();
+  EXPECT_EQ(flow.DownLoadHeadImg(kSina, "file:///etc/passwd"), "");
+  EXPECT_EQ(flow.DownLoadHeadImg(kSina, config_.officialPage), "");  // a page, not a picture
+  EXPECT_NE(flow.DownLoadHeadImg(kSina, config_.baseUrl + "head/1"), "");
+  EXPECT_NE(flow.DownLoadHeadImg(kTencent, config_.baseUrl + "head/2"), "");
 }
 
 }  // namespace

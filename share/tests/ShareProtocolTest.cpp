@@ -7,11 +7,11 @@
 namespace share {
 namespace {
 
+// The service checks the signature against the members it reads, so the body's bytes are pinned.
 TEST(ShareBodies, LoginCarriesEitherThePlatformSessionOrTheDeviceNumberSigned) {
   const std::string secret = "5aF3c9E1b7D24e6A8c0B9d3F7e1A2b4C";
-  EXPECT_EQ(BuildLoginBody("3", secret, "", "0A1B2C"), "{\"appid\":\"3\",\"code\":\"" +
-                                                           CMD5Checksum::GetMD5("30A1B2C" + secret) +
-                                                           "\",\"devnum\":\"0A1B2C\"}\n");
+  EXPECT_EQ(BuildLoginBody("3", secret, "", "0A1B2C"),
+            "{\"appid\":\"3\",\"code\":\"8aed590e75b5908cc1fcd7873c373304\",\"devnum\":\"0A1B2C\"}\n");
   const std::string withSid = BuildLoginBody("3", secret, "zs-77", "0A1B2C");
   EXPECT_EQ(withSid, "{\"appid\":\"3\",\"code\":\"" + CMD5Checksum::GetMD5("3zs-77" + secret) +
                          "\",\"zuksid\":\"zs-77\"}\n");
@@ -26,6 +26,10 @@ TEST(ShareBodies, BindAndImageBodiesSortKeysAndEscapeOnlyTheJsonCharacters) {
   EXPECT_EQ(body, "{\"imagedata\":\"" + std::string(76, '/') +
                       "\\r\\n\",\"imagename\":\"QarnAstroMv_WEIBO.jpg\",\"imagetype\":\"image/jpg\","
                       "\"snstype\":1,\"text\":\"好名字 \\\"一\\\"\\\\\\n\"}\n");
+  // Control characters are escaped too (as \u00XX), so the body stays JSON; the slash is not.
+  EXPECT_EQ(BuildShareImageBody("", "a/b.png", 2, "\x01\x1f\b\f\r\t/"),
+            "{\"imagedata\":\"\",\"imagename\":\"b.png\",\"imagetype\":\"image/png\",\"snstype\":2,"
+            "\"text\":\"\\u0001\\u001f\\b\\f\\r\\t/\"}\n");
 }
 
 TEST(ShareBodies, Base64BreaksAfterEveryFullLine) {

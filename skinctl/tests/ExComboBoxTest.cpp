@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "skinctl/ExComboBox.h"
 #include "skinctl/tests/TestApp.h"
 
@@ -93,4 +97,49 @@ TEST(ExComboBox, EnableWindowLooksAndSortedLists) {
   EXPECT_EQ(sorted.GetLBText(3), "zhao");
   sorted.SetEditText("liu");
   EXPECT_EQ(sorted.GetWindowText(), "liu");
+}
+
+// The dropped list opens under its field as tall as its entries, up to the most rows a drop list
+// shows; with less room below it stays there, shorter, while the fewest rows fit, and opens above
+// only when they do not.
+TEST(ExComboBox, TheListOpensUnderItsFieldAsTallAsItsEntries) {
+  SkinApp();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const int item = CExComboBox::kItemHeight;
+  struct Row {
+    int entries;
+    int roomRows;  // whole rows between the field's foot and the screen's (with a few pixels over)
+    int rows;      // rows in sight
+    bool below;
+  } rows[] = {
+      {3, 34, 3, true},
+      {19, 34, 19, true},
+      {102, 34, CExComboBox::kMostRows, true},
+      {102, 12, 12, true},
+      {102, 9, CExComboBox::kMostRows, false},
+      {5, 4, 5, false},
+  };
+  for (const Row& row : rows) {
+    QWidget host;
+    CExComboBox combo;
+    combo.Create(CBS_DROPDOWNLIST | CBS_HASSTRINGS, QRect(0, 0, 120, 21), &host, 3441);
+    for (int i = 0; i < row.entries; ++i) combo.AddString(QStringLiteral("副名%1").arg(i));
+    combo.SetItmHight(item);
+    combo.SetCurSel(0);
+    host.setGeometry(screen.left() + 40, screen.bottom() - 21 - row.roomRows * item - 4, 200, 21);
+    host.show();
+    combo.showPopup();
+    const QWidget* popup = combo.view()->window();
+    ASSERT_TRUE(popup->isVisible()) << row.entries;
+    const QRect field(combo.mapToGlobal(QPoint(0, 0)), combo.size());
+    if (row.below) {
+      EXPECT_EQ(popup->geometry().top(), field.bottom())
+          << row.entries << " in " << row.roomRows;  // on its frame
+    } else {
+      EXPECT_LE(popup->geometry().bottom(), field.top()) << row.entries << " in " << row.roomRows;
+    }
+    EXPECT_EQ(combo.view()->viewport()->height() / item, row.rows) << row.entries << " in " << row.roomRows;
+    EXPECT_EQ(popup->geometry().left(), field.left());
+    combo.hidePopup();
+  }
 }

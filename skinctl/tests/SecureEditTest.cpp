@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QInputMethodEvent>
 #include <QTest>
+#include <functional>
 #include <set>
 
 #include "skinctl/SecureEdit.h"
@@ -38,6 +39,18 @@ void ExpectInvariant(const CZirIreSecureEdit& edit, const std::string& typed) {
   EXPECT_EQ(edit.text(), QString(static_cast<qsizetype>(cps.size()), QLatin1Char('*')));
   for (size_t i = 0; i < cps.size(); ++i) EXPECT_EQ(edit.Store().MaskedAt(i), cps[i] ^ edit.Store().PadAt(i));
 }
+
+// A password edit with its keyboard button, in a window of its own.
+struct EditWithKeyboard {
+  bool app = (SkinApp(), true);
+  QWidget parent;
+  CZirIreSecureEdit edit;
+  CSoftKeyBoard* keyboard = nullptr;
+  EditWithKeyboard() {
+    edit.Create(true, QRect(0, 0, 150, 22), &parent, 1, 2);
+    keyboard = edit.KeyboardButton()->Keyboard();
+  }
+};
 
 void Commit(QWidget& w, const QString& preedit, const QString& commit) {
   QInputMethodEvent composing(preedit, {});
@@ -88,11 +101,11 @@ TEST(SecureEdit, SecretNeverReachesTheEditsText) {
   ExpectInvariant(edit, "");
 }
 
-TEST(SecureEdit, SelectionsCollapseSoTypingNeverReplaces) {
+TEST(SecureEdit, MouseAndShiftSelectionsCollapse) {
   SkinApp();
   CZirIreSecureEdit edit;
   edit.resize(120, 22);
-  edit.SetPwd("secret");
+  QTest::keyClicks(&edit, "secret");
   edit.setSelection(1, 3);
   QTest::keyClick(&edit, Qt::Key_Right, Qt::ShiftModifier);  // would extend a selection
   EXPECT_FALSE(edit.hasSelectedText());
@@ -111,6 +124,87 @@ TEST(SecureEdit, SelectionsCollapseSoTypingNeverReplaces) {
   EXPECT_EQ(edit.GetPwd(), "plain");
 }
 
+// A password the program shows (a remembered one) cannot be seen, so typing it again must not add
+// to it: the first edit replaces it whole, wherever the caret was put, and editing goes on from
+// there. Select all works on any password, and the next edit replaces the selection.
+TEST(SecureEdit, AShownPasswordOrASelectionIsReplacedByTheNextEdit) {
+  EditWithKeyboard w;
+  CZirIreSecureEdit& edit = w.edit;
+  CSoftKeyBoard* keyboard = w.keyboard;
+  auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+    return [&edit, k, m] { QTest::keyClick(&edit, k, m); };
+  };
+  auto type = [&](const char* text) { return [&edit, text] { QTest::keyClicks(&edit, text); }; };
+  auto softKey = [&](char c) {
+    return [keyboard, c] {
+      for (int slot = 0; slot < CSoftKeyBoard::kKeyCount; ++slot)
+        if (keyboard->ShownCharacter(slot) == QLatin1Char(c)) return keyboard->PressKey(slot);
+      ADD_FAILURE() << "no key shows " << c;
+    };
+  };
+  auto none = [] {};
+  struct Case {
+    const char* what;
+    std::function<void()> before;  // moves the caret or selects; leaves the text as it is
+    std::function<void()> edit;
+    std::string shown, typed;  // the password after the edit: from a shown one, from a typed one
+  };
+  const Case cases[] = {
+      {"typing at the end", none, type("wf"), "wf", "secretwf"},
+      {"typing at the start", key(Qt::Key_Home), type("wf"), "wf", "wfsecret"},
+      {"typing after a click", [&] { QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(3, 11)); },
+       type("wf"), "wf", "wfsecret"},
+      {"typing over select all", key(Qt::Key_A, Qt::ControlModifier), type("wf"), "wf", "wf"},
+      {"typing over a selection", [&] { edit.setSelection(1, 4); }, type("wf"), "wf", "swft"},
+      {"Backspace", none, key(Qt::Key_Backspace), "", "secre"},
+      {"Delete at the start", key(Qt::Key_Home), key(Qt::Key_Delete), "", "ecret"},
+      {"Backspace over select all", key(Qt::Key_A, Qt::ControlModifier), key(Qt::Key_Backspace), "", ""},
+      {"pasting", none,
+       [&] {
+         QApplication::clipboard()->setText("p@ss");
+         QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+       },
+       "p@ss", "secretp@ss"},
+      {"an input method", none, [&] { Commit(edit, "mi", "密"); }, "密", "secret密"},
+      {"the on-screen keyboard", none, softKey('q'), "q", "secretq"},
+      {"the on-screen keyboard over select all", key(Qt::Key_A, Qt::ControlModifier), softKey('q'), "q", "q"},
+      {"the on-screen Backspace", none, [&] { keyboard->PressKey(12); }, "", "secre"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    keyboard->show();  // a fresh layout each time
+    edit.SetPwd("secret");
+    EXPECT_TRUE(edit.ShowsSetPassword());
+    c.before();
+    ExpectInvariant(edit, "secret");
+    c.edit();
+    ExpectInvariant(edit, c.shown);
+    EXPECT_FALSE(edit.ShowsSetPassword());
+    QTest::keyClicks(&edit, "9");  // editing then goes on as usual
+    ExpectInvariant(edit, c.shown + "9");
+
+    edit.SetPwd("");
+    QTest::keyClicks(&edit, "secret");
+    EXPECT_FALSE(edit.ShowsSetPassword());
+    c.before();
+    c.edit();
+    ExpectInvariant(edit, c.typed);
+    keyboard->hide();
+  }
+
+  // Select all selects every asterisk; the keys that only move the caret leave a shown password
+  // whole, and Shift+Home still empties it.
+  edit.SetPwd("secret");
+  QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(edit.selectedText(), QStringLiteral("******"));
+  QTest::keyClick(&edit, Qt::Key_Left);
+  QTest::keyClick(&edit, Qt::Key_End);
+  EXPECT_TRUE(edit.ShowsSetPassword());
+  QTest::keyClick(&edit, Qt::Key_Home, Qt::ShiftModifier);
+  ExpectInvariant(edit, "");
+  EXPECT_FALSE(edit.ShowsSetPassword());
+}
+
 TEST(SecretText, MasksWithAFreshPadAndWipes) {
   skinctl::SecretText a, b;
   EXPECT_NE(a.PadAt(0) ^ a.PadAt(1) ^ a.PadAt(2) ^ a.PadAt(3),
@@ -127,11 +221,9 @@ TEST(SecretText, MasksWithAFreshPadAndWipes) {
 }
 
 TEST(SoftKeyBoard, KeysTypeWhatTheyShowAcrossReshuffles) {
-  SkinApp();
-  QWidget parent;
-  CZirIreSecureEdit edit;
-  edit.Create(true, QRect(0, 0, 150, 22), &parent, 1, 2);
-  CSoftKeyBoard* keyboard = edit.KeyboardButton()->Keyboard();
+  EditWithKeyboard w;
+  CZirIreSecureEdit& edit = w.edit;
+  CSoftKeyBoard* keyboard = w.keyboard;
   ASSERT_NE(keyboard, nullptr);
   EXPECT_EQ(keyboard->size(), QSize(480, 140));
 

@@ -19,6 +19,7 @@ protected:
     view_ = std::make_unique<CExplorer1>();
     view_->resize(400, 300);
     view_->SetNavigateComplete([this](const std::string& url) { seen.push_back(url); });
+    view_->SetLoadFailed([this](const std::string& url) { failed.push_back(url); });
   }
 
   bool LoadAndWait(const std::string& url) {
@@ -29,6 +30,7 @@ protected:
   server::testing::AccountLoopback loopback;
   std::unique_ptr<CExplorer1> view_;  // made once the application exists
   std::vector<std::string> seen;
+  std::vector<std::string> failed;
 };
 
 }  // namespace
@@ -48,6 +50,18 @@ TEST_F(Browser, ShowsPagesOfTheTrustedServerAndRunsScriptsOnThem) {
   });
   ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
   EXPECT_EQ(text.toString(), QStringLiteral("欢迎访问Zell取名在线。"));
+
+  // A page that comes with an error status (a form saying what was wrong) is a page, not a failure.
+  seen.clear();
+  ASSERT_TRUE(LoadAndWait(loopback.Origin() + "/Invitation.aspx"));
+  done = false;
+  view_->RunScript(QStringLiteral("document.body.textContent"), [&](const QVariant& v) {
+    text = v;
+    done = true;
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+  EXPECT_EQ(text.toString(), QStringLiteral("邀请链接无效或已过期"));
+  EXPECT_TRUE(failed.empty()) << failed.front();
 }
 
 TEST_F(Browser, RefusesCertificatesOfOtherAnchorsAndAddressesThatAreNotWeb) {
@@ -63,6 +77,7 @@ TEST_F(Browser, RefusesCertificatesOfOtherAnchorsAndAddressesThatAreNotWeb) {
                    });
   ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
   EXPECT_EQ(text.toString(), QStringLiteral("none"));
+  EXPECT_EQ(failed, std::vector<std::string>{page}) << "the page did not come";
 
   seen.clear();
   view_->Navigate("file:///etc/passwd");

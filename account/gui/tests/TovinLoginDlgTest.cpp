@@ -6,11 +6,15 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <memory>
 
+#include "account/AccountConfig.h"
 #include "account/RememberedAccounts.h"
 #include "account/Transport.h"
 #include "account/gui/Explorer1.h"
@@ -27,6 +31,7 @@
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SecureEdit.h"
 #include "skinctl/SkinButton.h"
+#include "skinctl/testing/DropListWalker.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -88,6 +93,22 @@ protected:
   server::testing::AccountLoopback loopback{Options(GetParam())};
 };
 
+// Keys and clicks that come through the X server itself, as a keyboard's and a mouse's do.
+bool XdoTool(const QStringList& args) {
+  return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
+}
+
+bool WaitForPassword(const CZirIreSecureEdit& edit, const std::string& expected) {
+  return QTest::qWaitFor(
+      [&] {
+        std::string shown = edit.GetPwd();
+        const bool same = shown == expected;
+        skinctl::Wipe(shown);
+        return same;
+      },
+      kWaitMs);
+}
+
 }  // namespace
 
 TEST_P(LoginDialog, LogsInWithTheRememberedAccountThroughTheAuthorisationPage) {
@@ -131,6 +152,41 @@ TEST_P(LoginDialog, LogsInWithTheRememberedAccountThroughTheAuthorisationPage) {
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutCaptcha, LoginDialog, ::testing::Bool());
 
+// A parent clicks into the remembered password and types it again, then tries select all: what
+// they typed is the password, and the login goes through.
+class RememberedPassword : public LoginDialog {};
+INSTANTIATE_TEST_SUITE_P(NoCaptcha, RememberedPassword, ::testing::Values(false));
+
+TEST_P(RememberedPassword, TypedAgainOnTheKeyboardReplacesIt) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "types through an X server";
+  CTovinLoginDlg dialog;
+  ASSERT_NO_FATAL_FAILURE(Open(dialog));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  CZirIreSecureEdit* edit = dialog.PasswordEdit();
+  ASSERT_EQ(edit->text(), QStringLiteral("*******"));
+  // Where the window is, the X server knows before the toolkit hears of it: the click is placed
+  // relative to the window.
+  const QPoint field = edit->mapTo(&dialog, edit->rect().center());
+  ASSERT_TRUE(XdoTool({"mousemove", "--window", QString::number(dialog.winId()), "--sync",
+                       QString::number(field.x()), QString::number(field.y()), "click", "1"}))
+      << "xdotool presses the keys";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, kWaitMs));
+
+  ASSERT_TRUE(XdoTool({"type", "wf-2"}));
+  ASSERT_TRUE(WaitForPassword(*edit, "wf-2")) << "the remembered password is replaced, not added to";
+  ASSERT_TRUE(XdoTool({"key", "ctrl+a"}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return edit->selectedText() == QStringLiteral("****"); }, kWaitMs));
+  ASSERT_TRUE(XdoTool({"type", "wf-2024"}));
+  ASSERT_TRUE(WaitForPassword(*edit, "wf-2024")) << "select all, then typing, replaces the selection";
+
+  dialog.LoginButton()->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, kWaitMs));
+  EXPECT_TRUE(boxes.asked.empty()) << boxes.asked.front().text;
+  EXPECT_EQ(dialog.result(), platform::IDOK);
+  EXPECT_EQ(GuiHost().client->GetUserName(), "王芳");
+}
+
 class LoginRefusals : public LoginDialog {};
 INSTANTIATE_TEST_SUITE_P(NoCaptcha, LoginRefusals, ::testing::Values(false));
 
@@ -173,32 +229,76 @@ TEST_P(LoginRefusals, RefusesTheGuestAWrongPasswordAndForeignRedirects) {
   EXPECT_EQ(GuiHost().client->GetUserName(), "李雷");
 }
 
-// "注册新用户" opens the registration page in the program's own window, which trusts the program's
-// anchor (the stand-in server's own certificate); the account made there then logs in.
+// "注册新用户" opens the registration page over the login dialog, on the skin's paper, in the
+// program's own browser, which trusts the program's anchor (the stand-in server's own certificate).
+// Return sends the form; the window closes once the account is made, and the dialog takes its name
+// for the login.
 TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
   CTovinLoginDlg dialog;
   ASSERT_NO_FATAL_FAILURE(Open(dialog));
   skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
-  bool registered = false;
+  bool closed = false;
   QTimer::singleShot(0, [&] {
     auto* page = dynamic_cast<CRegisterPageDlg*>(QApplication::activeModalWidget());
     ASSERT_NE(page, nullptr);
     CExplorer1* browser = page->Browser();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return browser->IsLoaded() && browser->title() == "注册账号"; }, kWaitMs));
-    SaveToBuild(Render(*page), QStringLiteral("register-page.png"));
-    browser->RunScript(
-        QStringLiteral("var f=document.forms[0];f.username.value='韩梅梅';"
-                       "f.email.value='hmm@example.cn';f.password.value='hmm-2024';f.submit();"));
-    registered =
-        QTest::qWaitFor([&] { return browser->IsLoaded() && browser->title() == "注册成功"; }, kWaitMs);
-    page->EndDialog(platform::IDOK);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return (page->geometry().center() - dialog.geometry().center()).manhattanLength() <= 2; },
+        kWaitMs))
+        << "over the login dialog " << page->geometry().x() << "," << page->geometry().y() << " "
+        << page->width() << "x" << page->height() << " / " << dialog.geometry().x() << ","
+        << dialog.geometry().y() << " " << dialog.width() << "x" << dialog.height();
+    EXPECT_TRUE(page->screen()->availableGeometry().contains(page->frameGeometry()));
+    const QImage shot = Render(*page);
+    SaveToBuild(shot, QStringLiteral("register-page.png"));
+    const QColor paper = page->SkinPiece(CBaseDialog::kCentre)->pixelColor(0, 0);
+    const QColor shown = shot.pixelColor(browser->geometry().bottomRight() - QPoint(4, 4));
+    EXPECT_LE(std::abs(shown.red() - paper.red()) + std::abs(shown.green() - paper.green()) +
+                  std::abs(shown.blue() - paper.blue()),
+              12)
+        << "the page on the skin's paper, not " << shown.name().toStdString();
+
+    // Fills the form and presses Return in its password field.
+    auto submit = [&](const QString& name) {
+      bool filled = false;
+      browser->setFocus();
+      browser->RunScript(QStringLiteral("var f=document.forms[0];f.username.value='%1';"
+                                        "f.email.value='hmm@example.cn';f.password.value='hmm-2024';"
+                                        "f.password.focus();")
+                             .arg(name),
+                         [&](const QVariant&) { filled = true; });
+      return QTest::qWaitFor([&] { return filled; }, kWaitMs) &&
+             (QTest::keyClick(browser->focusProxy(), Qt::Key_Return), true);
+    };
+    // A name already taken: the page says so, and the window stays for another.
+    ASSERT_TRUE(submit(QStringLiteral("王芳")));
+    auto error = std::make_shared<QString>();  // outlives any answer still on its way
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          browser->RunScript(QStringLiteral("var e=document.getElementById('error');e?e.textContent:''"),
+                             [error](const QVariant& v) { *error = v.toString(); });
+          return !error->isEmpty();
+        },
+        kWaitMs));
+    EXPECT_EQ(*error, QStringLiteral("该用户名已被注册"));
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(boxes.asked.empty()) << boxes.asked.front().text;
+
+    ASSERT_TRUE(submit(QStringLiteral("韩梅梅")));
+    closed = QTest::qWaitFor([&] { return !page->isVisible(); }, kWaitMs);
+    if (!closed) page->EndDialog(platform::IDCANCEL);
   });
   dialog.RegisterLink()->click();
-  EXPECT_TRUE(registered);
+  EXPECT_TRUE(closed) << "the window closes once the account is made";
   EXPECT_TRUE(boxes.asked.empty());
+  EXPECT_EQ(dialog.UserCombo()->GetWindowText(), QStringLiteral("韩梅梅"));
+  EXPECT_EQ(dialog.PasswordEdit()->GetPwd(), "");
+  EXPECT_EQ(dialog.RememberBox()->GetCheck(), 0);
+  EXPECT_EQ(dialog.focusWidget(), dialog.PasswordEdit()) << "the password is what is left to type";
+  SaveToBuild(Render(dialog), QStringLiteral("login-dialog-registered.png"));
 
-  dialog.UserCombo()->SetEditText(QStringLiteral("韩梅梅"));
   dialog.PasswordEdit()->SetPwd("hmm-2024");
   dialog.LoginButton()->click();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, kWaitMs));
@@ -208,12 +308,15 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
 // A registration page the program's browser cannot open is said, not passed over in silence.
 TEST_P(LoginRefusals, SaysWhenTheRegistrationPageCannotOpen) {
   qtv::testing::TempDir other;
-  const std::string url = loopback.Origin() + "/zuklogin/regemail";
-  CRegisterPageDlg page(url, other.Path() + "/none.pem");  // trusts nothing the server shows
+  auto config = account::AccountConfig::Load(loopback.AppPath());
+  ASSERT_TRUE(config);
+  config->caFile = other.Path() + "/none.pem";  // trusts nothing the server shows
+  CRegisterPageDlg page(*config);
   skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
   page.show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.asked.empty(); }, kWaitMs));
-  EXPECT_EQ(boxes.asked[0].text.rfind(std::string(CRegisterPageDlg::kCannotOpen) + url, 0), 0u)
+  EXPECT_EQ(boxes.asked[0].text.rfind(std::string(CRegisterPageDlg::kCannotOpen) + config->RegisterUrl(), 0),
+            0u)
       << boxes.asked[0].text;
   EXPECT_FALSE(page.isVisible());
 }
@@ -237,4 +340,20 @@ TEST_P(LoginRefusals, ChoosingAndTypingAccountsFillsAndForgetsThePassword) {
   platform::NotifyCommand(combo, platform::CBN_EDITCHANGE);
   EXPECT_EQ(dialog.PasswordEdit()->GetPwd(), "");
   EXPECT_EQ(dialog.RememberBox()->GetCheck(), 0);
+}
+
+// A household's remembered accounts (twelve here) in the user list: it opens under its field on the
+// first click of its arrow, every account in sight.
+class AccountList : public LoginDialog {};
+INSTANTIATE_TEST_SUITE_P(NoCaptcha, AccountList, ::testing::Values(false));
+
+TEST_P(AccountList, OpensUnderItsFieldWithEveryAccount) {
+  platform::FileSettingsStore settings;
+  account::RememberedAccounts accounts(settings);
+  accounts.Load();
+  for (int i = 1; i <= 10; ++i) ASSERT_TRUE(accounts.Save({"家人" + std::to_string(i), "", false, 0, 2}));
+  CTovinLoginDlg dialog;
+  dialog.show();
+  ASSERT_EQ(dialog.UserCombo()->GetCount(), 12);
+  EXPECT_TRUE(skinctl::testing::EveryDropListOpensWhole(&dialog, 1));
 }

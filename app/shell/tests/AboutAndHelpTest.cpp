@@ -6,10 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <algorithm>
-#include <cmath>
-#include <map>
-#include <tuple>
 
 #include "app/shell/AboutDlg.h"
 #include "app/shell/HelpPages.h"
@@ -20,37 +16,7 @@
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinStatic.h"
 #include "testing/TempDir.h"
-
-namespace {
-
-double Luminance(QRgb c) {
-  auto channel = [](int v) {
-    const double s = v / 255.0;
-    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
-
-// The contrast ratio of the text drawn in `area` of the picture: its most contrasting pixel against
-// the area's most common colour (the background).
-double TextContrast(const QImage& picture, const QRect& area) {
-  std::map<QRgb, int> counts;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x) ++counts[picture.pixel(x, y)];
-  QRgb background = 0;
-  int most = 0;
-  for (const auto& [colour, n] : counts)
-    if (n > most) std::tie(background, most) = std::tie(colour, n);
-  const double behind = Luminance(background);
-  double best = 1;
-  for (const auto& [colour, n] : counts) {
-    const double l = Luminance(colour);
-    best = std::max(best, (std::max(l, behind) + 0.05) / (std::min(l, behind) + 0.05));
-  }
-  return best;
-}
-
-}  // namespace
+#include "testing/TextContrast.h"
 
 TEST(About, ShowsTheVersionAndTheMakersLinesAndOpensItsLinks) {
   shelltest::ProgramFolder program(
@@ -74,7 +40,7 @@ TEST(About, ShowsTheVersionAndTheMakersLinesAndOpensItsLinks) {
   for (const QWidget* line :
        std::initializer_list<const QWidget*>{about.VersionLine(), about.RightsLine(1), about.RightsLine(2),
                                              about.HomeLink(), about.FeedbackLink()})
-    EXPECT_GE(TextContrast(picture, line->geometry()), 4.5)
+    EXPECT_GE(qtv::testing::TextContrast(picture, line->geometry()), 4.5)
         << line->objectName().toStdString() << " " << line->property("text").toString().toStdString();
 
   platform::testing::OpenedUrls opened;

@@ -49,8 +49,6 @@ protected:
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!platform || std::string(platform) != "xcb")
       GTEST_SKIP() << "a desktop's own windows: run on an X display";
-    // The X run has these cases alone, so the application is made here, ready for web pages.
-    platform::html::webtest::PrepareWebEngineForTests();
     platform::InstallFontAliases(QTV_RUNTIME_DIR);
     shelltest::GuiApp();
     setenv("XDG_CONFIG_HOME", user.File("config").c_str(), 1);

@@ -20,6 +20,7 @@
 #include "skinctl/ExComboBox.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
+#include "skinctl/testing/DropListWalker.h"
 
 namespace {
 
@@ -139,6 +140,19 @@ TEST(Settings, StoredValuesOutsideTheChoicesAreKeptOrMarkedAsNone) {
   EXPECT_EQ(Item(program, kProfileRiganBegin), 105) << "neither radio writes";
   EXPECT_EQ(Item(program, kProfileDefaultPage), 200) << "no selection";
   EXPECT_EQ(Item(program, kProfileDivDefaultPage), 302);
+}
+
+// Both start-page lists are hidden in this build, so neither page offers a drop list to open; one
+// shown later is walked as every window's are.
+TEST(Settings, NeitherPageOffersADropList) {
+  ProgramFolder program({});
+  CSetConfigDlg dialog;
+  RunDialog(dialog, [&] {
+    EXPECT_TRUE(skinctl::testing::EveryDropListOpensWhole(&dialog, 0));
+    dialog.Button(CSetConfigDlg::kUpdatePageId)->click();
+    EXPECT_TRUE(skinctl::testing::EveryDropListOpensWhole(&dialog, 0));
+    dialog.Button(CSetConfigDlg::kCancelId)->click();
+  });
 }
 
 TEST(Settings, TheVersionCheckTellsTheGuestToLogIn) {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "cmake/TestPaths.h"
+#include "platform/html/testing/WebViewTesting.h"
 
 namespace shelltest {
 
@@ -17,6 +18,9 @@ QApplication& GuiApp() {
   static int argc = 1;
   static char name[] = "shell_tests";
   static char* argv[] = {name, nullptr};
+  // The share's binding page is a web page, as the program's are.
+  static const bool prepared = (platform::html::webtest::PrepareWebEngineForTests(), true);
+  (void)prepared;
   // Never destroyed: at exit Qt's own globals may already be gone.
   static QApplication* app = new QApplication(argc, argv);
   return *app;

@@ -3,7 +3,6 @@
 // raising the first, and screenshots of the chooser, an account page and the send page.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
@@ -24,9 +23,11 @@
 #include "server/DownloadPage.h"
 #include "server/InviteService.h"
 #include "server/testing/LoopbackServer.h"
+#include "skinctl/ExComboBox.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinEdit.h"
+#include "skinctl/testing/DropListWalker.h"
 
 namespace {
 
@@ -174,6 +175,14 @@ TEST_F(Inviter, TheQQImportTicksFriendsFromTheSignedInPage) {
   auto* send = Shown<CSendDlg>(CInviteChooseDlg::kQQ, 2);
   ASSERT_TRUE(send);
   EXPECT_EQ(send->RecipientsBox()->toPlainText(), "10003@qq.com");
+}
+
+// The mailbox page's provider list is the inviter's one drop list: it opens under its field, every
+// provider in sight, on the first click.
+TEST_F(Inviter, TheProviderListOpensUnderItsField) {
+  frame_->Chooser()->Choose(CInviteChooseDlg::kMailbox);
+  ASSERT_TRUE(Shown<CEmailInfoDlg>(CInviteChooseDlg::kMailbox, 0));
+  EXPECT_TRUE(skinctl::testing::EveryDropListOpensWhole(frame_.get(), 1));
 }
 
 TEST(InviterProgram, ASecondStartRaisesTheFirst) {

@@ -3,11 +3,11 @@
 // the left bar and the chosen section's input panel in the centre. Sections: 0 Chinese baby names,
 // 1 English names, 2 company names, 3 name test; 5 while a work page hides them all.
 #include "dialogs/SplitDialog.h"
+#include "modules/naming/chinese/gui/TovChnUserInfoDlg.h"
+#include "modules/naming/company/gui/CompanyUserInfo.h"
+#include "modules/naming/english/gui/EngTqInputDlg.h"
 #include "modules/naming/frame/TovinIndexDlg.h"
-#include "modules/naming/input/CompanyUserInfo.h"
-#include "modules/naming/input/EngTqInputDlg.h"
-#include "modules/naming/input/TovChnUserInfoDlg.h"
-#include "modules/naming/input/TqTestTqInputDlg.h"
+#include "modules/naming/frame/TqTestTqInputDlg.h"
 
 class CTovinGuideDlg : public CSplitDialog {
 public:

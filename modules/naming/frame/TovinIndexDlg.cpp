@@ -3,7 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "modules/naming/NamingVocabulary.h"
+#include "modules/naming/common/NamingVocabulary.h"
 #include "modules/naming/frame/HostAccess.h"
 #include "platform/gui/DialogUnits.h"
 #include "skinctl/SkinButton.h"

@@ -2,7 +2,7 @@
 // makes.
 #include <gtest/gtest.h>
 
-#include "modules/naming/InputChecks.h"
+#include "modules/naming/common/InputChecks.h"
 
 namespace {
 

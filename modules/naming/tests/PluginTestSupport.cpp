@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWebEnginePage>
 #include <QWidget>
 #include <cstdlib>
+#include <utility>
 
 #include "cmake/TestPaths.h"
 #include "core/db/PeopleStoreSchema.h"
@@ -212,11 +214,18 @@ bool PluginHost::GetDataProvide(IDataProvide** out) {
 ScopedFakePages::ScopedFakePages() {
   dialogs::SetPageViewFactory([this](QWidget*) {
     auto view = std::make_unique<platform::html::FakeHtmlView>();
-    for (const char* page :
-         {"history.html", "result.html", "lookall.html", "explain.html", "collect.html", "compare.html",
-          "eng_list.html", "eng_detail.html", "eng_collect.html", "eng_compare.html"})
+    for (auto [section, page] : {std::pair{"chinese", "history.html"},
+                                 {"chinese", "result.html"},
+                                 {"chinese", "lookall.html"},
+                                 {"chinese", "explain.html"},
+                                 {"chinese", "collect.html"},
+                                 {"chinese", "compare.html"},
+                                 {"english", "eng_list.html"},
+                                 {"english", "eng_detail.html"},
+                                 {"english", "eng_collect.html"},
+                                 {"english", "eng_compare.html"}})
       view->AddPageFile(std::string("qrc:/naming/") + page,
-                        std::string(QTV_TEST_SOURCE_DIR "/pages/") + page);
+                        std::string(QTV_TEST_SOURCE_DIR "/") + section + "/pages/" + page);
     views.push_back(view.get());
     return dialogs::PageView{std::move(view), nullptr};
   });
@@ -309,6 +318,17 @@ std::string BodyText(CHtmlPageDlg& page) {
   });
   for (int i = 0; i < 200 && !done; ++i) QTest::qWait(10);
   return body;
+}
+
+std::string PageScript(CHtmlPageDlg& page, const QString& script) {
+  std::string answer;
+  bool done = false;
+  WebViewOf(page)->page()->runJavaScript(script, [&](const QVariant& v) {
+    answer = v.toString().toStdString();
+    done = true;
+  });
+  if (!QTest::qWaitFor([&] { return done; }, 10000)) return {};
+  return answer;
 }
 
 void Picture(QWidget& w, CHtmlPageDlg& page, const char* name) {

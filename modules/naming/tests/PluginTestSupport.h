@@ -148,6 +148,9 @@ platform::html::WebHtmlView* WebViewOf(CHtmlPageDlg& page);
 bool Painted(CHtmlPageDlg& page);
 // The page's body as HTML, read back from the web view.
 std::string BodyText(CHtmlPageDlg& page);
+// Runs a script in the page's web view and answers its result as text ("" when it gave none in
+// time). Tests measure the rendered page with it.
+std::string PageScript(CHtmlPageDlg& page, const QString& script);
 // A picture of a window once its page's pictures have arrived too, written to the build folder.
 void Picture(QWidget& w, CHtmlPageDlg& page, const char* name);
 

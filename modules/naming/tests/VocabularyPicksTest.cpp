@@ -1,8 +1,8 @@
 // The naming word tables' lookups and the radical picker's groups and choices.
 #include <gtest/gtest.h>
 
-#include "modules/naming/NamingVocabulary.h"
-#include "modules/naming/RadicalPicks.h"
+#include "modules/naming/chinese/RadicalPicks.h"
+#include "modules/naming/common/NamingVocabulary.h"
 
 namespace {
 

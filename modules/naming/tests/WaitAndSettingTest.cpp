@@ -7,11 +7,11 @@
 #include <stdexcept>
 #include <thread>
 
+#include "modules/naming/chinese/gui/TovChinaNameDlg.h"
+#include "modules/naming/chinese/gui/TovChnXysSetDlg.h"
+#include "modules/naming/common/gui/WaitingDlg.h"
 #include "modules/naming/frame/HostAccess.h"
-#include "modules/naming/pickers/WaitingDlg.h"
 #include "modules/naming/tests/PluginTestSupport.h"
-#include "modules/naming/workspace/TovChinaNameDlg.h"
-#include "modules/naming/workspace/TovChnXysSetDlg.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"

@@ -59,6 +59,30 @@ TEST(HttpClient, PostsOverHttpsTrustingTheGivenCaFile) {
   EXPECT_EQ(srv.contentType, "application/json");
 }
 
+// Every body goes out labelled with its sender's type: unlabelled, curl would call it a web form,
+// which a server reads as one (cpp-httplib refuses a form past 8 KB).
+TEST(HttpClient, BodiesGoOutOnlyWithTheTypeTheirSenderGives) {
+  CollectingPeer srv;
+  ASSERT_TRUE(srv.peer.Start());
+  Client client({.caFile = srv.peer.CaFile()});
+
+  Request unlabelled{"POST", srv.Url(), {{"Cookie", "PHPSESSID=1;"}}, "{\"snstype\":1}\n"};
+  Response r = client.Send(unlabelled);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.error, "body without content type");
+  EXPECT_TRUE(srv.Bodies().empty()) << "nothing reaches the server";
+
+  const std::string large = "{\"imagedata\":\"" + std::string(20000, 'A') + "\"}\n";
+  r = client.Send({"POST", srv.Url(), {{"content-type", "application/json"}}, large});
+  EXPECT_EQ(r.status, 200) << r.error;
+  EXPECT_EQ(srv.contentType, "application/json");
+
+  r = client.Send({"POST", srv.Url(), {}, ""});
+  EXPECT_EQ(r.status, 200) << r.error;
+  EXPECT_EQ(srv.contentType, "") << "no body, no form label";
+  EXPECT_EQ(srv.Bodies(), (std::vector<std::string>{large, ""}));
+}
+
 TEST(HttpClient, UntrustedCertificateOrWrongSchemeGetsNoAnswer) {
   CollectingPeer srv;
   ASSERT_TRUE(srv.peer.Start());

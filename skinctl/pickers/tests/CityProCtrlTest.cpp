@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -204,8 +205,9 @@ TEST(CityProCtrl, OneRowForms) {
   EXPECT_EQ(bare.Province()->GetCount(), 0);
 }
 
-// Every province of the country in the list: it drops below the field at the height it was made
-// with and scrolls, rather than running off the screen, and is as wide as its longest name.
+// Every province of the country in the list, near the foot of the screen: too few rows fit below,
+// so it opens above the field, as tall as the most rows a drop list shows, and scrolls, rather
+// than running off the screen; it is as wide as its longest name.
 TEST(CityProCtrl, TheProvinceListFitsTheScreenAndScrolls) {
   SkinApp();
   struct Many : Provinces {
@@ -221,16 +223,18 @@ TEST(CityProCtrl, TheProvinceListFitsTheScreenAndScrolls) {
   Many provinces;
   ctrl.Create(true, QRect(0, 0, 400, 30), &host, 20302);
   ctrl.SetDataProvide(&provinces);
-  host.setGeometry(100, 600, 420, 40);  // near the foot of a 768-pixel screen
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  host.setGeometry(screen.left() + 100, screen.bottom() - 150, 420, 40);  // eight rows fit below
   host.show();
   CExComboBox* list = ctrl.Province();
   list->showPopup();
   QWidget* popup = list->view()->window();
   ASSERT_TRUE(popup->isVisible());
-  const QRect screen = list->screen()->availableGeometry();
   EXPECT_TRUE(screen.contains(popup->frameGeometry()))
       << "popup " << popup->frameGeometry().height() << " high";
-  EXPECT_LE(popup->height(), 230);
+  const QRect field(list->mapToGlobal(QPoint(0, 0)), list->size());
+  EXPECT_LE(popup->geometry().bottom(), field.top());
+  EXPECT_EQ(list->view()->viewport()->height(), CExComboBox::kMostRows * CExComboBox::kItemHeight);
   EXPECT_TRUE(list->view()->verticalScrollBar()->isVisible());
   EXPECT_GE(list->view()->viewport()->width(),
             QFontMetrics(list->font()).horizontalAdvance("新疆维吾尔自治区"))

@@ -4,8 +4,10 @@
 
 #include "skinctl/ExButtonIndexCtrl.h"
 #include "skinctl/ScrollBars.h"
+#include "skinctl/pickers/CalendarCtrl.h"
 #include "skinctl/pickers/ExButtonCheckCtrl.h"
 #include "skinctl/pickers/ExCheckChildCtrl.h"
+#include "skinctl/testing/DropListWalker.h"
 #include "skinctl/tests/TestApp.h"
 
 using namespace platform;
@@ -208,6 +210,32 @@ TEST(PeopleSelector, ShowsTheChosenPersonsPortrait) {
 
   box.SetAutoSize();
   EXPECT_EQ(box.pos(), QPoint(0, 0));
+}
+
+// The pickers' drop lists opened as a user opens them, by a click: the date picker's six lists
+// (201 years, 12 months, ...) and people selectors of a small household and of a large one. Each
+// opens under its field on the first click with every entry in sight, up to its own limit.
+TEST(PickerDropLists, OpenUnderTheirFieldsWhole) {
+  SkinApp();
+  QWidget window;
+  window.setGeometry(80, 40, 660, 180);
+  CalendarCtrl date;
+  date.Create(true, QRect(10, 10, 640, 30), &window, 20300);
+  date.SetDateRange(1900, 2100);
+  date.IsShowHourAndMiteCtrl(true);
+  std::vector<PeopleInfo> few = People(3, 0), many = People(14, 2);
+  CExButtonCheckCtrl fewBox(&window), manyBox(&window);
+  const std::pair<CExButtonCheckCtrl*, std::vector<PeopleInfo>*> boxes[] = {{&fewBox, &few},
+                                                                            {&manyBox, &many}};
+  int left = 10;
+  for (const auto& [box, people] : boxes) {
+    box->Create(true, QRect(left, 60, 200, 64), &window, 3300 + left);
+    for (PeopleInfo& p : *people) box->AddStringItem(&p);
+    box->SetSelectItem(0);
+    left += 240;
+  }
+  window.show();
+  EXPECT_TRUE(skinctl::testing::EveryDropListOpensWhole(&window, 8));
 }
 
 TEST(IndexButtons, HoverSelectAndTheUnavailableButton) {

@@ -1,0 +1,147 @@
+// The naming history on a people database in a scratch file: rows written and read back, keys,
+// and a list that follows only what the database really did.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "core/db/PeopleStoreSchema.h"
+#include "core/db/SqliteDbAccess.h"
+#include "modules/naming/chinese/NamingHistory.h"
+
+namespace {
+
+class NamingHistoryTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    path_ = ::testing::TempDir() + "history_" + std::to_string(::getpid()) + ".db";
+    std::filesystem::remove(path_);
+    ASSERT_TRUE(db_.Open(path_, "", ""));
+    ASSERT_TRUE(db_.RunSql(people_store::CreateTovinHistorySql()));
+    history_.SetDb(&db_);
+  }
+  void TearDown() override {
+    db_.Close();
+    std::filesystem::remove(path_);
+  }
+  // A history read afresh from the same file.
+  CNamingHistory Reloaded() {
+    CNamingHistory again;
+    again.SetDb(&db_);
+    again.Load();
+    return again;
+  }
+
+  std::string path_;
+  SqliteDbAccess db_;
+  CNamingHistory history_;
+};
+
+TOVIN_USER_INFO Request(const char* surname) {
+  TOVIN_USER_INFO r;
+  r.sFamilyName = surname;
+  r.iYear = 2023, r.iMonth = 12, r.iDay = 31, r.iHour = 23, r.iMinute = 59;
+  r.sProvince = "福建";
+  r.sCity = "福州";
+  r.iNameNum = 2;
+  return r;
+}
+
+TEST_F(NamingHistoryTest, RowsReadBackAsTheyWereStored) {
+  TOVIN_USER_INFO single = Request("欧阳");
+  single.bSex = false;
+  single.bOneName = true;
+  single.iNameNum = 1;
+  TOVIN_USER_INFO last = Request("王");
+  last.bSetName = true;
+  last.bFristName = false;
+  last.sSetName = "明";
+  last.sDislikeWords = "刚强";
+  last.bDislikeWordsFlag = true;
+  TOVIN_USER_INFO checkedButEmpty = Request("李");
+  checkedButEmpty.bDislikeWordsFlag = true;
+  TOVIN_USER_INFO quoted = Request("O'Neil");
+  quoted.sCity = "市'); drop table TovinHistory; --";
+  for (const auto& r : {single, last, checkedButEmpty, quoted}) ASSERT_TRUE(history_.Add(r));
+
+  const CNamingHistory again = Reloaded();
+  ASSERT_EQ(again.Rows().size(), 4u);
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(again.Rows()[i].iAutoCode, history_.Rows()[i].iAutoCode);
+  const TOVIN_USER_INFO& a = again.Rows()[0].info;
+  EXPECT_FALSE(a.bSex);
+  EXPECT_TRUE(a.bOneName);
+  EXPECT_EQ(a.iNameNum, 1);
+  EXPECT_TRUE(a == single);
+  const TOVIN_USER_INFO& b = again.Rows()[1].info;
+  EXPECT_FALSE(b.bFristName);
+  EXPECT_EQ(b.sSetName, "明");
+  EXPECT_TRUE(b == last);
+  EXPECT_FALSE(again.Rows()[2].info.bDislikeWordsFlag) << "nothing to avoid was stored";
+  EXPECT_EQ(again.Rows()[3].info.sFamilyName, "O'Neil");
+  EXPECT_EQ(again.Rows()[3].info.sCity, quoted.sCity);
+}
+
+TEST_F(NamingHistoryTest, TheKeyOfANewRowIsItsRowInTheTable) {
+  ASSERT_TRUE(history_.Add(Request("王")));
+  ASSERT_TRUE(history_.Add(Request("李")));
+  ASSERT_TRUE(history_.Delete(history_.Rows().back().iAutoCode));
+  ASSERT_TRUE(history_.Add(Request("张")));  // keys are never reused
+  const CNamingHistory again = Reloaded();
+  ASSERT_EQ(again.Rows().size(), 2u);
+  EXPECT_EQ(history_.Rows()[1].iAutoCode, again.Rows()[1].iAutoCode);
+  EXPECT_EQ(history_.Find(again.Rows()[1].iAutoCode)->info.sFamilyName, "张");
+  EXPECT_EQ(history_.Find(12345), nullptr);
+}
+
+// A request the history holds adds no row, also when read back from the table (which keeps fewer
+// fields than a request has) and whatever its wishes.
+TEST_F(NamingHistoryTest, ARequestHeldAlreadyAddsNoRow) {
+  TOVIN_USER_INFO r = Request("王");
+  r.bTackCareNNc = r.bConsiderSex = true;  // as the form sends it; the table keeps neither
+  r.sDislikeWords = "刚";                  // typed, then the box switched off: not a condition
+  r.vecWishesCode = {3, 12};
+  ASSERT_TRUE(history_.Record(r));
+  EXPECT_TRUE(history_.Rows()[0].info.sDislikeWords.empty());
+  CNamingHistory again = Reloaded();
+  ASSERT_EQ(again.Rows().size(), 1u);
+  EXPECT_TRUE(again.Rows()[0].info.vecWishesCode.empty()) << "wishes are not kept";
+  r.vecWishesCode = {5};
+  ASSERT_TRUE(again.Record(r));
+  EXPECT_EQ(Reloaded().Rows().size(), 1u);
+
+  r.bDislikeWordsFlag = true;  // now a condition: another row
+  ASSERT_TRUE(again.Record(r));
+  EXPECT_EQ(Reloaded().Rows().size(), 2u);
+}
+
+TEST_F(NamingHistoryTest, ARowLeavesTheListOnlyWhenItsDeleteSucceeded) {
+  ASSERT_TRUE(history_.Add(Request("王")));
+  const int code = history_.Rows()[0].iAutoCode;
+  ASSERT_TRUE(db_.RunSql("drop table TovinHistory"));
+  EXPECT_FALSE(history_.Delete(code));
+  EXPECT_FALSE(history_.Clear());
+  EXPECT_EQ(history_.Rows().size(), 1u);
+  EXPECT_FALSE(history_.Add(Request("李")));
+  EXPECT_EQ(history_.Rows().size(), 1u);
+  history_.Load();
+  EXPECT_TRUE(history_.Rows().empty()) << "a failed read leaves the list empty";
+}
+
+TEST_F(NamingHistoryTest, ClearEmptiesTableAndList) {
+  EXPECT_TRUE(history_.Clear()) << "clearing an empty history succeeds";
+  ASSERT_TRUE(history_.Add(Request("王")));
+  ASSERT_TRUE(history_.Clear());
+  EXPECT_TRUE(history_.Rows().empty());
+  EXPECT_TRUE(Reloaded().Rows().empty());
+}
+
+TEST(NamingHistoryWithoutStoreTest, NothingIsStoredOrRead) {
+  CNamingHistory history;
+  EXPECT_FALSE(history.HasStore());
+  history.Load();
+  EXPECT_FALSE(history.Add(TOVIN_USER_INFO()));
+  EXPECT_TRUE(history.Rows().empty());
+}
+
+}  // namespace

@@ -1,0 +1,333 @@
+// The Chinese naming workspace on the shipped databases and the real web view: a family's request
+// from the child's data panel to a page of names, one name explained and the next one, a name
+// collected and compared. Each window is looked at as the family sees it and must not be blank;
+// its picture goes to build/screenshots. CTest runs this offscreen and again on an X display of the
+// test's own with a window manager (x11_*.png), where a page's compositor output really shows.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWheelEvent>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/nameapi/AstroApiMgr.h"
+#include "modules/naming/chinese/gui/TovChinaNameDlg.h"
+#include "modules/naming/chinese/gui/TovChnUserInfoDlg.h"
+#include "modules/naming/frame/TovinGuideDlg.h"
+#include "modules/naming/frame/TqPlugIn.h"
+#include "modules/naming/frame/TqPlugInWnd.h"
+#include "modules/naming/tests/PluginTestSupport.h"
+#include "platform/html/WebHtmlView.h"
+#include "skinctl/CheckRadio.h"
+#include "skinctl/ExMessageBox.h"
+#include "skinctl/SkinButton.h"
+#include "skinctl/SkinStatic.h"
+#include "skinctl/pickers/CalendarCtrl.h"
+
+namespace {
+
+QString ShotName(const char* name) {
+  return (OnRealDisplay() ? QStringLiteral("x11_") : QString()) + QString::fromUtf8(name);
+}
+
+// Looks at a window once its page has painted and the screen shows it: its picture goes to the
+// build folder, and the page's area must show something.
+void ExpectShown(QWidget& window, CHtmlPageDlg& page, const char* name) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(Painted(page));
+  QWidget* view = page.ViewWidget();
+  ASSERT_NE(view, nullptr);
+  // A page that never shows fails below, on the picture taken after this wait.
+  (void)ScreenShows(window, *view);
+  const QImage picture = ScreenPicture(window);
+  SaveToBuild(picture, ShotName(name));
+  EXPECT_TRUE(ShowsContent(picture, QRect(view->mapTo(&window, QPoint()), view->size())))
+      << name << ": the page shows nothing";
+}
+
+// Three notches of the wheel towards the reader, over the view at `fromTop` of its height.
+void WheelDown(QWidget& view, qreal fromTop = 0.5) {
+  QWidget* target = view.focusProxy() ? view.focusProxy() : &view;
+  const QPointF at(target->width() / 2.0, target->height() * fromTop);
+  QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(target, &wheel);
+}
+
+// The names of a page that do not show whole (wrapped onto two lines, or running out of their
+// cell), after the count of names: "27|" when all 27 show whole.
+std::string CutNames(CHtmlPageDlg& page) {
+  std::string answer;
+  bool done = false;
+  WebViewOf(page)->page()->runJavaScript(
+      QStringLiteral("(function(){var n=document.querySelectorAll('span.name');var cut=[];"
+                     "n.forEach(function(s){var r=s.getBoundingClientRect(),"
+                     "c=s.parentElement.getBoundingClientRect();"
+                     "if(s.getClientRects().length>1||r.right>c.right+0.5||r.left<c.left-0.5)"
+                     "cut.push(s.textContent);});return n.length+'|'+cut.join(',');})()"),
+      [&](const QVariant& v) {
+        answer = v.toString().toStdString();
+        done = true;
+      });
+  if (!QTest::qWaitFor([&] { return done; }, 5000)) return "the page did not answer";
+  return answer;
+}
+
+// Where the result page's parts stand in its view, in CSS pixels: the chart, the first group of the
+// list, the bottom of the box the list scrolls in, how far that box and the whole document are
+// scrolled, and the view's height.
+struct ResultLayout {
+  double chartTop = -1, firstGroupTop = -1, listBottom = -1, listScrolled = -1, pageScrolled = -1,
+         viewHeight = -1;
+};
+
+ResultLayout LayoutOf(CHtmlPageDlg& page) {
+  const std::string answer = PageScript(
+      page,
+      QStringLiteral("(function(){var list=document.getElementById('tableUlId'),box=list;"
+                     "while(box.parentElement&&box!==document.body&&!(box.scrollHeight>box.clientHeight&&"
+                     " /auto|scroll/.test(getComputedStyle(box).overflowY)))box=box.parentElement;"
+                     "if(box===document.body)box=document.scrollingElement;"
+                     "var first=list.querySelector('li');"
+                     "return [document.getElementById('baseInfoId').getBoundingClientRect().top,"
+                     " first?first.getBoundingClientRect().top:-1,"
+                     " box===document.scrollingElement?innerHeight:box.getBoundingClientRect().bottom,"
+                     " box.scrollTop,document.scrollingElement.scrollTop,innerHeight].join(' ');})()"));
+  ResultLayout l;
+  std::sscanf(answer.c_str(), "%lf %lf %lf %lf %lf %lf", &l.chartTop, &l.firstGroupTop, &l.listBottom,
+              &l.listScrolled, &l.pageScrolled, &l.viewHeight);
+  return l;
+}
+
+class WorkspaceEndToEndTest : public WithPluginApp, public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(api.Init());
+    host.dbs = &dbs;
+    host.api = &api;
+    ASSERT_TRUE(plugin.Init(31000, &host));
+  }
+  void TearDown() override { plugin.Destroy(); }
+  // The plug-in's window at its size in the main window, shown. It stands in for the main window, so
+  // it is made ready for web pages as the main window is: one made without is remade when its first
+  // page joins, and a picture taken then shows a black or blank window.
+  void ShowModuleWindow(QWidget*& out) {
+    ASSERT_TRUE(plugin.CreateModuleWnd(&out));
+    platform::html::ComposeForWebViews(out);
+    out->resize(1016, 660);
+    out->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(out));
+  }
+
+  FixtureDbs dbs{true};
+  CAstroApiMgr api{&dbs};
+  PluginHost host;
+  CTqPlugIn plugin;
+};
+
+TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
+  QWidget* out = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ShowModuleWindow(out));
+  CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
+  const QRect panelArea(panel.mapTo(out, QPoint()), panel.size());
+  QImage start;
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        start = ScreenPicture(*out);
+        return ShowsContent(start, panelArea);
+      },
+      10000))
+      << "the child's data page";
+  SaveToBuild(start, ShotName("naming_child.png"));
+  panel.SetFamilyName("王");
+  panel.BirthPicker()->SetGongliDate(DateInfo(2024, 3, 15, 10, 30));
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  panel.OnBtnStart();
+  EXPECT_TRUE(boxes.asked.empty());
+
+  CTovChinaNameDlg& workspace = *panel.Workspace();
+  ASSERT_TRUE(workspace.isVisible()) << "the results replace the guide";
+  CNameResultDlg& frame = workspace.ResultFrame();
+  ASSERT_NE(frame.Page(), nullptr);
+  ASSERT_GT(frame.Page()->pager.GetPageCount(), 1);
+  EXPECT_EQ(frame.Label()->text(), QStringLiteral("第1/%1页").arg(frame.Page()->pager.GetPageCount()));
+  ASSERT_TRUE(Painted(frame.HtmlPage()));
+  const std::vector<TOVIN_GROUP>& shown = workspace.GetShownGroups();
+  ASSERT_EQ(shown.size(), 5u);
+  const std::string firstName = shown[0].sFamilyName + shown[0].fit_name_vcr.at(0).sNameStr;
+  EXPECT_NE(BodyText(frame.HtmlPage()).find(firstName), std::string::npos) << "the first name is on the page";
+  EXPECT_NE(BodyText(frame.HtmlPage()).find("王氏"), std::string::npos);
+  ExpectShown(*out, frame.HtmlPage(), "naming_results.png");
+
+  // The filter panel with its advanced settings open.
+  CNameSplitDlg& filter = workspace.OptionsBar().Filter();
+  QTest::mouseClick(filter.Check(CNameSplitDlg::kIdAdvanced), Qt::LeftButton);
+  SaveToBuild(ScreenPicture(*out), ShotName("naming_filter.png"));
+  QTest::mouseClick(filter.Check(CNameSplitDlg::kIdAdvanced), Qt::LeftButton);
+
+  // Every name of the first group.
+  workspace.SetViewMode(naming::ChineseNamingModel::kViewAll);
+  ASSERT_TRUE(workspace.ShowGroupNames(1));
+  ASSERT_TRUE(workspace.LookAll().isVisible());
+  ASSERT_TRUE(Painted(workspace.LookAll()));
+  EXPECT_NE(BodyText(workspace.LookAll()).find(firstName), std::string::npos);
+  ExpectShown(*out, workspace.LookAll(), "naming_lookall.png");
+  workspace.ShowResultPage();
+  ASSERT_TRUE(frame.isVisible());
+
+  frame.OnBtnNext();
+  ASSERT_TRUE(Painted(frame.HtmlPage()));
+  EXPECT_EQ(frame.Page()->pager.GetCurrentPage(), 2);
+  const TOVIN_GROUP second = workspace.GetShownGroups().at(1);
+  const std::string key = "7_1";
+
+  // The family clicks the name in the page: the explanation window opens (modal) from inside the
+  // page's own click event. Look at it and use it while it is open.
+  bool explained = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    CNameExplainDlg* dlg = workspace.ExplainWindow();
+    if (explained || !dlg || !dlg->isVisible()) return;
+    explained = true;
+    watch.stop();
+    const naming::ExplainSession* session = dlg->Session();
+    EXPECT_EQ(session->Name().sFamilyName + session->Name().sSecondName,
+              second.sFamilyName + second.fit_name_vcr[0].sNameStr);
+    ExpectShown(*dlg, dlg->HtmlPage(), "naming_explain.png");
+    // The wheel scrolls the explanation.
+    const QImage top = ScreenPicture(*dlg);
+    WheelDown(*dlg->HtmlPage().ViewWidget());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ScreenPicture(*dlg) != top; }, 5000))
+        << "the wheel scrolls the page";
+    EXPECT_NE(BodyText(dlg->HtmlPage()).find("姓名总分"), std::string::npos);
+    EXPECT_NE(BodyText(dlg->HtmlPage()).find("天格"), std::string::npos) << "the verdicts came with the name";
+    EXPECT_FALSE(dlg->Button(CNameExplainDlg::kIdPrevious)->isEnabled());
+    dlg->OnNext();
+    EXPECT_EQ(session->Name().sSecondName, second.fit_name_vcr[1].sNameStr);
+    EXPECT_EQ(session->ScoreText(), naming::ScoreText(second.fit_name_vcr[1].dNameScore));
+    EXPECT_TRUE(dlg->Button(CNameExplainDlg::kIdPrevious)->isEnabled());
+    ExpectShown(*dlg, dlg->HtmlPage(), "naming_explain_next.png");
+    dlg->OnCollect();
+    dlg->EndDialog(platform::IDOK);
+  });
+  watch.start(50);
+  workspace.SetViewMode(naming::ChineseNamingModel::kViewPage);
+  WebViewOf(frame.HtmlPage())
+      ->page()
+      ->runJavaScript(QStringLiteral("document.querySelector('span.name[value=\"%1\"]').click()")
+                          .arg(QString::fromStdString(key)));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return explained && !workspace.ExplainWindow()->isVisible(); }, 120000));
+  EXPECT_TRUE(boxes.asked.empty());
+  ASSERT_EQ(workspace.Model().CollectedGroups().size(), 1u);
+  EXPECT_EQ(workspace.Model().CollectedGroups()[0].sFamilyName,
+            second.sFamilyName + second.fit_name_vcr[1].sNameStr);
+  EXPECT_TRUE(workspace.OptionsBar().Favorites().isVisible()) << "collecting shows the collection";
+  ExpectShown(*out, workspace.OptionsBar().Favorites(), "naming_collected.png");
+
+  workspace.ShowCompareView();
+  ASSERT_TRUE(workspace.Compare().isVisible());
+  ASSERT_TRUE(Painted(workspace.Compare()));
+  EXPECT_NE(BodyText(workspace.Compare()).find(workspace.Model().CollectedGroups()[0].sFamilyName),
+            std::string::npos);
+  EXPECT_NE(BodyText(workspace.Compare()).find("star1.png"), std::string::npos)
+      << "the star ratings are drawn";
+  ExpectShown(*out, workspace.Compare(), "naming_compare.png");
+  workspace.CloseCompareView();
+  EXPECT_TRUE(workspace.ResultFrame().isVisible());
+}
+
+// A two-character surname makes four-character names: each shows whole in the result list and
+// among all of a group's names.
+TEST_F(WorkspaceEndToEndTest, FourCharacterNamesShowWhole) {
+  QWidget* out = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ShowModuleWindow(out));
+  CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
+  panel.SetFamilyName("欧阳");
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  panel.OnBtnStart();
+  ASSERT_TRUE(boxes.asked.empty());
+  CTovChinaNameDlg& workspace = *panel.Workspace();
+  CNameResultDlg& frame = workspace.ResultFrame();
+  ASSERT_TRUE(Painted(frame.HtmlPage()));
+  const std::string listed = CutNames(frame.HtmlPage());
+  EXPECT_GT(std::atoi(listed.c_str()), 0);
+  EXPECT_EQ(listed.substr(listed.find('|')), "|") << "cut in the result list: " << listed;
+  ExpectShown(*out, frame.HtmlPage(), "naming_results_ouyang.png");
+
+  workspace.SetViewMode(naming::ChineseNamingModel::kViewAll);
+  ASSERT_TRUE(workspace.ShowGroupNames(1));
+  ASSERT_TRUE(Painted(workspace.LookAll()));
+  const std::string all = CutNames(workspace.LookAll());
+  EXPECT_GT(std::atoi(all.c_str()), 0);
+  EXPECT_EQ(all.substr(all.find('|')), "|") << "cut among all names: " << all;
+  ExpectShown(*out, workspace.LookAll(), "naming_lookall_ouyang.png");
+}
+
+// The chart stays pinned above the list of name groups: the wheel over the list scrolls the list
+// alone and the chart stays where it was; folding the chart gives its room to the list, which
+// always ends inside the view (the paging bar below it stays in sight); a new page starts at its
+// first group with the chart still folded.
+TEST_F(WorkspaceEndToEndTest, TheChartStaysAboveTheScrollingList) {
+  QWidget* out = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ShowModuleWindow(out));
+  CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
+  panel.SetFamilyName("王");
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  panel.OnBtnStart();
+  ASSERT_TRUE(boxes.asked.empty());
+  CNameResultDlg& frame = panel.Workspace()->ResultFrame();
+  CHtmlPageDlg& page = frame.HtmlPage();
+  ASSERT_TRUE(Painted(page));
+  const ResultLayout top = LayoutOf(page);
+  ASSERT_GT(top.firstGroupTop, top.chartTop);
+  EXPECT_LE(top.listBottom, top.viewHeight + 0.5) << "the list ends inside the view";
+
+  WheelDown(*page.ViewWidget(), 0.85);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return LayoutOf(page).firstGroupTop < top.firstGroupTop - 20; }, 10000))
+      << "the wheel over the list scrolls it";
+  const ResultLayout scrolled = LayoutOf(page);
+  EXPECT_EQ(scrolled.chartTop, top.chartTop) << "the chart stays where it was";
+  EXPECT_EQ(scrolled.pageScrolled, 0) << "the list scrolls, not the page";
+  EXPECT_GT(scrolled.listScrolled, 0);
+  ExpectShown(*out, page, "naming_results_scrolled.png");
+
+  PageScript(page, QStringLiteral("document.getElementById('ShowBazi').click()"));
+  ASSERT_FALSE(frame.Page()->BaziShown());
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return LayoutOf(page).firstGroupTop < scrolled.firstGroupTop - 100; }, 5000))
+      << "the folded chart gives its room to the list";
+  const ResultLayout folded = LayoutOf(page);
+  EXPECT_EQ(folded.chartTop, top.chartTop);
+  EXPECT_NEAR(folded.listBottom, scrolled.listBottom, 0.5) << "the list still ends at the view's bottom";
+  ExpectShown(*out, page, "naming_results_folded.png");
+
+  frame.OnBtnNext();
+  ASSERT_TRUE(Painted(page));
+  const ResultLayout next = LayoutOf(page);
+  EXPECT_EQ(next.listScrolled, 0) << "a new page starts at its first group";
+  EXPECT_FALSE(frame.Page()->BaziShown());
+  EXPECT_NE(BodyText(page).find("↓显示八字信息"), std::string::npos);
+}
+
+// ">>返回" reaches the plug-in window through the workspace's page host: the page goes, the child's
+// data comes back with the Chinese section chosen.
+TEST_F(WorkspaceEndToEndTest, TheResultFramesBackButtonReturnsToTheChildsData) {
+  QWidget* out = nullptr;
+  ASSERT_TRUE(plugin.CreateModuleWnd(&out));
+  out->show();
+  CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
+  panel.SetFamilyName("王");
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  panel.OnBtnStart();
+  ASSERT_EQ(plugin.Window()->CurrentPage(), kPageChinese);
+  QTest::mouseClick(panel.Workspace()->ResultFrame().Button(CNameResultDlg::kIdBack), Qt::LeftButton);
+  EXPECT_EQ(plugin.Window()->CurrentPage(), kPageNone);
+  EXPECT_FALSE(panel.Workspace()->isVisible());
+  EXPECT_TRUE(panel.isVisible());
+  EXPECT_EQ(plugin.Window()->Guide()->ShownSection(), 0);
+}
+
+}  // namespace
