@@ -3,22 +3,31 @@
 // setting and the name explanation): no window-manager frame, a title, frame and background drawn
 // from ten skin pieces, three skinned title buttons in the top-right corner, a chamfered outline,
 // a drag area along the top 20 pixels, and Escape and Return kept from closing it.
-#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QString>
-#include <array>
 #include <memory>
 
 #include "platform/gui/Dialog.h"
+#include "platform/gui/WindowDrag.h"
+#include "skinctl/DialogSkin.h"
 
 class CZirIreButton;
 
 class CBaseDialog : public CDialog {
 public:
   // Control ids of the title buttons; WM_COMMAND carries their low 16 bits.
-  enum : int { kCloseButtonId = 3000001, kHelpButtonId = 3000002, kMinimizeButtonId = 3000003 };
-  enum : unsigned { kCloseCommand = 50881, kHelpCommand = 50882, kMinimizeCommand = 50883 };
+  using TitleButtons = skinctl::DialogTitleButtons;
+  enum : int {
+    kCloseButtonId = TitleButtons::kCloseId,
+    kHelpButtonId = TitleButtons::kHelpId,
+    kMinimizeButtonId = TitleButtons::kMinimizeId
+  };
+  enum : unsigned {
+    kCloseCommand = TitleButtons::kCloseCommand,
+    kHelpCommand = TitleButtons::kHelpCommand,
+    kMinimizeCommand = TitleButtons::kMinimizeCommand
+  };
   // The help request sent to the host's main window (the same one F1 sends).
   static constexpr platform::UINT kHelpMessage = platform::WM_USER + 5000;
   static constexpr platform::WPARAM kHelpTag = 0x10005000;
@@ -56,16 +65,16 @@ public:
   // Off: the background is not painted (a derived dialog paints the whole window).
   void SetDrawBkgnd(bool on) { drawBackground_ = on; }
   // The textured band above the bottom edge.
-  void ShowBottomBand() { bottomBand_ = true; }
+  void ShowBottomBand() { showBottomBand_ = true; }
   // The program's icon left of the title (the login dialog shows it).
   void ShowCaptionIcon() { captionIcon_ = true; }
 
-  CZirIreButton* CloseButton() const { return closeButton_; }
-  CZirIreButton* HelpButton() const { return helpButton_; }
-  CZirIreButton* MinimizeButton() const { return minimizeButton_; }
+  CZirIreButton* CloseButton() const { return buttons_.close; }
+  CZirIreButton* HelpButton() const { return buttons_.help; }
+  CZirIreButton* MinimizeButton() const { return buttons_.minimize; }
   // The composed window background; null before the first size change after initialisation.
   const QImage* MemoryBackground() const { return memory_.isNull() ? nullptr : &memory_; }
-  const QImage* SkinPiece(Piece p) const { return pieces_[p].get(); }
+  const QImage* SkinPiece(Piece p) const;
 
 protected:
   bool OnInitDialog() override;
@@ -98,21 +107,14 @@ protected:
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
 
-  std::array<std::unique_ptr<QImage>, kPieceCount> pieces_;
-  QFont titleFont_;
-
 private:
-  CZirIreButton* MakeTitleButton(int id, const char* picture, const QString& tip);
-
+  skinctl::NinePieces pieces_;  // the dialog skin
+  std::unique_ptr<QImage> bottomBand_;
   QImage memory_;
-  CZirIreButton* minimizeButton_ = nullptr;
-  CZirIreButton* helpButton_ = nullptr;
-  CZirIreButton* closeButton_ = nullptr;
+  TitleButtons buttons_;
   QString title_;
-  bool bottomBand_ = false;
+  bool showBottomBand_ = false;
   bool drawBackground_ = true;
   bool captionIcon_ = false;
-  // A drag the window system could not take over: the press point within the window.
-  bool dragging_ = false;
-  QPoint dragOffset_;
+  platform::WindowDrag drag_;
 };

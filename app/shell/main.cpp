@@ -5,11 +5,12 @@
 #include "app/shell/VhDivineApp.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Translations.h"
+#include "platform/html/WebHtmlView.h"
 
 int main(int argc, char** argv) {
   crash::Install(crash::DefaultSettings());
   platform::InstallFontAliases();
-  QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the HTML pages of the modules
+  platform::html::PrepareWebEngine();  // the HTML pages of the modules and the login page
   QApplication app(argc, argv);
   platform::InstallQtTranslations();
   QApplication::setApplicationName("QarnTovin");

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Starts QarnTovin from its program folder (this script's, symbolic links followed). When config.ini
-# sets the program to use the stand-in server on this machine (its default), starts that server
-# first unless one answers already, and stops it when the program ends. Arguments go to QarnTovin.
+# Starts one of the programs from its program folder (this script's, symbolic links followed): the
+# name it is called by picks which, qarntovin-inviter the invite program, any other QarnTovin. When
+# config.ini sets the programs to use the stand-in server on this machine (its default), starts that
+# server first unless one answers already, and stops it when the program ends. Arguments go to the
+# program.
 set -euo pipefail
 bin=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
+case "$(basename "${BASH_SOURCE[0]}")" in
+  qarntovin-inviter) program=inviter ;;
+  *) program=QarnTovin ;;
+esac
 
 # [ZukClient] server and port of config.ini: where the account and service clients connect.
 ini_value() {
@@ -29,8 +35,6 @@ if [[ "$host" == "127.0.0.1" || "$host" == "localhost" ]] && [[ "$port" =~ ^[0-9
   done
 fi
 
-# The web pages' sandbox refuses to run as root (a container, a fresh test machine).
-if [[ "$(id -u)" -eq 0 ]]; then export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:-} --no-sandbox"; fi
 status=0
-"$bin/QarnTovin" "$@" || status=$?
+"$bin/$program" "$@" || status=$?
 exit "$status"

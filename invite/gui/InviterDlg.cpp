@@ -6,7 +6,6 @@
 
 #include "invite/gui/ChooseDlg.h"
 #include "platform/gui/Gdi.h"
-#include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
 
 namespace {
@@ -14,7 +13,7 @@ namespace {
 constexpr int kFrameDragBand = 30;
 }  // namespace
 
-CInviterDlg::CInviterDlg(QWidget* parent) : CBaseDialog(kTemplateId, parent) {
+CInviterDlg::CInviterDlg(QWidget* parent) : CBaseDialog(parent) {
   setObjectName("CInviterDlg");
   resize(platform::MapDialogRect({0, 0, 392, 278}).size());
 }
@@ -38,7 +37,6 @@ CZirIreButton* CInviterDlg::Button(int id) const {
 
 bool CInviterDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();
-  DisableMinimizeButton();
   SetTitle(QString::fromUtf8(kTitle));
   setWindowTitle(QString::fromUtf8(kTitle));
 
@@ -67,7 +65,7 @@ bool CInviterDlg::OnInitDialog() {
   prev_->setEnabled(false);
   finish_->hide();
   next_->show();
-  Relayout();
+  OnSize();  // lays out the title buttons and composes the window image
   return true;
 }
 
@@ -134,9 +132,6 @@ bool CInviterDlg::OnCommand(unsigned id, unsigned code, QWidget* from) {
     case kIdCancel:
       EndDialog(platform::IDCANCEL);
       return true;
-    case kHelpCommand:
-      ExMessageBox(6, "欢迎使用Qarn算命软件", "Qarn提示", platform::MB_OK);
-      return true;
     default:
       return CBaseDialog::OnCommand(id, code, from);
   }
@@ -156,8 +151,9 @@ bool CInviterDlg::PreTranslateMessage(QKeyEvent* key) {
 }
 
 void CInviterDlg::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && e->position().y() < kFrameDragBand &&
-      BeginWindowDrag(e->position().toPoint())) {
+  if (e->button() == Qt::LeftButton && e->position().y() < kFrameDragBand) {
+    BeginWindowDrag(e->position().toPoint());
+    e->accept();
     return;
   }
   CBaseDialog::mousePressEvent(e);

@@ -1,14 +1,13 @@
 #pragma once
 // The inviter's one window: the skinned frame with the step area and the four wizard buttons
 // (上一步, 下一步, 完成, 取消). It moves between the chooser and the pages of the chosen way.
-#include "dialogs/BaseDialog.h"
+#include "invite/gui/BaseDialog.h"
 
 class CInviteChooseDlg;
 class CZirIreButton;
 
-class CInviterDlg : public CBaseDialog {
+class CInviterDlg : public invite::gui::CBaseDialog {
 public:
-  static constexpr int kTemplateId = 1102;
   enum : int { kIdPrev = 1009, kIdCancel = 1010, kIdNext = 1012, kIdFinish = 1014 };
   static constexpr char kTitle[] = "Qarn算命好友邀请";
 

@@ -42,10 +42,12 @@ void CSendDlg::SetRecipientsEditable(bool editable) {
 }
 
 bool CSendDlg::PreTranslateMessage(QKeyEvent* key) {
-  // Return starts a new line in the two multi-line boxes and does nothing elsewhere.
-  const bool multiLine = focusWidget() == recipients_ || focusWidget() == postscript_;
-  if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && multiLine) return false;
-  return platform::IsEscapeOrReturn(key);
+  // Return starts a new line in the two boxes for several lines, which take it (the dialog hands it
+  // to them, and the frame never sees it); elsewhere Return and Escape do nothing.
+  const bool box = focusWidget() == recipients_ || focusWidget() == postscript_;
+  if (platform::IsReturn(key) && box) return CDialog::PreTranslateMessage(key);
+  if (platform::IsEscapeOrReturn(key)) return true;
+  return CDialog::PreTranslateMessage(key);
 }
 
 bool CSendDlg::OnStepChange(bool leaving) {

@@ -68,6 +68,7 @@ QPlainTextEdit* MakeTextBox(QWidget* page, const QRect& units) {
   box->setStyleSheet(
       "QPlainTextEdit{color:#035489;background:white;border:1px solid #7f9db9;}"
       "QPlainTextEdit:disabled{color:#6d7f8f;background:#eef1f4;}");
+  platform::SetTakesReturn(box);  // Return starts a new line
   return box;
 }
 

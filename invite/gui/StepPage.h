@@ -46,6 +46,6 @@ void ShowHint(const char* text);                         // the pages' input che
 CZirIreStatic* MakeLabel(QWidget* page, int id, const char* text, const QRect& units, int height, int weight);
 // A skinned one-line edit at a template place: "Tahoma" 14, the pages' edit colours.
 CZirIreEdit* MakeEdit(QWidget* page, int id, const QRect& units, bool password = false);
-// A multi-line edit in the same look.
+// A box for several lines in the same look, which takes Return for a new line.
 QPlainTextEdit* MakeTextBox(QWidget* page, const QRect& units);
 }  // namespace invite::gui

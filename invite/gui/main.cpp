@@ -9,10 +9,12 @@
 #include "platform/gui/Fonts.h"
 #include "platform/gui/SingleInstance.h"
 #include "platform/gui/Translations.h"
+#include "platform/html/WebHtmlView.h"
 #include "skinctl/SkinPack.h"
 
 int main(int argc, char** argv) {
   platform::InstallFontAliases();
+  platform::html::PrepareWebEngine();  // the QQ page
   QApplication app(argc, argv);
   platform::InstallQtTranslations();
   platform::SingleInstance instance(platform::SingleInstance::DefaultFolder(), "QarnDivineInviter");

@@ -2,6 +2,22 @@
 
 #include <QChildEvent>
 #include <QKeyEvent>
+#include <utility>
+
+namespace platform {
+namespace {
+constexpr char kTakesReturn[] = "qtvTakesReturn";
+}
+
+void SetTakesReturn(QWidget* control, bool takes) {
+  if (control) control->setProperty(kTakesReturn, takes);
+}
+
+bool TakesReturn(const QWidget* control) {
+  return control && control->property(kTakesReturn).toBool();
+}
+
+}  // namespace platform
 
 #include "platform/gui/WindowPlace.h"
 
@@ -43,7 +59,14 @@ void CDialog::EnsureInitialised() {
   initialised_ = true;
 }
 
-bool CDialog::PreTranslateMessage(QKeyEvent*) {
+bool CDialog::PreTranslateMessage(QKeyEvent* key) {
+  // As a dialog gives a control the keys it asks for: the walk ends here, and the key goes on to the
+  // control instead of to the dialogs around this one.
+  QWidget* focus = focusWidget();
+  if (platform::IsReturn(key) && focus && focus->isEnabled() && platform::TakesReturn(focus)) {
+    handedToControl_ = true;
+    return true;
+  }
   return false;
 }
 
@@ -81,14 +104,24 @@ bool CDialog::eventFilter(QObject* watched, QEvent* e) {
     // nested dialogs would otherwise walk it more than once).
     auto* receiver = static_cast<QWidget*>(watched);
     CDialog* nearest = nullptr;
-    for (QWidget* w = receiver; w && !nearest; w = w->parentWidget()) nearest = dynamic_cast<CDialog*>(w);
+    for (QWidget* w = receiver; w && !nearest; w = OuterInWindow(w)) nearest = dynamic_cast<CDialog*>(w);
     if (nearest == this) return WalkPreTranslate(receiver, static_cast<QKeyEvent*>(e));
   }
   return QDialog::eventFilter(watched, e);
 }
 
+QWidget* CDialog::OuterInWindow(QWidget* w) {
+  // A window of its own shown over a dialog (a message box, a drop list) keeps its keys, as a modal
+  // box's own loop does: the chain ends at the receiver's window.
+  return w->isWindow() ? nullptr : w->parentWidget();
+}
+
 bool CDialog::WalkPreTranslate(QWidget* receiver, QKeyEvent* key) {
-  for (QWidget* w = receiver; w; w = w->parentWidget())
-    if (auto* d = dynamic_cast<CDialog*>(w); d && d->PreTranslateMessage(key)) return true;
+  for (QWidget* w = receiver; w; w = OuterInWindow(w)) {
+    auto* d = dynamic_cast<CDialog*>(w);
+    if (!d) continue;
+    d->handedToControl_ = false;
+    if (d->PreTranslateMessage(key)) return !std::exchange(d->handedToControl_, false);
+  }
   return false;
 }

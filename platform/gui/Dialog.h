@@ -2,7 +2,10 @@
 // The dialog base every window built from a dialog template derives from: a QDialog that is made
 // once (OnInitDialog runs on Create, DoModal or the first show), ends with EndDialog(code), hands
 // its children's WM_COMMAND to OnCommand, and lets key presses anywhere inside it pass through
-// PreTranslateMessage first, from the dialog the key lands in out through the dialogs around it.
+// PreTranslateMessage first, from the dialog the key lands in out through the dialogs around it
+// within that window (a message box or drop list shown over a dialog keeps its keys).
+// A dialog that leaves a key to CDialog::PreTranslateMessage hands it to its focused control when
+// that control takes it (a box that accepts Return); the dialogs around it then never see it.
 #include <QDialog>
 #include <QKeyEvent>
 
@@ -11,9 +14,17 @@
 
 namespace platform {
 // The two keys no dialog of the system lets close it or press its default button.
-inline bool IsEscapeOrReturn(const QKeyEvent* key) {
-  return key->key() == Qt::Key_Escape || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+inline bool IsReturn(const QKeyEvent* key) {
+  return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
+inline bool IsEscapeOrReturn(const QKeyEvent* key) {
+  return key->key() == Qt::Key_Escape || IsReturn(key);
+}
+
+// Marks a control as one that takes Return itself, as a multi-line box accepting Return does: its
+// dialog hands it Return (and keypad Enter) instead of pressing a button or letting them pass on.
+void SetTakesReturn(QWidget* control, bool takes = true);
+bool TakesReturn(const QWidget* control);
 }  // namespace platform
 
 class CDialog : public QDialog {
@@ -39,9 +50,11 @@ public:
 protected:
   // Builds the dialog's content; runs once, before the dialog first shows.
   virtual bool OnInitDialog() { return true; }
-  // True swallows the key press before any control of the dialog sees it. A press nobody swallows
-  // may be offered again as Qt passes it out through the parents: answer without side effects
-  // unless swallowing.
+  // True swallows the key press before any control of the dialog sees it; false lets the dialogs
+  // around this one see it. A press nobody swallows may be offered again as Qt passes it out through
+  // the parents: answer without side effects unless swallowing. CDialog's own answer ends the walk
+  // with the key handed to the focused control when that control takes it (SetTakesReturn), and
+  // otherwise lets the key pass.
   virtual bool PreTranslateMessage(QKeyEvent* key);
   // A WM_COMMAND from a child: the low 16 bits of its control id and the notification code.
   // True when handled.
@@ -56,8 +69,12 @@ private:
   void EnsureInitialised();
   void Watch(QObject* object);
   bool WalkPreTranslate(QWidget* receiver, QKeyEvent* key);
+  // The next widget out from `w` in the chain a key walks (null past the receiver's window).
+  static QWidget* OuterInWindow(QWidget* w);
 
   int templateId_;
   bool initialised_ = false;
   bool initialising_ = false;
+  // Set by CDialog::PreTranslateMessage when its true answer means "delivered to the control".
+  bool handedToControl_ = false;
 };

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <cmath>
 #include <cstdlib>
@@ -66,6 +67,12 @@ QRect MapDialogRect(const QRect& d) {
   auto x = [](int v) { return v * kBaseX / 4; };
   auto y = [](int v) { return v * kBaseY / 8; };
   return QRect(x(d.x()), y(d.y()), x(d.width()), y(d.height()));
+}
+
+QRegion RoundRectRegion(const QRect& rect, const QSize& corner) {
+  QPainterPath outline;
+  outline.addRoundedRect(QRectF(rect), corner.width() / 2.0, corner.height() / 2.0);
+  return QRegion(outline.toFillPolygon().toPolygon());
 }
 
 }  // namespace platform

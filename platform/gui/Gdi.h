@@ -1,9 +1,10 @@
 #pragma once
 // The drawing vocabulary the windows' contracts speak, mapped onto Qt: COLORREF colours,
-// LOGFONTA font descriptions and DrawText format flags.
+// LOGFONTA font descriptions, DrawText format flags and rounded window outlines.
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -51,6 +52,10 @@ constexpr unsigned DT_WORD_ELLIPSIS = 0x40000;
 
 // Draws text in a rectangle with the painter's current font and pen, as DrawText would.
 void DrawText(QPainter& p, const QRect& rect, const QString& text, unsigned format);
+
+// A rectangle whose corners are rounded by quarter ellipses `corner` wide and high, as a window's
+// outline (its mask).
+QRegion RoundRectRegion(const QRect& rect, const QSize& corner);
 
 // Dialog units of a template (font 9-point "宋体": 6 x 12 pixel base units) in pixels.
 QRect MapDialogRect(const QRect& dialogUnits);

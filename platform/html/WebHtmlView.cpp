@@ -1,5 +1,7 @@
 #include "platform/html/WebHtmlView.h"
 
+#include <unistd.h>
+
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +15,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <cstdlib>
+#include <string>
 
 #include "platform/html/BridgeScript.h"
 #include "platform/html/HtmlBridge.h"
@@ -63,6 +67,12 @@ QWebEngineScript BridgeInjection() {
 
 void PrepareWebEngine() {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  if (geteuid() != 0) return;
+  const char* flags = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  std::string all = flags ? flags : "";
+  if (all.find("--no-sandbox") != std::string::npos) return;
+  all += all.empty() ? "--no-sandbox" : " --no-sandbox";
+  setenv("QTWEBENGINE_CHROMIUM_FLAGS", all.c_str(), 1);
 }
 
 void ComposeForWebViews(QWidget* window) {

@@ -3,7 +3,8 @@
 # prefix ships no private key; the installed command (the launcher) starts the stand-in server
 # named by config.ini, whose first start makes this user's certificate and key (0600) in the
 # user's data folder; the clients' default trust anchor (that certificate) verifies the server; the
-# program starts, shows its window and page, and quits; the server stops with it.
+# program starts, shows its window and page, and quits; the server stops with it; the invite program
+# starts from its menu entry through the same launcher.
 #   installed_program_test.sh BUILD_DIR   (QT_QPA_PLATFORM from the caller: a screen of 1024x600 or more)
 set -euo pipefail
 build=$1
@@ -69,4 +70,24 @@ for _ in $(seq 50); do listening || break; sleep 0.1; done
 # server made before is used again.
 timeout 120 "$prefix/bin/qarntovin" --quit-when-shown >"$work/second.log" 2>&1 || fail "second start: $(cat "$work/second.log")"
 grep -q '^ready$' "$work/second.log" || fail "the program did not show its page"
+
+# The invite program starts from its menu entry as the main program does, through the same launcher
+# (the server started for it), and keeps running once its web page's engine is up, root or not.
+entry=$(sed -n 's/^Exec=//p' "$prefix/share/applications/qarntovin-inviter.desktop")
+[[ -x "$entry" ]] || fail "the inviter's menu entry names no program: $entry"
+setsid "$entry" >"$work/inviter.log" 2>&1 &
+launcher_pid=$!
+inviter=""
+for _ in $(seq 300); do
+  inviter=$(pgrep -P "$launcher_pid" -x inviter) && pgrep -P "$inviter" -f QtWebEngineProcess >/dev/null && break
+  inviter=""
+  kill -0 "$launcher_pid" 2>/dev/null || break
+  sleep 0.1
+done
+[[ -n "$inviter" ]] || fail "the inviter did not keep running: $(cat "$work/inviter.log")"
+listening || fail "the inviter's launcher started no server"
+kill "$inviter"
+for _ in $(seq 100); do kill -0 "$launcher_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$launcher_pid" 2>/dev/null && fail "the launcher did not end with the inviter"
+launcher_pid=""
 echo "installed program: ok"

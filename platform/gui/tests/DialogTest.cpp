@@ -2,7 +2,11 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 #include "platform/gui/Dialog.h"
@@ -105,6 +109,77 @@ TEST(Dialog, KeysPassTheDialogsFromTheInnermostOutwards) {
   Press(plain.edit, Qt::Key_Escape);
   EXPECT_FALSE(plain.isVisible());
   EXPECT_EQ(plain.result(), IDCANCEL);
+}
+
+// A page that keeps Escape and leaves every other key to CDialog's answer, as a page with a box for
+// several lines does.
+class BoxPage : public CDialog {
+public:
+  BoxPage() : CDialog(101) {}
+  QPlainTextEdit* box = nullptr;
+  QLineEdit* line = nullptr;
+
+protected:
+  bool OnInitDialog() override {
+    box = new QPlainTextEdit(this);
+    line = new QLineEdit(this);
+    return true;
+  }
+  bool PreTranslateMessage(QKeyEvent* key) override {
+    return key->key() == Qt::Key_Escape || CDialog::PreTranslateMessage(key);
+  }
+};
+
+TEST(Dialog, ReturnGoesToTheFocusedControlThatTakesItAndPassesOtherwise) {
+  GuiTestApp();
+  const struct {
+    const char* what;
+    bool toBox, takes;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* typed;
+    bool outerSawReturn;
+  } cases[] = {
+      {"a box taking Return", true, true, Qt::Key_Return, Qt::NoModifier, "a\nb", false},
+      {"keypad Enter in it", true, true, Qt::Key_Enter, Qt::KeypadModifier, "a\nb", false},
+      {"a box not marked", true, false, Qt::Key_Return, Qt::NoModifier, "ab", true},
+      {"a one-line edit", false, true, Qt::Key_Return, Qt::NoModifier, "ab", true},
+  };
+  for (const auto& c : cases) {
+    Probe outer(c.key);
+    BoxPage page;
+    page.Create(&outer, true);
+    SetTakesReturn(page.box, c.takes);
+    outer.show();
+    page.show();
+    QWidget* target = c.toBox ? static_cast<QWidget*>(page.box) : page.line;
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_A);
+    QTest::keyClick(target, c.key, c.modifiers);
+    QTest::keyClick(target, Qt::Key_B);
+    const QString typed = c.toBox ? page.box->toPlainText() : page.line->text();
+    EXPECT_EQ(typed.toStdString(), c.typed) << c.what;
+    const bool sawReturn = std::count(outer.keys.begin(), outer.keys.end(), c.key) > 0;
+    EXPECT_EQ(sawReturn, c.outerSawReturn) << c.what;
+    EXPECT_TRUE(outer.isVisible()) << c.what;
+  }
+}
+
+TEST(Dialog, AWindowShownOverADialogKeepsItsKeys) {
+  GuiTestApp();
+  // A box of its own over a dialog that swallows Return and Escape, as a message box is.
+  Probe owner(Qt::Key_Return);
+  owner.show();
+  QDialog box(&owner);
+  auto* ok = new QPushButton(QStringLiteral("确定"), &box);
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+  box.show();
+  ok->setFocus();
+  QTest::keyClick(ok, Qt::Key_Return);
+  EXPECT_EQ(box.result(), QDialog::Accepted);
+  EXPECT_FALSE(box.isVisible());
+  EXPECT_TRUE(owner.keys.empty());
 }
 
 TEST(Dialog, CommandsFromChildrenCarryTheLow16Bits) {

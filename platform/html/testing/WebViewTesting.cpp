@@ -1,15 +1,11 @@
 #include "platform/html/testing/WebViewTesting.h"
 
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
-#include <cstdlib>
 #include <memory>
-#include <string>
 
 #include "platform/html/WebHtmlView.h"
 
@@ -47,14 +43,6 @@ bool WaitUntil(Done done, int timeoutMs) {
 }  // namespace
 
 void PrepareWebEngineForTests() {
-  if (geteuid() == 0) {
-    const char* flags = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    std::string all = flags ? flags : "";
-    if (all.find("--no-sandbox") == std::string::npos) {
-      all += all.empty() ? "--no-sandbox" : " --no-sandbox";
-      setenv("QTWEBENGINE_CHROMIUM_FLAGS", all.c_str(), 1);
-    }
-  }
   PrepareWebEngine();
 }
 

@@ -10,8 +10,7 @@ class WebHtmlView;
 
 namespace platform::html::webtest {
 
-// Call before the QApplication exists: the web engine's sandbox cannot run as root (test machines
-// and containers), and the views share one GL context.
+// Call before the QApplication exists: the program's own preparation (PrepareWebEngine).
 void PrepareWebEngineForTests();
 
 // Runs the event loop until the view's document is ready (false on timeout).
