@@ -2,7 +2,8 @@
 # The Debian packages that provide them are installed by scripts/deps.sh.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Network Test WebEngineWidgets WebChannel PrintSupport)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Network Test WebEngineWidgets WebChannel PrintSupport
+             QuickWidgets)
 find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(BZip2 REQUIRED)

@@ -15,8 +15,10 @@ PACKAGES=(
   build-essential cmake ninja-build ccache lld pkg-config python3 clang-format
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # GUI, HTML views
-  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev
+  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev qt6-declarative-dev
   libgl-dev xvfb xauth
+  # Qt's own texts (file, print and message dialogs) in the user's language
+  qt6-translations-l10n
   # the GUI tests' own X display: a window manager, xprop to see it ready and xwininfo to read where
   # windows are, and xdotool for keys and clicks that come through the X server
   openbox x11-utils xdotool

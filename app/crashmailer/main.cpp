@@ -9,6 +9,7 @@
 #include "platform/core/AppPaths.h"
 #include "platform/gui/DialogCodes.h"
 #include "platform/gui/Fonts.h"
+#include "platform/gui/Translations.h"
 #include "skinctl/ExMessageBox.h"
 
 namespace {
@@ -24,6 +25,7 @@ constexpr char kQuestion[] =
 int main(int argc, char** argv) {
   platform::InstallFontAliases();
   QApplication app(argc, argv);
+  platform::InstallQtTranslations();
   const crash::Settings settings = crash::DefaultSettings();
   crashmailer::Report report;
   if (!crashmailer::ReadReport(settings.configFile, settings.defaultFolder, report)) return 1;

@@ -10,6 +10,7 @@
 #include "platform/core/AppPaths.h"
 #include "platform/gui/DialogCodes.h"
 #include "platform/gui/Fonts.h"
+#include "platform/gui/Translations.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinPack.h"
 
@@ -36,6 +37,7 @@ public:
 int main(int argc, char** argv) {
   platform::InstallFontAliases(ProgramFolder());
   QApplication app(argc, argv);
+  platform::InstallQtTranslations();
   skinctl::StartLibrary(ProgramFolder(), "Ostrel");
   UpdaterHost host;
   DivClient client(host);

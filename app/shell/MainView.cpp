@@ -25,6 +25,7 @@
 #include "platform/gui/Browser.h"
 #include "platform/gui/Gdi.h"
 #include "platform/gui/WindowPlace.h"
+#include "platform/html/WebHtmlView.h"
 #include "share/gui/WeiBoShareMgr.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/MenuEx.h"
@@ -109,6 +110,7 @@ CMainView::CMainView(QWidget* parent)
   setWindowTitle(QString::fromUtf8(kTitle));
   setWindowIcon(icon_);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  platform::html::ComposeForWebViews(this);  // the module pages' web views join after the first paint
   // The modules' drop lists and pickers, and the toolbar's menus, are placed from the window's place.
   platform::KeepPlaceTrue(this);
   RegisterTrayMenu();

@@ -8,6 +8,7 @@
 #include "platform/core/AppPaths.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/SingleInstance.h"
+#include "platform/gui/Translations.h"
 #include "platform/html/WebHtmlView.h"
 #include "skinctl/SkinPack.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   platform::InstallFontAliases();
   platform::html::PrepareWebEngine();  // the QQ page
   QApplication app(argc, argv);
+  platform::InstallQtTranslations();
   platform::SingleInstance instance(platform::SingleInstance::DefaultFolder(), "QarnDivineInviter");
   if (!instance.Claim()) return 0;  // the running inviter was asked to show itself
 

@@ -1,5 +1,8 @@
 #include "modules/nametest/SavedReport.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/html/Html.h"
 
 namespace nametest {
@@ -33,6 +36,18 @@ std::string InlinePictures(const std::string& text, const std::string& opener, c
 
 std::string SavePathFor(const std::string& chosen) {
   return chosen.find('.') == std::string::npos ? chosen + ".html" : chosen;
+}
+
+std::string ProposedSavePath(const std::string& documentsDir, const std::string& homeDir,
+                             const std::string& testedName) {
+  std::error_code error;
+  const bool hasDocuments = !documentsDir.empty() && std::filesystem::is_directory(documentsDir, error);
+  const std::string& folder = hasDocuments ? documentsDir : homeDir;
+  std::string name;
+  for (const char c : testedName)
+    if (c != '/') name += c;
+  name += name.empty() ? "姓名测试.html" : " 姓名测试.html";
+  return folder.empty() ? name : folder + "/" + name;
 }
 
 std::string SavedDocument(const std::string& bodyHtml, const std::string& css, const std::string& script,

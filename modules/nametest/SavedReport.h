@@ -11,6 +11,12 @@ namespace nametest {
 // The path a chosen file name is saved under: ".html" is appended when the name holds no "." at all.
 std::string SavePathFor(const std::string& chosen);
 
+// What the save dialog proposes: "<folder>/<tested name> 姓名测试.html" ("姓名测试.html" without a
+// name), in the user's documents folder when it is there, else in the home folder. A "/" in the name
+// is left out, so the name never points into another folder.
+std::string ProposedSavePath(const std::string& documentsDir, const std::string& homeDir,
+                             const std::string& testedName);
+
 // A picture of the page by its file name ("peach.png"), as a data: URL; nothing when unknown.
 using PictureUrl = std::function<std::optional<std::string>(const std::string& fileName)>;
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QQuickWidget>
 #include <QTimer>
 #include <QWebChannel>
 #include <QWebEngineFindTextResult>
@@ -72,6 +73,15 @@ void PrepareWebEngine() {
   if (all.find("--no-sandbox") != std::string::npos) return;
   all += all.empty() ? "--no-sandbox" : " --no-sandbox";
   setenv("QTWEBENGINE_CHROMIUM_FLAGS", all.c_str(), 1);
+}
+
+void ComposeForWebViews(QWidget* window) {
+  // Qt settles how a window composes when it makes the native window, from the children it has
+  // then. A hidden child of the kind a web view puts inside itself asks for what the web views will
+  // ask for on this platform (nothing where they draw in software), and draws nothing.
+  auto* marker = new QQuickWidget(window);
+  marker->setObjectName(QStringLiteral("ComposeForWebViews"));
+  marker->hide();
 }
 
 WebHtmlView::WebHtmlView(QWidget* parent)

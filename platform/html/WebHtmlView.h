@@ -24,6 +24,12 @@ class HtmlBridge;
 // refuses to start as root and would end the program with it.
 void PrepareWebEngine();
 
+// Before a top-level window is first shown, when web views will join it later: the window composes
+// its children as web views need (through OpenGL where they draw with it) from the start. A web view
+// draws into a texture that only such a window shows, and a window made without it is destroyed and
+// made again, under a new id, when the first web view joins: on the screen it vanishes a moment.
+void ComposeForWebViews(QWidget* window);
+
 class WebHtmlView : public QWebEngineView, public HtmlView {
 public:
   explicit WebHtmlView(QWidget* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "modules/nametest/gui/NtResult.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -93,11 +94,14 @@ void CNtResult::OnFind() {
 }
 
 void CNtResult::OnSaveAs() {
-  // Proposed in the user's documents, not in the program's folder.
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString proposed = (folder.isEmpty() ? QString() : folder + "/") + QStringLiteral("姓名测试.html");
-  const QString chosen = QFileDialog::getSaveFileName(nullptr, QStringLiteral("保存"), proposed,
-                                                      QStringLiteral("HTML(*.html *.htm)"));
+  // In the user's documents (or home) folder: a folder that is not there would leave the dialog in
+  // the current one, the program's.
+  const std::string proposed = nametest::ProposedSavePath(
+      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(),
+      QDir::homePath().toStdString(), testedName_);
+  const QString chosen =
+      QFileDialog::getSaveFileName(nullptr, QStringLiteral("保存"), QString::fromStdString(proposed),
+                                   QStringLiteral("HTML(*.html *.htm)"));
   if (!chosen.isEmpty()) SaveTo(chosen.toStdString());
 }
 

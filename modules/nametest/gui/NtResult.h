@@ -29,7 +29,7 @@ public:
 
   // Null until the window is made (or without a view).
   nametest::ReportPage* Report() const { return report_.get(); }
-  // The name the report is about, for the saved document's title ("张-三").
+  // The name the report is about ("张三"): the saved document's title and proposed file name.
   void SetTestedName(std::string name) { testedName_ = std::move(name); }
 
   // Runs a command of the menu.

@@ -2,15 +2,26 @@
 // same text, printed into a PDF, and both failures told to the user.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <cstdlib>
+#include <functional>
 
 #include "modules/nametest/gui/NtPlugInWnd.h"
 #include "modules/nametest/gui/NtResult.h"
 #include "modules/nametest/tests/GuiTestSupport.h"
 #include "platform/core/FileText.h"
+#include "platform/gui/Translations.h"
 #include "skinctl/ExMessageBox.h"
 
 namespace {
@@ -113,6 +124,86 @@ TEST_F(ReportViewTest, WithoutTheServiceThePageSaysSo) {
   EXPECT_EQ(reason, expected);
   QTest::qWait(200);
   SaveToBuild(page.grab().toImage(), "nametest_unavailable.png");
+}
+
+// The save and print dialogs as a family on a Chinese desktop meets them: in Chinese, the save dialog
+// in their own folder (a fresh home without a documents folder here) with the tested name proposed.
+// CTest runs these again on an X display (nametest_dialogs_on_x), where the pictures are the screen's.
+class ReportDialogs : public ReportViewTest {
+protected:
+  void SetUp() override {
+    ReportViewTest::SetUp();
+    if (HasFatalFailure()) return;
+    home = getenv("HOME") ? getenv("HOME") : "";
+    config = getenv("XDG_CONFIG_HOME") ? getenv("XDG_CONFIG_HOME") : "";
+    setenv("HOME", freshHome.Path().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", freshHome.File(".config").c_str(), 1);
+    ASSERT_TRUE(platform::InstallQtTranslations(QLocale(QStringLiteral("zh_CN"))));
+  }
+  void TearDown() override {
+    platform::InstallQtTranslations(QLocale::c());
+    home.empty() ? unsetenv("HOME") : setenv("HOME", home.c_str(), 1);
+    config.empty() ? unsetenv("XDG_CONFIG_HOME") : setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  }
+
+  // Runs a command of the report's menu; `look` sees the dialog it opens, which is then cancelled.
+  template <typename Dialog>
+  void OnDialogOf(unsigned command, const std::function<void(Dialog&)>& look) {
+    bool seen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+      if (seen || !dialog) return;
+      seen = true;
+      watch.stop();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+      look(*dialog);
+      dialog->reject();
+    });
+    watch.start(50);
+    page.Result()->RunCommand(command);
+    EXPECT_TRUE(seen);
+  }
+  // The dialog as the screen shows it (offscreen: drawn), written to the build folder.
+  static void Picture(QDialog& dialog, const std::string& name) {
+    QImage shot = Render(dialog);
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && dialog.screen()) {
+      const QRect frame = dialog.frameGeometry();
+      shot = dialog.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+    }
+    SaveToBuild(shot, name);
+  }
+  // The texts of a dialog's labels and of its drop lists' entries.
+  static QStringList Texts(QDialog& dialog) {
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    for (const QComboBox* box : dialog.findChildren<QComboBox*>())
+      for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+    return texts;
+  }
+
+  qtv::testing::TempDir freshHome;
+  std::string home, config;
+};
+
+TEST_F(ReportDialogs, TheSaveDialogOpensInTheHomeFolderWithTheTestedNameInChinese) {
+  OnDialogOf<QFileDialog>(CNtResult::kSave, [&](QFileDialog& dialog) {
+    Picture(dialog, "nametest_save_dialog.png");
+    EXPECT_EQ(dialog.directory().absolutePath().toStdString(), freshHome.Path())
+        << "no documents folder: the home folder, never the program's";
+    EXPECT_EQ(QFileInfo(dialog.selectedFiles().value(0)).fileName().toStdString(), "张明轩 姓名测试.html");
+    const QStringList texts = Texts(dialog);
+    EXPECT_TRUE(texts.contains(QStringLiteral("查找范围："))) << texts.join('|').toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("Look in:")));
+  });
+}
+
+TEST_F(ReportDialogs, ThePrintDialogOffersAPdfFileInChinese) {
+  OnDialogOf<QPrintDialog>(CNtResult::kPrint, [&](QPrintDialog& dialog) {
+    Picture(dialog, "nametest_print_dialog.png");
+    const QStringList texts = Texts(dialog);
+    EXPECT_TRUE(texts.contains(QStringLiteral("打印到文件(PDF)"))) << texts.join('|').toStdString();
+  });
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
-// The saved report: the file name rule and the whole document around the body.
+// The saved report: the file name rules and the whole document around the body.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "modules/nametest/SavedReport.h"
+#include "testing/TempDir.h"
 
 namespace {
 
@@ -13,6 +17,26 @@ TEST(SavedReport, HtmlIsAppendedOnlyWhenTheNameHasNoDotAnywhere) {
       {"报告", "报告.html"},
   };
   for (const auto& [chosen, saved] : cases) EXPECT_EQ(nametest::SavePathFor(chosen), saved) << chosen;
+}
+
+// The family saves into their documents (or home) folder, never the program's, under the tested name.
+TEST(SavedReport, TheProposedFileIsTheTestedNameInTheDocumentsElseTheHomeFolder) {
+  qtv::testing::TempDir home;
+  const std::string documents = home.File("文档");
+  const std::string missing = home.File("Documents");
+  std::filesystem::create_directory(documents);
+  struct Case {
+    std::string documents, name, proposed;
+  } cases[] = {
+      {documents, "王思远", documents + "/王思远 姓名测试.html"},
+      {missing, "王思远", home.Path() + "/王思远 姓名测试.html"},
+      {"", "王思远", home.Path() + "/王思远 姓名测试.html"},
+      {documents, "", documents + "/姓名测试.html"},
+      {documents, "../王/思远", documents + "/..王思远 姓名测试.html"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(nametest::ProposedSavePath(c.documents, home.Path(), c.name), c.proposed)
+        << c.documents << " " << c.name;
 }
 
 TEST(SavedReport, IsAWholeUtf8DocumentWithItsStyleAndPicturesInside) {

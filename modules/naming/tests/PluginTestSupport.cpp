@@ -241,6 +241,17 @@ bool ShowsContent(const QImage& picture, const QRect& area) {
   return most < r.width() * r.height() * 99 / 100;
 }
 
+bool ScreenShows(QWidget& window, QWidget& view, int timeoutMs) {
+  const QRect area(view.mapTo(&window, QPoint()), view.size());
+  return QTest::qWaitFor(
+      [&] {
+        const QImage held = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (!ShowsContent(held, held.rect())) return false;
+        return ScreenPicture(window).copy(area).convertToFormat(QImage::Format_RGB32) == held;
+      },
+      timeoutMs);
+}
+
 QString SaveToBuild(const QImage& img, const QString& name) {
   const QString path = QStringLiteral(QTV_RUNTIME_DIR "/../screenshots/") + name;
   QDir().mkpath(QStringLiteral(QTV_RUNTIME_DIR "/../screenshots"));

@@ -157,4 +157,8 @@ bool OnRealDisplay();
 QImage ScreenPicture(QWidget& window);
 // False when `area` of the picture is (nearly) one flat colour: a window that painted nothing.
 bool ShowsContent(const QImage& picture, const QRect& area);
+// Waits until the view holds a picture (more than one flat colour) and the window's picture
+// (ScreenPicture) shows it where the view stands: a web view's frame reaches the view a moment
+// after its page painted it, and the screen a moment after that. False on timeout.
+bool ScreenShows(QWidget& window, QWidget& view, int timeoutMs = 10000);
 QString SaveToBuild(const QImage& img, const QString& name);

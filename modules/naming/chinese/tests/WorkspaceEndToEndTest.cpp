@@ -33,16 +33,17 @@ QString ShotName(const char* name) {
   return (OnRealDisplay() ? QStringLiteral("x11_") : QString()) + QString::fromUtf8(name);
 }
 
-// Looks at a window once its page has painted: its picture goes to the build folder, and the
-// page's area must show something.
+// Looks at a window once its page has painted and the screen shows it: its picture goes to the
+// build folder, and the page's area must show something.
 void ExpectShown(QWidget& window, CHtmlPageDlg& page, const char* name) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   ASSERT_TRUE(Painted(page));
-  QTest::qWait(300);  // the compositor's frame reaches the window
+  QWidget* view = page.ViewWidget();
+  ASSERT_NE(view, nullptr);
+  // A page that never shows fails below, on the picture taken after this wait.
+  (void)ScreenShows(window, *view);
   const QImage picture = ScreenPicture(window);
   SaveToBuild(picture, ShotName(name));
-  const QWidget* view = page.ViewWidget();
-  ASSERT_NE(view, nullptr);
   EXPECT_TRUE(ShowsContent(picture, QRect(view->mapTo(&window, QPoint()), view->size())))
       << name << ": the page shows nothing";
 }
@@ -110,9 +111,12 @@ protected:
     ASSERT_TRUE(plugin.Init(31000, &host));
   }
   void TearDown() override { plugin.Destroy(); }
-  // The plug-in's window at its size in the main window, shown.
+  // The plug-in's window at its size in the main window, shown. It stands in for the main window, so
+  // it is made ready for web pages as the main window is: one made without is remade when its first
+  // page joins, and a picture taken then shows a black or blank window.
   void ShowModuleWindow(QWidget*& out) {
     ASSERT_TRUE(plugin.CreateModuleWnd(&out));
+    platform::html::ComposeForWebViews(out);
     out->resize(1016, 660);
     out->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(out));
@@ -128,11 +132,16 @@ TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
   QWidget* out = nullptr;
   ASSERT_NO_FATAL_FAILURE(ShowModuleWindow(out));
   CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
-  QTest::qWait(300);
-  const QImage start = ScreenPicture(*out);
-  SaveToBuild(start, ShotName("naming_child.png"));
-  EXPECT_TRUE(ShowsContent(start, QRect(panel.mapTo(out, QPoint()), panel.size())))
+  const QRect panelArea(panel.mapTo(out, QPoint()), panel.size());
+  QImage start;
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        start = ScreenPicture(*out);
+        return ShowsContent(start, panelArea);
+      },
+      10000))
       << "the child's data page";
+  SaveToBuild(start, ShotName("naming_child.png"));
   panel.SetFamilyName("王");
   panel.BirthPicker()->SetGongliDate(DateInfo(2024, 3, 15, 10, 30));
   skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
