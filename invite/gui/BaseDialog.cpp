@@ -18,9 +18,8 @@ CBaseDialog::~CBaseDialog() = default;
 bool CBaseDialog::OnInitDialog() {
   CDialog::OnInitDialog();
   setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-  // A place of its own, which the window system is told: left to the window manager, the window
-  // was placed anew, elsewhere, when Qt made it again for the first web page it shows (the QQ page),
-  // and the frame jumped on the screen. Centred on its screen unless it was given one.
+  // A place of its own, centred on its screen unless it was given one, which the window system is
+  // told rather than left to choose.
   if (!parentWidget() && !testAttribute(Qt::WA_Moved) && screen()) {
     QRect place(QPoint(0, 0), size());
     place.moveCenter(screen()->availableGeometry().center());

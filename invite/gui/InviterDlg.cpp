@@ -6,6 +6,7 @@
 
 #include "invite/gui/ChooseDlg.h"
 #include "platform/gui/Gdi.h"
+#include "platform/html/WebHtmlView.h"
 #include "skinctl/SkinButton.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr int kFrameDragBand = 30;
 CInviterDlg::CInviterDlg(QWidget* parent) : CBaseDialog(parent) {
   setObjectName("CInviterDlg");
   resize(platform::MapDialogRect({0, 0, 392, 278}).size());
+  platform::html::ComposeForWebViews(this);  // the QQ page's browser joins the frame later
 }
 
 CInviterDlg::~CInviterDlg() = default;

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QWebEngineView>
 #include <initializer_list>
 
 #include "dialogs/tests/DialogTestApp.h"
@@ -146,11 +147,20 @@ TEST_F(InviterFrame, RoundedOutlineTitleAndTitleButtons) {
     EXPECT_EQ(around.pixelColor(w, h), around.pixelColor(w + 1, h + 1)) << "the bottom-right corner neither";
     SaveToBuild(around, QStringLiteral("inviter-frame-on-x.png"));
 
-    // The first web page it shows (the QQ page) has Qt make the window again: it stays where it was.
+    // The first web page it shows (the QQ page) joins a window composed for web pages from the
+    // start: the window the desktop mapped stays, where it was, rather than vanishing to be made again.
     const WId before = frame_.winId();
     frame_.Chooser()->Choose(CInviteChooseDlg::kQQ);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frame_.winId() != before; }, kFrameWaitMs))
-        << "the window was not made again for the web page";
+    // A web view's drawing child is its focus proxy once the page has one; joining is when a window
+    // not composed for it is made again.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          const auto* browser = frame_.findChild<QWebEngineView*>();
+          return browser && browser->isVisible() && browser->focusProxy();
+        },
+        kFrameWaitMs))
+        << "the QQ page's browser never drew";
+    EXPECT_EQ(frame_.winId(), before) << "the window was made again for the web page";
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return frame_.mapToGlobal(QPoint(0, 0)) == at && shownAt(at); }, kFrameWaitMs))
         << "the window left " << at.x() << "," << at.y() << " for " << frame_.mapToGlobal(QPoint(0, 0)).x()
