@@ -15,6 +15,7 @@
 
 #include "platform/core/AppPaths.h"
 #include "platform/core/Codepage.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace account {
 
@@ -22,11 +23,6 @@ namespace {
 
 std::string FieldText(const char* field, size_t size) {
   return platform::GbkToUtf8(std::string(field, strnlen(field, size)));
-}
-
-std::string TrimLeft(const std::string& text) {
-  size_t begin = text.find_first_not_of(" \t\r\n");
-  return begin == std::string::npos ? std::string() : text.substr(begin);
 }
 
 CryptoPP::RSA::PublicKey MakeRsaPublicKey(const std::string& modulus, const std::string& publicExponent) {
@@ -182,7 +178,7 @@ std::optional<size_t> RememberedAccounts::Preselected() const {
 }
 
 bool RememberedAccounts::Save(const AccountEntry& entry) {
-  std::string name = TrimLeft(entry.userName);
+  std::string name = platform::TrimLeft(entry.userName);
   if (name.empty() || entry.kind == 1) return false;
   std::string gbkName = platform::Utf8ToGbk(name);
   std::string gbkPassword = entry.remember ? platform::Utf8ToGbk(entry.password) : std::string();

@@ -7,6 +7,7 @@
 #include "platform/core/Codepage.h"
 #include "platform/http/HttpClient.h"
 #include "platform/json/JsonText.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace zukclient {
 
@@ -18,16 +19,6 @@ const char kAccept[] =
     "application/xaml+xml, application/vnd.ms-xpsdocument, application/x-ms-xbap, "
     "application/x-ms-application, application/msword, application/vnd.ms-excel, "
     "application/vnd.ms-powerpoint, */*";
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -107,8 +98,8 @@ bool JsonCall(const TransportOptions& options, const std::string& url, const std
 
 bool CrackUrl(const std::string& url, std::string& host, unsigned short& port, std::string& path,
               bool* secure) {
-  bool https = StartsWithNoCase(url, "https://");
-  if (!https && !StartsWithNoCase(url, "http://")) return false;
+  bool https = platform::StartsWithNoCase(url, "https://");
+  if (!https && !platform::StartsWithNoCase(url, "http://")) return false;
   size_t start = https ? 8 : 7;
   size_t end = url.find_first_of("/?#", start);
   std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);

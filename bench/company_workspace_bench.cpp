@@ -12,18 +12,14 @@
 #include <cstring>
 #include <vector>
 
-#include "bench/ShippedHost.h"
-#include "dialogs/HostContext.h"
-#include "interfaces/engine/TovinFuns.h"
+#include "bench/NamingBenchHost.h"
+#include "bench/WindowBench.h"
 #include "modules/naming/company/gui/CompanyNameDlg.h"
 #include "modules/naming/company/gui/TovinCompanyEngine.h"
 #include "modules/naming/frame/HostAccess.h"
-#include "platform/core/AppPaths.h"
-#include "platform/gui/Fonts.h"
 #include "platform/html/WebHtmlView.h"
 #include "platform/html/testing/WebViewTesting.h"
 #include "skinctl/ExMessageBox.h"
-#include "skinctl/SkinPack.h"
 
 namespace {
 
@@ -100,39 +96,25 @@ BENCHMARK(BM_CombinationToPlatePainted)->Unit(benchmark::kMillisecond)->UseRealT
 
 }  // namespace
 
-// The web engine shuts down inside the application's destruction: the application lives in main.
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  std::vector<char*> args(argv, argv + argc);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  platform::InstallFontAliases(platform::ProgramDir());
-  webtest::PrepareWebEngineForTests();
-  QApplication app(count, args.data());
-  skinctl::StartLibrary(platform::ProgramDir(), "QarnTovin");
-  {
-    bench::ShippedHost host;
-    g_pAstroContext = &host;
-    dialogs::SetAstroContext(&host);
-    if (!TqModule_SetAstroContext(&host)) {
-      std::fprintf(stderr, "company_workspace_bench: the shipped name database cannot be opened\n");
-      return 1;
-    }
-    skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
-    TimedEngine engine;
-    CCompanyNameDlg workspace(&engine);
-    workspace.Create(nullptr, false);
-    workspace.resize(1200, 720);
-    workspace.show();
-    g_engine = &engine;
-    g_workspace = &workspace;
-    if (!webtest::WaitForLoaded(ListView())) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    g_workspace = nullptr;
-    g_engine = nullptr;
-    g_pAstroContext = nullptr;
-    dialogs::SetAstroContext(nullptr);
-  }
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunWindowBenchmarks(
+      argc, argv,
+      [](bench::ShippedHost& host) {
+        bench::NamingBenchHost naming(host, "company_workspace_bench");
+        if (!naming.Ready()) return 1;
+        skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+        TimedEngine engine;
+        CCompanyNameDlg workspace(&engine);
+        workspace.Create(nullptr, false);
+        workspace.resize(1200, 720);
+        workspace.show();
+        g_engine = &engine;
+        g_workspace = &workspace;
+        if (!webtest::WaitForLoaded(ListView())) return 1;
+        benchmark::RunSpecifiedBenchmarks();
+        g_workspace = nullptr;
+        g_engine = nullptr;
+        return 0;
+      },
+      false);
 }

@@ -7,21 +7,16 @@
 #include <QApplication>
 #include <vector>
 
-#include "bench/BenchArgs.h"
-#include "bench/ShippedHost.h"
-#include "dialogs/HostContext.h"
-#include "interfaces/engine/TovinFuns.h"
+#include "bench/NamingBenchHost.h"
+#include "bench/WindowBench.h"
 #include "modules/naming/english/gui/EngTovinDlg.h"
 #include "modules/naming/english/gui/EngTqInputDlg.h"
 #include "modules/naming/english/gui/EnglishControls.h"
 #include "modules/naming/frame/HostAccess.h"
 #include "modules/naming/frame/TovinGuideDlg.h"
 #include "modules/naming/frame/TqPlugInWnd.h"
-#include "platform/core/AppPaths.h"
-#include "platform/gui/Fonts.h"
 #include "platform/html/WebHtmlView.h"
 #include "platform/html/testing/WebViewTesting.h"
-#include "skinctl/SkinPack.h"
 
 namespace {
 
@@ -99,24 +94,10 @@ BENCHMARK(BM_DetailPainted)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-// The web engine shuts down inside the application's destruction: the application lives in main.
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  std::vector<char*> args = bench::WithMinTime(argc, argv);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  platform::InstallFontAliases(platform::ProgramDir());
-  webtest::PrepareWebEngineForTests();
-  QApplication app(count, args.data());
-  skinctl::StartLibrary(platform::ProgramDir(), "QarnTovin");
-  {
-    bench::ShippedHost host;
-    g_pAstroContext = &host;
-    dialogs::SetAstroContext(&host);
-    if (!TqModule_SetAstroContext(&host)) {
-      std::fprintf(stderr, "english_naming_bench: the shipped name database cannot be opened\n");
-      return 1;
-    }
+  return bench::RunWindowBenchmarks(argc, argv, [](bench::ShippedHost& host) {
+    bench::NamingBenchHost naming(host, "english_naming_bench");
+    if (!naming.Ready()) return 1;
     CTqPlugInWnd window;
     window.Create(nullptr, false);
     window.resize(1016, 638);
@@ -132,9 +113,6 @@ int main(int argc, char** argv) {
     g_panel = &panel;
     benchmark::RunSpecifiedBenchmarks();
     g_panel = nullptr;
-    g_pAstroContext = nullptr;
-    dialogs::SetAstroContext(nullptr);
-  }
-  benchmark::Shutdown();
-  return 0;
+    return 0;
+  });
 }

@@ -6,18 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <functional>
 #include <vector>
 
-#include "bench/BenchArgs.h"
-#include "bench/ShippedHost.h"
+#include "bench/WindowBench.h"
 #include "modules/nametest/gui/NtPlugIn.h"
 #include "modules/nametest/gui/NtResult.h"
-#include "platform/core/AppPaths.h"
 #include "platform/core/Guid.h"
-#include "platform/gui/Fonts.h"
 #include "platform/html/WebHtmlView.h"
 #include "platform/html/testing/WebViewTesting.h"
-#include "skinctl/SkinPack.h"
 
 namespace {
 
@@ -51,7 +48,9 @@ QWidget* Show(QWidget* page) {
   return page;
 }
 
-void BM_HandOverToAnOpenPage(benchmark::State& state) {
+// Rounds on one open page, each handing it the next name through `handOver` until it is painted.
+void RoundsOnAnOpenPage(benchmark::State& state,
+                        const std::function<void(PeopleInfo&, const GUID&, QWidget*&)>& handOver) {
   const GUID key = platform::NewGuid();
   QWidget* page = nullptr;
   PeopleInfo first = Person(kNames[0], key);
@@ -60,10 +59,16 @@ void BM_HandOverToAnOpenPage(benchmark::State& state) {
   int round = 0;
   for (auto _ : state) {
     PeopleInfo person = Person(kNames[++round % 6], key);
-    g_module->OpenWindow(&person, &page, 1);
+    handOver(person, key, page);
     if (!Painted(page)) state.SkipWithError("no report painted");
   }
   g_module->CloseWindow(key);
+}
+
+void BM_HandOverToAnOpenPage(benchmark::State& state) {
+  RoundsOnAnOpenPage(state, [](PeopleInfo& person, const GUID&, QWidget*& page) {
+    g_module->OpenWindow(&person, &page, 1);
+  });
 }
 BENCHMARK(BM_HandOverToAnOpenPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -83,35 +88,15 @@ void BM_HandOverToANewPage(benchmark::State& state) {
 BENCHMARK(BM_HandOverToANewPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RetestTheSamePage(benchmark::State& state) {
-  const GUID key = platform::NewGuid();
-  QWidget* page = nullptr;
-  PeopleInfo first = Person(kNames[0], key);
-  g_module->OpenWindow(&first, &page, 1);
-  if (!Painted(Show(page))) return state.SkipWithError("no report painted");
-  int round = 0;
-  for (auto _ : state) {
-    PeopleInfo person = Person(kNames[++round % 6], key);
-    g_module->UpdateWindow(&person, key);
-    if (!Painted(page)) state.SkipWithError("no report painted");
-  }
-  g_module->CloseWindow(key);
+  RoundsOnAnOpenPage(
+      state, [](PeopleInfo& person, const GUID& key, QWidget*&) { g_module->UpdateWindow(&person, key); });
 }
 BENCHMARK(BM_RetestTheSamePage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-// The web engine shuts down inside the application's destruction: the application lives in main.
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  std::vector<char*> args = bench::WithMinTime(argc, argv);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  platform::InstallFontAliases(platform::ProgramDir());
-  webtest::PrepareWebEngineForTests();
-  QApplication app(count, args.data());
-  skinctl::StartLibrary(platform::ProgramDir(), "QarnTovin");
-  {
-    bench::ShippedHost host;
+  return bench::RunWindowBenchmarks(argc, argv, [](bench::ShippedHost& host) {
     CNtPlugIn module;
     AUGUR_MODULE_INFO info{};
     module.Init(&info, &host);
@@ -119,7 +104,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     g_module = nullptr;
     module.DestroyAllWindows();
-  }
-  benchmark::Shutdown();
-  return 0;
+    return 0;
+  });
 }

@@ -10,18 +10,13 @@
 #include <chrono>
 #include <vector>
 
-#include "bench/BenchArgs.h"
-#include "bench/ShippedHost.h"
-#include "dialogs/HostContext.h"
-#include "interfaces/engine/TovinFuns.h"
+#include "bench/NamingBenchHost.h"
+#include "bench/WindowBench.h"
 #include "modules/naming/chinese/NameKey.h"
 #include "modules/naming/chinese/gui/TovChinaNameDlg.h"
 #include "modules/naming/frame/HostAccess.h"
-#include "platform/core/AppPaths.h"
-#include "platform/gui/Fonts.h"
 #include "platform/html/WebHtmlView.h"
 #include "platform/html/testing/WebViewTesting.h"
-#include "skinctl/SkinPack.h"
 
 namespace {
 
@@ -191,24 +186,10 @@ BENCHMARK(BM_NextNamePainted)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-// The web engine shuts down inside the application's destruction: the application lives in main.
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  std::vector<char*> args = bench::WithMinTime(argc, argv);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  platform::InstallFontAliases(platform::ProgramDir());
-  webtest::PrepareWebEngineForTests();
-  QApplication app(count, args.data());
-  skinctl::StartLibrary(platform::ProgramDir(), "QarnTovin");
-  {
-    bench::ShippedHost host;
-    g_pAstroContext = &host;
-    dialogs::SetAstroContext(&host);
-    if (!TqModule_SetAstroContext(&host)) {
-      std::fprintf(stderr, "naming_workspace_bench: the shipped name database cannot be opened\n");
-      return 1;
-    }
+  return bench::RunWindowBenchmarks(argc, argv, [](bench::ShippedHost& host) {
+    bench::NamingBenchHost naming(host, "naming_workspace_bench");
+    if (!naming.Ready()) return 1;
     CTovChinaNameDlg workspace;
     workspace.Create(nullptr, false);
     workspace.resize(1016, 660);
@@ -220,9 +201,6 @@ int main(int argc, char** argv) {
     g_workspace = &workspace;
     benchmark::RunSpecifiedBenchmarks();
     g_workspace = nullptr;
-    g_pAstroContext = nullptr;
-    dialogs::SetAstroContext(nullptr);
-  }
-  benchmark::Shutdown();
-  return 0;
+    return 0;
+  });
 }

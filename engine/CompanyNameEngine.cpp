@@ -8,6 +8,7 @@
 #include "core/calendar/LunarCalendar.h"
 #include "engine/EngineDb.h"
 #include "engine/TextUtil.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace {
 const char* const kElementNames[6] = {"", "木", "火", "土", "金", "水"};
@@ -150,7 +151,7 @@ int CCompanyNameEngine::StrokesOfChar(const std::string& ch) const {
 
 int CCompanyNameEngine::StrokesOfText(const std::string& text) const {
   int sum = 0;
-  for (const std::string& ch : tovin::SplitChars(text)) sum += StrokesOfChar(ch);
+  for (const std::string& ch : SplitCharacters(text)) sum += StrokesOfChar(ch);
   return sum;
 }
 
@@ -202,8 +203,8 @@ bool CCompanyNameEngine::GetPersonPatterns(FIVE_PATTERN_NUMS& out) {
   const size_t dash = person.sName.find('-');
   const std::string surnameText = dash == std::string::npos ? person.sName : person.sName.substr(0, dash);
   const std::string givenText = dash == std::string::npos ? person.sName : person.sName.substr(dash + 1);
-  const auto surname = tovin::SplitChars(surnameText);
-  const auto given = tovin::SplitChars(givenText);
+  const auto surname = SplitCharacters(surnameText);
+  const auto given = SplitCharacters(givenText);
   if (surname.empty() || surname.size() > 2 || given.empty() || given.size() > 3) return false;
   int p[5] = {1, 0, 0, 1, 0};
   if (surname.size() == 1) {
@@ -251,7 +252,7 @@ bool CCompanyNameEngine::GetBossBaZi(COMPANY_BOSS_BAZI& out) {
   out.sMonthPillar = chart.sBzMonInfo;
   out.sDayPillar = chart.sBzDayInfo;
   out.sHourPillar = chart.sBzHourInfo;
-  const auto nayin = tovin::SplitChars(chart.sNyYearInfo);
+  const auto nayin = SplitCharacters(chart.sNyYearInfo);
   if (nayin.size() >= 3) out.sNaYinElement = nayin[2];
   out.sNaYin = chart.sNyYearInfo;
   out.sStrength = chart.sBaZiAdvice;
@@ -376,7 +377,7 @@ bool CCompanyNameEngine::GetCompanyNameDetail(COMPANY_TOVIN_INFO& info) {
 
   const int xingYun = info.iXingYunGe;
   if (param.bUseBossBaZi) {
-    const auto dayChars = tovin::SplitChars(bossBaZi.sDayPillar);
+    const auto dayChars = SplitCharacters(bossBaZi.sDayPillar);
     int stemIndex = -1;
     for (int i = 0; i < 10 && !dayChars.empty(); ++i) {
       if (dayChars[0] == kStems[i]) {

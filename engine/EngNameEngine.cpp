@@ -4,16 +4,10 @@
 
 #include "engine/EngineDb.h"
 #include "engine/TextUtil.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace {
 const char kAnySex[] = "不限";
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-    return c < 0x80 ? static_cast<char>(std::tolower(c)) : static_cast<char>(c);
-  });
-  return text;
-}
 }  // namespace
 
 bool CEngNameEngine::SetModule(CTqModule* m) {
@@ -70,7 +64,7 @@ bool CEngNameEngine::SexMatches(const EngNameInfo& name, const std::string& sex)
 std::string CEngNameEngine::GetPinyin(const std::string& text) const {
   auto rows = tovin::Query(db, "select sPinYin from DictInfo where sJtWord = ?", 1, {text});
   if (!rows || rows->empty()) return "";
-  const auto chars = tovin::SplitChars(tovin::Cell(rows->back(), 0));
+  const auto chars = SplitCharacters(tovin::Cell(rows->back(), 0));
   std::string prefix;
   for (size_t i = 0; i < chars.size() && i < 2; ++i) prefix += chars[i];
   return prefix;
@@ -87,10 +81,10 @@ void CEngNameEngine::Query(int mode, EngNameInfo query, std::vector<EngNameInfo>
       scan([](const EngNameInfo&) { return true; });
       break;
     case 1: {
-      const std::string pattern = Lower(query.sEngLishName);
+      const std::string pattern = platform::AsciiLower(query.sEngLishName);
       const size_t n = query.sEngLishName.size();
       scan([&](const EngNameInfo& name) {
-        const size_t p = Lower(name.sEngLishName).find(pattern);
+        const size_t p = platform::AsciiLower(name.sEngLishName).find(pattern);
         if (p == std::string::npos) return false;
         const size_t m = name.sEngLishName.size();
         switch (kind) {

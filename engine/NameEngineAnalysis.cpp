@@ -9,6 +9,7 @@
 #include "engine/TqModule.h"
 #include "interfaces/shell/IAstroApiFacader.h"
 #include "interfaces/shell/IAstroContext.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace {
 constexpr int kExplainApi = 2002;
@@ -28,8 +29,8 @@ void CopyExplains(const std::vector<TITLE_EXP>& from, TITLE_EXP* to, size_t capa
 PEP_KXNAME CNameEngine::GetKxName(const PEP_NAME& name) {
   PEP_KXNAME kx;
   const auto lookup = [this](const std::string& ch, CHARACTER& out) { return LookupChar(ch, true, out); };
-  const auto surname = tovin::SplitChars(name.sFamilyName);
-  const auto given = tovin::SplitChars(name.sSecondName);
+  const auto surname = SplitCharacters(name.sFamilyName);
+  const auto given = SplitCharacters(name.sSecondName);
   for (size_t i = 0; i < surname.size() && i < 2; ++i) {
     if (!lookup(surname[i], kx.chrKxFamilyName[i])) return kx;
   }
@@ -42,7 +43,7 @@ PEP_KXNAME CNameEngine::GetKxName(const PEP_NAME& name) {
 namespace {
 // A name that does not fit the record (more than two surname or three given-name characters).
 bool FitsRecord(const PEP_NAME& name) {
-  return tovin::SplitChars(name.sFamilyName).size() <= 2 && tovin::SplitChars(name.sSecondName).size() <= 3;
+  return SplitCharacters(name.sFamilyName).size() <= 2 && SplitCharacters(name.sSecondName).size() <= 3;
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "core/namerules/NameRules.h"
 #include "engine/NameEngine.h"
 #include "engine/TextUtil.h"
+#include "platform/strings/StringHelpers.h"
 
 using tovin::InCodeList;
 
@@ -302,7 +303,7 @@ bool CNameEngine::PairAllowed(const std::string& first, const std::string& secon
 std::string CNameEngine::NotInClause(const std::string& column, tovin::Params& params) const {
   std::string clause = column + " not in (";
   bool firstChar = true;
-  for (const std::string& ch : tovin::SplitChars(sDislikeWords)) {
+  for (const std::string& ch : SplitCharacters(sDislikeWords)) {
     clause += firstChar ? "?" : ",?";
     params.push_back(ch);
     firstChar = false;
@@ -312,10 +313,10 @@ std::string CNameEngine::NotInClause(const std::string& column, tovin::Params& p
 
 bool CNameEngine::ContainsAnyChar(const std::string& text, const std::string& list) {
   std::set<std::string> wanted;
-  for (const std::string& ch : tovin::SplitChars(list)) {
+  for (const std::string& ch : SplitCharacters(list)) {
     if (ch != "|") wanted.insert(ch);
   }
-  for (const std::string& ch : tovin::SplitChars(text)) {
+  for (const std::string& ch : SplitCharacters(text)) {
     if (ch != "|" && wanted.count(ch)) return true;
   }
   return false;

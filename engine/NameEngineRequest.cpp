@@ -6,6 +6,7 @@
 #include "engine/NameEngine.h"
 #include "engine/TextUtil.h"
 #include "platform/core/Codepage.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace {
 const char kFreeMark[] = "？";
@@ -74,12 +75,12 @@ void CNameEngine::ResetState() {
 }
 
 bool CNameEngine::CheckInput() const {
-  const auto surname = tovin::SplitChars(pepName.sFamilyName);
+  const auto surname = SplitCharacters(pepName.sFamilyName);
   if (surname.empty() || surname.size() > 2) return false;
   for (const std::string& ch : surname) {
     if (!IsCjkChar(ch)) return false;
   }
-  const auto pattern = tovin::SplitChars(pepName.sSecondName);
+  const auto pattern = SplitCharacters(pepName.sSecondName);
   if (pattern.empty() || pattern.size() > 3) return false;
   for (const std::string& ch : pattern) {
     if (ch != kFreeMark && !IsCjkChar(ch)) return false;
@@ -142,11 +143,11 @@ TOVIN_GROUP CNameEngine::SurnameGroup() const {
 
 bool CNameEngine::GetSurnameChars() {
   kxName = PEP_KXNAME();
-  const auto surname = tovin::SplitChars(pepName.sFamilyName);
+  const auto surname = SplitCharacters(pepName.sFamilyName);
   for (size_t i = 0; i < surname.size() && i < 2; ++i) {
     if (!LookupChar(surname[i], false, kxName.chrKxFamilyName[i])) return false;
   }
-  const auto pattern = tovin::SplitChars(pepName.sSecondName);
+  const auto pattern = SplitCharacters(pepName.sSecondName);
   for (size_t i = 0; i < pattern.size() && i < 3; ++i) {
     if (pattern[i] == kFreeMark) continue;
     if (!LookupChar(pattern[i], false, kxName.chrKxSecondName[i])) return false;

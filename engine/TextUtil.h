@@ -7,9 +7,6 @@
 
 namespace tovin {
 
-// The characters of a UTF-8 text; an invalid byte stands alone.
-std::vector<std::string> SplitChars(std::string_view text);
-
 // The decimal integer at the start of a text (after blanks and a sign), 0 when there is none.
 int ToInt(std::string_view text);
 

@@ -7,6 +7,7 @@
 #include "helperkit/PrivateProfile.h"
 #include "helperkit/VhHelp.h"
 #include "platform/core/Codepage.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace {
 
@@ -15,17 +16,7 @@ namespace {
 constexpr size_t kMaxValueWidth = 254;
 
 std::string CutToWidth(const std::string& value) {
-  if (platform::GbkWidth(value) <= kMaxValueWidth) return value;
-  size_t width = 0, end = 0;
-  while (end < value.size()) {
-    size_t next = end + 1;
-    while (next < value.size() && (static_cast<unsigned char>(value[next]) & 0xC0) == 0x80) ++next;
-    size_t charWidth = static_cast<unsigned char>(value[end]) < 0x80 ? 1 : 2;
-    if (width + charWidth > kMaxValueWidth) break;
-    width += charWidth;
-    end = next;
-  }
-  return value.substr(0, end);
+  return platform::CutToGbkWidth(value, kMaxValueWidth);
 }
 
 }  // namespace

@@ -7,27 +7,13 @@
 
 #include "core/calendar/LunarCalendar.h"
 #include "platform/core/Codepage.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace {
-
-std::string Trim(const std::string& text) {
-  constexpr std::string_view kBlank = " \t\r\n";
-  const size_t first = text.find_first_not_of(kBlank);
-  if (first == std::string::npos) return {};
-  const size_t last = text.find_last_not_of(kBlank);
-  return text.substr(first, last - first + 1);
-}
 
 bool AllDigits(const std::string& text) {
   for (char c : text)
     if (c < '0' || c > '9') return false;
-  return true;
-}
-
-// Every character a Chinese character (no ASCII, no full-width letters, punctuation or symbols).
-bool AllChinese(const std::string& text) {
-  for (wchar_t cp : platform::ToWide(text, platform::Codepage::Utf8))
-    if (!platform::IsCjkCodePoint(static_cast<char32_t>(cp))) return false;
   return true;
 }
 
@@ -123,21 +109,21 @@ bool VhHelpValidate::IsYearMonDayLegality(int& failedPart, std::string& message,
 
 bool VhHelpValidate::IsFirstNameLegality(std::string name, std::string& message, int mode) {
   message.clear();
-  name = Trim(name);
+  name = platform::Trim(name);
   if (name.empty()) return Fail(message, "名字为空");
   const size_t width = platform::GbkWidth(name);
   if (mode == 0 && width > 6) return Fail(message, "名字过长，不能超过3个汉字");
   if (mode == 1 && width > 10) return Fail(message, "名字过长，不能超过5个汉字");
-  if (!AllChinese(name)) return Fail(message, "名字包含非汉字");
+  if (!platform::AllChinese(name)) return Fail(message, "名字包含非汉字");
   return true;
 }
 
 bool VhHelpValidate::IsSurnameLegality(std::string surname, std::string& message) {
   message.clear();
-  surname = Trim(surname);
+  surname = platform::Trim(surname);
   if (surname.empty()) return Fail(message, "姓为空");
   if (platform::GbkWidth(surname) > 4) return Fail(message, "姓氏过长，不能超过2个汉字");
-  if (!AllChinese(surname)) return Fail(message, "姓氏包含非汉字");
+  if (!platform::AllChinese(surname)) return Fail(message, "姓氏包含非汉字");
   return true;
 }
 
@@ -151,7 +137,7 @@ bool VhHelpValidate::IsMatchLegality(std::string text, const std::string& patter
 
 bool VhHelpValidate::IsEmailLegality(std::string text, std::string& message) {
   message.clear();
-  text = Trim(text);
+  text = platform::Trim(text);
   if (text.empty() || Search(text, R"(^\w+([-+.]\w+)*@\w+([-.]\w+)*\.\w+([-.]\w+)*$)", kMaxEmailLength))
     return true;
   return Fail(message, "email地址格式不对");
@@ -160,13 +146,13 @@ bool VhHelpValidate::IsEmailLegality(std::string text, std::string& message) {
 bool VhHelpValidate::IsQQNumberLegality(std::string text, std::string& message) {
   message.clear();
   // The number itself is searched untrimmed: blanks around it fail, a blank field passes.
-  if (Trim(text).empty() || Search(text, R"(^[1-9]\d{3,9}$)", 10)) return true;
+  if (platform::Trim(text).empty() || Search(text, R"(^[1-9]\d{3,9}$)", 10)) return true;
   return Fail(message, "请输入大于4位且小于11位QQ号码");
 }
 
 bool VhHelpValidate::IsNumLegality(std::string text, std::string& message) {
   message.clear();
-  text = Trim(text);
+  text = platform::Trim(text);
   if (text.empty()) return true;
   if (!IsPlainDecimal(text)) return Fail(message, "请输入两位小数的正实数");
   if (std::strtof(text.c_str(), nullptr) > 1000000000.0f) return Fail(message, "请输入小于999999999的数字");
@@ -175,7 +161,7 @@ bool VhHelpValidate::IsNumLegality(std::string text, std::string& message) {
 
 bool VhHelpValidate::IsTelephoneNumberLegality(std::string text, std::string& message) {
   message.clear();
-  text = Trim(text);
+  text = platform::Trim(text);
   if (text.empty() || Search(text, R"(^1[1-9]\d{9}$)", 11)) return true;
   return Fail(message, "请输入11位数字合法手机号码");
 }

@@ -24,7 +24,7 @@ LAYERS = [
     (4, ["skin", "skinctl", "dialogs", "account/gui", "share/gui"]),
     (5, ["engine"]),
     (6, ["modules"]),
-    (7, ["app"]),
+    (7, ["app", "invite"]),
     (8, ["server"]),
     (9, ["data", "tools", "bench"]),
 ]

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs to build, test and run.
 # Installs only what is missing; safe to run again.
+# --stamp FILE: when FILE says this script, as it is now, found every package installed, returns at
+# once without asking dpkg; otherwise checks, installs, and then writes FILE.
 set -euo pipefail
+
+stamp=""
+if [[ "${1:-}" == "--stamp" ]]; then stamp=$2; fi
+self=$(readlink -f "${BASH_SOURCE[0]}")
+if [[ -n "$stamp" && -f "$stamp" ]] && sha256sum --status -c "$stamp" 2>/dev/null; then exit 0; fi
 
 PACKAGES=(
   # build and tests
-  build-essential cmake ninja-build ccache lld pkg-config python3
+  build-essential cmake ninja-build ccache lld pkg-config python3 clang-format
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # GUI, HTML views
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev
@@ -41,4 +48,9 @@ if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [[ -n "$stamp" ]]; then
+  mkdir -p "$(dirname "$stamp")"
+  sha256sum "$self" >"$stamp"
 fi

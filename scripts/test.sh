@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Checks the include rules, builds everything and runs every test: first the normal build, then the
-# ASan+UBSan build.
+# Checks the include rules, the formatting and where outside libraries are found, builds everything
+# and runs every test: first the normal build, then the ASan+UBSan build.
 # Installs missing Debian packages first (scripts/deps.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,12 +9,13 @@ bash scripts/deps.sh
 
 echo "== include rules (prints the number of breaks: 0)"
 python3 scripts/check_includes.py
+echo "== formatting (prints the number of files off: 0)"
+bash scripts/check_format.sh
+echo "== outside libraries found once, in cmake/Dependencies.cmake (prints the number found elsewhere: 0)"
+bash scripts/check_libraries.sh
 
 jobs=$(nproc)
-export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
-# Paths relative to the checkout, so a clone in another folder reuses the cached objects.
-export CCACHE_BASEDIR="$PWD"
-export CCACHE_NOHASHDIR=true
+source scripts/build-env.sh
 export QT_QPA_PLATFORM=offscreen
 export CTEST_OUTPUT_ON_FAILURE=1
 

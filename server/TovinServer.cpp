@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "platform/json/JsonText.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace server {
 
@@ -14,8 +15,7 @@ namespace {
 std::string MediaTypeOf(const std::string& contentType) {
   std::string type = contentType.substr(0, contentType.find(';'));
   std::erase_if(type, [](unsigned char c) { return std::isspace(c); });
-  for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return type;
+  return platform::AsciiLower(type);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "account/Digest.h"
 #include "platform/http/Url.h"
 #include "platform/json/JsonText.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace share {
 
@@ -103,13 +104,7 @@ bool IsOpenablePage(const std::string& url, const std::string& host) {
 }
 
 std::string TrimBlanks(const std::string& utf8) {
-  auto blank = [](unsigned char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-  };
-  size_t begin = 0, end = utf8.size();
-  while (begin < end && blank(utf8[begin])) ++begin;
-  while (end > begin && blank(utf8[end - 1])) --end;
-  return utf8.substr(begin, end - begin);
+  return platform::Trim(utf8, " \t\r\n\v\f");
 }
 
 int Utf16Units(const std::string& utf8) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/core/FileText.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace {
 // A pack holds a few hundred small images; these bounds stop a hostile archive from exhausting memory.
@@ -20,9 +21,7 @@ std::string CPackread::Key(const std::string& path) {
   std::replace(key.begin(), key.end(), '\\', '/');
   while (!key.empty() && key.front() == '/') key.erase(key.begin());
   // ASCII letters only: the Chinese file names have no case.
-  std::transform(key.begin(), key.end(), key.begin(),
-                 [](unsigned char c) { return static_cast<char>(c < 0x80 ? std::tolower(c) : c); });
-  return key;
+  return platform::AsciiLower(key);
 }
 
 bool CPackread::CreateMemoryFile(const char* packFile, const char* /*sameName*/) {

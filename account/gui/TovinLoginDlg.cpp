@@ -13,6 +13,7 @@
 #include "interfaces/shell/IAstroContext.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/http/Url.h"
+#include "platform/strings/StringHelpers.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/ExComboBox.h"
 #include "skinctl/ExMessageBox.h"
@@ -28,17 +29,6 @@ constexpr platform::COLORREF kLabelColour = 0x082D71;
 constexpr platform::COLORREF kButtonColour = 0x9DE8FF;
 
 // Template 1266: font 8 "MS Shell Dlg", 227 x 121 units.
-std::string TrimRight(std::string text) {
-  const size_t end = text.find_last_not_of(" \t\r\n");
-  text.erase(end == std::string::npos ? 0 : end + 1);
-  return text;
-}
-
-std::string Trim(const std::string& text) {
-  const size_t begin = text.find_first_not_of(" \t\r\n");
-  return begin == std::string::npos ? std::string() : TrimRight(text.substr(begin));
-}
-
 }  // namespace
 
 CTovinLoginDlg::CTovinLoginDlg(QWidget* parent) : CBaseDialog(kTemplateId, parent), accounts_(settings_) {
@@ -168,9 +158,9 @@ void CTovinLoginDlg::LoadUserInfos() {
   const account::UserInfo& record = accounts_.Accounts()[*chosen];
   // The list is sorted, so the entry is found by its text.
   user_->SetCurSel(user_->findText(QString::fromStdString(record.UserName()), Qt::MatchExactly));
-  userName_ = TrimRight(record.UserName());
+  userName_ = platform::TrimRight(record.UserName());
   skinctl::Wipe(passwordText_);
-  passwordText_ = TrimRight(record.Password());
+  passwordText_ = platform::TrimRight(record.Password());
   rememberPassword_ = record.remember != 0;
   flag_ = record.flag;
   kind_ = record.kind;
@@ -202,7 +192,7 @@ void CTovinLoginDlg::OnSelChangeUser() {
   for (const account::UserInfo& record : accounts_.Accounts()) {
     if (record.UserName() != name) continue;
     ForgetPassword();
-    passwordText_ = TrimRight(record.Password());
+    passwordText_ = platform::TrimRight(record.Password());
     rememberPassword_ = record.remember != 0;
     flag_ = record.flag;
     kind_ = record.kind;
@@ -230,7 +220,7 @@ void CTovinLoginDlg::OnBtnLogin() {
   ForgetPassword();
   passwordText_ = password_->GetPwd();
   // The guest is the program's own state without an account, never an account to log in to.
-  if (Trim(userName_) == kReservedUser) {
+  if (platform::Trim(userName_) == kReservedUser) {
     ExMessageBox(6, "guest是系统保留的名字，请输入您的Zell账号", "提示", 0);
     return;
   }

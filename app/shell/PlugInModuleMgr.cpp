@@ -11,6 +11,7 @@
 #include "interfaces/shell/ICustomModule.h"
 #include "interfaces/shell/IOptionalModules.h"
 #include "interfaces/shell/IToolModule.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace {
 
@@ -59,16 +60,6 @@ PlugInModuleMgr::~PlugInModuleMgr() {
   keep(remindFuns_);
 }
 
-void PlugInModuleMgr::TrimSpaces(std::string& text) {
-  size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string::npos) {
-    text.clear();
-    return;
-  }
-  size_t end = text.find_last_not_of(' ');
-  text = text.substr(begin, end - begin + 1);
-}
-
 PlugInModuleMgr::PathLists PlugInModuleMgr::ParsePathList(const std::string& text) {
   PathLists lists;
   std::vector<std::string> collected;
@@ -76,7 +67,7 @@ PlugInModuleMgr::PathLists PlugInModuleMgr::ParsePathList(const std::string& tex
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();  // a file saved with CR LF endings
-    TrimSpaces(line);
+    line = platform::Trim(line, " ");
     if (line.empty()) continue;
     if (line == kAugurBegin || line == kCustomBegin || line == kToolBegin) {
       collected.clear();

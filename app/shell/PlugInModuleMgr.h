@@ -55,8 +55,6 @@ public:
   // Reads the sections of a PlugInPath.ini text. Sections are told apart by their end markers;
   // nothing after the tool section's end is read.
   static PathLists ParsePathList(const std::string& text);
-  // Removes leading and trailing spaces.
-  static void TrimSpaces(std::string& text);
 
   // Ids of the loaded custom modules, in load order (for tests and the toolbar).
   std::vector<int> CustomModuleIds() const;

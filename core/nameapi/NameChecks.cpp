@@ -12,16 +12,6 @@ namespace {
 constexpr size_t kSurnameSlots = 2;
 constexpr size_t kGivenSlots = 3;
 
-// Every character a Chinese character; a byte that is not part of a valid sequence fails.
-bool AllChinese(const std::string& text) {
-  const std::wstring wide = platform::ToWide(text, platform::Codepage::Utf8);
-  if (platform::FromWide(wide, platform::Codepage::Utf8) != text) return false;
-  for (wchar_t c : wide) {
-    if (!platform::IsCjkCodePoint(static_cast<char32_t>(c))) return false;
-  }
-  return true;
-}
-
 bool ValidSolar(const PeopleInfo& p, int minute) {
   return calendar::IsValidSolarDate(DateInfo(p.iYear, p.iMonth, p.iDay, p.iHour, minute));
 }
@@ -44,8 +34,8 @@ bool FitsRecord(const std::string& surname, const std::string& given) {
 }
 
 bool CheckPepName(const PEP_NAME& name) {
-  return FitsRecord(name.sFamilyName, name.sSecondName) && AllChinese(name.sFamilyName) &&
-         AllChinese(name.sSecondName);
+  return FitsRecord(name.sFamilyName, name.sSecondName) && platform::AllChinese(name.sFamilyName) &&
+         platform::AllChinese(name.sSecondName);
 }
 
 bool SplitPersonName(const std::string& personName, PEP_NAME& out) {

@@ -6,6 +6,7 @@
 
 #include "data/builder/Text.h"
 #include "data/builder/Tsv.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace databuild {
 namespace {
@@ -77,7 +78,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     if (match != "音" && match != "字") throw std::runtime_error(t.Path() + ": match must be 音 or 字");
     for (const auto& w : Split(t.Cell(r, "words"), ' ')) {
       if (w.empty()) continue;
-      if (CharCount(w) != 2) throw std::runtime_error("banned word is not two characters: " + w);
+      if (platform::Utf8CharCount(w) != 2)
+        throw std::runtime_error("banned word is not two characters: " + w);
       if (out.words.emplace(w, kGivenPair | kAfterSurname).second) ++out.listed;
     }
   }

@@ -8,6 +8,7 @@
 #include "data/builder/Pinyin.h"
 #include "data/builder/Text.h"
 #include "data/builder/Tsv.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace databuild {
 namespace {
@@ -128,8 +129,8 @@ DictionaryBuilder::DictionaryBuilder(const UnihanMap& unihan, const std::string&
     if (line.empty() || line[0] == '#') continue;
     const auto cells = Split(line, ';');
     if (cells.size() < 3) continue;
-    const std::string hex = Trim(cells[2]);
-    radicalChar_[Trim(cells[0])] = static_cast<char32_t>(std::strtoul(hex.c_str(), nullptr, 16));
+    const std::string hex = platform::Trim(cells[2]);
+    radicalChar_[platform::Trim(cells[0])] = static_cast<char32_t>(std::strtoul(hex.c_str(), nullptr, 16));
   }
 }
 
@@ -195,9 +196,9 @@ DictRow DictionaryBuilder::MakeRow(char32_t cp) const {
     tones.push_back(std::to_string(r.tone));
     pron.push_back(r.marked);
   }
-  row.pinyin = Join(plain, "|");
-  row.tone = Join(tones, "|");
-  row.pronunciation = Join(pron, "|");
+  row.pinyin = JoinStrings(plain, "|");
+  row.tone = JoinStrings(tones, "|");
+  row.pronunciation = JoinStrings(pron, "|");
   return row;
 }
 

@@ -8,6 +8,7 @@
 #include "data/builder/NameLevels.h"
 #include "data/builder/Text.h"
 #include "data/builder/Tsv.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace databuild {
 
@@ -47,7 +48,7 @@ void WriteEnglishNames(platform::SqliteDb& db, const std::string& dir, const std
       throw std::runtime_error(t.Path() + ": " + name + " (row " + std::to_string(r + 1) + "): " + what);
     };
     for (const std::string& column : t.Columns())
-      if (Trim(t.Cell(r, column)).empty()) fail("empty " + column);
+      if (platform::Trim(t.Cell(r, column)).empty()) fail("empty " + column);
     const std::string& sex = t.Cell(r, "sex");
     if (sex != "女" && sex != "男") fail("sex is neither 女 nor 男");
     if (!given.count({name, sex == "女" ? "F" : "M"})) fail("not among the counted names of its sex");

@@ -8,6 +8,7 @@
 #include "data/builder/Pinyin.h"
 #include "data/builder/Text.h"
 #include "data/builder/Tsv.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace databuild {
 
@@ -89,7 +90,8 @@ static std::vector<std::pair<std::string, std::string>> LoadNamesBySex(const std
     if (sex != "男" && sex != "女") throw std::runtime_error(t.Path() + ": sex must be 男 or 女");
     for (const auto& name : Split(t.Cell(r, "names"), ' ')) {
       if (name.empty()) continue;
-      if (CharCount(name) != 2) throw std::runtime_error(t.Path() + ": not a two-character name: " + name);
+      if (platform::Utf8CharCount(name) != 2)
+        throw std::runtime_error(t.Path() + ": not a two-character name: " + name);
       out.emplace_back(sex, name);
     }
   }

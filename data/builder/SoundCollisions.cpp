@@ -7,6 +7,7 @@
 
 #include "data/builder/Text.h"
 #include "data/builder/Tsv.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace databuild {
 namespace {
@@ -26,7 +27,7 @@ std::string PlacesText(int places) {
   if (places & kCollidesAsGivenPair) out.push_back("名");
   if (places & kCollidesAfterSurname) out.push_back("姓+首字");
   if (places & kCollidesAsWholeName) out.push_back("全名");
-  return Join(out, ",");
+  return JoinStrings(out, ",");
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       throw std::runtime_error(t.Path() + ": a refusal needs its reason");
     for (const auto& w : Split(t.Cell(r, "words"), ' ')) {
       if (w.empty()) continue;
-      const size_t n = CharCount(w);
+      const size_t n = platform::Utf8CharCount(w);
       if (n != 2 && n != 3)
         throw std::runtime_error(t.Path() + ": not a word of two or three characters: " + w);
       if (!verdicts.emplace(w, verdict).second) throw std::runtime_error(t.Path() + ": word twice: " + w);
@@ -128,7 +129,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
         if (it == byChar.end()) throw std::runtime_error(t.Path() + ": no reading for " + word);
         syllables.push_back(NameSyllable(*it->second));
       }
-      readings.push_back(Join(syllables, " "));
+      readings.push_back(JoinStrings(syllables, " "));
     }
     refused.syllables = Split(readings[0], ' ');
     if (refused.syllables.size() != cps.size())

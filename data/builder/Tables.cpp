@@ -7,6 +7,7 @@
 
 #include "data/builder/Text.h"
 #include "data/builder/Tsv.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace databuild {
 
@@ -18,7 +19,8 @@ void CreateAndInsert(platform::SqliteDb& db, const std::string& table, const std
   db.Exec("CREATE TABLE " + table + " (" + columnsDdl + ")");
   std::string marks;
   for (size_t i = 0; i < columns.size(); ++i) marks += i ? ",?" : "?";
-  const std::string sql = "INSERT INTO " + table + " (" + Join(columns, ",") + ") VALUES (" + marks + ")";
+  const std::string sql =
+      "INSERT INTO " + table + " (" + JoinStrings(columns, ",") + ") VALUES (" + marks + ")";
   for (const auto& row : rows) db.Exec(sql, row);
 }
 

@@ -50,33 +50,12 @@ std::vector<std::string> Split(std::string_view text, char sep) {
   }
 }
 
-std::string Trim(std::string_view text) {
-  const char* ws = " \t\r\n";
-  const size_t b = text.find_first_not_of(ws);
-  if (b == std::string_view::npos) return {};
-  const size_t e = text.find_last_not_of(ws);
-  return std::string(text.substr(b, e - b + 1));
-}
-
-std::string Join(const std::vector<std::string>& parts, std::string_view sep) {
-  std::string out;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (i) out += sep;
-    out += parts[i];
-  }
-  return out;
-}
-
 char32_t ParseCodepoint(std::string_view text) {
   if (text.size() < 3 || text.substr(0, 2) != "U+") return 0;
   const std::string hex(text.substr(2));
   char* end = nullptr;
   const unsigned long v = std::strtoul(hex.c_str(), &end, 16);
   return (end && *end == '\0') ? static_cast<char32_t>(v) : 0;
-}
-
-size_t CharCount(std::string_view text) {
-  return Codepoints(text).size();
 }
 
 }  // namespace databuild

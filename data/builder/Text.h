@@ -10,11 +10,7 @@ std::string Utf8(char32_t cp);
 // Decodes UTF-8; invalid bytes become U+FFFD.
 std::u32string Codepoints(std::string_view text);
 std::vector<std::string> Split(std::string_view text, char sep);
-std::string Trim(std::string_view text);
-std::string Join(const std::vector<std::string>& parts, std::string_view sep);
 // "U+6C5F" -> 0x6C5F; 0 when the text is no code point.
 char32_t ParseCodepoint(std::string_view text);
-// Number of characters (code points) in a UTF-8 text.
-size_t CharCount(std::string_view text);
 
 }  // namespace databuild

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "data/builder/Text.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace databuild {
 namespace {
@@ -89,7 +90,7 @@ UnihanMap LoadUnihan(const std::string& dir) {
       if (!cp) continue;
       UnihanEntry probe;
       if (!Field(probe, key)) continue;
-      *Field(map[cp], key) = Trim(line.substr(t2 + 1));
+      *Field(map[cp], key) = platform::Trim(line.substr(t2 + 1));
     }
   }
   if (map.empty()) throw std::runtime_error("no Unihan data in " + dir);

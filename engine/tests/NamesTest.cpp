@@ -8,6 +8,7 @@
 #include "engine/TextUtil.h"
 #include "engine/tests/EngineFixture.h"
 #include "platform/core/Codepage.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace {
 
@@ -281,7 +282,7 @@ TEST_F(NamesTest, PageWalksDiagonally) {
   const auto indexPairs = [](const TOVIN_GROUP& g, int secondBase) {
     std::vector<std::pair<int, int>> pairs;
     for (const FIT_NAME_ITEM& n : g.fit_name_vcr) {
-      const auto chars = tovin::SplitChars(n.sNameStr);
+      const auto chars = SplitCharacters(n.sNameStr);
       const auto index = [](const std::string& ch) {
         return static_cast<int>(platform::ToWide(ch, platform::Codepage::Utf8)[0]) - 0x5000;
       };

@@ -8,6 +8,7 @@
 #include "engine/NameEngine.h"
 #include "engine/TextUtil.h"
 #include "engine/tests/EngineFixture.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ TEST_F(RequestTest, ThreeCharacterPathBuildsNamedGroups) {
     EXPECT_LE(g.fit_name_vcr.size(), 1000u);
     for (const FIT_NAME_ITEM& name : g.fit_name_vcr) {
       EXPECT_EQ(name.dNameScore, g.dNameScoreLow);
-      const auto chars = tovin::SplitChars(name.sNameStr);
+      const auto chars = SplitCharacters(name.sNameStr);
       ASSERT_EQ(chars.size(), 3u);
       EXPECT_FALSE(chars[0] == chars[1] && chars[1] == chars[2]);
     }

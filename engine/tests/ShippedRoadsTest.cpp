@@ -16,6 +16,7 @@
 #include "engine/EngineDb.h"
 #include "engine/NameEngine.h"
 #include "engine/TextUtil.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST_F(ShippedRoadsTest, EveryRoadProposesOnlyFitCharacters) {
             const std::set<std::string> fit = FitChars(boy, alone);
             const std::set<int> strokes = FitStrokes(fit, kangxi);
             const std::set<std::string> placed[2] = {PlacedChars(boy, true), PlacedChars(boy, false)};
-            const auto pattern = tovin::SplitChars(road.pattern);
+            const auto pattern = SplitCharacters(road.pattern);
             TOVIN_USER_INFO request;
             request.sFamilyName = surname;
             request.sSecondName = road.pattern;
@@ -126,7 +127,7 @@ TEST_F(ShippedRoadsTest, EveryRoadProposesOnlyFitCharacters) {
             size_t names = 0;
             for (const TOVIN_GROUP& g : groups) {
               for (const FIT_NAME_ITEM& name : g.fit_name_vcr) {
-                const auto given = tovin::SplitChars(name.sNameStr);
+                const auto given = SplitCharacters(name.sNameStr);
                 ASSERT_EQ(given.size(), pattern.size()) << what << " " << name.sNameStr;
                 for (size_t p = 0; p < given.size(); ++p) {
                   if (pattern[p] == "？") {
@@ -178,7 +179,7 @@ TEST_F(ShippedRoadsTest, MockedNamesAreRefusedBySound) {
           TOVIN_USER_INFO request;
           request.sFamilyName = c.surname;
           request.sSecondName = pattern;
-          request.iNameNum = static_cast<int>(tovin::SplitChars(pattern).size());
+          request.iNameNum = static_cast<int>(SplitCharacters(pattern).size());
           request.bSex = boy;
           request.bTackCareNNc = true;
           request.bUseNameLevel = curated;
@@ -188,7 +189,7 @@ TEST_F(ShippedRoadsTest, MockedNamesAreRefusedBySound) {
           for (const TOVIN_GROUP& g : groups) {
             for (const FIT_NAME_ITEM& name : g.fit_name_vcr) {
               std::string sound;
-              for (const std::string& ch : tovin::SplitChars(name.sNameStr))
+              for (const std::string& ch : SplitCharacters(name.sNameStr))
                 sound += (sound.empty() ? "" : " ") + syllable(ch);
               EXPECT_NE(sound.rfind(c.sound, 0), 0u) << c.surname << name.sNameStr;
             }

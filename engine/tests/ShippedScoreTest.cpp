@@ -15,6 +15,7 @@
 #include "engine/EngineDb.h"
 #include "engine/NameEngine.h"
 #include "engine/TextUtil.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TOVIN_USER_INFO Request(const Case& c) {
   TOVIN_USER_INFO request;
   request.sFamilyName = c.surname;
   request.sSecondName = c.pattern;
-  request.iNameNum = static_cast<int>(tovin::SplitChars(c.pattern).size());
+  request.iNameNum = static_cast<int>(SplitCharacters(c.pattern).size());
   request.bSex = c.boy;
   request.iYear = 2024;
   request.iMonth = 5;

@@ -1,6 +1,7 @@
 #include "invite/core/MailText.h"
 
 #include "account/Digest.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace invite {
 
@@ -24,14 +25,6 @@ bool IsPlainHeaderText(std::string_view text) {
   return text.find("=?") == std::string_view::npos;
 }
 
-// Bytes of one UTF-8 sequence from its lead byte (1 for stray continuation bytes).
-size_t SequenceLength(unsigned char lead) {
-  if (lead >= 0xf0) return 4;
-  if (lead >= 0xe0) return 3;
-  if (lead >= 0xc0) return 2;
-  return 1;
-}
-
 }  // namespace
 
 std::string EncodeHeaderText(std::string_view utf8) {
@@ -44,7 +37,7 @@ std::string EncodeHeaderText(std::string_view utf8) {
   while (start < utf8.size()) {
     size_t end = start;
     while (end < utf8.size()) {
-      const size_t next = end + SequenceLength(static_cast<unsigned char>(utf8[end]));
+      const size_t next = end + platform::Utf8CharLength(utf8, end);
       if (next - start > kChunk) break;
       end = next;
     }

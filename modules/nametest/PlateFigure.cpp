@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "platform/strings/StringHelpers.h"
+
 namespace nametest {
 
 namespace {
@@ -14,12 +16,6 @@ constexpr uint32_t kCharColour = 0x000000;
 
 bool Present(const CHARACTER& c) {
   return !c.sCharacter.empty();
-}
-
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 template <typename... Args>
@@ -167,8 +163,8 @@ int PlateLeft(int bandWidth, int currentLeft) {
 std::vector<std::string> PinyinLines(const std::string& phonetic) {
   if (phonetic.size() < 10) return {phonetic};
   const size_t bar = phonetic.find('|');
-  if (bar == std::string::npos) return {Trim(phonetic)};
-  return {Trim(phonetic.substr(0, bar)), phonetic.substr(bar + 1)};
+  if (bar == std::string::npos) return {platform::Trim(phonetic, " \t")};
+  return {platform::Trim(phonetic.substr(0, bar), " \t"), phonetic.substr(bar + 1)};
 }
 
 PlateFigure DrawPlate(const NT_PLATE_INFO* plate, int left) {

@@ -194,6 +194,13 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
+bool AllChinese(std::string_view utf8) {
+  if (!IsValidUtf8(utf8)) return false;
+  for (wchar_t cp : ToWide(utf8, Codepage::Utf8))
+    if (!IsCjkCodePoint(static_cast<char32_t>(cp))) return false;
+  return true;
+}
+
 bool IsCjkCodePoint(char32_t cp) {
   return (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
          (cp >= 0x20000 && cp <= 0x3134F);

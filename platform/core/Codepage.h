@@ -43,5 +43,9 @@ void AppendUtf8(std::string& out, char32_t cp);
 
 // True for a code point in a CJK ideograph block (what a GBK lead-byte test stands for).
 bool IsCjkCodePoint(char32_t cp);
+// True when every character of a UTF-8 text is a Chinese character (a CJK ideograph: no ASCII, no
+// full-width letters, punctuation or symbols); a byte outside a valid sequence fails; the empty
+// text passes.
+bool AllChinese(std::string_view utf8);
 
 }  // namespace platform

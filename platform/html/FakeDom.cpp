@@ -6,6 +6,7 @@
 
 #include "platform/core/Codepage.h"
 #include "platform/html/Html.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace platform::html::fake {
 namespace {
@@ -20,14 +21,8 @@ bool IsRawText(const std::string& tag) {
   return tag == "script" || tag == "style" || tag == "textarea" || tag == "title";
 }
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+  return c != '\0' && kSpaces.find(c) != std::string_view::npos;
 }
 
 void AppendUtf8(std::string& out, unsigned long cp) {
@@ -86,7 +81,7 @@ private:
   void EndTag(std::vector<Node*>& open) {
     std::size_t i = pos_ + 2, start = i;
     while (i < s_.size() && !IsSpace(s_[i]) && s_[i] != '>') ++i;
-    std::string tag = Lower(s_.substr(start, i - start));
+    std::string tag = platform::AsciiLower(s_.substr(start, i - start));
     std::size_t end = s_.find('>', i);
     pos_ = end == std::string_view::npos ? s_.size() : end + 1;
     for (std::size_t k = open.size(); k-- > 1;) {
@@ -101,7 +96,7 @@ private:
     std::size_t i = pos_ + 1, start = i;
     while (i < s_.size() && !IsSpace(s_[i]) && s_[i] != '>' && s_[i] != '/') ++i;
     auto node = std::make_unique<Node>();
-    node->tag = Lower(s_.substr(start, i - start));
+    node->tag = platform::AsciiLower(s_.substr(start, i - start));
     bool selfClosed = false;
     while (i < s_.size() && s_[i] != '>') {
       if (IsSpace(s_[i])) {
@@ -115,7 +110,7 @@ private:
       }
       std::size_t ns = i;
       while (i < s_.size() && !IsSpace(s_[i]) && s_[i] != '=' && s_[i] != '>' && s_[i] != '/') ++i;
-      std::string name = Lower(s_.substr(ns, i - ns));
+      std::string name = platform::AsciiLower(s_.substr(ns, i - ns));
       std::string value;
       std::size_t j = i;
       while (j < s_.size() && IsSpace(s_[j])) ++j;
@@ -147,7 +142,7 @@ private:
     if (IsRawText(raw->tag)) {
       std::string close = "</" + raw->tag;
       std::size_t end = pos_;
-      std::string lower = Lower(s_.substr(pos_));
+      std::string lower = platform::AsciiLower(s_.substr(pos_));
       std::size_t at = lower.find(close);
       end = at == std::string::npos ? s_.size() : pos_ + at;
       std::string_view body = s_.substr(pos_, end - pos_);
@@ -187,13 +182,6 @@ void Serialize(const Node& node, std::string& out) {
   out += '>';
 }
 
-std::string Trim(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && IsSpace(s[b])) ++b;
-  while (e > b && IsSpace(s[e - 1])) --e;
-  return std::string(s.substr(b, e - b));
-}
-
 std::vector<std::pair<std::string, std::string>> ParseStyle(const std::string& style) {
   std::vector<std::pair<std::string, std::string>> out;
   std::size_t i = 0;
@@ -203,8 +191,8 @@ std::vector<std::pair<std::string, std::string>> ParseStyle(const std::string& s
     std::string decl = style.substr(i, semi - i);
     std::size_t colon = decl.find(':');
     if (colon != std::string::npos) {
-      std::string name = Lower(Trim(decl.substr(0, colon)));
-      if (!name.empty()) out.emplace_back(name, Trim(decl.substr(colon + 1)));
+      std::string name = platform::AsciiLower(platform::TrimView(decl.substr(0, colon), kSpaces));
+      if (!name.empty()) out.emplace_back(name, platform::Trim(decl.substr(colon + 1), kSpaces));
     }
     i = semi + 1;
   }
@@ -284,7 +272,7 @@ Node* FindFirst(Node& root, const std::function<bool(const Node&)>& match) {
 std::string StyleProperty(const Node& node, const std::string& property) {
   const std::string* style = node.Attribute("style");
   if (!style) return {};
-  std::string want = Lower(property);
+  std::string want = platform::AsciiLower(property);
   for (const auto& [name, value] : ParseStyle(*style))
     if (name == want) return value;
   return {};
@@ -293,7 +281,7 @@ std::string StyleProperty(const Node& node, const std::string& property) {
 void SetStyleProperty(Node& node, const std::string& property, const std::string& value) {
   const std::string* style = node.Attribute("style");
   auto decls = ParseStyle(style ? *style : std::string());
-  std::string want = Lower(property);
+  std::string want = platform::AsciiLower(property);
   std::erase_if(decls, [&](const auto& d) { return d.first == want; });
   if (!value.empty()) decls.emplace_back(want, value);
   std::string out;

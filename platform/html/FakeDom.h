@@ -12,6 +12,9 @@
 
 namespace platform::html::fake {
 
+// HTML's white space.
+inline constexpr std::string_view kSpaces = " \t\n\r\f";
+
 struct Node {
   std::string tag;                                              // lower case; empty for a text node
   std::string text;                                             // text nodes: the decoded text

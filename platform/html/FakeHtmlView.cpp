@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/strings/StringHelpers.h"
+
 namespace platform::html {
 namespace {
 
@@ -19,10 +21,7 @@ std::string Attr(const Node& n, const char* name) {
 }
 
 std::string Trimmed(const std::string& s) {
-  std::size_t b = s.find_first_not_of(" \t\r\n\f");
-  if (b == std::string::npos) return {};
-  std::size_t e = s.find_last_not_of(" \t\r\n\f");
-  return s.substr(b, e - b + 1);
+  return platform::Trim(s, fake::kSpaces);
 }
 
 std::string FieldValue(const Node& n) {

@@ -2,15 +2,9 @@
 
 #include <cctype>
 
+#include "platform/strings/StringHelpers.h"
+
 namespace platform::html {
-namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-}  // namespace
 
 bool Target::Matches(const std::string& id, const std::string& className) const {
   if (by == By::Id) return !name.empty() && id == name;
@@ -47,7 +41,7 @@ bool HtmlView::AttributeAllowed(const std::string& name, const std::string& valu
   if (name.empty()) return false;
   for (char c : name)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
-  if (Lower(name).rfind("on", 0) == 0) return false;
+  if (platform::AsciiLower(name).rfind("on", 0) == 0) return false;
   // URL parsers skip leading spaces and control characters and drop tabs and line breaks anywhere.
   std::string scheme;
   for (char c : value) {
@@ -56,7 +50,7 @@ bool HtmlView::AttributeAllowed(const std::string& name, const std::string& valu
     scheme += c;
     if (scheme.size() == 11) break;
   }
-  return Lower(scheme) != "javascript:";
+  return platform::AsciiLower(scheme) != "javascript:";
 }
 
 }  // namespace platform::html

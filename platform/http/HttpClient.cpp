@@ -6,6 +6,8 @@
 #include <mutex>
 #include <set>
 
+#include "platform/strings/StringHelpers.h"
+
 namespace platform::http {
 
 namespace {
@@ -28,24 +30,9 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
-bool StartsWithNoCase(const std::string& text, const char* prefix) {
-  size_t i = 0;
-  for (; prefix[i]; ++i) {
-    if (i >= text.size()) return false;
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
-
-bool SameNoCase(const std::string& text, const char* name) {
-  return text.size() == std::char_traits<char>::length(name) && StartsWithNoCase(text, name);
-}
-
 bool HasContentType(const Request& request) {
   for (const auto& header : request.headers)
-    if (SameNoCase(header.first, "content-type")) return true;
+    if (platform::EqualsNoCase(header.first, "content-type")) return true;
   return false;
 }
 
@@ -56,10 +43,10 @@ bool HasHostAfter(const std::string& url, size_t schemeLen) {
 }  // namespace
 
 bool IsHttpsUrl(const std::string& url) {
-  return StartsWithNoCase(url, "https://") && HasHostAfter(url, 8);
+  return platform::StartsWithNoCase(url, "https://") && HasHostAfter(url, 8);
 }
 bool IsHttpUrl(const std::string& url) {
-  return IsHttpsUrl(url) || (StartsWithNoCase(url, "http://") && HasHostAfter(url, 7));
+  return IsHttpsUrl(url) || (platform::StartsWithNoCase(url, "http://") && HasHostAfter(url, 7));
 }
 
 // One request in flight: its multi handle (so it can be woken) and its abort flag.
@@ -146,7 +133,7 @@ Response Client::Send(const Request& request) {
   if (!typed) headers = curl_slist_append(headers, "Content-Type:");
   for (const auto& [name, value] : request.headers) {
     // Content-Length is curl's job (it knows the real body size); a caller's value is dropped.
-    if (StartsWithNoCase(name, "content-length")) continue;
+    if (platform::StartsWithNoCase(name, "content-length")) continue;
     headers = curl_slist_append(headers, (name + ": " + value).c_str());
   }
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);

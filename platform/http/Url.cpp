@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "platform/strings/StringHelpers.h"
+
 namespace platform::http {
 
 namespace {
@@ -11,12 +13,6 @@ namespace {
 struct UrlDeleter {
   void operator()(CURLU* u) const { curl_url_cleanup(u); }
 };
-
-std::string Lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
 
 bool Part(CURLU* url, CURLUPart which, std::string& out, unsigned flags = 0) {
   char* value = nullptr;
@@ -54,9 +50,9 @@ std::optional<UrlParts> ParseUrl(const std::string& url) {
       !Part(handle.get(), CURLUPART_HOST, parts.host) ||
       !Part(handle.get(), CURLUPART_PORT, port, CURLU_DEFAULT_PORT))
     return std::nullopt;
-  parts.scheme = Lower(parts.scheme);
+  parts.scheme = platform::AsciiLower(parts.scheme);
   if (parts.scheme != "http" && parts.scheme != "https") return std::nullopt;
-  parts.host = Lower(parts.host);
+  parts.host = platform::AsciiLower(parts.host);
   parts.port = std::atoi(port.c_str());
   if (!Part(handle.get(), CURLUPART_PATH, parts.path) || parts.path.empty()) parts.path = "/";
   Part(handle.get(), CURLUPART_QUERY, parts.query);

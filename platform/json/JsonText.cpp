@@ -14,6 +14,10 @@ std::string Write(const Json::Value& value) {
   return Json::writeString(builder, value);
 }
 
+std::string Quote(std::string_view text) {
+  return Write(Json::Value(text.data(), text.data() + text.size()));
+}
+
 // Counts values (one per container, one more per separator) and nesting, skipping strings.
 bool WithinBounds(std::string_view text, const ReadRules& rules) {
   const size_t maxValues = rules.maxValues;

@@ -9,6 +9,9 @@ namespace platform::json {
 
 // Compact text (no indentation), non-ASCII characters written as UTF-8, not as \u escapes.
 std::string Write(const Json::Value& value);
+// One string as JSON text, quoted and escaped as Write writes it: for a format that fixes the order
+// of its members, which an object value (ordered by key) cannot keep.
+std::string Quote(std::string_view text);
 
 struct ReadRules {
   // JSON as the standard has it (no comments, no duplicate keys, nothing after the value), with

@@ -1,6 +1,6 @@
 #include "platform/listener/RequestFraming.h"
 
-#include <cctype>
+#include "platform/strings/StringHelpers.h"
 
 namespace platform::listener {
 
@@ -8,14 +8,8 @@ namespace {
 
 constexpr size_t kMaxChunkLine = 1024;
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
+// A field's optional white space (space, tab) and, at its end, the CR of the line's CRLF. A CR
+// anywhere else is no white space: a value that starts with one stays malformed.
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
@@ -84,16 +78,16 @@ HeadStatus ParseRequestHead(std::string_view bytes, size_t maxHeadBytes, Request
     if (colon == std::string_view::npos) continue;  // not a header; the server skips it as well
     std::string_view name = raw.substr(0, colon);
     std::string_view value = Trim(raw.substr(colon + 1));
-    if (EqualsNoCase(name, "Content-Length")) {
+    if (platform::EqualsNoCase(name, "Content-Length")) {
       uint64_t length = 0;
       if (!ParseLength(value, &length) || (haveLength && length != head->contentLength))
         return HeadStatus::Malformed;
       head->contentLength = length;
       haveLength = true;
-    } else if (EqualsNoCase(name, "Transfer-Encoding")) {
-      if (haveEncoding || !EqualsNoCase(value, "chunked")) return HeadStatus::UnknownEncoding;
+    } else if (platform::EqualsNoCase(name, "Transfer-Encoding")) {
+      if (haveEncoding || !platform::EqualsNoCase(value, "chunked")) return HeadStatus::UnknownEncoding;
       haveEncoding = true;
-    } else if (EqualsNoCase(name, "Expect") && value == "100-continue") {
+    } else if (platform::EqualsNoCase(name, "Expect") && value == "100-continue") {
       head->expectOffset = lineStart;
       head->expectBytes = pos - lineStart;
     }

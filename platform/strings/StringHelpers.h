@@ -1,12 +1,14 @@
 #pragma once
 // The main program's string helpers: printf-style formatting, replacing, splitting and joining,
-// conversion between the local code page, UTF-8 and the wide form, and GUID text.
+// conversion between the local code page, UTF-8 and the wide form, and GUID text; in namespace
+// platform, trimming, ASCII case and walking UTF-8 text a character at a time.
 //
 // Text inside the process is UTF-8, and the "local code page" (Ansi) is UTF-8 too, so the Ansi and
 // Utf8 conversions agree; they stay separate names because callers state which side they mean.
 // Wide strings hold one code point per element. Splitting works on whole characters, so a
 // multi-byte character is never cut and a delimiter set may hold Chinese punctuation.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Guid.h"
@@ -25,7 +27,7 @@ void SplitString(std::vector<std::string>& out, const std::string& text, const s
                  bool skipEmpty = false, const std::string& emptyPiece = std::string());
 
 // The characters of a text, one entry each; a stray or malformed byte stands alone.
-std::vector<std::string> SplitCharacters(const std::string& text);
+std::vector<std::string> SplitCharacters(std::string_view text);
 
 // The parts with `separator` between them; an empty list gives the empty text.
 std::string JoinStrings(const std::vector<std::string>& parts, const std::string& separator);
@@ -49,3 +51,34 @@ void AnsiToUtf8(const std::string& in, std::string& out);
 // text; a text that is not a GUID reads as the all-zero GUID.
 using platform::GuidToText;
 using platform::TextToGuid;
+
+namespace platform {
+
+// What a trim takes off unless told otherwise.
+inline constexpr std::string_view kBlanks = " \t\r\n";
+
+// `text` without the bytes of `chars` at its start and end (TrimLeft: its start only, TrimRight: its
+// end only). TrimView's answer points into `text`, which must outlive it.
+std::string_view TrimView(std::string_view text, std::string_view chars = kBlanks);
+std::string Trim(std::string_view text, std::string_view chars = kBlanks);
+std::string TrimLeft(std::string_view text, std::string_view chars = kBlanks);
+std::string TrimRight(std::string_view text, std::string_view chars = kBlanks);
+
+// ASCII letters in lower case; every other byte, UTF-8 included, is kept (no locale is consulted).
+std::string AsciiLower(std::string_view text);
+// Equal, or starting with `prefix`, but for the case of ASCII letters.
+bool EqualsNoCase(std::string_view a, std::string_view b);
+bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+
+// The bytes of the UTF-8 character that starts at text[pos] (pos < text.size()): 1 for ASCII, and
+// for a stray, malformed or cut-off byte, which stands alone as a character of its own.
+size_t Utf8CharLength(std::string_view text, size_t pos);
+// The characters of a UTF-8 text, counted as Utf8CharLength steps.
+size_t Utf8CharCount(std::string_view text);
+// The first character of a text, whole ("" for the empty text).
+std::string FirstCharacter(std::string_view text);
+// The longest start of a UTF-8 text whose width in GBK bytes (platform::GbkWidth: 1 for ASCII, 2
+// for every other character) is at most `width`; a character is never cut.
+std::string CutToGbkWidth(std::string_view text, size_t width);
+
+}  // namespace platform

@@ -5,29 +5,10 @@
 #include <fstream>
 
 #include "account/AccountConfig.h"
+#include "account/Transport.h"
 #include "platform/http/HttpClient.h"
 
 namespace server::testing {
-
-namespace {
-
-std::string FormEncode(const std::string& text) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-        c == '.') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kDigits[c >> 4];
-      out += kDigits[c & 15];
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 AccountLoopback::AccountLoopback(AccountOptions options, int hashIterations,
                                  platform::listener::ConnectionLimits limits)
@@ -66,8 +47,8 @@ bool AccountLoopback::RegisterUser(const std::string& name, const std::string& p
   request.method = "POST";
   request.url = Origin() + "/zuklogin/regemail";
   request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
-  request.body =
-      "username=" + FormEncode(name) + "&password=" + FormEncode(password) + "&email=a%40example.cn";
+  request.body = "username=" + zukclient::PercentEncode(name) +
+                 "&password=" + zukclient::PercentEncode(password) + "&email=a%40example.cn";
   return client.Send(request).status == 303;  // on to the page that says it is done
 }
 

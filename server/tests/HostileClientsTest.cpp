@@ -9,7 +9,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -20,6 +19,7 @@
 #include "platform/listener/testing/RawTlsClient.h"
 #include "server/testing/AccountLoopback.h"
 #include "testing/HttpsPeer.h"
+#include "testing/PeakMemory.h"
 
 using platform::listener::testing::RawTlsClient;
 using platform::listener::testing::StatusOf;
@@ -91,14 +91,6 @@ std::string Guid(size_t i) {
   return text;
 }
 
-[[maybe_unused]] size_t PeakMemoryBytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stoul(line.substr(6)) * 1024;
-  return 0;
-}
-
 }  // namespace
 
 TEST(HostileClients, AnUploadCostsNoMoreThanItCarries) {
@@ -134,7 +126,7 @@ TEST(HostileClients, AnUploadCostsNoMoreThanItCarries) {
     EXPECT_EQ(refused.load(), 4);
   }
 #if !defined(__SANITIZE_ADDRESS__)
-  EXPECT_LT(PeakMemoryBytes(), 300u << 20);
+  EXPECT_LT(qtv::testing::PeakMemoryBytes(), 300u << 20);
 #endif
 
   // A whole family's list is taken; what one account keeps is bounded, however it is sent.

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "statsdk/src/Records.h"
+#include "platform/json/JsonText.h"
 
 namespace VHDataSDK {
 
@@ -16,7 +16,7 @@ void CParam::ToJson(char* buffer, int32_t size) {
   buffer[0] = '\0';
   size_t written = 0;
   for (const auto& [key, value] : values_) {
-    std::string pair = (written ? "," : "") + ("\"" + JsonEscape(key) + "\":\"" + JsonEscape(value) + "\"");
+    std::string pair = (written ? "," : "") + platform::json::Quote(key) + ":" + platform::json::Quote(value);
     if (written + pair.size() >= static_cast<size_t>(size)) break;
     std::memcpy(buffer + written, pair.data(), pair.size());
     written += pair.size();

@@ -62,9 +62,6 @@ using RecordPtr = std::unique_ptr<Record>;
 std::string CutText(const char* text, size_t limit);
 std::string CutText(const std::string& text, size_t limit);
 
-// JSON string escaping of quote, backslash and control characters; other bytes pass unchanged.
-std::string JsonEscape(const std::string& text);
-
 // The text of a queued record; empty for a kind that has no text. currentIp is the SDK object's
 // address when the text is built (login texts carry it).
 std::string RecordText(const Record& record, const std::string& currentIp);

@@ -6,6 +6,7 @@
 
 #include "platform/core/AppPaths.h"
 #include "platform/http/HttpClient.h"
+#include "platform/strings/StringHelpers.h"
 #include "statsdk/src/IniReader.h"
 #include "statsdk/src/SdkLog.h"
 
@@ -93,19 +94,11 @@ UploadSettings LoadUploadSettings(const std::string& path, bool fullCatch, int e
 
 bool ParseChannelId(const char* label, std::string* channel) {
   if (!label) return false;
-  std::string text = label;
-  size_t b = text.find_first_not_of(' ');
-  if (b == std::string::npos) return false;
-  size_t e = text.find_last_not_of(' ');
-  text = text.substr(b, e - b + 1);
+  std::string text = platform::Trim(label, " ");
+  if (text.empty()) return false;
   if (std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
-  auto startsNoCase = [&](const std::string& prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i)
-      if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    return true;
-  };
-  if (startsNoCase("unknown") || startsNoCase("app store")) return false;
+  if (platform::StartsWithNoCase(text, "unknown") || platform::StartsWithNoCase(text, "app store"))
+    return false;
   if (text.size() > 200) text.resize(200);
   *channel = text;
   return true;

@@ -75,6 +75,64 @@ TEST(Records, EventFormsAndCutTexts) {
   EXPECT_EQ(CutText(nullptr, 255), "");
 }
 
+// The collector stores and forwards these texts as they are: every form keeps its bytes, members in
+// their order, Chinese as UTF-8 and the escapes as below.
+TEST(Records, EveryFormKeepsItsWireText) {
+  Record login = Fixed(kKindLogin);
+  login.user.accountName = "张三\"q\\";
+  Record label = Fixed(kKindEvent);
+  label.form = kFormLabel;
+  label.tag = "取名";
+  label.label = "a\tb\x01";
+  label.extProperties = ",\"ext_properties\":{\"k\":\"v\"}";
+  Record param = label;
+  param.form = kFormParam;
+  Record ex = Fixed(kKindException);
+  ex.exType = "crash";
+  ex.exMessage = "line\nnext\r";
+  ex.exLevel = 2;
+  Record device = Fixed(kKindDevice);
+  device.deviceId = "DEV2";
+  device.osMajor = 6;
+  device.osMinor = 1;
+  device.screenWidth = 1366;
+  device.screenHeight = 768;
+  device.channel = "官网";
+  struct Case {
+    std::string text, expected;
+  } cases[] = {
+      {RecordText(login, "10.0.0.1"),
+       R"({"bussiness_type":"login","properties":{"account_id":"张三\"q\\","function_id":21,)"
+       R"("create_time":"2026-01-02T03:04:05.006Z","user_id":-42,"app_ver":"3.0.0","flag":1,"device_id":"DEV",)"
+       R"("session_id":"SESSION","reason":"","session_ip":"10.0.0.1"}})"},
+      {RecordText(label, ""),
+       R"({"bussiness_type":"custom_event_log","properties":{"device_id":"DEV","user_id":-42,"event_tag":"取名",)"
+       R"("event_label":"a\tb\u0001","event_time":"2026-01-02T03:04:05.006Z","app_ver":"3.0.0"},)"
+       R"("ext_properties":{"k":"v"}})"},
+      {RecordText(param, ""),
+       R"({"bussiness_type":"custom_event_log","properties":{"device_id":"DEV","user_id":-42,"event_tag":"取名",)"
+       R"("event_time":"2026-01-02T03:04:05.006Z","app_ver":"3.0.0"},"ext_properties":{"k":"v"}})"},
+      {PlainEventText(label),
+       R"({"bussiness_type":"custom_event_log","properties":{"device_id":"DEV","user_id":-42,"event_tag":"取名",)"
+       R"("event_time":"2026-01-02T03:04:05.006Z","app_ver":"3.0.0"}})"},
+      {RecordText(ex, ""),
+       R"({"bussiness_type":"exception_log","properties":{"ex_type":"crash","ex_level":"2",)"
+       R"("ex_time":"2026-01-02T03:04:05.006Z","ex_msg":"line\nnext\r","app_ver":"3.0.0"}})"},
+      {RecordText(device, ""),
+       R"({"bussiness_type":"device","properties":{"device_id":"DEV2","model":"pc","os_system":"linux",)"
+       R"("system_version":"6.1","screen_height":768,"screen_width":1366,)"
+       R"("create_time":"2026-01-02T03:04:05.006Z","channel_id":"官网"}})"},
+      {BatchPiece("\"a\",\"张\"", true), R"("\"a\",\"张\"")"},
+      {BatchPiece("{\"k\":1}", false), R"({"k":1})"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);
+  CParam map;
+  map.Set("名", "值\"");
+  char buffer[64] = {};
+  map.ToJson(buffer, sizeof buffer);
+  EXPECT_EQ(std::string(buffer), R"("名":"值\"")");
+}
+
 TEST(Records, QuotesAndBackslashesInValuesKeepTextsValidJson) {
   const std::string nasty = "a\"b\\c\n\x01\"}],";
   Record label = Fixed(kKindEvent);

@@ -14,6 +14,7 @@
 
 #include "app/shell/PlugInModuleMgr.h"
 #include "cmake/TestPaths.h"
+#include "dialogs/tests/WindowTestApp.h"
 #include "interfaces/shell/ICustomModule.h"
 #include "modules/nametest/tests/GuiTestSupport.h"
 #include "platform/html/Html.h"
@@ -41,16 +42,6 @@ protected:
   void TearDown() override { mgr.UnloadModules(); }
 
   QWidget* Named(QWidget* in, const char* name) { return in->findChild<QWidget*>(name); }
-  QAbstractButton* Button(QWidget* in, const char* text) {
-    for (auto* b : in->findChildren<QAbstractButton*>())
-      if (b->text() == QString::fromUtf8(text) && b->isVisible()) return b;
-    return nullptr;
-  }
-  void Press(QWidget* in, const char* text) {
-    QAbstractButton* b = Button(in, text);
-    ASSERT_NE(b, nullptr) << text;
-    QTest::mouseClick(b, Qt::LeftButton);
-  }
   QString Element(QWebEngineView* view, const char* id) {
     return RunScript(view->page(), ElementTextScript(id)).toString();
   }
@@ -62,7 +53,7 @@ protected:
 };
 
 TEST_F(EndToEndTest, FromTheNamingPanelToAFilledReportAndBack) {
-  Press(Named(wnd, "CTovinIndexDlg"), "测试中文名");
+  PressButton(Named(wnd, "CTovinIndexDlg"), "测试中文名");
   QWidget* panel = Named(wnd, "CTqTestTqInputDlg");
   ASSERT_TRUE(panel && panel->isVisible());
   std::vector<QLineEdit*> edits;
@@ -71,7 +62,7 @@ TEST_F(EndToEndTest, FromTheNamingPanelToAFilledReportAndBack) {
   ASSERT_EQ(edits.size(), 2u);
   edits[0]->setText("张");
   edits[1]->setText("明轩");
-  Press(panel, "测试取名");
+  PressButton(panel, "测试取名");
 
   QWidget* page = Named(wnd, "CNtPlugInWnd");
   ASSERT_NE(page, nullptr) << "the name-test page shows in the naming window";
@@ -102,7 +93,7 @@ TEST_F(EndToEndTest, FromTheNamingPanelToAFilledReportAndBack) {
             std::max(0, expected.iThScore));
 
   // The plate on, as a parent would look at it, then the screenshot and the PDF.
-  Press(page, "显示命盘");
+  PressButton(page, "显示命盘");
   QTest::qWait(300);
   const QImage shot = wnd->grab().toImage();
   SaveToBuild(shot, "nametest_report.png");
@@ -114,16 +105,16 @@ TEST_F(EndToEndTest, FromTheNamingPanelToAFilledReportAndBack) {
   for (int waited = 0; !printed && waited < 30000; waited += 20) QTest::qWait(20);
   EXPECT_TRUE(printed);
   EXPECT_TRUE(QFile::exists(QString::fromStdString(pdf)));
-  Press(page, "显示索引");
+  PressButton(page, "显示索引");
   QTest::qWait(300);
   SaveToBuild(wnd->grab().toImage(), "nametest_report_index.png");
-  Press(page, "显示索引");
+  PressButton(page, "显示索引");
 
   // "重新测试" goes back to the panel; testing the same name again shows the same page.
-  Press(page, "重新测试");
+  PressButton(page, "重新测试");
   EXPECT_FALSE(page->isVisible());
   EXPECT_TRUE(panel->isVisible());
-  Press(panel, "测试取名");
+  PressButton(panel, "测试取名");
   EXPECT_EQ(wnd->findChildren<QWidget*>("CNtPlugInWnd").size(), 1);
   EXPECT_TRUE(page->isVisible());
 }

@@ -6,52 +6,14 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QWidget>
-#include <cstdlib>
 
 #include "cmake/TestPaths.h"
-#include "core/db/PeopleStoreSchema.h"
-#include "core/db/ResultDbKey.h"
 #include "dialogs/PageView.h"
 #include "modules/nametest/gui/NtHost.h"
-#include "platform/gui/Fonts.h"
-#include "platform/html/testing/WebViewTesting.h"
 #include "skinctl/SkinPack.h"
 
 QApplication& NameTestApp() {
-  static int argc = 1;
-  static char name[] = "nametest_gui_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    setenv("QTV_APP_DIR", QTV_RUNTIME_DIR, 1);
-    platform::InstallFontAliases(QTV_RUNTIME_DIR);
-    platform::html::webtest::PrepareWebEngineForTests();
-    auto* a = new QApplication(argc, argv);
-    skinctl::StartLibrary(QTV_RUNTIME_DIR, "QarnTovin");
-    return a;
-  }();
-  return *app;
-}
-
-ShippedDbs::ShippedDbs() {
-  main_ = std::make_unique<SqliteDbAccess>(SqliteDbAccess::OpenMode::ReadOnly);
-  main_->Open(QTV_RUNTIME_DIR "/data/MainResult.db", "", ResultDbKey());
-  names_ = std::make_unique<SqliteDbAccess>(SqliteDbAccess::OpenMode::ReadOnly);
-  names_->Open(QTV_RUNTIME_DIR "/data/NameResult.db", "", ResultDbKey());
-  people_ = std::make_unique<SqliteDbAccess>();
-  people_->Open(dir_.File("mybook.db"), "", "");
-  people_->RunSql(people_store::CreateTovinHistorySql());
-}
-
-bool ShippedDbs::GetDbAccess(int type, IDbAccess** out) {
-  if (type == kDbMainResult)
-    *out = main_.get();
-  else if (type == kDbNameResult)
-    *out = names_.get();
-  else if (type == kDbPeopleStore)
-    *out = people_.get();
-  else
-    return false;
-  return true;
+  return WindowTestApp("nametest_gui_tests");
 }
 
 TestHost::TestHost() {

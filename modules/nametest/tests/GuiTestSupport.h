@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "core/db/SqliteDbAccess.h"
+#include "core/db/tests/DbTestSupport.h"
 #include "core/nameapi/AstroApiMgr.h"
+#include "dialogs/tests/WindowTestApp.h"
 #include "interfaces/account/testing/StubPlayer.h"
 #include "interfaces/db/IDbAccessMgr.h"
 #include "interfaces/shell/testing/StubAstroContext.h"
@@ -21,17 +23,6 @@ QApplication& NameTestApp();
 // A fixture's first base: the application exists before any window member is made.
 struct WithNameTestApp {
   WithNameTestApp() { NameTestApp(); }
-};
-
-// The shipped result databases (read-only) and a scratch people store.
-class ShippedDbs : public IDbAccessMgr {
-public:
-  ShippedDbs();
-  bool GetDbAccess(int type, IDbAccess** out) override;
-
-private:
-  qtv::testing::TempDir dir_;
-  std::unique_ptr<SqliteDbAccess> main_, names_, people_;
 };
 
 class TestHost : public shell::testing::StubAstroContext {
@@ -48,7 +39,7 @@ public:
   std::intptr_t ReportEvent(int id) override;
   std::intptr_t NotifyMainWnd(int code) override;
 
-  ShippedDbs dbs;
+  ModuleTestDbs dbs;
   CAstroApiMgr realApi{&dbs};
   IAstroApiFacader* api = &realApi;  // null: the host has none
   IPlugInModuleMgr* modules = nullptr;

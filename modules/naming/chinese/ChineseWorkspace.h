@@ -48,15 +48,6 @@ public:
   // true once the family has logged in.
   virtual bool OfferLogin() = 0;
 
-  // The names the result and look-all pages use for the same operations.
-  const std::vector<TOVIN_GROUP>& GetCurrentGroups() const { return GetShownGroups(); }
-  void SetListMode(int mode) { SetViewMode(mode); }
-  std::string GetFamilyName() const { return GetSurname(); }
-  void ShowNameExplain(const std::string& key) { ShowNameDetail(key); }
-  bool ShowAllNames(int groupNumber) { return ShowGroupNames(groupNumber); }
-  void BackToResults() { ShowResultPage(); }
-  void AddFavorite(const std::string& key) { CollectName(key); }
-
 protected:
   ~ChineseWorkspace() = default;
 };

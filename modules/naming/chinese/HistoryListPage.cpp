@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/core/Codepage.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace naming {
 
@@ -49,15 +50,7 @@ HistoryListPage::HistoryListPage(platform::html::HtmlView& view, HistoryOwner& o
 
 std::string HistoryListPage::ShortPlace(const std::string& place) {
   if (platform::GbkWidth(place) <= kPlaceWidth) return place;
-  std::string kept;
-  size_t width = 0;
-  for (wchar_t cp : platform::ToWide(place, platform::Codepage::Utf8)) {
-    const std::string ch = platform::FromWide(std::wstring(1, cp), platform::Codepage::Utf8);
-    width += platform::GbkWidth(ch);
-    if (width > kCutWidth) break;
-    kept += ch;
-  }
-  return kept + "..";
+  return platform::CutToGbkWidth(place, kCutWidth) + "..";
 }
 
 Html HistoryListPage::RowsHtml(const std::vector<TovinHistoryRow>& rows) {

@@ -30,7 +30,6 @@ public:
   int GroupIndex() const { return groupIndex_; }
   // Moves the pager and rewrites the bar, the page numbers, the paging links and the grid.
   void ShowPage(int move);
-  void ShowNames(int move) { ShowPage(move); }
 
   // The grid of one page: 14 names a row, 10 when the full names have four characters, 8 when
   // they have five.

@@ -15,10 +15,6 @@ struct InputFault {
   std::string message;
 };
 
-// Blanks (space, tab, line breaks) removed at both ends.
-std::string TrimBlank(const std::string& text);
-// True when every character is a Chinese character (an empty text passes).
-bool AllChinese(const std::string& text);
 // The text without ",", "，" and blanks: disliked characters run together.
 std::string StripSeparators(const std::string& text);
 

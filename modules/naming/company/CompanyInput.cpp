@@ -2,14 +2,11 @@
 
 #include "interfaces/db/IDbAccess.h"
 #include "platform/core/Codepage.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace naming {
 
 namespace {
-
-size_t CharCount(const std::string& text) {
-  return platform::ToWide(text, platform::Codepage::Utf8).size();
-}
 
 struct TextRule {
   int id;
@@ -42,10 +39,10 @@ constexpr TextRule kCustomTrade{kIdCompanyCustomTrade, 10, "自定义副名为�
 }  // namespace
 
 int CheckChineseText(const std::string& text, int maxChars) {
-  const std::string trimmed = TrimBlank(text);
+  const std::string trimmed = platform::Trim(text);
   if (trimmed.empty()) return 1;
-  if (!AllChinese(trimmed)) return 3;
-  if (CharCount(trimmed) > static_cast<size_t>(maxChars)) return 2;
+  if (!platform::AllChinese(trimmed)) return 3;
+  if (platform::Utf8CharCount(trimmed) > static_cast<size_t>(maxChars)) return 2;
   return 0;
 }
 
@@ -56,7 +53,7 @@ std::optional<InputFault> BuildCompanyRequest(const CompanyForm& form, CompanyRe
   if (form.fixedChars) {
     bool any = false;
     for (int i = 0; i < kCompanyMaxPositions; ++i) {
-      const std::string text = TrimBlank(form.fixedTexts[i]);
+      const std::string text = platform::Trim(form.fixedTexts[i]);
       if (text.empty()) continue;
       if (CheckChineseText(text, 1) != 0) return InputFault{kIdCompanyFixedFirst + i, "指定字必须是一个汉字"};
       fixed[i] = text;
@@ -75,7 +72,7 @@ std::optional<InputFault> BuildCompanyRequest(const CompanyForm& form, CompanyRe
   // characters of no strokes and the plate would show empty lines.
   CompanyRequest request;
   COMPANY_PEOPLE_INFO& owner = request.owner;
-  owner.sName = TrimBlank(form.surname) + "-" + TrimBlank(form.given);
+  owner.sName = platform::Trim(form.surname) + "-" + platform::Trim(form.given);
   owner.sSex = form.male ? "男" : "女";
   if (form.useOwnerChart) {
     owner.iYear = form.year;
@@ -85,8 +82,8 @@ std::optional<InputFault> BuildCompanyRequest(const CompanyForm& form, CompanyRe
     owner.iMinute = form.minute;
   }
   COMPANY_TOVIN_PARAM& param = request.param;
-  if (form.addPlace) param.sPlaceName = TrimBlank(form.place);
-  param.sTradeName = form.customTrade ? TrimBlank(form.customTradeText) : form.tradeSubName;
+  if (form.addPlace) param.sPlaceName = platform::Trim(form.place);
+  param.sTradeName = form.customTrade ? platform::Trim(form.customTradeText) : form.tradeSubName;
   if (form.fixedChars)
     for (int i = 0; i < kCompanyMaxPositions; ++i) param.sFixedChars[i] = fixed[i];
   param.iNameLength = form.nameLength;

@@ -11,6 +11,8 @@ using platform::html::Html;
 namespace {
 
 constexpr const char* kThreadFailed = "取名线程无法启动，请关闭其他程序后再试。";
+constexpr const char* kNoCharacters = "公司取名用字读取失败，无法取名。";
+constexpr const char* kSearchFailed = "公司名搜索出错，没有完成，请您再试一次。";
 
 std::thread StartThread(std::function<void()> body) {
   return std::thread(std::move(body));
@@ -71,11 +73,17 @@ void CompanyRun::Produce(CompanyRequest request) {
       run.producerDone_ = true;
     }
   } endMark{*this};
+  // A failure is the run's error, which the caller shows once the threads are joined; it is never
+  // an empty list that reads as "nothing found".
   try {
-    engine_.LoadCharacters();
+    if (engine_.LoadCharacters() == 0) {
+      error_ = kNoCharacters;
+      return;
+    }
     engine_.SetRequest(request.owner, request.param);
     engine_.Search(request.step, *queue_);
   } catch (...) {
+    error_ = kSearchFailed;
   }
 }
 

@@ -76,7 +76,7 @@ private:
   std::atomic<bool> stopped_{false};
   CompanyRunBox* box_ = nullptr;
   std::vector<std::string> combinations_;  // the consumer's until Join
-  std::string error_;
+  std::string error_;                      // the producer's until Join
 };
 
 }  // namespace naming

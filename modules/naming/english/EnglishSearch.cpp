@@ -7,6 +7,7 @@
 #include "modules/naming/common/NamingVocabulary.h"
 #include "modules/naming/english/EnglishEngine.h"
 #include "platform/core/Codepage.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace naming {
 
@@ -26,14 +27,6 @@ int IndexIn(const std::array<std::string_view, N>& table, std::string_view text)
 bool OnlyLatinLetters(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
                      [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
-}
-
-// The first character of a UTF-8 text, whole.
-std::string FirstCharacter(const std::string& text) {
-  const std::wstring wide = platform::ToWide(text, platform::Codepage::Utf8);
-  std::string first;
-  if (!wide.empty()) platform::AppendUtf8(first, static_cast<char32_t>(wide.front()));
-  return first;
 }
 
 }  // namespace
@@ -63,11 +56,11 @@ std::optional<InputFault> BuildEnglishSearch(const EnglishForm& form, const Engl
     case kEnglishHomophone: {
       const std::string& name = form.chineseName;
       if (name.empty()) return InputFault{ids.nameEdit, "请输入您的大名"};
-      if (platform::ToWide(name, platform::Codepage::Utf8).size() > kMaxChineseNameChars)
+      if (platform::Utf8CharCount(name) > kMaxChineseNameChars)
         return InputFault{ids.nameEdit, "名字超过5个字"};
-      if (!AllChinese(name)) return InputFault{ids.nameEdit, "名字包含非汉字"};
+      if (!platform::AllChinese(name)) return InputFault{ids.nameEdit, "名字包含非汉字"};
       q.sChineseName = name;
-      q.sSpell = FirstCharacter(name);
+      q.sSpell = platform::FirstCharacter(name);
       break;
     }
     case kEnglishLetters:

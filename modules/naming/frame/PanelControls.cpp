@@ -11,6 +11,11 @@
 
 namespace naming {
 
+QWidget* ControlTable::Control(int id) const {
+  const auto it = controls_.find(id);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
 QWidget* CreatePanelControl(QWidget* parent, const ControlSpec& c) {
   const QString text = QString::fromUtf8(c.text);
   switch (c.kind) {

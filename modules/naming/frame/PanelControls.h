@@ -21,6 +21,22 @@ struct ControlSpec {
   const char* text;  // the caption of statics, buttons, radio buttons and check boxes
 };
 
+// A window's controls by id (the panels' base has one, and so do the windows that make their own
+// controls), and the one way to reach a control as the type it was made as: an id the window does
+// not have, or a control of another type, gives null.
+class ControlTable {
+public:
+  QWidget* Control(int id) const;
+  template <typename T>
+  T* Control(int id) const {
+    return dynamic_cast<T*>(Control(id));
+  }
+
+protected:
+  ~ControlTable() = default;
+  std::map<int, QWidget*> controls_;  // filled by the window as it makes its controls (its children)
+};
+
 // Makes the control as a visible child of `parent`; the panel's layout places it later.
 QWidget* CreatePanelControl(QWidget* parent, const ControlSpec& spec);
 

@@ -7,13 +7,14 @@
 #include <array>
 #include <memory>
 
+#include "modules/naming/frame/PanelControls.h"
 #include "platform/gui/Dialog.h"
 
 namespace naming {
 class PageHost;
 }
 
-class CTqBaseDialog : public CDialog {
+class CTqBaseDialog : public CDialog, public naming::ControlTable {
 public:
   // Panel kinds; they pick the header picture.
   enum Kind { kChinese = 0, kEnglish = 1, kCompany = 2, kNameTest = 3 };

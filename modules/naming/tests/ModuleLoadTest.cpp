@@ -9,6 +9,7 @@
 
 #include "app/shell/PlugInModuleMgr.h"
 #include "cmake/TestPaths.h"
+#include "dialogs/tests/WindowTestApp.h"
 #include "interfaces/shell/ICustomModule.h"
 #include "modules/naming/tests/PluginTestSupport.h"
 #include "platform/gui/Message.h"
@@ -42,16 +43,6 @@ protected:
   void TearDown() override { mgr.UnloadModules(); }
 
   QWidget* Named(const char* name) { return wnd->findChild<QWidget*>(name); }
-  QAbstractButton* Button(QWidget* in, const char* text) {
-    for (auto* b : in->findChildren<QAbstractButton*>())
-      if (b->text() == QString::fromUtf8(text) && b->isVisible()) return b;
-    return nullptr;
-  }
-  void Press(QWidget* in, const char* text) {
-    QAbstractButton* b = Button(in, text);
-    ASSERT_NE(b, nullptr) << text;
-    QTest::mouseClick(b, Qt::LeftButton);
-  }
   std::vector<QLineEdit*> Edits(QWidget* in) {
     std::vector<QLineEdit*> edits;
     for (auto* e : in->findChildren<QLineEdit*>())
@@ -70,24 +61,24 @@ TEST_F(ModuleLoadTest, SectionsSwitchThroughTheIndexAndReportTheirEvents) {
   QWidget* index = Named("CTovinIndexDlg");
   ASSERT_NE(index, nullptr);
   EXPECT_TRUE(Named("CTovChnUserInfoDlg")->isVisible());
-  Press(index, "公司取名");
+  PressButton(index, "公司取名");
   EXPECT_TRUE(Named("CCompanyUserInfo")->isVisible());
   EXPECT_FALSE(Named("CTovChnUserInfoDlg")->isVisible());
-  EXPECT_FALSE(Button(index, "公司取名")->isEnabled());
-  Press(index, "英文取名");
+  EXPECT_FALSE(VisibleButton(index, "公司取名")->isEnabled());
+  PressButton(index, "英文取名");
   EXPECT_TRUE(Named("CEngTqInputDlg")->isVisible());
   EXPECT_EQ(host.events, (std::vector<int>{0x4000004, 0x4000003}));
 }
 
 TEST_F(ModuleLoadTest, ANameTestShowsTheNameTestModulesPageAndReusesIt) {
-  Press(Named("CTovinIndexDlg"), "测试中文名");
+  PressButton(Named("CTovinIndexDlg"), "测试中文名");
   QWidget* panel = Named("CTqTestTqInputDlg");
   ASSERT_TRUE(panel->isVisible());
   auto edits = Edits(panel);
   ASSERT_EQ(edits.size(), 2u);
   edits[0]->setText("欧阳");
   edits[1]->setText("明");
-  Press(panel, "测试取名");
+  PressButton(panel, "测试取名");
   QWidget* page = Named("欧阳-明");
   ASSERT_NE(page, nullptr) << "the page of the name-test module shows in the plug-in window";
   EXPECT_EQ(page->parentWidget(), wnd);
@@ -100,7 +91,7 @@ TEST_F(ModuleLoadTest, ANameTestShowsTheNameTestModulesPageAndReusesIt) {
   EXPECT_EQ(platform::SendMessage(wnd, kRetest), 1);
   EXPECT_FALSE(page->isVisible());
   EXPECT_TRUE(panel->isVisible());
-  Press(panel, "测试取名");
+  PressButton(panel, "测试取名");
   EXPECT_EQ(wnd->findChildren<QWidget*>("欧阳-明").size(), 1) << "the same name shows its first page again";
   EXPECT_TRUE(page->isVisible());
   EXPECT_EQ(page->property("showRetest").toInt(), 2);
@@ -109,11 +100,11 @@ TEST_F(ModuleLoadTest, ANameTestShowsTheNameTestModulesPageAndReusesIt) {
 TEST_F(ModuleLoadTest, TheChildsDataIsCheckedRecordedAndHandedToTheWorkspace) {
   QWidget* panel = Named("CTovChnUserInfoDlg");
   skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
-  Press(panel, "中文取名");
+  PressButton(panel, "中文取名");
   ASSERT_EQ(boxes.asked.size(), 1u);
   EXPECT_EQ(boxes.asked[0].text, "姓氏为空,请指定姓氏");
   Edits(panel).at(0)->setText("王");
-  Press(panel, "中文取名");
+  PressButton(panel, "中文取名");
   EXPECT_EQ(boxes.asked.size(), 1u);
   DbRowList rows;
   ASSERT_TRUE(dbs.People().Query("select sFamilyName, sSex from TovinHistory", {}, rows));

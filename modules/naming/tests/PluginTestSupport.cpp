@@ -6,37 +6,22 @@
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWidget>
-#include <cstdlib>
 #include <utility>
 
 #include "cmake/TestPaths.h"
-#include "core/db/PeopleStoreSchema.h"
-#include "core/db/ResultDbKey.h"
 #include "dialogs/HostContext.h"
 #include "dialogs/HtmlPageDlg.h"
 #include "dialogs/NameTestMessages.h"
 #include "dialogs/PageView.h"
 #include "interfaces/engine/TovinFuns.h"
 #include "modules/naming/frame/HostAccess.h"
-#include "platform/gui/Fonts.h"
 #include "platform/gui/Message.h"
 #include "platform/html/WebHtmlView.h"
 #include "platform/html/testing/WebViewTesting.h"
 #include "skinctl/SkinPack.h"
 
 QApplication& PluginApp() {
-  static int argc = 1;
-  static char name[] = "naming_plugin_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    setenv("QTV_APP_DIR", QTV_RUNTIME_DIR, 1);
-    platform::InstallFontAliases(QTV_RUNTIME_DIR);
-    platform::html::webtest::PrepareWebEngineForTests();
-    auto* a = new QApplication(argc, argv);
-    skinctl::StartLibrary(QTV_RUNTIME_DIR, "QarnTovin");
-    return a;
-  }();
-  return *app;
+  return WindowTestApp("naming_plugin_tests");
 }
 
 void ShowActive(QWidget& w) {
@@ -48,35 +33,12 @@ void ShowActive(QWidget& w) {
 
 // ---- databases
 
-FixtureDbs::FixtureDbs(bool shippedNames) {
-  main_ = std::make_unique<SqliteDbAccess>(SqliteDbAccess::OpenMode::ReadOnly);
-  main_->Open(QTV_RUNTIME_DIR "/data/MainResult.db", "", ResultDbKey());
-  if (shippedNames) {
-    names_ = std::make_unique<SqliteDbAccess>(SqliteDbAccess::OpenMode::ReadOnly);
-    names_->Open(QTV_RUNTIME_DIR "/data/NameResult.db", "", ResultDbKey());
-  } else {
-    names_ = std::make_unique<SqliteDbAccess>();
-    names_->Open(dir_.File("names.db"), "", "");
-    names_->RunSql(
-        "create table ChinaFamilyName(sFamilyName text, sPinYin text, sBeginLetter text, iUseFreq int);"
-        "create table NameWishes(iCode integer primary key, sWishes text);"
-        "create table BuShouInfo(iCode integer primary key, sBuShou text, sWuXing text)");
-  }
-  people_ = std::make_unique<SqliteDbAccess>();
-  people_->Open(dir_.File("mybook.db"), "", "");
-  people_->RunSql(people_store::CreateTovinHistorySql());
-}
-
-bool FixtureDbs::GetDbAccess(int type, IDbAccess** out) {
-  if (type == kDbMainResult)
-    *out = main_.get();
-  else if (type == kDbNameResult)
-    *out = names_.get();
-  else if (type == kDbPeopleStore)
-    *out = people_.get();
-  else
-    return false;
-  return true;
+FixtureDbs::FixtureDbs(bool shippedNames) : ModuleTestDbs(shippedNames) {
+  if (shippedNames) return;
+  Names().RunSql(
+      "create table ChinaFamilyName(sFamilyName text, sPinYin text, sBeginLetter text, iUseFreq int);"
+      "create table NameWishes(iCode integer primary key, sWishes text);"
+      "create table BuShouInfo(iCode integer primary key, sBuShou text, sWuXing text)");
 }
 
 namespace {
@@ -88,27 +50,27 @@ std::string Numeral(int n) {
 }  // namespace
 
 void FixtureDbs::AddSurnames(const std::string& letter, int count) {
-  names_->BeginTransaction();
+  Names().BeginTransaction();
   for (int i = 0; i < count; ++i)
-    names_->RunSql("insert into ChinaFamilyName values(?,?,?,?)",
+    Names().RunSql("insert into ChinaFamilyName values(?,?,?,?)",
                    {Numeral(i), letter + std::to_string(i), letter, i});
-  names_->Commit();
+  Names().Commit();
 }
 
 void FixtureDbs::SetWishes(int count) {
-  names_->BeginTransaction();
-  names_->RunSql("delete from NameWishes", {});
+  Names().BeginTransaction();
+  Names().RunSql("delete from NameWishes", {});
   // Codes start at 11, so a code is never taken for a box position.
   for (int i = 0; i < count; ++i)
-    names_->RunSql("insert into NameWishes values(?,?)", {11 + i, "愿" + Numeral(i)});
-  names_->Commit();
+    Names().RunSql("insert into NameWishes values(?,?)", {11 + i, "愿" + Numeral(i)});
+  Names().Commit();
 }
 
 void FixtureDbs::AddRadicals(const std::string& element, int count) {
-  names_->BeginTransaction();
+  Names().BeginTransaction();
   for (int i = 0; i < count; ++i)
-    names_->RunSql("insert into BuShouInfo(sBuShou,sWuXing) values(?,?)", {element + Numeral(i), element});
-  names_->Commit();
+    Names().RunSql("insert into BuShouInfo(sBuShou,sWuXing) values(?,?)", {element + Numeral(i), element});
+  Names().Commit();
 }
 
 // ---- the name-test module

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/db/SqliteDbAccess.h"
+#include "core/db/tests/DbTestSupport.h"
+#include "dialogs/tests/WindowTestApp.h"
 #include "interfaces/account/testing/StubPlayer.h"
 #include "interfaces/db/IDbAccessMgr.h"
 #include "interfaces/shell/IAugurModule.h"
@@ -27,24 +29,16 @@ struct WithPluginApp {
 // Shows the window and makes it the active one, so that focus can be tested.
 void ShowActive(QWidget& w);
 
-// Databases by type: 1 the shipped main database (places), 4 the name database, 8 the user's
-// people store (with TovinHistory).
-class FixtureDbs : public IDbAccessMgr {
+// The module's databases by type (ModuleTestDbs); with `shippedNames` the name database is the
+// built NameResult.db, else a small fixture the helpers below fill.
+class FixtureDbs : public ModuleTestDbs {
 public:
-  // With `shippedNames` the name database is the built NameResult.db, else a small fixture.
   explicit FixtureDbs(bool shippedNames = false);
-  bool GetDbAccess(int type, IDbAccess** out) override;
 
-  SqliteDbAccess& Names() { return *names_; }
-  SqliteDbAccess& People() { return *people_; }
   // Fills the fixture's surnames of a letter ("x1" .. "xN" style names made of Chinese numerals).
   void AddSurnames(const std::string& letter, int count);
   void SetWishes(int count);
   void AddRadicals(const std::string& element, int count);
-
-private:
-  qtv::testing::TempDir dir_;
-  std::unique_ptr<SqliteDbAccess> main_, names_, people_;
 };
 
 // A name-test page the fake module opens: it records WM_NT_SHOWRETEST.

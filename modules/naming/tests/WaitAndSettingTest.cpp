@@ -4,6 +4,8 @@
 #include <QTest>
 #include <QTimer>
 #include <atomic>
+#include <functional>
+#include <new>
 #include <stdexcept>
 #include <thread>
 
@@ -30,10 +32,7 @@ protected:
 
 TEST_F(WaitBoxTest, TheTextGrowsEachTickAndTheBoxEndsAtTheTickAfterItsFinish) {
   CTovinWaiterBox box;
-  CTovinWaiterBox::ReadySemaphore ready(0);
-  box.SetReadySemaphore(&ready);
   ASSERT_TRUE(box.Create(nullptr, false));
-  EXPECT_TRUE(ready.try_acquire()) << "the box tells the worker it is up";
   EXPECT_EQ(box.TextStatic()->text(), "取名中请您耐心等待");
   EXPECT_FALSE(box.CloseButton() && box.CloseButton()->isVisible());
   const char* expected[] = {">", ">>", ">>>", ">>>>", ">"};
@@ -57,11 +56,26 @@ TEST_F(WaitBoxTest, AFinishBeforeTheBoxOpensIsKept) {
 
 TEST_F(WaitBoxTest, WorkRunsBehindTheBoxAndEveryEndFinishesIt) {
   std::atomic<bool> ran{false};
-  naming::RunBehindWaitBox([&] { ran = true; });
+  skinctl::ScopedMessageBoxAnswer answer(platform::IDOK);
+  EXPECT_TRUE(naming::RunBehindWaitBox([&] { ran = true; }));
   EXPECT_TRUE(ran);
   EXPECT_TRUE(host.IsIdle()) << "the host's idle flag is set again";
-  naming::RunBehindWaitBox([] { throw std::runtime_error("the search failed"); });
-  SUCCEED() << "a failed search still ends its box";
+  EXPECT_TRUE(answer.asked.empty());
+
+  // A failed search still ends its box, and the family is told rather than shown an empty list.
+  const std::function<void()> failures[] = {
+      [] { throw std::runtime_error("the search failed"); },
+      [] { throw std::bad_alloc(); },
+      [] { throw 42; },
+  };
+  for (const auto& fail : failures) {
+    answer.asked.clear();
+    EXPECT_FALSE(naming::RunBehindWaitBox(fail));
+    ASSERT_EQ(answer.asked.size(), 1u);
+    EXPECT_EQ(answer.asked[0].text, naming::kSearchFailedText);
+    EXPECT_EQ(answer.asked[0].caption, "提示");
+    EXPECT_TRUE(host.IsIdle());
+  }
 }
 
 // ---- manual useful-element dialog

@@ -83,3 +83,15 @@ TEST(Codepage, GbkWidthCountsTwoPerNonAsciiCharacter) {
   EXPECT_FALSE(IsCjkCodePoint(U'a'));
   EXPECT_FALSE(IsCjkCodePoint(U'，'));
 }
+
+TEST(Codepage, AllChineseWantsEveryCharacterAnIdeograph) {
+  // "𠀀" is an ideograph past the basic plane; a stray byte is no character, so it cannot be skipped.
+  struct Case {
+    const char* text;
+    bool all;
+  } cases[] = {
+      {"张三", true},  {"", true},       {"𠀀", true},      {"张a", false},      {"张，三", false},
+      {"张Ａ", false}, {"张 三", false}, {"张\xFF", false}, {"\xE5\xBC", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AllChinese(c.text), c.all) << c.text;
+}

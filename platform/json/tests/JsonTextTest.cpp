@@ -10,6 +10,9 @@ TEST(JsonText, WritesCompactUtf8) {
   v["name"] = "李四";
   v["list"].append(1);
   EXPECT_EQ(platform::json::Write(v), R"({"list":[1],"name":"李四"})");
+  EXPECT_EQ(platform::json::Quote("李\"四\\/\n\t\b\x01\x7f"), R"("李\"四\\/\n\t\b\u0001)"
+                                                              "\x7f\"");
+  EXPECT_EQ(platform::json::Quote(std::string_view("a\0b", 3)), R"("a\u0000b")");
 }
 
 TEST(JsonText, EachRuleSetAcceptsWhatItsSourceMaySend) {

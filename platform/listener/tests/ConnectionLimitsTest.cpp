@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -18,6 +17,7 @@
 #include "platform/listener/RequestFraming.h"
 #include "platform/listener/testing/RawTlsClient.h"
 #include "testing/HttpsPeer.h"
+#include "testing/PeakMemory.h"
 
 using platform::listener::testing::RawTlsClient;
 using platform::listener::testing::StatusOf;
@@ -74,14 +74,6 @@ private:
 
 std::string Source(int i) {
   return "127.0.1." + std::to_string(1 + i % 200);
-}
-
-[[maybe_unused]] size_t PeakMemoryBytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stoul(line.substr(6)) * 1024;
-  return 0;
 }
 
 }  // namespace
@@ -292,7 +284,7 @@ TEST(ConnectionLimits, RefusesLargeBodiesWithoutReadingThem) {
   // What the client got out before it saw the refusal: the limit plus what the sockets buffer.
   EXPECT_LT(mostSent.load(), kBigLimit + (24u << 20));
 #if !defined(__SANITIZE_ADDRESS__)
-  EXPECT_LT(PeakMemoryBytes(), 200u << 20);
+  EXPECT_LT(qtv::testing::PeakMemoryBytes(), 200u << 20);
 #endif
   EXPECT_EQ(srv.Get("/ping").status, 200);
 }

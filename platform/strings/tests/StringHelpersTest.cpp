@@ -68,6 +68,77 @@ TEST(StringHelpers, SplitCharactersKeepsMultiByteCharactersWhole) {
   EXPECT_EQ(SplitCharacters(""), Pieces{});
 }
 
+TEST(StringHelpers, Utf8CharLengthCountsTheBytesOfOneCharacter) {
+  struct Case {
+    std::string text;
+    size_t pos, expected;
+  } cases[] = {
+      {"a张", 0, 1},          {"a张", 1, 3},      {"é", 0, 2},
+      {"𠀀", 0, 4},           {"\xE5\xBC", 0, 1},  // cut off at the end
+      {"\xE5z\xA0", 0, 1},                         // a lead byte without its continuation
+      {"\xBC\xA0", 0, 1},                          // a stray continuation byte
+      {"\xF8\x80\x80", 0, 1},                      // no UTF-8 lead byte at all
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::Utf8CharLength(c.text, c.pos), c.expected) << c.text;
+
+  EXPECT_EQ(platform::Utf8CharCount("张三ab𠀀"), 5u);
+  EXPECT_EQ(platform::Utf8CharCount("\xE5\xBCz"), 3u);
+  EXPECT_EQ(platform::Utf8CharCount(""), 0u);
+  EXPECT_EQ(platform::FirstCharacter("张三"), "张");
+  EXPECT_EQ(platform::FirstCharacter("a张"), "a");
+  EXPECT_EQ(platform::FirstCharacter(""), "");
+}
+
+TEST(StringHelpers, CutToGbkWidthNeverCutsACharacter) {
+  struct Case {
+    std::string text;
+    size_t width;
+    std::string expected;
+  } cases[] = {
+      {"北京市朝阳区", 6, "北京市"},
+      {"北京市朝阳区", 7, "北京市"},
+      {"a北京", 4, "a北"},
+      {"a北京", 5, "a北京"},
+      {"北京", 1, ""},
+      {"", 3, ""},
+      {"ab", 0, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::CutToGbkWidth(c.text, c.width), c.expected) << c.text;
+}
+
+TEST(StringHelpers, TrimTakesTheGivenCharactersOffTheEnds) {
+  struct Case {
+    std::string text, chars, both, left, right;
+  } cases[] = {
+      {" \t张 三\r\n", std::string(platform::kBlanks), "张 三", "张 三\r\n", " \t张 三"},
+      {"张三", std::string(platform::kBlanks), "张三", "张三", "张三"},
+      {" \r\n\t", std::string(platform::kBlanks), "", "", ""},
+      {"", std::string(platform::kBlanks), "", "", ""},
+      {"  a b  ", " ", "a b", "a b  ", "  a b"},
+      {"\ta\t", " ", "\ta\t", "\ta\t", "\ta\t"},  // only the characters named go
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform::Trim(c.text, c.chars), c.both) << c.text;
+    EXPECT_EQ(platform::TrimView(c.text, c.chars), c.both) << c.text;
+    EXPECT_EQ(platform::TrimLeft(c.text, c.chars), c.left) << c.text;
+    EXPECT_EQ(platform::TrimRight(c.text, c.chars), c.right) << c.text;
+  }
+}
+
+TEST(StringHelpers, AsciiCaseLeavesEveryOtherByteAlone) {
+  EXPECT_EQ(platform::AsciiLower("HTTPS://Example.COM/张三Ä"), "https://example.com/张三Ä");
+  EXPECT_EQ(platform::AsciiLower(""), "");
+  EXPECT_TRUE(platform::EqualsNoCase("Content-Length", "content-LENGTH"));
+  EXPECT_TRUE(platform::EqualsNoCase("张A", "张a"));
+  EXPECT_FALSE(platform::EqualsNoCase("Ä", "ä"));
+  EXPECT_FALSE(platform::EqualsNoCase("abc", "abcd"));
+  EXPECT_FALSE(platform::EqualsNoCase("[", "{"));  // 0x5B and 0x7B differ by the case bit only
+  EXPECT_TRUE(platform::StartsWithNoCase("HTTPS://host", "https://"));
+  EXPECT_TRUE(platform::StartsWithNoCase("App Store 2", "app store"));
+  EXPECT_FALSE(platform::StartsWithNoCase("http", "https://"));
+  EXPECT_TRUE(platform::StartsWithNoCase("", ""));
+}
+
 TEST(StringHelpers, JoinAndRemoveDuplicates) {
   EXPECT_EQ(JoinStrings({}, "|"), "");
   EXPECT_EQ(JoinStrings({"a"}, "|"), "a");

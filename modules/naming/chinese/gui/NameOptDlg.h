@@ -18,7 +18,6 @@ public:
   void OnBtnFilter() { SelectTab(1); }
   void OnBtnFavorites() { SelectTab(2); }
   void ShowFavorites() { OnBtnFavorites(); }
-  void ShowCollectTab() { OnBtnFavorites(); }
 
   CNameSplitDlg& Filter() { return filter_; }
   CTovChinaNameLeftDlg& Favorites() { return favorites_; }

@@ -37,7 +37,6 @@ public:
   // After the workspace gave the page a new list: the first page, and the picker lists 1 to the
   // page count.
   void InitPageList();
-  void ResetPager() { InitPageList(); }
   void UpdatePageLabel();
   // 1 all grey, 2 first two grey, 3 all brown, 4 last two grey.
   void SetPageButtonColors(int mode);

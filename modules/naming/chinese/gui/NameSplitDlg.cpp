@@ -57,7 +57,7 @@ bool CNameSplitDlg::OnInitDialog() {
 void CNameSplitDlg::CreateControls() {
   const auto font = naming::PointFont(10, 500);
   const auto buttonFont = naming::PointFont(10, 600);
-  auto add = [this](int id, QWidget* w) { controls_.push_back({id, w}); };
+  auto add = [this](int id, QWidget* w) { controls_[id] = w; };
   auto makeStatic = [&](int id, const char* text) {
     auto* s = new CZirIreStatic(this);
     s->Create(QString::fromUtf8(text), true, QRect(0, 0, 64, 18), this, id);
@@ -135,18 +135,12 @@ void CNameSplitDlg::CreateControls() {
     if (auto* c = dynamic_cast<CExComboBox*>(w)) c->SetCurSel(0);
 }
 
-QWidget* CNameSplitDlg::Control(int id) const {
-  for (const auto& [cid, w] : controls_)
-    if (cid == id) return w;
-  return nullptr;
-}
-
 CExComboBox* CNameSplitDlg::Combo(int id) const {
-  return dynamic_cast<CExComboBox*>(Control(id));
+  return Control<CExComboBox>(id);
 }
 
 CZirIreCheckButton* CNameSplitDlg::Check(int id) const {
-  return dynamic_cast<CZirIreCheckButton*>(Control(id));
+  return Control<CZirIreCheckButton>(id);
 }
 
 void CNameSplitDlg::Layout() {
@@ -244,7 +238,7 @@ void CNameSplitDlg::ResetFilter() {
                  kIdStrokeSystem})
     Combo(id)->SetCurSel(0);
   for (int id : {kIdFirstRadicals, kIdSecondRadicals})
-    static_cast<CZirIreStatic*>(Control(id))->SetWindowText(QStringLiteral("[未选择]"));
+    Control<CZirIreStatic>(id)->SetWindowText(QStringLiteral("[未选择]"));
   firstRadicals_.clear();
   secondRadicals_.clear();
   picker_.ClearSelection();
@@ -274,7 +268,7 @@ void CNameSplitDlg::EnableCombination(bool on) {
 void CNameSplitDlg::ShowRadicalSelection(const std::vector<RADICAL_PICK>& picks, int mode) {
   (mode == 1 ? firstRadicals_ : secondRadicals_) = picks;
   const QString text = QString::fromStdString(naming::RadicalSelectionText(RadicalTexts(picks)));
-  if (auto* s = static_cast<CZirIreStatic*>(Control(mode == 1 ? kIdFirstRadicals : kIdSecondRadicals)))
+  if (auto* s = Control<CZirIreStatic>(mode == 1 ? kIdFirstRadicals : kIdSecondRadicals))
     s->SetWindowText(text);
   picker_.hide();
 }

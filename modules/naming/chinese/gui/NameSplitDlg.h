@@ -11,6 +11,7 @@
 #include "modules/naming/chinese/ChineseWorkspace.h"
 #include "modules/naming/chinese/FilterChoices.h"
 #include "modules/naming/chinese/gui/BuShouFilterDlg.h"
+#include "modules/naming/frame/PanelControls.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Gdi.h"
 
@@ -19,7 +20,7 @@ class CZirIreButton;
 class CZirIreCheckButton;
 class CZirIreStatic;
 
-class CNameSplitDlg : public CDialog, public naming::RadicalPickOwner {
+class CNameSplitDlg : public CDialog, public naming::ControlTable, public naming::RadicalPickOwner {
 public:
   static constexpr int kTemplateId = 2050;
   enum ControlId {
@@ -59,26 +60,20 @@ public:
 
   // The engine's filter from the panel's settings and the child's chart.
   void GetFilterInfo(TOVIN_FILTER_INFO& out) const;
-  void GetFilter(TOVIN_FILTER_INFO& out) const { GetFilterInfo(out); }
   // Back to the first item of every list but the combination mode, no radicals, both chart boxes
   // cleared (which controls are enabled stays as it is).
   void ResetFilter();
-  void ResetFilters() { ResetFilter(); }
   // Whether the engine chooses the first (second) given-name character: its lists and radical
   // button are enabled with it.
   void SetFirstCharFree(bool free);
   void SetSecondCharFree(bool free);
-  void EnableFirstCharFilters(bool on) { SetFirstCharFree(on); }
-  void EnableSecondCharFilters(bool on) { SetSecondCharFree(on); }
   // On: "美化组合" and the list enabled; off: "全部组合", disabled.
   void EnableCombination(bool on);
-  void SetCombinationList(bool on) { EnableCombination(on); }
   // The picker's choice for a position (1 first, else second).
   void ShowRadicalSelection(const std::vector<RADICAL_PICK>& picks, int mode) override;
 
   // The settings as the panel holds them.
   naming::FilterChoices Choices() const;
-  QWidget* Control(int id) const;
   CExComboBox* Combo(int id) const;
   CZirIreCheckButton* Check(int id) const;
   CBuShouFilterDlg& Picker() { return picker_; }
@@ -105,5 +100,4 @@ private:
   std::vector<RADICAL_PICK> firstRadicals_, secondRadicals_;
   bool firstFree_ = true;
   bool secondFree_ = true;
-  std::vector<std::pair<int, QWidget*>> controls_;
 };

@@ -8,6 +8,7 @@
 #include "interfaces/db/IDbAccessMgr.h"
 #include "modules/naming/common/InputChecks.h"
 #include "modules/naming/frame/HostAccess.h"
+#include "platform/strings/StringHelpers.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinStatic.h"
 
@@ -164,7 +165,7 @@ void CTovChnFamilyNameDlg::OnPrevPage() {
 
 void CTovChnFamilyNameDlg::OnNameButton(int index) {
   if (index < 0 || index >= kPageSize || !names_[index]) return;
-  const std::string surname = naming::TrimBlank(names_[index]->text().toStdString());
+  const std::string surname = platform::Trim(names_[index]->text().toStdString());
   if (!surname.empty() && owner_) owner_->SetFamilyName(surname);
 }
 

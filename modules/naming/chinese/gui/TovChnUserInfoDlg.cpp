@@ -87,11 +87,6 @@ CTovChnUserInfoDlg::~CTovChnUserInfoDlg() {
   history_.SetDb(nullptr);
 }
 
-QWidget* CTovChnUserInfoDlg::Control(int id) const {
-  const auto it = controls_.find(id);
-  return it == controls_.end() ? nullptr : it->second;
-}
-
 void CTovChnUserInfoDlg::Check(int id, bool on) {
   QWidget* w = Control(id);
   if (auto* box = dynamic_cast<CSkinCheckButton*>(w)) {
@@ -112,12 +107,12 @@ void CTovChnUserInfoDlg::Enable(int id, bool on) {
 }
 
 std::string CTovChnUserInfoDlg::Text(int id) const {
-  auto* edit = dynamic_cast<CZirIreEdit*>(Control(id));
+  auto* edit = Control<CZirIreEdit>(id);
   return edit ? edit->text().toStdString() : std::string();
 }
 
 void CTovChnUserInfoDlg::SetText(int id, const std::string& text) {
-  if (auto* edit = dynamic_cast<CZirIreEdit*>(Control(id))) edit->setText(QString::fromStdString(text));
+  if (auto* edit = Control<CZirIreEdit>(id)) edit->setText(QString::fromStdString(text));
 }
 
 bool CTovChnUserInfoDlg::OnInitDialog() {
@@ -185,26 +180,26 @@ void CTovChnUserInfoDlg::CreateControls() {
   naming::CreatePanelControls(this, kControls, controls_);
   // Each group of radio buttons runs from its first button.
   for (int id : {int(kIdBoy), int(kIdSingleName), int(kIdFixedFirst)})
-    static_cast<CZirIreRadioButton*>(Control(id))->SetGroupStart(true);
+    Control<CZirIreRadioButton>(id)->SetGroupStart(true);
 }
 
 void CTovChnUserInfoDlg::ApplyStyles() {
   const auto font11 = naming::PointFont(11, 400);
   const auto font10 = naming::PointFont(10, 400);
   for (int id : {2085, 2086, 2087, 2088, 2089, 2091, 2090}) {
-    auto* s = static_cast<CZirIreStatic*>(Control(id));
+    auto* s = Control<CZirIreStatic>(id);
     s->SetTextFont(id == 2090 ? font10 : font11);
     s->SetTextColor(kLabelText);
   }
   for (int id : {2073, 2077, 2081, 2082, 2084}) {
-    auto* e = static_cast<CZirIreEdit*>(Control(id));
+    auto* e = Control<CZirIreEdit>(id);
     e->SetTextFont(font11);
     e->SetBKColor(0xFFFFFF);
     e->SetTextColor(kEditText);
     e->SetBorderColor(kChineseEditBorder);
   }
   for (int id : {2069, 2074, 2075, 2076, 2079, 2080}) {
-    auto* r = static_cast<CZirIreRadioButton*>(Control(id));
+    auto* r = Control<CZirIreRadioButton>(id);
     r->SetTextFont(font11);
     r->SetTextColor(kLabelText);
     r->SetPic("/Dialog/单选框-1.png", "/Dialog/单选框-2.png", "/Dialog/单选框-3.png", "/Dialog/单选框-1.png");
@@ -212,7 +207,7 @@ void CTovChnUserInfoDlg::ApplyStyles() {
   }
   // The fine-naming options read at the labels' size (a point smaller was too small to read).
   for (int id : {2078, 2083}) {
-    auto* b = static_cast<CZirIreCheckButton*>(Control(id));
+    auto* b = Control<CZirIreCheckButton>(id);
     b->SetTextFont(font11);
     b->SetTextColor(kCheckText);
     b->SetPic("/Dialog/通用复选框-3.png", "/Dialog/通用复选框-1.png", "/Dialog/通用复选框-2.png",
@@ -220,13 +215,13 @@ void CTovChnUserInfoDlg::ApplyStyles() {
     b->QuiteTransparent(true);
     b->SetAutoSize();
   }
-  auto* start = static_cast<CZirIreButton*>(Control(kIdStart));
+  auto* start = Control<CZirIreButton>(kIdStart);
   start->SetTextFont(naming::PixelFont(14, 700));
   start->SetTextColor(kStartText);
   start->SetPic("/Dialog/长按钮-1.png", "/Dialog/长按钮-2.png", "/Dialog/长按钮-3.png",
                 "/Dialog/长按钮-2.png");
   start->SetAutoSize();
-  auto* more = static_cast<CZirIreButton*>(Control(kIdMore));
+  auto* more = Control<CZirIreButton>(kIdMore);
   more->SetTextFont(font10);
   more->SetTextColor(kLabelText);
   more->SetUnderLine(true);
@@ -234,7 +229,7 @@ void CTovChnUserInfoDlg::ApplyStyles() {
   more->SetBKPicNull();
   more->resize(180, 20);
   for (int id : {2118, 2144}) {
-    auto* b = static_cast<CZirIreButton*>(Control(id));
+    auto* b = Control<CZirIreButton>(id);
     b->SetTextFont(font10);
     b->SetTextColor(kLabelText);
     b->SetTextPosition(SBP_CENTER);
@@ -339,7 +334,7 @@ bool CTovChnUserInfoDlg::OnCommand(unsigned id, unsigned, QWidget*) {
 }
 
 void CTovChnUserInfoDlg::OnBtnMore() {
-  auto* more = static_cast<CZirIreButton*>(Control(kIdMore));
+  auto* more = Control<CZirIreButton>(kIdMore);
   expanded_ = !expanded_;
   more->setText(QString::fromUtf8(expanded_ ? kMoreExpanded : kMoreCollapsed));
   ShowOptional(expanded_);
@@ -425,7 +420,7 @@ void CTovChnUserInfoDlg::OnRadioDoubleName() {
 }
 
 void CTovChnUserInfoDlg::SetFamilyName(const std::string& surname) {
-  auto* edit = static_cast<CZirIreEdit*>(Control(kIdSurname));
+  auto* edit = Control<CZirIreEdit>(kIdSurname);
   if (!edit) return;
   edit->setFocus();
   edit->setText(QString::fromStdString(surname));
@@ -438,7 +433,7 @@ void CTovChnUserInfoDlg::ClearFamilyName() {
 }
 
 void CTovChnUserInfoDlg::SetWishes(const std::vector<std::string>& words, const std::vector<int>& codes) {
-  if (auto* edit = static_cast<CZirIreEdit*>(Control(kIdWishes))) {
+  if (auto* edit = Control<CZirIreEdit>(kIdWishes)) {
     edit->setFocus();
     edit->setText(QString::fromStdString(JoinWishes(words)));
     edit->end(false);

@@ -104,8 +104,6 @@ public:
   CTovChnHistoryListDlg* HistoryPage() const { return historyPage_.get(); }
   CalendarCtrl* BirthPicker() const { return birth_; }
   CityProCtrl* PlacePicker() const { return place_; }
-  // A control of the form by its id.
-  QWidget* Control(int id) const;
 
 protected:
   bool OnInitDialog() override;
@@ -132,7 +130,6 @@ private:
   std::string Text(int id) const;
   void SetText(int id, const std::string& text);
 
-  std::map<int, QWidget*> controls_;  // the form's controls by id (children of this panel)
   std::unique_ptr<CTovChnFamilyNameDlg> surnamePicker_;
   std::unique_ptr<CTovChnHistoryListDlg> historyPage_;
   std::unique_ptr<CTovChnBabyWishDlg> wishPicker_;

@@ -36,7 +36,7 @@ protected:
     pages.FinishLoading();
   }
 
-  CZirIreEdit* Edit(int id) { return static_cast<CZirIreEdit*>(panel.Control(id)); }
+  CZirIreEdit* Edit(int id) { return panel.Control<CZirIreEdit>(id); }
   void Type(int id, const char* text) { Edit(id)->setText(QString::fromUtf8(text)); }
   void Click(int id) { QTest::mouseClick(panel.Control(id), Qt::LeftButton); }
   bool Checked(int id) {
@@ -184,9 +184,9 @@ TEST_F(ChildInputTest, ARecordRunAgainKeepsOneRow) {
   Panel first;
   FakeHtmlView& page = open(first);
   const auto type = [&](Panel& p, int id, const char* text) {
-    static_cast<CZirIreEdit*>(p.Control(id))->setText(QString::fromUtf8(text));
+    p.Control<CZirIreEdit>(id)->setText(QString::fromUtf8(text));
   };
-  const auto edit = [](Panel& p, int id) { return static_cast<CZirIreEdit*>(p.Control(id))->text(); };
+  const auto edit = [](Panel& p, int id) { return p.Control<CZirIreEdit>(id)->text(); };
   const auto click = [](Panel& p, int id) { QTest::mouseClick(p.Control(id), Qt::LeftButton); };
   skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
   first.OnBtnMore();
@@ -286,11 +286,11 @@ TEST_F(ChildInputTest, NameLengthAndFixedCharacterSwitches) {
 
 // The captions of the fine-naming options read at the size of the page's other labels.
 TEST_F(ChildInputTest, OptionCaptionsUseThePagesFontSize) {
-  const int normal = static_cast<CZirIreStatic*>(panel.Control(Panel::kIdSurnameLabel))->font().pixelSize();
+  const int normal = panel.Control<CZirIreStatic>(Panel::kIdSurnameLabel)->font().pixelSize();
   ASSERT_GT(normal, 0);
   for (int id : {Panel::kIdFixedChar, Panel::kIdFixedFirst, Panel::kIdFixedLast, Panel::kIdDislike}) {
     SCOPED_TRACE(id);
-    auto* option = static_cast<skinctl::CaptionButton*>(panel.Control(id));
+    auto* option = panel.Control<skinctl::CaptionButton>(id);
     EXPECT_EQ(platform::ToQFont(option->TextFont()).pixelSize(), normal);
   }
 }
@@ -301,7 +301,7 @@ TEST_F(ChildInputTest, TheStartButtonMovesWithTheExpander) {
   panel.OnBtnMore();
   EXPECT_EQ(panel.Control(Panel::kIdStart)->y() - collapsed, 192);
   EXPECT_TRUE(panel.Control(Panel::kIdWishes)->isVisible());
-  EXPECT_EQ(static_cast<CZirIreButton*>(panel.Control(Panel::kIdMore))->text(), Panel::kMoreExpanded);
+  EXPECT_EQ(panel.Control<CZirIreButton>(Panel::kIdMore)->text(), Panel::kMoreExpanded);
 }
 
 // The wish picker opens beside the wish field, framed, and covers none of the fields the family
@@ -347,7 +347,7 @@ TEST_F(ChildInputTest, WishesChosenInThePickerAreTheRequestsCodes) {
   CTovChnBabyWishDlg& picker = *fresh.WishPicker();
   picker.SetCheckedIndexes({1, 3});
   picker.OnConfirm();
-  EXPECT_EQ(static_cast<CZirIreEdit*>(fresh.Control(Panel::kIdWishes))->text(), "愿零一、愿零三");
+  EXPECT_EQ(fresh.Control<CZirIreEdit>(Panel::kIdWishes)->text(), "愿零一、愿零三");
   EXPECT_EQ(fresh.WishCodes(), (std::vector<int>{12, 14}));
   EXPECT_FALSE(picker.isVisible());
   fresh.OnBtnWishPicker();

@@ -215,9 +215,9 @@ TEST_F(WorkspaceWindowsTest, TheFilterPanelsControls) {
   EXPECT_EQ(f.sFirstNameBs, "氵|白|玉|月|赤|亻|钅|鱼|酉|") << "the radicals that suit the dragon";
 
   panel.ShowRadicalSelection({RADICAL_PICK{"木", "木", 0}, RADICAL_PICK{"水", "氵", 3}}, 2);
-  EXPECT_EQ(static_cast<CZirIreStatic*>(panel.Control(CNameSplitDlg::kIdSecondRadicals))->text(), "[木][氵]");
+  EXPECT_EQ(panel.Control<CZirIreStatic>(CNameSplitDlg::kIdSecondRadicals)->text(), "[木][氵]");
   panel.ShowRadicalSelection({}, 2);
-  EXPECT_EQ(static_cast<CZirIreStatic*>(panel.Control(CNameSplitDlg::kIdSecondRadicals))->text(), "[未选择]");
+  EXPECT_EQ(panel.Control<CZirIreStatic>(CNameSplitDlg::kIdSecondRadicals)->text(), "[未选择]");
 
   panel.SetFirstCharFree(true);
   panel.SetSecondCharFree(false);
@@ -229,7 +229,7 @@ TEST_F(WorkspaceWindowsTest, TheFilterPanelsControls) {
   EXPECT_EQ(f.iGjScore, 0);
   EXPECT_EQ(f.iZuHeYh, 1) << "the reset keeps the combination mode";
   EXPECT_EQ(f.sFirstNameBs, "");
-  EXPECT_EQ(static_cast<CZirIreStatic*>(panel.Control(CNameSplitDlg::kIdFirstRadicals))->text(), "[未选择]");
+  EXPECT_EQ(panel.Control<CZirIreStatic>(CNameSplitDlg::kIdFirstRadicals)->text(), "[未选择]");
   EXPECT_FALSE(panel.Control(CNameSplitDlg::kIdSecondStrokes)->isEnabled());
 
   // The guest is offered the login: declined, nothing runs; logged in, the filter runs.

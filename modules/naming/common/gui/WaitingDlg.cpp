@@ -1,11 +1,15 @@
 #include "modules/naming/common/gui/WaitingDlg.h"
 
+#include <QMetaObject>
 #include <QTimerEvent>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "interfaces/shell/IAstroContext.h"
 #include "modules/naming/frame/HostAccess.h"
 #include "platform/gui/DialogUnits.h"
+#include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinStatic.h"
 
 namespace {
@@ -67,36 +71,47 @@ bool CTovinWaiterBox::OnInitDialog() {
   SetTitle(QStringLiteral("Ordelin"));
   CWaitingDlg::OnInitDialog();
   Relayout();
-  if (ready_) ready_->release();
   return true;
 }
 
 namespace naming {
 
-void RunBehindWaitBox(const std::function<void()>& work, QWidget* parent) {
+bool RunBehindWaitBox(const std::function<void()>& work, QWidget* parent, std::chrono::milliseconds quick) {
   CTovinWaiterBox box(parent);
-  CTovinWaiterBox::ReadySemaphore ready(0);
-  box.SetReadySemaphore(&ready);
   IAstroContext* context = GetAstroContext();
   if (context) context->SetIdle(false);
+  std::mutex lock;
+  std::condition_variable ended;
+  bool done = false;
+  bool failed = false;  // read after the join
   std::thread worker([&] {
-    // Whatever happens in the work, the box must end, or the user would wait for ever.
-    struct Finish {
-      CTovinWaiterBox& box;
-      CTovinWaiterBox::ReadySemaphore& ready;
-      ~Finish() {
-        ready.try_acquire_for(kBoxReadyWait);
-        box.SetFinished();
-      }
-    } finish{box, ready};
     try {
       work();
     } catch (...) {
+      failed = true;
     }
+    {
+      std::lock_guard hold(lock);
+      done = true;
+    }
+    ended.notify_all();
+    // Whatever way the work ended, the box must end, or the family would wait for ever: now rather
+    // than at its next tick, or at its first tick when it has not opened yet. A call queued for a
+    // box that never opened goes with the box.
+    box.SetFinished();
+    QMetaObject::invokeMethod(
+        &box, [&box] { box.OnTimer(); }, Qt::QueuedConnection);
   });
-  box.DoModal();
+  bool quickEnd = false;
+  if (quick.count() > 0) {
+    std::unique_lock hold(lock);
+    quickEnd = ended.wait_for(hold, quick, [&] { return done; });
+  }
+  if (!quickEnd) box.DoModal();
   worker.join();
   if (context) context->SetIdle(true);
+  if (failed) ExMessageBox(6, kSearchFailedText, "提示", platform::MB_OK, nullptr);
+  return !failed;
 }
 
 }  // namespace naming

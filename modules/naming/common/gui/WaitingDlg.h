@@ -5,7 +5,6 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <semaphore>
 #include <string>
 
 #include "dialogs/BaseDialog.h"
@@ -43,31 +42,28 @@ private:
   int timerId_ = 0;
 };
 
-// The box of the Chinese and English name searches. It raises the search's ready semaphore once
-// it is up, so the search's worker knows the box has opened.
+// The box of the Chinese and English name searches.
 class CTovinWaiterBox : public CWaitingDlg {
 public:
   static constexpr int kTemplateId = 2001;
-  using ReadySemaphore = std::counting_semaphore<>;
 
   explicit CTovinWaiterBox(QWidget* parent = nullptr);
-  void SetReadySemaphore(ReadySemaphore* ready) { ready_ = ready; }
 
 protected:
   bool OnInitDialog() override;
-
-private:
-  ReadySemaphore* ready_ = nullptr;
 };
 
 namespace naming {
 
-// How long a worker waits for its box to open before it finishes the box regardless.
-inline constexpr std::chrono::seconds kBoxReadyWait{30};
+// What the family is told when a search behind the box fails.
+inline constexpr char kSearchFailedText[] = "取名时出错，没有完成，请您再试一次。";
 
 // Runs `work` on a worker thread behind a naming wait box, with the host's idle flag cleared, and
-// returns once the box has ended and the worker has been joined. Whatever way the work ends
-// (an exception included), the box is finished.
-void RunBehindWaitBox(const std::function<void()>& work, QWidget* parent = nullptr);
+// returns once the box has ended and the worker has been joined. Work that ends within `quick`
+// shows no box at all; otherwise the box stays up until the work ends, and closes as soon as it
+// has. Whatever way the work ends the box is finished; when it fails (throws), the family is told
+// so in a message box, and the answer is false.
+bool RunBehindWaitBox(const std::function<void()>& work, QWidget* parent = nullptr,
+                      std::chrono::milliseconds quick = std::chrono::milliseconds::zero());
 
 }  // namespace naming

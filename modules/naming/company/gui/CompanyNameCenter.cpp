@@ -42,11 +42,6 @@ CCompanyNameCenter::CCompanyNameCenter(CompanyPaneHost& workspace, naming::Compa
 
 CCompanyNameCenter::~CCompanyNameCenter() = default;
 
-QWidget* CCompanyNameCenter::Control(int id) const {
-  const auto it = controls_.find(id);
-  return it == controls_.end() ? nullptr : it->second;
-}
-
 bool CCompanyNameCenter::OnInitDialog() {
   for (int i = 0; i < 6; ++i) {
     auto* list = new QListWidget(this);
@@ -111,7 +106,7 @@ void CCompanyNameCenter::InitStyles() {
   auto f1l = f1, f2l = f2;
   f1l.lfFaceName = f2l.lfFaceName = "隶书";
   const auto picture = [&](int id, const char* path, bool shown) {
-    auto* b = static_cast<CZirIreButton*>(Control(id));
+    auto* b = Control<CZirIreButton>(id);
     b->SetPic(path, path, path, path);
     b->QuiteTransparent(true);
     b->SetAutoSize();
@@ -121,7 +116,7 @@ void CCompanyNameCenter::InitStyles() {
   picture(kPlaceholderId, "/Tovin/请先选择.png", true);
   picture(kTitlePictureId, "/Tovin/公司名称.png", false);
   for (int id : {kDetailId, kCollectionId}) {
-    auto* b = static_cast<CZirIreButton*>(Control(id));
+    auto* b = Control<CZirIreButton>(id);
     b->SetPic("/Dialog/长按钮-1.png", "/Dialog/长按钮-2.png", "/Dialog/长按钮-3.png", "/Dialog/长按钮-2.png");
     b->QuiteTransparent(true);
     b->SetTextFont(f5);
@@ -137,7 +132,7 @@ void CCompanyNameCenter::InitStyles() {
   // The box's picture alone is too narrow for its caption.
   collect_->resize(std::max(collect_->width(), 56), std::max(collect_->height(), 20));
   const auto text = [&](int id, platform::COLORREF colour, const platform::LOGFONTA& font, const char* t) {
-    auto* s = static_cast<CZirIreStatic*>(Control(id));
+    auto* s = Control<CZirIreStatic>(id);
     s->SetTextColor(colour);
     s->SetTextFont(font);
     if (t) s->SetWindowText(QString::fromUtf8(t));
@@ -238,9 +233,9 @@ void CCompanyNameCenter::AnalyseSelection() {
   }
   ShowResultControls(true);
   const COMPANY_TOVIN_INFO& a = centre_.Analysis();
-  if (auto* score = static_cast<CZirIreStatic*>(Control(kScoreId)))
+  if (auto* score = Control<CZirIreStatic>(kScoreId))
     score->SetWindowText(QString::number(static_cast<long long>(a.dScore)));
-  if (auto* person = static_cast<CZirIreStatic*>(Control(kPersonId)))
+  if (auto* person = Control<CZirIreStatic>(kPersonId))
     person->SetWindowText(QString::fromStdString(centre_.Owner().sName + "  " + centre_.Owner().sSex));
   MirrorCollected();
   update();

@@ -10,6 +10,7 @@
 #include "modules/naming/company/CompanyCentre.h"
 #include "modules/naming/company/CompanyPlate.h"
 #include "modules/naming/company/gui/CompanyPaneHost.h"
+#include "modules/naming/frame/PanelControls.h"
 #include "platform/gui/Dialog.h"
 
 class CZirIreButton;
@@ -19,7 +20,7 @@ class QListWidget;
 class QSpinBox;
 class QStyle;
 
-class CCompanyNameCenter : public CDialog {
+class CCompanyNameCenter : public CDialog, public naming::ControlTable {
 public:
   static constexpr int kTemplateId = 3404;
   enum ControlId {
@@ -55,7 +56,6 @@ public:
   QListWidget* List(int position) const { return lists_[position]; }
   QSpinBox* Strokes(int position) const { return spins_[position]; }
   CZirIreCheckButton* CollectBox() const { return collect_; }
-  QWidget* Control(int id) const;
   // The plate as the panel draws it now.
   naming::PlateDrawing Plate() const;
 
@@ -80,7 +80,6 @@ private:
   std::array<QListWidget*, 6> lists_{};
   std::array<CZirIreStatic*, 6> labels_{};
   std::array<QSpinBox*, 6> spins_{};
-  std::map<int, QWidget*> controls_;
   CZirIreCheckButton* collect_ = nullptr;
   QStyle* spinStyle_ = nullptr;  // owned by the panel
   int shownPositions_ = 0;

@@ -76,30 +76,25 @@ CCompanyUserInfo::CCompanyUserInfo(QWidget* parent, naming::CompanyEngine* engin
 
 CCompanyUserInfo::~CCompanyUserInfo() = default;
 
-QWidget* CCompanyUserInfo::Control(int id) const {
-  const auto it = controls_.find(id);
-  return it == controls_.end() ? nullptr : it->second;
-}
-
 CExComboBox* CCompanyUserInfo::Combo(int id) const {
-  return dynamic_cast<CExComboBox*>(Control(id));
+  return Control<CExComboBox>(id);
 }
 
 std::string CCompanyUserInfo::Text(int id) const {
-  if (auto* edit = dynamic_cast<CZirIreEdit*>(Control(id))) return edit->text().toStdString();
+  if (auto* edit = Control<CZirIreEdit>(id)) return edit->text().toStdString();
   return {};
 }
 
 void CCompanyUserInfo::SetText(int id, const std::string& text) {
-  if (auto* edit = dynamic_cast<CZirIreEdit*>(Control(id))) edit->setText(QString::fromStdString(text));
+  if (auto* edit = Control<CZirIreEdit>(id)) edit->setText(QString::fromStdString(text));
 }
 
 void CCompanyUserInfo::Check(int id, bool on) {
-  if (auto* box = dynamic_cast<CSkinCheckButton*>(Control(id))) box->SetCheck(on ? 1 : 0);
+  if (auto* box = Control<CSkinCheckButton>(id)) box->SetCheck(on ? 1 : 0);
 }
 
 bool CCompanyUserInfo::Checked(int id) const {
-  auto* box = dynamic_cast<CSkinCheckButton*>(Control(id));
+  auto* box = Control<CSkinCheckButton>(id);
   return box && box->GetCheck() == 1;
 }
 
@@ -151,7 +146,7 @@ void CCompanyUserInfo::InitControls() {
 void CCompanyUserInfo::InitStyles() {
   const auto px = [](int pixels, int weight) { return naming::PixelFont(pixels, weight); };
   const auto label = [&](int id, platform::COLORREF colour, const platform::LOGFONTA& font) {
-    if (auto* s = dynamic_cast<CZirIreStatic*>(Control(id))) {
+    if (auto* s = Control<CZirIreStatic>(id)) {
       s->SetTextColor(colour);
       s->SetTextFont(font);
     }
@@ -161,21 +156,21 @@ void CCompanyUserInfo::InitStyles() {
                  kIdSpeedLabel})
     label(id, kLabel, px(14, 400));
   for (int id : {kIdBirthLabel, kIdAdvice}) label(id, kNote, px(12, 400));
-  if (auto* advice = dynamic_cast<CZirIreStatic*>(Control(kIdAdvice))) {
+  if (auto* advice = Control<CZirIreStatic>(kIdAdvice)) {
     advice->setWordWrap(true);
     advice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     advice->SetWindowText(QString::fromUtf8(kAdvice));
   }
   for (int id : {int(kIdSurname), int(kIdGiven), 3432, 3433, 3434, 3435, 3436, 3437, int(kIdPlace),
                  int(kIdCustomSubNameEdit)}) {
-    auto* e = static_cast<CZirIreEdit*>(Control(id));
+    auto* e = Control<CZirIreEdit>(id);
     e->SetTextFont(px(14, 400));
     e->SetBKColor(0xFFFFFF);
     e->SetTextColor(0x000000);
     e->SetBorderColor(naming::kPanelEditBorder);
   }
   for (int id : {kIdUseChart, kIdFixed, kIdAddPlace, kIdCustomSubName}) {
-    auto* b = static_cast<CZirIreCheckButton*>(Control(id));
+    auto* b = Control<CZirIreCheckButton>(id);
     b->SetPic("/Dialog/通用复选框-3.png", "/Dialog/通用复选框-1.png", "/Dialog/通用复选框-2.png",
               "/Dialog/通用复选框-1.png");
     b->QuiteTransparent(true);
@@ -183,7 +178,7 @@ void CCompanyUserInfo::InitStyles() {
     b->SetTextColor(kLabel);
     b->SetAutoSize();
   }
-  auto* start = static_cast<CZirIreButton*>(Control(kIdStart));
+  auto* start = Control<CZirIreButton>(kIdStart);
   start->SetPic("/Dialog/长按钮-1.png", "/Dialog/长按钮-2.png", "/Dialog/长按钮-3.png",
                 "/Dialog/长按钮-3.png");
   start->QuiteTransparent(true);

@@ -64,8 +64,6 @@ public:
   // Whether the request differs from the last search's; a changed one becomes the last one.
   bool IsRequestChanged();
 
-  // For tests.
-  QWidget* Control(int id) const;
   void SetText(int id, const std::string& text);
   void Check(int id, bool on);
   bool Checked(int id) const;
@@ -94,7 +92,6 @@ private:
 
   naming::CompanyEngine* engine_ = nullptr;
   IDbAccess* db_ = nullptr;
-  std::map<int, QWidget*> controls_;
   CalendarCtrl* birth_ = nullptr;
   naming::CompanyRequest request_;
   naming::CompanyRequest last_;

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "modules/naming/company/SynchQuery.h"
 #include "modules/naming/company/gui/CompanyNameDlg.h"
@@ -327,9 +328,16 @@ TEST(CompanyWaitBoxTest, StopEndsTheSearchAndTheFilterSearchesAgain) {
   ASSERT_EQ(boxes.asked.size(), 1u);
   EXPECT_EQ(boxes.asked[0].text, CCompanyNameDlg::kNothingFound);
 
+  // A search that fails is told as a failure, never as "nothing found".
+  engine.search = [](ISynchQuery&) { throw std::runtime_error("the database went away"); };
+  workspace.SetBoxObserver({});
+  boxes.asked.clear();
+  EXPECT_FALSE(workspace.RunAndShowList());
+  ASSERT_EQ(boxes.asked.size(), 1u);
+  EXPECT_NE(boxes.asked[0].text.find("出错"), std::string::npos) << boxes.asked[0].text;
+
   // "80分以上" and "过 滤": a new search with that minimum; the same choice again starts none.
   engine.search = nullptr;
-  workspace.SetBoxObserver({});
   CCompanyNameFilter& filter = workspace.LeftOptions().Filter();
   filter.ScoreList()->SetCurSel(1);
   filter.OnBtnFilter();

@@ -19,7 +19,7 @@ FakeCompanyEngine::FakeCompanyEngine() {
 }
 
 int FakeCompanyEngine::LoadCharacters() {
-  return 15;
+  return characters;
 }
 
 void FakeCompanyEngine::SetRequest(const COMPANY_PEOPLE_INFO& o, const COMPANY_TOVIN_PARAM& p) {

@@ -27,6 +27,7 @@ public:
   std::function<void(ISynchQuery&)> search;
   std::map<int, std::vector<std::string>> table;  // strokes → characters, unsorted on purpose
   int relationLines = 4;
+  int characters = 15;  // what LoadCharacters answers (0: the table cannot be read)
 
   std::atomic<int> searches{0};
   int lastStep = 0;

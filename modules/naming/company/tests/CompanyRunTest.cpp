@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <future>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 
@@ -162,6 +164,40 @@ TEST(CompanyRunTest, AThreadThatCannotStartFinishesTheBoxWithAnError) {
     EXPECT_EQ(box.finishes.load(), 1) << failing;
     EXPECT_FALSE(run.Error().empty()) << failing;
     run.Join();
+  }
+}
+
+TEST(CompanyRunTest, AFailedSearchEndsTheListAndSaysSo) {
+  // An engine that throws halfway or cannot read its characters: what was found so far is kept,
+  // the box is finished and the run's error is what the family is shown.
+  struct Case {
+    const char* name;
+    int characters;
+    std::function<void(ISynchQuery&)> search;
+    std::vector<std::string> kept;
+  } cases[] = {
+      {"throws",
+       15,
+       [](ISynchQuery& q) {
+         q.Push("08-12", 200);
+         throw std::runtime_error("the database went away");
+       },
+       {"08-12"}},
+      {"throws anything", 15, [](ISynchQuery&) { throw 42; }, {}},
+      {"no characters", 0, [](ISynchQuery& q) { q.Push("08-12", 200); }, {}},
+  };
+  for (const Case& c : cases) {
+    FakeCompanyEngine engine;
+    engine.characters = c.characters;
+    engine.search = c.search;
+    CompanyRun run(engine);
+    RecordingBox box;
+    ASSERT_TRUE(run.Start(Request(), box)) << c.name;
+    box.Wait();
+    run.Join();
+    EXPECT_EQ(run.Combinations(), c.kept) << c.name;
+    EXPECT_FALSE(run.Error().empty()) << c.name;
+    EXPECT_EQ(box.finishes.load(), 1) << c.name;
   }
 }
 

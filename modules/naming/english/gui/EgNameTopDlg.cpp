@@ -60,11 +60,6 @@ CEgNameTopDlg::CEgNameTopDlg(naming::EnglishSession& session, CSplitDialog& work
 
 CEgNameTopDlg::~CEgNameTopDlg() = default;
 
-QWidget* CEgNameTopDlg::Control(int id) const {
-  const auto it = controls_.find(id);
-  return it == controls_.end() ? nullptr : it->second;
-}
-
 bool CEgNameTopDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   LoadImages();
@@ -108,22 +103,22 @@ void CEgNameTopDlg::CreateControls() {
 void CEgNameTopDlg::InitStyles() {
   const auto label = naming::PixelFont(12, 700);
   for (const TopBarLabel& l : kTopBarLabels) {
-    auto* s = static_cast<CZirIreStatic*>(Control(l.id));
+    auto* s = Control<CZirIreStatic>(l.id);
     s->SetTextFont(label);
     s->SetTextColor(l.id == kIdNote ? kNoteText : kTopBarLabelText);
     s->adjustSize();
   }
   for (int id : {kIdLetters, kIdName}) {
-    auto* e = static_cast<CZirIreEdit*>(Control(id));
+    auto* e = Control<CZirIreEdit>(id);
     e->SetTextFont(naming::PixelFont(12, 400));
     e->SetBKColor(platform::RGB(0xFF, 0xFF, 0xFF));
     e->SetTextColor(platform::RGB(0, 0, 0));
     e->SetBorderColor(naming::kPanelEditBorder);
   }
   const auto buttonFont = naming::PixelFont(14, 700);
-  auto* filter = static_cast<CZirIreButton*>(Control(kIdFilter));
+  auto* filter = Control<CZirIreButton>(kIdFilter);
   filter->SetPic("/Dialog/按钮-1.png", "/Dialog/按钮-2.png", "/Dialog/按钮-3.png", "/Dialog/按钮-2.png");
-  auto* rename = static_cast<CZirIreButton*>(Control(kIdRename));
+  auto* rename = Control<CZirIreButton>(kIdRename);
   rename->SetPic("/Dialog/长按钮-1.png", "/Dialog/长按钮-2.png", "/Dialog/长按钮-3.png",
                  "/Dialog/长按钮-2.png");
   for (CZirIreButton* b : {filter, rename}) {
@@ -133,7 +128,7 @@ void CEgNameTopDlg::InitStyles() {
     b->SetAutoSize();
   }
   for (int i = 0; i < 26; ++i) {
-    auto* b = static_cast<CZirIreButton*>(Control(kIdFirstLetter + i));
+    auto* b = Control<CZirIreButton>(kIdFirstLetter + i);
     b->SetPic("/Tovin/字母背景.png", "/Tovin/字母背景.png", "/Tovin/字母背景.png", "/Tovin/字母背景.png");
     b->QuiteTransparent(true);
     b->SetTextFont(label);
@@ -216,10 +211,9 @@ void CEgNameTopDlg::SetRequest(const naming::EngNameRequest& request, const std:
   naming::SelectComboText(sex_, q.sSex);
   naming::SelectComboText(category_, q.sCategory);
   const std::string category = naming::ComboText(category_);
-  if (category == "中文谐音")
-    static_cast<CZirIreEdit*>(Control(kIdName))->setText(QString::fromStdString(q.sChineseName));
+  if (category == "中文谐音") Control<CZirIreEdit>(kIdName)->setText(QString::fromStdString(q.sChineseName));
   if (category == "关键字") {
-    static_cast<CZirIreEdit*>(Control(kIdLetters))->setText(QString::fromStdString(q.sEngLishName));
+    Control<CZirIreEdit>(kIdLetters)->setText(QString::fromStdString(q.sEngLishName));
     naming::FillCombo(position_, NamingVocabulary::LetterPositions);
     naming::SelectComboText(position_, q.sPosition);
   }
@@ -244,13 +238,13 @@ naming::EnglishForm CEgNameTopDlg::ReadForm() const {
   f.category = naming::ComboText(category_);
   f.choice = naming::ComboText(choice_);
   f.position = naming::ComboText(position_);
-  f.letters = static_cast<CZirIreEdit*>(Control(kIdLetters))->text().toStdString();
-  f.chineseName = static_cast<CZirIreEdit*>(Control(kIdName))->text().toStdString();
+  f.letters = Control<CZirIreEdit>(kIdLetters)->text().toStdString();
+  f.chineseName = Control<CZirIreEdit>(kIdName)->text().toStdString();
   return f;
 }
 
 void CEgNameTopDlg::SetLetterColour(int index, platform::COLORREF colour) {
-  if (auto* b = dynamic_cast<CZirIreButton*>(Control(kIdFirstLetter + index))) {
+  if (auto* b = Control<CZirIreButton>(kIdFirstLetter + index)) {
     b->SetTextColor(colour);
     b->update();
   }

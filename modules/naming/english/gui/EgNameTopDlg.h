@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "modules/naming/english/EnglishSession.h"
+#include "modules/naming/frame/PanelControls.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Gdi.h"
 
@@ -18,7 +19,7 @@ class CZirIreEdit;
 class CZirIreStatic;
 class QImage;
 
-class CEgNameTopDlg : public CDialog {
+class CEgNameTopDlg : public CDialog, public naming::ControlTable {
 public:
   static constexpr int kTemplateId = 3102;
   enum ControlId {
@@ -56,7 +57,6 @@ public:
   // What "重新取名" does: the workspace closes its page.
   void SetRenameHandler(std::function<void()> handler) { onRename_ = std::move(handler); }
 
-  QWidget* Control(int id) const;
   int HighlightedLetter() const { return letter_; }
 
 protected:
@@ -80,7 +80,6 @@ private:
 
   naming::EnglishSession& session_;
   CSplitDialog& workspace_;
-  std::map<int, QWidget*> controls_;
   CExComboBox *sex_ = nullptr, *category_ = nullptr, *choice_ = nullptr, *position_ = nullptr;
   std::function<void()> onRename_;
   int letter_ = 0;

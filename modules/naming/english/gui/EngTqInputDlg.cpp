@@ -1,12 +1,7 @@
 #include "modules/naming/english/gui/EngTqInputDlg.h"
 
 #include <QKeyEvent>
-#include <QMetaObject>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
-#include "interfaces/shell/IAstroContext.h"
 #include "modules/naming/common/NamingVocabulary.h"
 #include "modules/naming/common/gui/WaitingDlg.h"
 #include "modules/naming/english/gui/EngTovinDlg.h"
@@ -25,9 +20,6 @@ namespace {
 constexpr platform::COLORREF kEnglishTitleText = platform::RGB(0x5F, 0x28, 0x01);
 constexpr platform::COLORREF kEnglishLabelText = platform::RGB(0x61, 0x27, 0x02);
 constexpr platform::COLORREF kEnglishStartText = platform::RGB(0xFF, 0xE8, 0x9D);
-
-// How long the panel waits for a quick search before it puts up the wait box.
-constexpr std::chrono::milliseconds kQuickSearch{150};
 
 struct LabelSpec {
   int id;
@@ -66,56 +58,18 @@ bool IsLabel(int id) {
 
 }  // namespace
 
-// The engine keeps the names once it has read them, so most searches are quick.
-void CEngTqInputDlg::RunSearch(const std::function<void()>& work) {
-  IAstroContext* context = GetAstroContext();
-  if (context) context->SetIdle(false);
-  CTovinWaiterBox box(nullptr);
-  std::mutex lock;
-  std::condition_variable ended;
-  bool done = false;
-  std::thread worker([&] {
-    try {
-      work();
-    } catch (...) {
-    }
-    {
-      std::lock_guard hold(lock);
-      done = true;
-    }
-    ended.notify_all();
-    box.SetFinished();
-    // Ends the box now rather than at its next tick; dropped if the box never opened.
-    QMetaObject::invokeMethod(
-        &box, [&box] { box.OnTimer(); }, Qt::QueuedConnection);
-  });
-  bool quick = false;
-  {
-    std::unique_lock hold(lock);
-    quick = ended.wait_for(hold, kQuickSearch, [&] { return done; });
-  }
-  if (!quick) box.DoModal();
-  worker.join();
-  if (context) context->SetIdle(true);
-}
-
 CEngTqInputDlg::CEngTqInputDlg(QWidget* parent) : CTqBaseDialog(kTemplateId, parent, kEnglish) {
   setObjectName("CEngTqInputDlg");
 }
 
 CEngTqInputDlg::~CEngTqInputDlg() = default;
 
-QWidget* CEngTqInputDlg::Control(int id) const {
-  const auto it = controls_.find(id);
-  return it == controls_.end() ? nullptr : it->second;
-}
-
 CExComboBox* CEngTqInputDlg::Combo(int id) const {
-  return dynamic_cast<CExComboBox*>(Control(id));
+  return Control<CExComboBox>(id);
 }
 
 void CEngTqInputDlg::SetEditText(int id, const std::string& text) {
-  if (auto* e = dynamic_cast<CZirIreEdit*>(Control(id))) e->setText(QString::fromStdString(text));
+  if (auto* e = Control<CZirIreEdit>(id)) e->setText(QString::fromStdString(text));
 }
 
 bool CEngTqInputDlg::OnInitDialog() {
@@ -150,32 +104,32 @@ void CEngTqInputDlg::CreateControls() {
 }
 
 void CEngTqInputDlg::InitStyles() {
-  auto* start = static_cast<CZirIreButton*>(Control(kIdStart));
+  auto* start = Control<CZirIreButton>(kIdStart);
   start->SetPic("/Dialog/长按钮-1.png", "/Dialog/长按钮-2.png", "/Dialog/长按钮-3.png",
                 "/Dialog/长按钮-3.png");
   start->QuiteTransparent(true);
   start->SetTextFont(naming::PixelFont(14, 700));
   start->SetTextColor(kEnglishStartText);
   start->SetAutoSize();
-  auto* icon = static_cast<CZirIreButton*>(Control(kIdIcon));
+  auto* icon = Control<CZirIreButton>(kIdIcon);
   icon->SetPic("/Dialog/分栏图标.png", "/Dialog/分栏图标.png", "/Dialog/分栏图标.png",
                "/Dialog/分栏图标.png");
   icon->QuiteTransparent(true);
   icon->SetAutoSize();
   icon->setEnabled(false);
-  auto* title = static_cast<CZirIreStatic*>(Control(kIdTitle));
+  auto* title = Control<CZirIreStatic>(kIdTitle);
   title->SetTextColor(kEnglishTitleText);
   title->SetTextFont(naming::PointFont(12, 600));
   title->adjustSize();
   for (const LabelSpec& l : kLabels) {
     if (l.id == kIdTitle) continue;
-    auto* s = static_cast<CZirIreStatic*>(Control(l.id));
+    auto* s = Control<CZirIreStatic>(l.id);
     s->SetTextColor(kEnglishLabelText);
     s->SetTextFont(naming::PointFont(10, 400));
     s->adjustSize();
   }
   for (int id : {kIdLetters, kIdName}) {
-    auto* e = static_cast<CZirIreEdit*>(Control(id));
+    auto* e = Control<CZirIreEdit>(id);
     e->SetTextFont(naming::PointFont(10, 400));
     e->SetBKColor(platform::RGB(0xFF, 0xFF, 0xFF));
     e->SetTextColor(platform::RGB(0, 0, 0));
@@ -191,7 +145,7 @@ void CEngTqInputDlg::InitControls() {
 
 void CEngTqInputDlg::OnCategoryChange() {
   const std::string category = naming::ComboText(Combo(kIdCategory));
-  auto* choiceLabel = static_cast<CZirIreStatic*>(Control(kIdChoiceLabel));
+  auto* choiceLabel = Control<CZirIreStatic>(kIdChoiceLabel);
   if (category == "关键字") naming::FillCombo(Combo(kIdPosition), NamingVocabulary::LetterPositions);
   if (category == "名字排行") {
     naming::FillCombo(Combo(kIdChoice), NamingVocabulary::RankingSizes);
@@ -247,8 +201,8 @@ naming::EnglishForm CEngTqInputDlg::ReadForm() const {
   f.category = naming::ComboText(Combo(kIdCategory));
   f.choice = naming::ComboText(Combo(kIdChoice));
   f.position = naming::ComboText(Combo(kIdPosition));
-  f.letters = static_cast<CZirIreEdit*>(Control(kIdLetters))->text().toStdString();
-  f.chineseName = static_cast<CZirIreEdit*>(Control(kIdName))->text().toStdString();
+  f.letters = Control<CZirIreEdit>(kIdLetters)->text().toStdString();
+  f.chineseName = Control<CZirIreEdit>(kIdName)->text().toStdString();
   return f;
 }
 
@@ -274,7 +228,8 @@ void CEngTqInputDlg::OnBtnStart() {
   request_ = search.request;
   std::vector<EngNameInfo> names;
   naming::EnglishEngine& engine = workspace_->Engine();
-  RunSearch([&] { names = naming::EnglishSession::RunSearch(engine, search); });
+  naming::RunBehindWaitBox([&] { names = naming::EnglishSession::RunSearch(engine, search); }, nullptr,
+                           kQuickSearch);
   shown_ = std::move(names);
   if (naming::PageHost* host = GetPageHost()) {
     workspace_->SetPageHost(host);

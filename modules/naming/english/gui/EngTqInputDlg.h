@@ -4,7 +4,7 @@
 // by star sign, by origin, by letters), enters the way's value and presses "英文取名". The panel checks
 // the input, runs the search on a worker behind the wait box when it takes a moment, and shows the
 // names in the English workspace, which it owns.
-#include <functional>
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -41,11 +41,10 @@ public:
 
   void OnCategoryChange();
   void OnBtnStart();
-  // Runs a search on a worker, with the host's idle flag cleared. A quick one shows no box; a slow
-  // one shows the wait box until it ends, and the box closes as soon as it has.
-  static void RunSearch(const std::function<void()>& work);
+  // How long a search may take before the wait box comes up: the engine keeps the names once it
+  // has read them, so most searches are quick.
+  static constexpr std::chrono::milliseconds kQuickSearch{150};
 
-  QWidget* Control(int id) const;
   CExComboBox* Combo(int id) const;
   // Types into an edit (the letters or the Chinese name).
   void SetEditText(int id, const std::string& text);
@@ -68,7 +67,6 @@ private:
   naming::EnglishForm ReadForm() const;
 
   std::unique_ptr<CEngTovinDlg> workspace_;
-  std::map<int, QWidget*> controls_;
   naming::EngNameRequest request_;
   std::vector<EngNameInfo> shown_;
 };

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "modules/naming/common/NamingVocabulary.h"
+#include "modules/naming/common/gui/WaitingDlg.h"
 #include "modules/naming/english/gui/EngTovinDlg.h"
 #include "modules/naming/english/gui/EngTqInputDlg.h"
 #include "modules/naming/english/gui/EnglishControls.h"
@@ -70,8 +71,7 @@ TEST_F(EnglishWindowsTest, TheCategoryDecidesTheSecondRow) {
   Choose(panel, CEngTqInputDlg::kIdCategory, "星座");
   EXPECT_TRUE(visible(CEngTqInputDlg::kIdChoice));
   EXPECT_EQ(panel.Combo(CEngTqInputDlg::kIdChoice)->GetCount(), 12);
-  EXPECT_EQ(static_cast<QLabel*>(panel.Control(CEngTqInputDlg::kIdChoiceLabel))->text(),
-            QStringLiteral("星座"));
+  EXPECT_EQ(panel.Control<QLabel>(CEngTqInputDlg::kIdChoiceLabel)->text(), QStringLiteral("星座"));
   Choose(panel, CEngTqInputDlg::kIdCategory, "名字来源");
   EXPECT_EQ(panel.Combo(CEngTqInputDlg::kIdChoice)->GetCount(), 28);
   Choose(panel, CEngTqInputDlg::kIdCategory, "关键字");
@@ -122,10 +122,9 @@ TEST_F(EnglishWindowsTest, FromTheInputToTheComparison) {
 
   // The top bar repeats the run's settings.
   CEgNameTopDlg& bar = workspace.TopBar();
-  EXPECT_EQ(naming::ComboText(static_cast<CExComboBox*>(bar.Control(CEgNameTopDlg::kIdCategory))),
-            "名字排行");
-  EXPECT_EQ(naming::ComboText(static_cast<CExComboBox*>(bar.Control(CEgNameTopDlg::kIdChoice))), "top50");
-  EXPECT_EQ(naming::ComboText(static_cast<CExComboBox*>(bar.Control(CEgNameTopDlg::kIdSex))), "男性");
+  EXPECT_EQ(naming::ComboText(bar.Control<CExComboBox>(CEgNameTopDlg::kIdCategory)), "名字排行");
+  EXPECT_EQ(naming::ComboText(bar.Control<CExComboBox>(CEgNameTopDlg::kIdChoice)), "top50");
+  EXPECT_EQ(naming::ComboText(bar.Control<CExComboBox>(CEgNameTopDlg::kIdSex)), "男性");
 
   // Page 2, third row: the 22nd name in detail.
   ASSERT_TRUE(list->Click(Find::Class("item").Text("下一页")));
@@ -167,7 +166,7 @@ TEST_F(EnglishWindowsTest, FromTheInputToTheComparison) {
   const std::string letter = panel.ShownNames()[0].sEngLishName.substr(0, 1);
   bar.OnLetter(CEgNameTopDlg::kIdFirstLetter + (letter[0] - 'A'));
   for (const std::string& name : list->Texts(Find::Class("eng"))) EXPECT_EQ(name.substr(0, 1), letter);
-  naming::SelectComboText(static_cast<CExComboBox*>(bar.Control(CEgNameTopDlg::kIdChoice)), "top10");
+  naming::SelectComboText(bar.Control<CExComboBox>(CEgNameTopDlg::kIdChoice), "top10");
   bar.OnBtnFilter();
   EXPECT_EQ(list->Texts(Find::Class("eng")).size(), 10u);
   EXPECT_EQ(workspace.Session().Request().query.sGrade, "top50") << "the run's request stays";
@@ -198,7 +197,8 @@ TEST_F(EnglishWindowsTest, EveryDropListOpensWhole) {
 
 TEST_F(EnglishWindowsTest, ASlowSearchWaitsBehindTheBoxAndAQuickOneDoesNot) {
   bool idleDuringWork = true;
-  CEngTqInputDlg::RunSearch([&] { idleDuringWork = host.IsIdle(); });
+  const auto quick = CEngTqInputDlg::kQuickSearch;
+  EXPECT_TRUE(naming::RunBehindWaitBox([&] { idleDuringWork = host.IsIdle(); }, nullptr, quick));
   EXPECT_FALSE(idleDuringWork);
   EXPECT_TRUE(host.IsIdle());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -209,16 +209,21 @@ TEST_F(EnglishWindowsTest, ASlowSearchWaitsBehindTheBoxAndAQuickOneDoesNot) {
     if (QWidget* modal = QApplication::activeModalWidget()) modalDuringWork = modal->objectName();
   });
   bool ran = false;
-  CEngTqInputDlg::RunSearch([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    ran = true;
-  });
+  naming::RunBehindWaitBox(
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        ran = true;
+      },
+      nullptr, quick);
   EXPECT_TRUE(ran);
   EXPECT_EQ(modalDuringWork, QStringLiteral("CTovinWaiterBox"));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  // A search that throws still ends the box and gives the host its idle flag back.
-  CEngTqInputDlg::RunSearch([] { throw std::runtime_error("engine"); });
+  // A search that throws still ends the box, gives the host its idle flag back and is told.
+  skinctl::ScopedMessageBoxAnswer answer(platform::IDOK);
+  EXPECT_FALSE(naming::RunBehindWaitBox([] { throw std::runtime_error("engine"); }, nullptr, quick));
   EXPECT_TRUE(host.IsIdle());
+  ASSERT_EQ(answer.asked.size(), 1u);
+  EXPECT_EQ(answer.asked[0].text, naming::kSearchFailedText);
 }
 
 // What of the shown rows does not show whole in the rendered list: a name cut short or wrapped, its
