@@ -53,12 +53,13 @@ std::vector<std::string> DisplayEnvironment() {
 
 // Runs the program once; the seconds until it reported its window painted and its page ready.
 Times TimeStart(const Home& home) {
-  std::vector<std::string> env = {
-      "XDG_CONFIG_HOME=" + home.root + "/config", "XDG_DATA_HOME=" + home.root + "/data",
-      "XDG_CACHE_HOME=" + home.root + "/cache", "XDG_RUNTIME_DIR=" + home.root + "/run", "HOME=" + home.root,
-      "PATH=/usr/bin:/bin",
-      // The naming module's pages use the web engine, whose sandbox refuses to run as root.
-      "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox"};
+  // Nothing for the web engine: the program prepares it itself (as root, without its sandbox).
+  std::vector<std::string> env = {"XDG_CONFIG_HOME=" + home.root + "/config",
+                                  "XDG_DATA_HOME=" + home.root + "/data",
+                                  "XDG_CACHE_HOME=" + home.root + "/cache",
+                                  "XDG_RUNTIME_DIR=" + home.root + "/run",
+                                  "HOME=" + home.root,
+                                  "PATH=/usr/bin:/bin"};
   for (std::string& e : DisplayEnvironment()) env.push_back(std::move(e));
   std::filesystem::create_directories(home.root + "/run");
   std::filesystem::permissions(home.root + "/run", std::filesystem::perms::owner_all);

@@ -1,7 +1,7 @@
 #pragma once
 // The system's message box: a modal skinned box with a caption line, the message wrapped over as
-// many rows as it needs, one or two buttons and, for one button code, a "do this for all" check
-// box. It answers with the code of the button that closed it:
+// many rows as it needs (a line break in it starts a new row), one or two buttons and, for one
+// button code, a "do this for all" check box. It answers with the code of the button that closed it:
 //
 //   button code (type & 0xF)   first button          second button, close button, Escape
 //   0                          IDOK                  -1

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStringList>
 
 #include "helperkit/VhHelp.h"
 #include "platform/gui/DialogCodes.h"
@@ -24,6 +25,15 @@ constexpr int kDragBand = 30;  // a press this close to the top moves the box
 
 int CeilDiv(int a, int b) {
   return (a + b - 1) / b;
+}
+
+// The message's lines as its writer broke them: a line break ("\n" or "\r\n") ends a line, and one
+// at the very end starts no further line. An empty message is one empty line.
+QStringList Paragraphs(const QString& text) {
+  QStringList lines =
+      QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+  if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
+  return lines;
 }
 }  // namespace
 
@@ -122,17 +132,19 @@ void CExMessageBoxDlg::SkinControls() {
 }
 
 QSize CExMessageBoxDlg::MeasureBox(int bw, int bh) const {
+  // The box is as wide as its widest line on one row (up to the maximum), and has room for each
+  // line's rows: those it takes when wrapped at the maximum width.
   const QFontMetrics fm(font_);
-  const int cx = fm.horizontalAdvance(text_), cy = fm.height();
+  const int cy = fm.height();
   const int minW = 2 * bw + 42;
-  int w, rows;
-  if (!HasIcon()) {
-    w = cx + 36;
-    rows = std::max(CeilDiv(w, kMaxWidth), 1);
-  } else {
-    w = cx + iconArea_->width() + 46;
-    rows = std::max(CeilDiv(w, kMaxWidth), 3);
+  const int margins = HasIcon() ? iconArea_->width() + 46 : 36;
+  int w = margins, rows = 0;
+  for (const QString& line : Paragraphs(text_)) {
+    const int lineWidth = fm.horizontalAdvance(line) + margins;
+    w = std::max(w, lineWidth);
+    rows += CeilDiv(lineWidth, kMaxWidth);
   }
+  rows = std::max(rows, HasIcon() ? 3 : 1);
   int width = w >= kMaxWidth ? kMaxWidth : w;
   if (HasIcon() ? w < minW : w <= minW) width = minW;
   int height = rows * cy + 116;
@@ -204,10 +216,12 @@ void CExMessageBoxDlg::OnInitDialog() {
   QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
   QPainter measure(&probe);
   measure.setFont(font_);
-  std::vector<std::string> lines;
-  VhHelpCtrl::SegmentNormalStr(textRect_, text_.toStdString(), lines, &measure);
   lines_.clear();
-  for (const auto& line : lines) lines_.push_back(QString::fromStdString(line));
+  for (const QString& paragraph : Paragraphs(text_)) {
+    std::vector<std::string> lines;
+    VhHelpCtrl::SegmentNormalStr(textRect_, paragraph.toStdString(), lines, &measure);
+    for (const auto& line : lines) lines_.push_back(QString::fromStdString(line));
+  }
 
   frame_ = skinctl::LoadNinePieces(QStringLiteral("Image/Normal/Dialog/子窗底版"));
   ComposeBackground();

@@ -234,6 +234,60 @@ TEST(ExMessageBox, LinesAreLaidOutInTheTextArea) {
       many.c_str());
 }
 
+TEST(ExMessageBox, LineBreaksStartNewRows) {
+  SkinApp();
+  const QString longLine(120, QChar(0x5E74));  // wraps over two rows or more at the widest box
+  struct Row {
+    QString text;
+    QStringList lines;  // as shown, the long line's wrapped rows left out
+    int rows;           // rows of room: one per line, the long line's own
+    bool wrapsLongLine;
+  } rows[] = {
+      {QStringLiteral("邀请邮件已发给：ann@example.com\n以下地址没有收到：nobody@example.com"),
+       {QStringLiteral("邀请邮件已发给：ann@example.com"),
+        QStringLiteral("以下地址没有收到：nobody@example.com")},
+       2,
+       false},
+      {QStringLiteral("第一行\r\n\r\n第三行"),
+       {QStringLiteral("第一行"), QString(), QStringLiteral("第三行")},
+       3,
+       false},
+      {QStringLiteral("结尾换行\n"), {QStringLiteral("结尾换行")}, 1, false},
+      {longLine + QStringLiteral("\n短"), {QStringLiteral("短")}, 1, true},
+  };
+  const QFontMetrics fm(ToQFont(MakeLogFont(13, 400, "宋体")));
+  for (const Row& row : rows) {
+    int expectedRows = row.rows;
+    if (row.wrapsLongLine) expectedRows += (fm.horizontalAdvance(longLine) + 36 + 961) / 962;
+    const QByteArray utf8 = row.text.toUtf8();
+    Ask(
+        MB_OK,
+        [&](CExMessageBoxDlg& box) {
+          const std::vector<QString>& lines = box.Lines();
+          QStringList shown(lines.begin(), lines.end());
+          if (row.wrapsLongLine) {
+            EXPECT_EQ(shown.mid(0, shown.size() - 1).join(QString()), longLine);
+            shown = shown.mid(shown.size() - 1);
+          }
+          EXPECT_EQ(shown.join('|').toStdString(), row.lines.join('|').toStdString());
+          EXPECT_EQ(box.height(), std::max(120, expectedRows * fm.height() + 116));
+
+          // Each line on a row of its own, one under another, whole inside the text area.
+          const QRect area = box.TextArea();
+          const auto origins = box.LineOrigins();
+          for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_FALSE(lines[i].contains(QLatin1Char('\n')) || lines[i].contains(QLatin1Char('\r')));
+            EXPECT_GE(origins[i].y(), area.top());
+            EXPECT_LE(origins[i].y() + fm.height(), area.bottom() + 1) << "line " << i << " clipped";
+            EXPECT_LE(origins[i].x() + fm.horizontalAdvance(lines[i]), area.right() + 1);
+            if (i > 0) EXPECT_GE(origins[i].y() - origins[i - 1].y(), fm.height());
+            if (lines.size() > 1) EXPECT_EQ(origins[i].x(), area.left());
+          }
+        },
+        utf8.constData());
+  }
+}
+
 TEST(ExMessageBox, ScopedAnswerRecordsWhatWasAsked) {
   SkinApp();
   {
