@@ -35,7 +35,11 @@ echo "== build (ASan + UBSan)"
 cmake --preset asan >/dev/null
 cmake --build build-asan -j"$jobs"
 echo "== tests under sanitizers"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+# intercept_tls_get_addr=0: this toolchain's leak checker misreads the thread-local blocks of
+# libraries loaded at run time (Qt's plug-ins) in some layouts of a program and crashes while
+# collecting them ("Tracer caught signal 11" after every test passed); those blocks are reached
+# through the thread's own data, which it still scans.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-asan -j"$jobs" --timeout 900

@@ -40,6 +40,11 @@ for _ in $(seq 100); do
 done
 
 export QT_QPA_PLATFORM=xcb
+# No session bus on this display. Unset, the bus library would start one itself ("autolaunch"):
+# Qt's accessibility bridge asks for it on X, and the bus library forks to run the launcher. Forked
+# from a program with threads under the sanitizers, the child can hang on a lock taken before the
+# fork, and the test with it. An address that cannot be reached fails at once instead.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 unset WAYLAND_DISPLAY
 status=0
 "$@" || status=$?
