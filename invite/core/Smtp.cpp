@@ -93,7 +93,9 @@ public:
     }
   }
 
-  bool Expired() const { return Clock::now() >= deadline_; }
+  // A time-out armed to end at the deadline may fire a clock tick before it; a failure that close
+  // to the deadline is the deadline's.
+  bool Expired() const { return Clock::now() + std::chrono::milliseconds(50) >= deadline_; }
 
   bool Open(const SmtpServer& server, std::string* error) {
     addrinfo hints{};

@@ -17,7 +17,10 @@ bool CSendingBox::OnInitDialog() {
   CBaseDialog::OnInitDialog();
   SetTitle("发送邀请");
   setWindowTitle("发送邀请");
-  text_ = invite::gui::MakeLabel(this, kTextId, kSendingText, {14, 24, 166, 14}, 14, 700);
+  // Only the close button, which cancels like 取消发送: help and minimise mean nothing here.
+  HelpButton()->hide();
+  MinimizeButton()->hide();
+  text_ = invite::gui::MakeLabel(this, kTextId, kSendingText, {14, 28, 166, 14}, 14, 700);
   cancelButton_ = new CZirIreButton(this);
   cancelButton_->Create("取消发送", true, platform::MapDialogRect({70, 52, 50, 14}), this, kCancelId);
   cancelButton_->SetPic("/Dialog/按钮-1.png", "/Dialog/按钮-2.png", "/Dialog/按钮-3.png",
