@@ -30,9 +30,7 @@ const xmlChar* X(const char* text) {
 // refused the moment the parser meets it, before any entity in it is read, so no entity can make a
 // small document expand into a large text.
 void RefuseDoctype(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
-  auto* ctxt = static_cast<xmlParserCtxtPtr>(context);
-  *static_cast<bool*>(ctxt->_private) = true;
-  xmlStopParser(ctxt);
+  xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
 }
 
 struct CtxtFree {
@@ -45,12 +43,11 @@ Doc Parse(std::string_view xml, ReadError* why) {
   if (xml.size() > static_cast<size_t>(INT_MAX)) return nullptr;
   std::unique_ptr<xmlParserCtxt, CtxtFree> ctxt(xmlNewParserCtxt());
   if (!ctxt) return nullptr;
-  bool doctype = false;
-  ctxt->_private = &doctype;
   ctxt->sax->internalSubset = RefuseDoctype;
   Doc doc(xmlCtxtReadMemory(ctxt.get(), xml.data(), static_cast<int>(xml.size()), nullptr, "utf-8",
                             XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-  if (doctype) {
+  // The only stop is the refusal above; whatever the stopped parse left is not read.
+  if (ctxt->errNo == XML_ERR_USER_STOP) {
     *why = ReadError::kDoctype;
     return nullptr;
   }
