@@ -1,9 +1,10 @@
 #include "dialogs/tests/DialogTestApp.h"
 
+#include <gtest/gtest.h>
+
 #include "cmake/TestPaths.h"
 #include "dialogs/HostContext.h"
-#include "platform/gui/Fonts.h"
-#include "platform/html/testing/WebTestMain.h"
+#include "dialogs/tests/WindowTestApp.h"
 #include "skinctl/SkinPack.h"
 
 bool RecordingWindow::event(QEvent* e) {
@@ -24,10 +25,7 @@ TestHost* g_host = nullptr;
 }
 
 int main(int argc, char** argv) {
-  setenv("QTV_APP_DIR", QTV_RUNTIME_DIR, 1);  // the program folder is where the build lays out the skin
-  platform::InstallFontAliases(QTV_RUNTIME_DIR);
-  return platform::html::webtest::RunTests(argc, argv, [] {
-    skinctl::StartLibrary(QTV_RUNTIME_DIR, "QarnTovin");
+  return RunWindowTests(argc, argv, [] {
     TestHost host;
     g_host = &host;
     dialogs::SetAstroContext(&host);

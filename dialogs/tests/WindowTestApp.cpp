@@ -5,26 +5,19 @@
 #include <QAbstractButton>
 #include <QTest>
 #include <cstdlib>
-#include <string>
 
 #include "cmake/TestPaths.h"
 #include "platform/gui/Fonts.h"
-#include "platform/html/testing/WebViewTesting.h"
+#include "platform/html/testing/WebTestMain.h"
 #include "skinctl/SkinPack.h"
 
-QApplication& WindowTestApp(const char* program) {
-  static std::string name = program;
-  static int argc = 1;
-  static char* argv[] = {name.data(), nullptr};
-  static QApplication* app = [] {
-    setenv("QTV_APP_DIR", QTV_RUNTIME_DIR, 1);
-    platform::InstallFontAliases(QTV_RUNTIME_DIR);
-    platform::html::webtest::PrepareWebEngineForTests();
-    auto* a = new QApplication(argc, argv);
+int RunWindowTests(int argc, char** argv, const std::function<int()>& run) {
+  setenv("QTV_APP_DIR", QTV_RUNTIME_DIR, 1);  // the program folder is where the build lays out the skin
+  platform::InstallFontAliases(QTV_RUNTIME_DIR);
+  return platform::html::webtest::RunTests(argc, argv, [&run] {
     skinctl::StartLibrary(QTV_RUNTIME_DIR, "QarnTovin");
-    return a;
-  }();
-  return *app;
+    return run ? run() : RUN_ALL_TESTS();
+  });
 }
 
 QAbstractButton* VisibleButton(QWidget* in, const char* text) {

@@ -11,7 +11,6 @@
 #include "app/shell/tests/ShellTestSupport.h"
 #include "cmake/TestPaths.h"
 #include "dialogs/HostContext.h"
-#include "platform/gui/Fonts.h"
 #include "skinctl/SkinPack.h"
 
 namespace fs = std::filesystem;
@@ -19,12 +18,7 @@ namespace fs = std::filesystem;
 namespace shelltest {
 
 ProgramFolder::ProgramFolder(const Modules& modules, const std::string& configIni) {
-  static const bool started = [] {
-    platform::InstallFontAliases(QTV_RUNTIME_DIR);  // before the application draws any text
-    GuiApp();
-    return true;
-  }();
-  (void)started;
+  GuiApp();
   setenv("XDG_CONFIG_HOME", user_.File("config").c_str(), 1);
   setenv("XDG_DATA_HOME", user_.File("data").c_str(), 1);
   setenv("XDG_CACHE_HOME", user_.File("cache").c_str(), 1);

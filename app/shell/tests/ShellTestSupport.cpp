@@ -10,20 +10,11 @@
 #include <sstream>
 
 #include "cmake/TestPaths.h"
-#include "platform/html/testing/WebViewTesting.h"
 
 namespace shelltest {
 
 QApplication& GuiApp() {
-  static int argc = 1;
-  static char name[] = "shell_tests";
-  static char* argv[] = {name, nullptr};
-  // The share's binding page is a web page, as the program's are.
-  static const bool prepared = (platform::html::webtest::PrepareWebEngineForTests(), true);
-  (void)prepared;
-  // Never destroyed: at exit Qt's own globals may already be gone.
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
+  return *qApp;
 }
 
 void PlaceFixture(const std::string& folder, const std::string& fixture, const std::string& as) {

@@ -21,7 +21,7 @@ std::string ReadText(const std::string& path);
 std::string PathIni(const std::vector<std::string>& augur, const std::vector<std::string>& custom,
                     const std::vector<std::string>& tool);
 
-// The test program's one application object (for the tests with windows), made on first use.
+// The test program's one application object (for the tests with windows), made in its main.
 QApplication& GuiApp();
 
 class RecordingContext : public shell::testing::StubAstroContext {

@@ -13,7 +13,7 @@
 #include "skinctl/SkinPack.h"
 
 QApplication& NameTestApp() {
-  return WindowTestApp("nametest_gui_tests");
+  return *qApp;
 }
 
 TestHost::TestHost() {

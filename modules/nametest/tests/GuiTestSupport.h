@@ -19,6 +19,7 @@
 #include "platform/html/FakeHtmlView.h"
 #include "testing/TempDir.h"
 
+// The application the program's main made (RunWindowTests).
 QApplication& NameTestApp();
 // A fixture's first base: the application exists before any window member is made.
 struct WithNameTestApp {

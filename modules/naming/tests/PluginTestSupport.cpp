@@ -21,7 +21,7 @@
 #include "skinctl/SkinPack.h"
 
 QApplication& PluginApp() {
-  return WindowTestApp("naming_plugin_tests");
+  return *qApp;
 }
 
 void ShowActive(QWidget& w) {

@@ -21,6 +21,7 @@
 #include "platform/html/FakeHtmlView.h"
 #include "testing/TempDir.h"
 
+// The application the program's main made (RunWindowTests).
 QApplication& PluginApp();
 // A fixture's first base: the application exists before any window member is made.
 struct WithPluginApp {
