@@ -3,6 +3,7 @@
 // the verdict tables the name test and the naming engine read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -149,13 +150,13 @@ TEST_F(DataCheck, EnoughProposableCharactersPerStrokeCount) {
       {{"iBhNum", 5}, {6, 5}},      {{"iBhNum", 6}, {11, 10}},    {{"iBhNum", 7}, {12, 13}},
       {{"iBhNum", 8}, {27, 20}},    {{"iBhNum", 9}, {27, 23}},    {{"iBhNum", 10}, {27, 25}},
       {{"iBhNum", 11}, {27, 22}},   {{"iBhNum", 13}, {27, 21}},   {{"iBhNum", 14}, {27, 25}},
-      {{"iBhNum", 15}, {19, 17}},   {{"iBhNum", 16}, {26, 18}},   {{"iBhNum", 17}, {16, 8}},
+      {{"iBhNum", 15}, {17, 17}},   {{"iBhNum", 16}, {25, 18}},   {{"iBhNum", 17}, {15, 8}},
       {{"iBhNum", 18}, {13, 8}},    {{"iBhNum", 19}, {9, 7}},     {{"iBhNum", 20}, {8, 7}},
       {{"iBhNum", 21}, {6, 8}},     {{"iBhNum", 22}, {5, 4}},     {{"iBhNum", 23}, {1, 1}},
       {{"iJtBhNum", 2}, {0, 0}},    {{"iJtBhNum", 3}, {4, 3}},    {{"iJtBhNum", 4}, {9, 9}},
-      {{"iJtBhNum", 5}, {11, 10}},  {{"iJtBhNum", 6}, {22, 14}},  {{"iJtBhNum", 7}, {19, 26}},
-      {{"iJtBhNum", 12}, {27, 26}}, {{"iJtBhNum", 13}, {26, 19}}, {{"iJtBhNum", 14}, {18, 19}},
-      {{"iJtBhNum", 15}, {16, 15}}, {{"iJtBhNum", 16}, {16, 8}},  {{"iJtBhNum", 17}, {4, 6}},
+      {{"iJtBhNum", 5}, {10, 10}},  {{"iJtBhNum", 6}, {22, 14}},  {{"iJtBhNum", 7}, {19, 26}},
+      {{"iJtBhNum", 12}, {27, 26}}, {{"iJtBhNum", 13}, {26, 19}}, {{"iJtBhNum", 14}, {17, 19}},
+      {{"iJtBhNum", 15}, {16, 15}}, {{"iJtBhNum", 16}, {15, 8}},  {{"iJtBhNum", 17}, {3, 6}},
       {{"iJtBhNum", 18}, {3, 3}},   {{"iJtBhNum", 19}, {5, 1}},   {{"iJtBhNum", 20}, {3, 2}},
       {{"iJtBhNum", 21}, {1, 1}},   {{"iJtBhNum", 22}, {1, 1}},   {{"iJtBhNum", 23}, {1, 0}},
   };
@@ -392,6 +393,22 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
       {"付子", 2},
       {"任书", 2},
       {"邓子", 2},
+      // Words of death, of a life used up and of a bad character are heard through a tone's
+      // difference (翎媛 陵园, 昊锦 耗尽, 徐炜 and 许伟 虚伪); words the lexicon lacks are answered too
+      // (瑜济 余悸, 梦怡 梦遗, 吴依 and 吴怡 无依, 吴子 无子), and a surname with the first character of
+      // a famous name (林黛 of 林黛玉).
+      {"翎媛", 3},
+      {"昊锦", 3},
+      {"徐炜", 2},
+      {"许伟", 2},
+      {"瑜济", 3},
+      {"梦怡", 3},
+      {"吴依", 2},
+      {"吴怡", 2},
+      {"吴子", 2},
+      {"孙紫", 2},
+      {"林黛", 2},
+      {"郝梓", 2},  // 耗子, an animal a child is teased as
   };
   for (const auto& [word, place] : pairs) {
     EXPECT_EQ(place,
@@ -513,6 +530,69 @@ TEST_F(DataCheck, CuratedNamesHoldTheNamesAddedByHand) {
     }
   }
   EXPECT_GT(checked, 50);
+}
+
+// The review of the first characters the variety rule brings in (tables/variety_review.tsv): the
+// names an old-fashioned or flat first character begins (后, 旧) and those an old-fashioned one ends
+// (旧) stand after every other name of their code and level, so a page shows the names a parent
+// would shortlist first (伟越 英杰 强智 after 彬涵 康皓); and the codes shown as groups (20 names or
+// more) still begin with many first characters, not the best-loved few twice over.
+TEST_F(DataCheck, CuratedCodesPutReviewedOldAndFlatCharactersLastAndStayVaried) {
+  std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + "/tables/variety_review.tsv");
+  ASSERT_TRUE(in);
+  std::map<std::string, std::set<std::string>> lateFirst, lateSecond;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#' || line.rfind("sex\t", 0) == 0) continue;
+    std::istringstream cells(line);
+    std::string sex, verdict, reason, chars;
+    std::getline(cells, sex, '\t');
+    std::getline(cells, verdict, '\t');
+    std::getline(cells, reason, '\t');
+    std::getline(cells, chars);
+    std::istringstream list(chars);
+    for (std::string ch; list >> ch;) {
+      if (verdict != "留") lateFirst[sex].insert(ch);
+      if (verdict == "旧") lateSecond[sex].insert(ch);
+    }
+  }
+  ASSERT_GT(lateFirst["男"].size(), 20u);
+  ASSERT_GT(lateFirst["女"].size(), 10u);
+  ASSERT_TRUE(lateFirst["男"].count("伟") && lateSecond["男"].count("强") && lateFirst["女"].count("淑"));
+
+  struct Code {
+    std::vector<std::string> firsts;  // the first characters in stored order
+    int lateSeenAtLevel = 0;          // the level whose late names began, 0 none yet
+  };
+  std::map<std::pair<std::string, long>, Code> codes;
+  auto q = name_->Query("select sSex, iCode, iUseLevel, sFirstName, sSecName from NameLevels order by rowid");
+  int late = 0;
+  while (q.Step()) {
+    const std::string sex = q.GetText(0), first = q.GetText(3), second = q.GetText(4);
+    const int level = static_cast<int>(q.GetInt64(2));
+    Code& code = codes[{sex, q.GetInt64(1)}];
+    code.firsts.push_back(first);
+    const bool isLate = lateFirst[sex].count(first) || lateSecond[sex].count(second);
+    late += isLate;
+    if (isLate && code.lateSeenAtLevel != level) code.lateSeenAtLevel = level;
+    EXPECT_FALSE(!isLate && code.lateSeenAtLevel == level)
+        << sex << " code " << q.GetInt64(1) << ": " << first << second << " after a reviewed name";
+  }
+  EXPECT_GT(late, 100);
+  // The mean count of first characters among the 27 names a page shows of a code of 20 names or more.
+  constexpr size_t kPage = 27, kShownCode = 20;
+  const std::map<std::string, double> kVarietyFloor = {{"男", 14.0}, {"女", 13.5}};
+  for (const auto& [sex, floor] : kVarietyFloor) {
+    double sum = 0;
+    int shown = 0;
+    for (const auto& [key, code] : codes) {
+      if (key.first != sex || code.firsts.size() < kShownCode) continue;
+      const size_t n = std::min(kPage, code.firsts.size());
+      sum += static_cast<double>(std::set<std::string>(code.firsts.begin(), code.firsts.begin() + n).size());
+      ++shown;
+    }
+    ASSERT_GT(shown, 30) << sex;
+    EXPECT_GE(sum / shown, floor) << sex;
+  }
 }
 
 TEST_F(DataCheck, VerdictTablesAreComplete) {

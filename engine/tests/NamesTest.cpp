@@ -14,7 +14,8 @@ namespace {
 
 class NamesTest : public NameDbTest {
 protected:
-  void Request(const char* pattern, int length, bool levels, const std::string& dislikes = "") {
+  std::vector<TOVIN_GROUP> Request(const char* pattern, int length, bool levels,
+                                   const std::string& dislikes = "") {
     TOVIN_USER_INFO r;
     r.sFamilyName = "王";
     r.sSecondName = pattern;
@@ -22,7 +23,7 @@ protected:
     r.bUseNameLevel = levels;
     r.bDislikeWordsFlag = !dislikes.empty();
     r.sDislikeWords = dislikes;
-    engine.SetUserTQInfo(r);
+    return engine.SetUserTQInfo(r);
   }
   TOVIN_GROUP Group(int code) const {
     for (const TOVIN_GROUP& g : engine.Groups()) {
@@ -62,6 +63,41 @@ TEST_F(NamesTest, CuratedPairsFollowTheirLevels) {
   EXPECT_EQ(page[0].fit_name_vcr.size(), 27u);
   EXPECT_EQ(page[0].fit_name_vcr[0].sNameStr, forty.fit_name_vcr[0].sNameStr);
   EXPECT_EQ(Names(page[1]), (std::vector<std::string>{"文安"}));
+}
+
+// A code's curated names come level 1 first and, within a level, in the order the database stores
+// them (the data puts the names a parent would shortlist first and old-fashioned ones last), on the
+// page and in the full list; never by the characters' order.
+TEST_F(NamesTest, CuratedNamesKeepTheStoredOrderWithinALevel) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, int>> stored;  // name and level, in storage order
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"one level", {{"子墨", 2}, {"浩宇", 2}, {"伟强", 2}}, {"子墨", "浩宇", "伟强"}},
+      {"level 1 first, each level as stored",
+       {{"伟强", 2}, {"宇辰", 1}, {"梓轩", 2}, {"博文", 1}, {"建华", 2}},
+       {"宇辰", "博文", "伟强", "梓轩", "建华"}},
+      {"the shortlist before the old-fashioned",
+       {{"沐辰", 2}, {"浩宇", 2}, {"子墨", 2}, {"英杰", 2}, {"伟强", 2}},
+       {"沐辰", "浩宇", "子墨", "英杰", "伟强"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(db->RunSql("delete from NameLevels where iCode = 101"));
+    for (const auto& [name, level] : c.stored) {
+      const auto chars = SplitCharacters(name);
+      ASSERT_TRUE(db->RunSql("insert into NameLevels values (101,1101,?,'口',?,'土','木','金',?)",
+                             {chars[0], chars[1], level}));
+    }
+    Request("？？", 2, true);
+    TOVIN_GROUP all = Group(101);
+    engine.GetAllNameByGroup(all);
+    EXPECT_EQ(Names(all), c.shown) << c.what;
+    std::vector<TOVIN_GROUP> page = {Group(101)};
+    engine.GetShowNameByPage(page);
+    EXPECT_EQ(Names(page[0]), c.shown) << c.what;
+  }
 }
 
 TEST_F(NamesTest, MarkerGroupCollectsTheGatheredCodes) {
@@ -128,6 +164,33 @@ TEST_F(NamesTest, SurnameWordsAndEchoesRefuseNamesOnEveryRoad) {
   std::vector<TOVIN_GROUP> single = {Strokes(14, 0)};
   engine.GetShowNameByPage(single);
   EXPECT_EQ(Names(single[0]), (std::vector<std::string>{"华"}));
+}
+
+// A fixed character that reads as a banned word with the surname would put the clash into every
+// name of its road (吴子 as 无子): the request finds no names, on the two-character roads and the
+// three-character one alike. Right after the surname a word of scope 2 clashes; in the second
+// place only an echo of the surname's syllable (scope 4) does.
+TEST_F(NamesTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
+  for (const char* pattern : {"明？", "明？？", "安？", "？安", "？？安"})
+    ASSERT_FALSE(Request(pattern, static_cast<int>(SplitCharacters(pattern).size()), false).empty())
+        << pattern;
+  ASSERT_TRUE(db->RunSql("insert into DEROGATORYWORD values ('王明', 2), ('王文', 1), ('王安', 6)"));
+  engine = CNameEngine();  // the banned words are read once per engine
+  engine.SetDbAccess(db.get());
+  const struct {
+    const char* pattern;
+    bool found;
+  } cases[] = {
+      {"明？", false}, {"明？？", false}, {"？明", true},     // 王明 only right after the surname
+      {"安？", false}, {"？安", false},   {"？？安", false},  // 安 echoes 王 wherever it stands
+      {"文？", true},  {"？文", true},                        // 王文 is banned only as the given pair
+  };
+  for (const auto& c : cases) {
+    const int length = static_cast<int>(SplitCharacters(c.pattern).size());
+    const std::vector<TOVIN_GROUP> groups = Request(c.pattern, length, false);
+    EXPECT_EQ(!groups.empty(), c.found) << c.pattern;
+    EXPECT_EQ(!engine.Groups().empty(), c.found) << c.pattern;
+  }
 }
 
 // A whole name that reads as a refused word is left out, by its toneless syllables or, where the
