@@ -177,6 +177,39 @@ TEST(HostileClients, StrangersGuessingCannotLockTheOwnerOut) {
   EXPECT_EQ(Fetch(srv, "/login", LoginBody("王芳", "正确密码1"), "POST").status, 200);
 }
 
+TEST(HostileClients, GuessesFromAThousandAddressesGetABoundedFew) {
+  AccountLoopback srv;
+  ASSERT_TRUE(srv.Started());
+  ASSERT_TRUE(srv.RegisterUser("王芳", "正确密码1"));
+  // The owner has signed in from home before.
+  ASSERT_EQ(Fetch(srv, "/login", LoginBody("王芳", "正确密码1"), "POST").status, 200);
+
+  // One guess from each of a thousand addresses, four at a time.
+  constexpr int kAddresses = 1000, kThreads = 4;
+  std::atomic<int> checked{0}, refused{0};
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::thread> guessers;
+  for (int t = 0; t < kThreads; ++t)
+    guessers.emplace_back([&, t] {
+      for (int i = t; i < kAddresses; i += kThreads) {
+        const std::string source = "127.3." + std::to_string(i / 250) + "." + std::to_string(1 + i % 250);
+        const int status = Send(srv, source, "POST", "/login", LoginBody("王芳", "guess"));
+        (status == 429 ? refused : checked) += 1;
+      }
+    });
+  for (auto& guesser : guessers) guesser.join();
+  const auto elapsedMs =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  // The free failures, then one new address for each turn that came round while they guessed.
+  const int64_t bound =
+      server::LoginThrottle::kNewAddressAfter + 1 + elapsedMs / server::LoginThrottle::kNewAddressEveryMs + 1;
+  EXPECT_LE(checked.load(), bound) << checked.load() << " guesses checked in " << elapsedMs << " ms";
+  EXPECT_EQ(checked.load() + refused.load(), kAddresses);
+
+  // The owner, at home, still gets in at once.
+  EXPECT_EQ(Fetch(srv, "/login", LoginBody("王芳", "正确密码1"), "POST").status, 200);
+}
+
 TEST(HostileClients, ParallelGuessesAreCountedBeforeAnyIsChecked) {
   // A slow password hash keeps many guesses in flight at once.
   AccountLoopback srv({}, 200000);
