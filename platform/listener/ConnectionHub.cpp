@@ -123,9 +123,10 @@ struct Connection {
   ChunkScanner chunks;
   size_t bodyLimit = 0;
   size_t reserved = 0;   // share of the body memory budget
-  uint64_t arrival = 0;  // its place among the connections awaiting a head; 0: not among them
+  uint64_t arrival = 0;  // its place among the connections a newcomer may displace; 0: not among them
   int64_t deadline = 0;
-  uint32_t watching = 0;  // events registered with epoll; 0 when not registered
+  int64_t lastByteMs = 0;  // when the body last moved
+  uint32_t watching = 0;   // events registered with epoll; 0 when not registered
   int requests = 0;
 };
 
@@ -329,7 +330,7 @@ void ConnectionHub::ReaderLoop() {
 }
 
 std::unique_ptr<Connection> ConnectionHub::Forget(Connection* conn) {
-  HeadArrived(conn);
+  MayNotDisplace(conn);
   if (conn->watching) epoll_ctl(epoll_, EPOLL_CTL_DEL, conn->fd, nullptr);
   conn->watching = 0;
   auto it = open_.find(conn->fd);
@@ -356,7 +357,7 @@ void ConnectionHub::TakeInbox() {
   for (auto& owned : arrived) {
     Connection* conn = owned.get();
     open_[conn->fd] = std::move(owned);
-    AwaitHead(conn);
+    MayDisplace(conn);
     // A returning connection may hold the next request already.
     Step step = Pump(conn);
     if (step == Step::Ready) Dispatch(conn);
@@ -365,24 +366,24 @@ void ConnectionHub::TakeInbox() {
   Displace();
 }
 
-void ConnectionHub::AwaitHead(Connection* conn) {
+void ConnectionHub::MayDisplace(Connection* conn) {
   if (conn->arrival) return;
   conn->arrival = ++arrivals_;
-  auto& waiting = awaitingHead_[conn->addressKey];
-  awaitingByCount_.erase({waiting.size(), conn->addressKey});
+  auto& waiting = displaceable_[conn->addressKey];
+  displaceableByCount_.erase({waiting.size(), conn->addressKey});
   waiting.emplace(conn->arrival, conn->fd);
-  awaitingByCount_.emplace(waiting.size(), conn->addressKey);
+  displaceableByCount_.emplace(waiting.size(), conn->addressKey);
 }
 
-void ConnectionHub::HeadArrived(Connection* conn) {
+void ConnectionHub::MayNotDisplace(Connection* conn) {
   if (!conn->arrival) return;
-  auto it = awaitingHead_.find(conn->addressKey);
-  awaitingByCount_.erase({it->second.size(), conn->addressKey});
+  auto it = displaceable_.find(conn->addressKey);
+  displaceableByCount_.erase({it->second.size(), conn->addressKey});
   it->second.erase({conn->arrival, conn->fd});
   if (it->second.empty())
-    awaitingHead_.erase(it);
+    displaceable_.erase(it);
   else
-    awaitingByCount_.emplace(it->second.size(), conn->addressKey);
+    displaceableByCount_.emplace(it->second.size(), conn->addressKey);
   conn->arrival = 0;
 }
 
@@ -395,8 +396,8 @@ void ConnectionHub::Displace() {
     displacementsOwed_ = 0;
   }
   roomMade_.notify_all();
-  for (; owed > 0 && !awaitingByCount_.empty(); --owed) {
-    const auto& busiest = awaitingHead_.at(awaitingByCount_.rbegin()->second);
+  for (; owed > 0 && !displaceableByCount_.empty(); --owed) {
+    const auto& busiest = displaceable_.at(displaceableByCount_.rbegin()->second);
     auto oldest = open_.find(busiest.begin()->second);
     Finish(Forget(oldest->second.get()));
   }
@@ -427,6 +428,8 @@ ConnectionHub::Step ConnectionHub::Pump(Connection* conn) {
     const int n = SSL_read(conn->ssl, buffer, sizeof buffer);
     if (n <= 0) return wait(n);
     conn->in.append(buffer, static_cast<size_t>(n));
+    conn->lastByteMs = NowMs();
+    if (conn->phase == Phase::Body) MayNotDisplace(conn);
   }
 }
 
@@ -454,7 +457,7 @@ ConnectionHub::Step ConnectionHub::Advance(Connection* conn) {
       Refuse(conn, 413, "请求内容过大");
       return Step::Wait;
     }
-    HeadArrived(conn);
+    MayNotDisplace(conn);
     const size_t expected = head.chunked ? conn->bodyLimit : static_cast<size_t>(head.contentLength);
     if (head.expectBytes) {
       // The client waits for this before it sends the body; the server proper must not ask again.
@@ -468,6 +471,7 @@ ConnectionHub::Step ConnectionHub::Advance(Connection* conn) {
     conn->head = std::move(head);
     conn->chunks = ChunkScanner();
     conn->phase = Phase::Body;
+    conn->lastByteMs = NowMs();
     conn->deadline += static_cast<int64_t>(expected) * 1000 / std::max<int64_t>(limits_.minBodyRate, 1);
   }
 
@@ -515,7 +519,7 @@ void ConnectionHub::Refuse(Connection* conn, int status, const char* message) {
   }
   shutdown(conn->fd, SHUT_WR);
   Release(conn);
-  HeadArrived(conn);
+  MayNotDisplace(conn);
   conn->phase = Phase::Draining;
   conn->in.clear();
   conn->in.shrink_to_fit();
@@ -538,8 +542,13 @@ void ConnectionHub::SweepDeadlines() {
   if (now - lastSweepMs_ < kSweepMs) return;
   lastSweepMs_ = now;
   std::vector<Connection*> expired;
-  for (const auto& [fd, conn] : open_)
-    if (now >= conn->deadline) expired.push_back(conn.get());
+  for (const auto& [fd, conn] : open_) {
+    const int64_t quiet = conn->phase == Phase::Body ? now - conn->lastByteMs : 0;
+    if (now >= conn->deadline || quiet >= limits_.bodyStallMs)
+      expired.push_back(conn.get());
+    else if (quiet >= limits_.bodyQuietMs)
+      MayDisplace(conn.get());
+  }
   for (Connection* conn : expired) Finish(Forget(conn));
 }
 
