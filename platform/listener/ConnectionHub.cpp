@@ -233,7 +233,9 @@ void ConnectionHub::Start() {
   reader_ = std::thread([this] { ReaderLoop(); });
   int workers = limits_.workers;
   if (workers <= 0) workers = std::max(4, static_cast<int>(std::thread::hardware_concurrency()));
-  for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { WorkerLoop(); });
+  const int heavyWorkers = limits_.heavyWorkers > 0 ? limits_.heavyWorkers : std::max(2, workers / 2);
+  for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { WorkerLoop(plainJobs_); });
+  for (int i = 0; i < heavyWorkers; ++i) workers_.emplace_back([this] { WorkerLoop(heavyJobs_); });
 }
 
 void ConnectionHub::Stop() {
@@ -245,7 +247,8 @@ void ConnectionHub::Stop() {
   }
   const uint64_t one = 1;
   [[maybe_unused]] auto ignored = write(wake_, &one, sizeof one);
-  jobReady_.notify_all();
+  plainJobs_.ready.notify_all();
+  heavyJobs_.ready.notify_all();
   roomMade_.notify_all();
   reader_.join();
   for (auto& worker : workers_) worker.join();
@@ -253,7 +256,8 @@ void ConnectionHub::Stop() {
   {
     std::lock_guard lock(mutex_);
     inbox_.clear();
-    jobs_.clear();
+    plainJobs_.waiting.clear();
+    heavyJobs_.waiting.clear();
   }
   close(epoll_);
   close(wake_);
@@ -553,26 +557,29 @@ void ConnectionHub::SweepDeadlines() {
 }
 
 void ConnectionHub::Dispatch(Connection* conn) {
+  // What a route may carry is what it may cost: the routes allowed bodies larger than the default
+  // wait for workers of their own.
+  Jobs& jobs = conn->bodyLimit > limits_.defaultBodyLimit ? heavyJobs_ : plainJobs_;
   auto owned = Forget(conn);
   {
     std::lock_guard lock(mutex_);
-    jobs_.push_back(std::move(owned));
+    jobs.waiting.push_back(std::move(owned));
   }
-  jobReady_.notify_one();
+  jobs.ready.notify_one();
 }
 
 // ---- workers
 
-void ConnectionHub::WorkerLoop() {
+void ConnectionHub::WorkerLoop(Jobs& jobs) {
   BlockBrokenPipe();
   for (;;) {
     std::unique_ptr<Connection> conn;
     {
       std::unique_lock lock(mutex_);
-      jobReady_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+      jobs.ready.wait(lock, [&] { return stopping_ || !jobs.waiting.empty(); });
       if (stopping_) return;
-      conn = std::move(jobs_.front());
-      jobs_.pop_front();
+      conn = std::move(jobs.waiting.front());
+      jobs.waiting.pop_front();
     }
     Serve(std::move(conn));
   }

@@ -9,7 +9,8 @@
 // client address may hold only its share of it. A body must keep moving or the connection closes.
 // At the connection cap, a newcomer takes the place of a connection that has not sent a whole head
 // or whose body has gone quiet: the oldest of the address that holds the most of them, so a flood of
-// new or stalled connections displaces its own before anyone else's.
+// new or stalled connections displaces its own before anyone else's. Requests on the routes allowed
+// large bodies are handled by workers of their own, so they never hold up the others.
 #include <openssl/ssl.h>
 
 #include <atomic>
@@ -55,6 +56,9 @@ struct ConnectionLimits {
   int maxPerAddress = 32;  // IPv6 addresses count by their /64 network
   int maxRequestsPerConnection = 100;
   int workers = 0;  // 0: one per processor, at least four
+  // The routes allowed bodies larger than the default (uploads, reports) cost the most to handle: they
+  // run on workers of their own, so however many are sent, other requests never queue behind them.
+  int heavyWorkers = 0;  // 0: half as many as `workers`, at least two
 };
 
 struct Connection;
@@ -93,7 +97,11 @@ private:
   enum class Step { Wait, Ready, Closed };
 
   void ReaderLoop();
-  void WorkerLoop();
+  struct Jobs {
+    std::deque<std::unique_ptr<Connection>> waiting;
+    std::condition_variable ready;
+  };
+  void WorkerLoop(Jobs& jobs);
   std::unique_ptr<Connection> Forget(Connection* conn);  // out of the reader's set
   void Watch(Connection* conn, uint32_t events);
   void TakeInbox();
@@ -134,8 +142,8 @@ private:
   // Hand-over between threads.
   std::mutex mutex_;
   std::vector<std::unique_ptr<Connection>> inbox_;  // adopted or returned by a worker
-  std::deque<std::unique_ptr<Connection>> jobs_;
-  std::condition_variable jobReady_;
+  Jobs plainJobs_;
+  Jobs heavyJobs_;                    // requests on the routes allowed large bodies
   std::condition_variable roomMade_;  // the reader has displaced what newcomers were owed
   struct AddressUse {
     int connections = 0;

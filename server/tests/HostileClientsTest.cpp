@@ -91,6 +91,19 @@ std::string Guid(size_t i) {
   return text;
 }
 
+// The largest people list the upload bounds take: the most records, each with many fields, just
+// under the body limit.
+std::string LargestPeopleList() {
+  std::string people = "[";
+  for (size_t i = 0; i < server::ServiceApi::kMaxUploadRecords; ++i) {
+    people += (i ? "," : "") + std::string(R"({"dGuid":")") + Guid(i) + R"(","sPersonName":"张)" +
+              std::to_string(i) + '"';
+    for (int field = 0; field < 18; ++field) people += ",\"f" + std::to_string(field) + R"(":"0123456789")";
+    people += "}";
+  }
+  return people + "]";
+}
+
 }  // namespace
 
 TEST(HostileClients, AnUploadCostsNoMoreThanItCarries) {
@@ -160,6 +173,47 @@ TEST(HostileClients, AnAccountsUploadsAreRateLimited) {
   EXPECT_EQ(StatusOf(refused), 429);
   EXPECT_NE(refused.find("Retry-After: "), std::string::npos) << refused;
   EXPECT_EQ(Fetch(srv, "/uploaddata?sid=" + calm, body, "POST").status, 200) << "other accounts are not held";
+}
+
+TEST(HostileClients, PlainRequestsDoNotQueueBehindUploads) {
+  platform::listener::ConnectionLimits limits;
+  limits.workers = 2;
+  limits.heavyWorkers = 2;
+  AccountLoopback srv({}, 1000, limits);
+  ASSERT_TRUE(srv.Started());
+  // Accounts of their own at addresses of their own upload the largest list, back to back.
+  constexpr int kUploaders = 6, kEach = 8;
+  std::vector<std::string> sessions;
+  for (int i = 0; i < kUploaders; ++i) {
+    sessions.push_back(NewSession(srv, "上传" + std::to_string(i)));
+    ASSERT_FALSE(sessions.back().empty());
+  }
+  const std::string body = UploadBody("ZukUl_PepList", LargestPeopleList());
+  ASSERT_LT(body.size(), 2u << 20);
+  std::atomic<int> answered{0};
+  std::atomic<bool> done{false};
+  std::vector<std::thread> uploaders;
+  for (int i = 0; i < kUploaders; ++i)
+    uploaders.emplace_back([&, i] {
+      for (int k = 0; k < kEach && !done; ++k)
+        if (Send(srv, "127.0.2." + std::to_string(1 + i), "POST", "/uploaddata?sid=" + sessions[i], body) ==
+            200)
+          ++answered;
+    });
+  // Once every uploader has had an answer, each keeps one upload waiting or being handled.
+  for (int i = 0; i < 6000 && answered < kUploaders; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+  // The program asks for something plain: it waits for no upload, where behind them it would wait for
+  // all that were queued before it.
+  const int before = answered;
+  const auto version = Fetch(srv, "/QarnAstro/GetVersion.asp");
+  const int passed = answered - before;
+  done = true;
+  for (auto& uploader : uploaders) uploader.join();
+  EXPECT_EQ(version.status, 200);
+  EXPECT_LT(passed, kUploaders / 2) << "uploads answered while the plain request waited";
+  EXPECT_GE(answered.load(), kUploaders);
 }
 
 TEST(HostileClients, StrangersGuessingCannotLockTheOwnerOut) {

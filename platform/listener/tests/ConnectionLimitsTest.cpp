@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -415,6 +417,65 @@ TEST(ConnectionLimits, AtTheCapNewcomersDisplaceStalledBodies) {
   for (auto& client : stalled) open += client->StillOpen() ? 1 : 0;
   EXPECT_LT(open, 40);
   EXPECT_GE(open, 40 - 8) << "no more were displaced than newcomers came";
+}
+
+TEST(ConnectionLimits, LargeBodyRoutesNeverHoldUpOthers) {
+  platform::listener::ConnectionLimits limits;
+  limits.workers = 2;
+  limits.heavyWorkers = 2;
+  // Uploads that are held until the test lets them go (or ten seconds pass).
+  std::mutex mutex;
+  std::condition_variable changed;
+  int entered = 0;
+  bool released = false;
+  qtv::testing::HttpsPeer peer(limits);
+  peer.Http().Get("/ping", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("pong", "text/plain");
+  });
+  peer.Http().Post("/big/hold", [&](const httplib::Request&, httplib::Response& res) {
+    std::unique_lock lock(mutex);
+    ++entered;
+    changed.notify_all();
+    changed.wait_for(lock, std::chrono::seconds(10), [&] { return released; });
+    res.set_content("held", "text/plain");
+  });
+  peer.SetBodyLimit("/big/", kBigLimit);
+  ASSERT_TRUE(peer.Start());
+
+  // Six uploads at once, more than all the workers there are.
+  constexpr int kUploads = 6;
+  std::atomic<int> answered{0};
+  std::vector<std::thread> uploads;
+  for (int i = 0; i < kUploads; ++i)
+    uploads.emplace_back([&, i] {
+      RawTlsClient client;
+      if (client.Connect(Source(i), peer.Port()) && client.Handshake() &&
+          client.Send("POST /big/hold HTTP/1.1\r\nContent-Length: 65536\r\n\r\n" + std::string(65536, 'u')) &&
+          StatusOf(client.ReadAnswer(15000)) == 200)
+        ++answered;
+    });
+  bool held = false;
+  {
+    std::unique_lock lock(mutex);
+    held = changed.wait_for(lock, std::chrono::seconds(10), [&] { return entered >= 2; });
+  }
+  EXPECT_TRUE(held);
+
+  // A plain request from another address is answered while every upload is still held.
+  platform::http::Client client({.caFile = peer.CaFile(), .connectTimeoutMs = 5000, .timeoutMs = 5000});
+  platform::http::Request request;
+  request.url = peer.Origin() + "/ping";
+  const auto answer = client.Send(request);
+  EXPECT_EQ(answer.status, 200) << answer.error;
+  EXPECT_EQ(answered.load(), 0);
+
+  {
+    std::lock_guard lock(mutex);
+    released = true;
+  }
+  changed.notify_all();
+  for (auto& upload : uploads) upload.join();
+  EXPECT_EQ(answered.load(), kUploads);
 }
 
 // Attackers keep the cap full of connections without a head, and send heads without a body,
