@@ -91,6 +91,19 @@ std::string Guid(size_t i) {
   return text;
 }
 
+// The largest people list the upload bounds take: the most records, each with many fields, just
+// under the body limit.
+std::string LargestPeopleList() {
+  std::string people = "[";
+  for (size_t i = 0; i < server::ServiceApi::kMaxUploadRecords; ++i) {
+    people += (i ? "," : "") + std::string(R"({"dGuid":")") + Guid(i) + R"(","sPersonName":"张)" +
+              std::to_string(i) + '"';
+    for (int field = 0; field < 18; ++field) people += ",\"f" + std::to_string(field) + R"(":"0123456789")";
+    people += "}";
+  }
+  return people + "]";
+}
+
 }  // namespace
 
 TEST(HostileClients, AnUploadCostsNoMoreThanItCarries) {
@@ -162,6 +175,47 @@ TEST(HostileClients, AnAccountsUploadsAreRateLimited) {
   EXPECT_EQ(Fetch(srv, "/uploaddata?sid=" + calm, body, "POST").status, 200) << "other accounts are not held";
 }
 
+TEST(HostileClients, PlainRequestsDoNotQueueBehindUploads) {
+  platform::listener::ConnectionLimits limits;
+  limits.workers = 2;
+  limits.heavyWorkers = 2;
+  AccountLoopback srv({}, 1000, limits);
+  ASSERT_TRUE(srv.Started());
+  // Accounts of their own at addresses of their own upload the largest list, back to back.
+  constexpr int kUploaders = 6, kEach = 8;
+  std::vector<std::string> sessions;
+  for (int i = 0; i < kUploaders; ++i) {
+    sessions.push_back(NewSession(srv, "上传" + std::to_string(i)));
+    ASSERT_FALSE(sessions.back().empty());
+  }
+  const std::string body = UploadBody("ZukUl_PepList", LargestPeopleList());
+  ASSERT_LT(body.size(), 2u << 20);
+  std::atomic<int> answered{0};
+  std::atomic<bool> done{false};
+  std::vector<std::thread> uploaders;
+  for (int i = 0; i < kUploaders; ++i)
+    uploaders.emplace_back([&, i] {
+      for (int k = 0; k < kEach && !done; ++k)
+        if (Send(srv, "127.0.2." + std::to_string(1 + i), "POST", "/uploaddata?sid=" + sessions[i], body) ==
+            200)
+          ++answered;
+    });
+  // Once every uploader has had an answer, each keeps one upload waiting or being handled.
+  for (int i = 0; i < 6000 && answered < kUploaders; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+  // The program asks for something plain: it waits for no upload, where behind them it would wait for
+  // all that were queued before it.
+  const int before = answered;
+  const auto version = Fetch(srv, "/QarnAstro/GetVersion.asp");
+  const int passed = answered - before;
+  done = true;
+  for (auto& uploader : uploaders) uploader.join();
+  EXPECT_EQ(version.status, 200);
+  EXPECT_LT(passed, kUploaders / 2) << "uploads answered while the plain request waited";
+  EXPECT_GE(answered.load(), kUploaders);
+}
+
 TEST(HostileClients, StrangersGuessingCannotLockTheOwnerOut) {
   AccountLoopback srv;
   ASSERT_TRUE(srv.Started());
@@ -174,6 +228,39 @@ TEST(HostileClients, StrangersGuessingCannotLockTheOwnerOut) {
   EXPECT_EQ(Send(srv, "127.0.1.9", "POST", "/login", LoginBody("王芳", "正确密码1")), 429)
       << "the stranger's address stays held back";
   // The owner, at home, gets in at once.
+  EXPECT_EQ(Fetch(srv, "/login", LoginBody("王芳", "正确密码1"), "POST").status, 200);
+}
+
+TEST(HostileClients, GuessesFromAThousandAddressesGetABoundedFew) {
+  AccountLoopback srv;
+  ASSERT_TRUE(srv.Started());
+  ASSERT_TRUE(srv.RegisterUser("王芳", "正确密码1"));
+  // The owner has signed in from home before.
+  ASSERT_EQ(Fetch(srv, "/login", LoginBody("王芳", "正确密码1"), "POST").status, 200);
+
+  // One guess from each of a thousand addresses, four at a time.
+  constexpr int kAddresses = 1000, kThreads = 4;
+  std::atomic<int> checked{0}, refused{0};
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::thread> guessers;
+  for (int t = 0; t < kThreads; ++t)
+    guessers.emplace_back([&, t] {
+      for (int i = t; i < kAddresses; i += kThreads) {
+        const std::string source = "127.3." + std::to_string(i / 250) + "." + std::to_string(1 + i % 250);
+        const int status = Send(srv, source, "POST", "/login", LoginBody("王芳", "guess"));
+        (status == 429 ? refused : checked) += 1;
+      }
+    });
+  for (auto& guesser : guessers) guesser.join();
+  const auto elapsedMs =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  // The free failures, then one new address for each turn that came round while they guessed.
+  const int64_t bound =
+      server::LoginThrottle::kNewAddressAfter + 1 + elapsedMs / server::LoginThrottle::kNewAddressEveryMs + 1;
+  EXPECT_LE(checked.load(), bound) << checked.load() << " guesses checked in " << elapsedMs << " ms";
+  EXPECT_EQ(checked.load() + refused.load(), kAddresses);
+
+  // The owner, at home, still gets in at once.
   EXPECT_EQ(Fetch(srv, "/login", LoginBody("王芳", "正确密码1"), "POST").status, 200);
 }
 
