@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <httplib.h>
-#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/err.h>
@@ -30,7 +29,6 @@ constexpr size_t kReadChunk = 16 * 1024;
 // closing does not reset the connection before the client has read the answer.
 constexpr int kDrainMs = 2000;
 constexpr int kSweepMs = 100;
-constexpr size_t kTrimAfterBytes = 256 * 1024;
 constexpr int kCatchUpMs = 100;
 
 int64_t NowMs() {
@@ -600,12 +598,10 @@ void ConnectionHub::Serve(std::unique_ptr<Connection> conn) {
       SSL_shutdown(conn->ssl);
     }
   }
-  const bool large = conn->request.size() >= kTrimAfterBytes;
   conn->request.clear();
   conn->request.shrink_to_fit();
   Release(conn.get());
-  // What a large request's handler freed stays with the worker's heap otherwise.
-  if (large) malloc_trim(0);
+  heapTrim_.AfterRequest();
   if (!keep || stopping_) {
     Finish(std::move(conn));
     return;

@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/listener/HeapTrim.h"
 #include "platform/listener/RequestFraming.h"
 
 namespace httplib {
@@ -153,6 +154,8 @@ private:
   int connections_ = 0;
   size_t bodyMemory_ = 0;
   int displacementsOwed_ = 0;  // newcomers admitted past the cap, each owed a place
+
+  HeapTrim heapTrim_;  // after each request, on the worker that served it
 };
 
 }  // namespace platform::listener

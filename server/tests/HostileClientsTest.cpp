@@ -4,10 +4,13 @@
 // (127.0.1.x) so that what one address does is told apart from the others.
 #include <gtest/gtest.h>
 #include <json/json.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -216,6 +219,39 @@ TEST(HostileClients, PlainRequestsDoNotQueueBehindUploads) {
   EXPECT_GE(answered.load(), kUploaders);
 }
 
+// An upload is read as the program writes it (standard JSON): a comment, which the bound count
+// skips, is refused rather than let through to a reader that would build what the count missed.
+TEST(HostileClients, AnUploadIsReadAsTheProgramWritesIt) {
+  AccountLoopback srv;
+  ASSERT_TRUE(srv.Started());
+  const std::string sid = NewSession(srv, "王芳");
+  ASSERT_FALSE(sid.empty());
+  const std::string deep =
+      R"([{"dGuid":")" + Guid(1) + R"(","x":)" + std::string(990, '[') + std::string(990, ']') + "}]";
+  struct Case {
+    const char* name;
+    std::string body;
+    int status;
+  };
+  const Case cases[] = {
+      {"a comment hiding deep nesting", "/*\"*/" + UploadBody("ZukUl_PepList", deep), 413},
+      {"a comment hiding a mass of records",
+       "/*\"*/" + UploadBody("ZukUl_AtRdRcdDataList", Repeat("{}", 500000)), 413},
+      {"a comment the count sees", R"({"option":"ZukUl_PepList",/* note */"vercode":"1","data":[]})", 400},
+      {"a key given twice", R"({"option":"ZukUl_PepList","option":"ZukUl_PepList","vercode":"1","data":[]})",
+       400},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Send(srv, "127.0.1.30", "POST", "/uploaddata?sid=" + sid, c.body), c.status);
+  }
+  const auto kept =
+      Fetch(srv, "/downloaddata?sid=" + sid, R"({"option":"ZukDl_PepList","vercode":"1"})", "POST");
+  EXPECT_EQ(kept.body.find(Guid(1)), std::string::npos) << "nothing was stored";
+  EXPECT_EQ(Fetch(srv, "/uploaddata?sid=" + sid, UploadBody("ZukUl_PepList", "[]"), "POST").status, 200)
+      << "the program's own upload";
+}
+
 TEST(HostileClients, StrangersGuessingCannotLockTheOwnerOut) {
   AccountLoopback srv;
   ASSERT_TRUE(srv.Started());
@@ -336,4 +372,53 @@ TEST(HostileClients, ASecondServerOnATakenPortSaysItIsNotListening) {
   const int status = pclose(out);
   EXPECT_EQ(said.find("listening"), std::string::npos) << said;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  struct stat st {};
+  EXPECT_NE(::stat(dir.File("data").c_str(), &st), 0) << "it made no data folder or databases";
+}
+
+// The data folder and its databases are the owner's only, also in a --data folder that was open to
+// others.
+TEST(HostileClients, TheServersDataIsTheOwnersOnly) {
+  qtv::testing::TempDir dir;
+  const auto files = qtv::testing::MakeLoopbackCertificate(dir);
+  struct Case {
+    const char* name;
+    std::string data;
+  };
+  ASSERT_EQ(::mkdir(dir.File("open").c_str(), 0755), 0);
+  ::chmod(dir.File("open").c_str(), 0755);
+  const Case cases[] = {{"a folder it makes", dir.File("made/data")},
+                        {"a folder open to others", dir.File("open")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int said[2];
+    ASSERT_EQ(::pipe(said), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::dup2(said[1], STDOUT_FILENO);
+      ::close(said[0]);
+      ::execl(TOVIN_SERVER_BIN, TOVIN_SERVER_BIN, "--host", "127.0.0.1", "--port", "0", "--cert",
+              files.certFile.c_str(), "--key", files.keyFile.c_str(), "--data", c.data.c_str(), nullptr);
+      ::_exit(127);
+    }
+    ::close(said[1]);
+    FILE* out = ::fdopen(said[0], "r");
+    char line[256] = {};
+    const bool listening =
+        std::fgets(line, sizeof line, out) && std::string(line).find("listening") != std::string::npos;
+    auto mode = [](const std::string& path) {
+      struct stat st {};
+      return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 01000u;
+    };
+    EXPECT_TRUE(listening) << line;
+    EXPECT_EQ(mode(c.data), 0700u);
+    for (const char* db : {"stats.db", "usage-reports.db", "accounts.db"})
+      EXPECT_EQ(mode(c.data + "/" + db), 0600u) << db;
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    std::fclose(out);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
 }
