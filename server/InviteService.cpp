@@ -4,6 +4,7 @@
 #include <openssl/rand.h>
 
 #include "platform/html/Html.h"
+#include "platform/listener/ConnectionHub.h"
 
 namespace server {
 
@@ -11,8 +12,8 @@ namespace {
 
 constexpr char kSessionCookie[] = "qqsession";
 
-void Fault(httplib::Response& res, const std::string& text) {
-  res.status = 500;
+void Fault(httplib::Response& res, const std::string& text, int status = 500) {
+  res.status = status;
   res.set_content(
       "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
       "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
@@ -98,9 +99,17 @@ void InviteService::HandleSoap(const httplib::Request& req, httplib::Response& r
   if (Param(*request, "checkCode") != invite::CheckCode(email + password + data_.clientKey, data_.salt)) {
     return Fault(res, "check code does not match");
   }
+  // The password is checked only when the throttle lets the attempt through.
+  const std::string account = request->operation + ":" + email;
+  const std::string address = platform::listener::ClientAddressKey(req.remote_addr);
+  if (const auto verdict = throttle_.Attempt(account, address); !verdict.allowed) {
+    res.set_header("Retry-After", std::to_string(LoginThrottle::RetryAfterSeconds(verdict)));
+    return Fault(res, LoginThrottle::Message(verdict), 429);
+  }
   // An unknown account or a wrong password gets an empty result, as a mail provider's refusal does.
   std::string result;
   if (const auto it = accounts->find(email); it != accounts->end() && it->second.password == password) {
+    throttle_.Succeeded(account, address);
     result = invite::BuildContactXml(it->second.contacts);
   }
   res.set_content(invite::BuildSoapResponse(request->ns, request->operation, result),
@@ -136,10 +145,19 @@ void InviteService::HandleQQPage(const httplib::Request& req, httplib::Response&
 }
 
 void InviteService::HandleQQSignIn(const httplib::Request& req, httplib::Response& res) {
+  const std::string account = "qq:" + req.get_param_value("qq");
+  const std::string address = platform::listener::ClientAddressKey(req.remote_addr);
+  if (const auto verdict = throttle_.Attempt(account, address); !verdict.allowed) {
+    HandleQQPage(req, res, LoginThrottle::Message(verdict));
+    res.status = 429;
+    res.set_header("Retry-After", std::to_string(LoginThrottle::RetryAfterSeconds(verdict)));
+    return;
+  }
   if (req.get_param_value("qq") != data_.qqNumber || data_.qqPassword.empty() ||
       req.get_param_value("pwd") != data_.qqPassword) {
     return HandleQQPage(req, res, "QQ号码或密码不对");
   }
+  throttle_.Succeeded(account, address);
   const std::string token = NewToken();
   {
     std::lock_guard lock(mutex_);

@@ -2,7 +2,8 @@
 // The invite service: the SOAP operations GetMailContact and GetMsnContact at
 // "//ws/InviteService.asmx", answering with the address book of a known account; and the QQ
 // friend page "/SNSGetQQFriend.aspx", which asks for a sign-in and then lists the friends as
-// "number|nickname<BR>" records in a hidden block.
+// "number|nickname<BR>" records in a hidden block. Both check passwords, so both go through the
+// server's login throttle: a mailbox, an MSN account and a QQ number are each an account of it.
 #include <map>
 #include <mutex>
 #include <set>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "invite/core/InviteWire.h"
+#include "server/LoginThrottle.h"
 #include "server/Service.h"
 
 namespace httplib {
@@ -40,7 +42,8 @@ class InviteService : public Service {
 public:
   static constexpr const char* kQQPage = "/SNSGetQQFriend.aspx";
 
-  explicit InviteService(InviteData data) : data_(std::move(data)) {}
+  explicit InviteService(InviteData data, LoginThrottle::Clock clock = {})
+      : data_(std::move(data)), throttle_(std::move(clock)) {}
   void Register(httplib::Server& http) override;
   std::vector<BodyLimit> BodyLimits() const override;
 
@@ -53,6 +56,7 @@ private:
   void HandleQQSignIn(const httplib::Request& req, httplib::Response& res);
 
   InviteData data_;
+  LoginThrottle throttle_;
   mutable std::mutex mutex_;
   std::set<std::string> sessions_;
   int requests_ = 0;

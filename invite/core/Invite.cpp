@@ -172,7 +172,8 @@ bool CInvite::ParseQQFriends(std::string_view page) {
   return true;
 }
 
-SendReport CInvite::SendInviteMail(const std::string& subject, const std::string& postscript) {
+SendReport CInvite::SendInviteMail(const std::string& subject, const std::string& postscript,
+                                   SmtpCancel* cancel) {
   SendReport report;
   if (settings_.mailPassword.empty()) {
     report.error =
@@ -180,6 +181,7 @@ SendReport CInvite::SendInviteMail(const std::string& subject, const std::string
     return report;
   }
   CSmtp smtp(settings_.smtp);
+  smtp.SetCancel(cancel);
   smtp.SetAuthUser(settings_.mailAccount);
   smtp.SetAuthPassword(settings_.mailPassword);
   smtp.SetFromName(settings_.fromName);
@@ -192,6 +194,7 @@ SendReport CInvite::SendInviteMail(const std::string& subject, const std::string
     report.delivered = smtp.Accepted();
   }
   report.refused = smtp.Refused();
+  report.cancelled = smtp.ErrorNumber() == kSmtpCancelled;
   if (!report.sent) report.error = smtp.ErrorText();
   smtp.Quit();
   return report;

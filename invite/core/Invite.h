@@ -17,6 +17,8 @@ class Client;
 
 namespace invite {
 
+class SmtpCancel;
+
 // The fixed invitation text, ending in the download page's address and a blank.
 std::string InviteMailBody(const std::string& downloadPage);
 
@@ -25,6 +27,7 @@ enum class FetchResult { kContacts, kNoContacts, kFailed };
 // What a sending did: the recipients the server took the mail for and those it did not.
 struct SendReport {
   bool sent = false;
+  bool cancelled = false;  // the family stopped it
   std::vector<std::string> delivered;
   std::vector<std::string> refused;
   std::string error;  // why the mail did not go, or why some recipients were refused
@@ -61,8 +64,10 @@ public:
   void ClearLists();
   void ClearLastAccount();
 
-  // Sends the invitation to every recipient; the report says truthfully what happened.
-  SendReport SendInviteMail(const std::string& subject, const std::string& postscript);
+  // Sends the invitation to every recipient; the report says truthfully what happened. `cancel`,
+  // when given, lets another thread stop the sending (SendRun does).
+  SendReport SendInviteMail(const std::string& subject, const std::string& postscript,
+                            SmtpCancel* cancel = nullptr);
 
   const InviteSettings& Settings() const { return settings_; }
 

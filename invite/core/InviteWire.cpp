@@ -3,6 +3,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <climits>
 #include <memory>
 
 #include "account/Digest.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr char kSoapNs[] = "http://schemas.xmlsoap.org/soap/envelope/";
 
+enum class ReadError { kNotXml, kDoctype };
+
 struct DocFree {
   void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
 };
@@ -23,17 +26,46 @@ const xmlChar* X(const char* text) {
   return reinterpret_cast<const xmlChar*>(text);
 }
 
-// No network, no entity substitution, no DTD loading: the text is read as it stands.
-Doc Parse(std::string_view xml) {
-  return Doc(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "utf-8",
-                           XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+// SOAP 1.1 messages and the contact list carry no document type declaration; one that does is
+// refused the moment the parser meets it, before any entity in it is read, so no entity can make a
+// small document expand into a large text.
+void RefuseDoctype(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+  xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
 }
 
-std::string Text(const xmlNode* node) {
-  xmlChar* content = xmlNodeGetContent(node);
-  std::string text = content ? reinterpret_cast<const char*>(content) : "";
-  xmlFree(content);
-  return text;
+struct CtxtFree {
+  void operator()(xmlParserCtxt* ctxt) const { xmlFreeParserCtxt(ctxt); }
+};
+
+// No network and no DTD: nothing but elements and their text.
+Doc Parse(std::string_view xml, ReadError* why) {
+  *why = ReadError::kNotXml;
+  if (xml.size() > static_cast<size_t>(INT_MAX)) return nullptr;
+  std::unique_ptr<xmlParserCtxt, CtxtFree> ctxt(xmlNewParserCtxt());
+  if (!ctxt) return nullptr;
+  ctxt->sax->internalSubset = RefuseDoctype;
+  Doc doc(xmlCtxtReadMemory(ctxt.get(), xml.data(), static_cast<int>(xml.size()), nullptr, "utf-8",
+                            XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+  // The only stop is the refusal above; whatever the stopped parse left is not read.
+  if (ctxt->errNo == XML_ERR_USER_STOP) {
+    *why = ReadError::kDoctype;
+    return nullptr;
+  }
+  if (doc && (doc->intSubset || doc->extSubset)) return nullptr;
+  return doc;
+}
+
+// The element's own text and CDATA children, joined; nothing else is looked at. False when the text
+// is longer than `cap`.
+bool Text(const xmlNode* node, size_t cap, std::string& text) {
+  text.clear();
+  for (const xmlNode* c = node->children; c; c = c->next) {
+    if ((c->type != XML_TEXT_NODE && c->type != XML_CDATA_SECTION_NODE) || !c->content) continue;
+    const size_t size = static_cast<size_t>(xmlStrlen(c->content));
+    if (text.size() + size > cap) return false;
+    text.append(reinterpret_cast<const char*>(c->content), size);
+  }
+  return true;
 }
 
 std::string Name(const xmlNode* node) {
@@ -100,13 +132,16 @@ std::string BuildSoapRequest(const std::string& ns, const std::string& operation
 }
 
 std::optional<SoapRequest> ReadSoapRequest(std::string_view xml) {
-  const Doc doc = Parse(xml);
+  ReadError why;
+  const Doc doc = Parse(xml, &why);
   if (!doc) return std::nullopt;
   const xmlNode* op = BodyElement(doc.get());
   if (!op) return std::nullopt;
   SoapRequest request{Name(op), op->ns ? reinterpret_cast<const char*>(op->ns->href) : "", {}};
   for (const xmlNode* p = FirstElement(op->children); p; p = NextElement(p)) {
-    request.params.emplace_back(Name(p), Text(p));
+    std::string value;
+    if (!Text(p, kMaxFieldBytes, value)) return std::nullopt;
+    request.params.emplace_back(Name(p), std::move(value));
   }
   return request;
 }
@@ -120,16 +155,18 @@ std::string BuildSoapResponse(const std::string& ns, const std::string& operatio
 
 std::optional<std::string> ReadSoapResult(std::string_view xml, const std::string& operation,
                                           std::string* error) {
-  const Doc doc = Parse(xml);
+  ReadError why;
+  const Doc doc = Parse(xml, &why);
   if (!doc) {
-    *error = "邀请服务的回答不是 XML";
+    *error =
+        why == ReadError::kDoctype ? "邀请服务的回答带有文档类型声明，不予读取" : "邀请服务的回答不是 XML";
     return std::nullopt;
   }
   const xmlNode* reply = BodyElement(doc.get());
   if (IsSoap(reply, "Fault")) {
     std::string reason;
     for (const xmlNode* n = FirstElement(reply->children); n; n = NextElement(n)) {
-      if (Name(n) == "faultstring") reason = Text(n);
+      if (Name(n) == "faultstring" && !Text(n, kMaxFieldBytes, reason)) reason.clear();
     }
     *error = kServiceError + (reason.empty() ? std::string("SOAP Fault") : reason);
     return std::nullopt;
@@ -140,7 +177,10 @@ std::optional<std::string> ReadSoapResult(std::string_view xml, const std::strin
   }
   const xmlNode* result = FirstElement(reply->children);
   if (!result || Name(result) != operation + "Result") return std::string();
-  return Text(result);
+  // Without entities no text is longer than the answer it stands in.
+  std::string text;
+  Text(result, xml.size(), text);
+  return text;
 }
 
 std::string BuildContactXml(const std::vector<InviteContact>& contacts) {
@@ -158,9 +198,10 @@ std::string BuildContactXml(const std::vector<InviteContact>& contacts) {
 
 bool ReadContactXml(std::string_view xml, std::vector<InviteContact>& contacts, std::string* error) {
   contacts.clear();
-  const Doc doc = Parse(xml);
+  ReadError why;
+  const Doc doc = Parse(xml, &why);
   if (!doc) {
-    *error = "联系人名单不是 XML";
+    *error = why == ReadError::kDoctype ? "联系人名单带有文档类型声明，不予读取" : "联系人名单不是 XML";
     return false;
   }
   // The first ContactInfo in document order, then its sibling records.
@@ -185,7 +226,12 @@ bool ReadContactXml(std::string_view xml, std::vector<InviteContact>& contacts, 
       *error = "联系人名单的第 " + std::to_string(contacts.size() + 1) + " 条记录不完整";
       return false;
     }
-    contacts.push_back({Text(email), Text(name)});
+    InviteContact contact;
+    if (!Text(email, kMaxFieldBytes, contact.strEmail) || !Text(name, kMaxFieldBytes, contact.strName)) {
+      *error = "联系人名单的第 " + std::to_string(contacts.size() + 1) + " 条记录太长";
+      return false;
+    }
+    contacts.push_back(std::move(contact));
   }
   return true;
 }

@@ -11,8 +11,10 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -24,8 +26,13 @@ namespace invite {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // A reply line longer than this is not SMTP (the limit is 512); it ends the session.
-constexpr size_t kMaxReplyLine = 8192;
+constexpr size_t kMaxReplyLine = 2048;
+// An EHLO reply names a dozen extensions; a reply of more lines than this is a server that will
+// not stop talking, and ends the session.
+constexpr size_t kMaxReplyLines = 100;
 
 bool IsIpAddress(const std::string& host) {
   in6_addr buffer{};
@@ -43,17 +50,52 @@ std::string TlsErrorText() {
 
 }  // namespace
 
-// One TCP connection, plain until StartTls, with timeouts on every read and write.
+void SmtpCancel::Cancel() {
+  std::lock_guard lock(mutex_);
+  cancelled_ = true;
+  if (fd_ >= 0) shutdown(fd_, SHUT_RDWR);
+}
+
+bool SmtpCancel::Cancelled() const {
+  std::lock_guard lock(mutex_);
+  return cancelled_;
+}
+
+bool SmtpCancel::Attach(int fd) {
+  std::lock_guard lock(mutex_);
+  if (cancelled_) return false;
+  fd_ = fd;
+  return true;
+}
+
+void SmtpCancel::Detach() {
+  std::lock_guard lock(mutex_);
+  fd_ = -1;
+}
+
+// One TCP connection, plain until StartTls. Every connect, read and write waits at most the
+// per-operation time-out and never past the session's deadline.
 class CSmtp::Connection {
 public:
+  Connection(SmtpCancel* cancel, Clock::time_point deadline, int timeoutMs)
+      : cancel_(cancel), deadline_(deadline), timeoutMs_(timeoutMs) {}
+
   ~Connection() {
     if (ssl_) {
-      SSL_shutdown(ssl_);
+      // Only a session still in time says goodbye; the goodbye may itself wait.
+      if (Arm()) SSL_shutdown(ssl_);
       SSL_free(ssl_);
     }
     if (ctx_) SSL_CTX_free(ctx_);
-    if (fd_ >= 0) close(fd_);
+    if (fd_ >= 0) {
+      if (cancel_) cancel_->Detach();
+      close(fd_);
+    }
   }
+
+  // A time-out armed to end at the deadline may fire a clock tick before it; a failure that close
+  // to the deadline is the deadline's.
+  bool Expired() const { return Clock::now() + std::chrono::milliseconds(50) >= deadline_; }
 
   bool Open(const SmtpServer& server, std::string* error) {
     addrinfo hints{};
@@ -65,19 +107,20 @@ public:
       return false;
     }
     std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> list(found, freeaddrinfo);
-    timeval timeout{server.timeoutMs / 1000, (server.timeoutMs % 1000) * 1000};
     for (addrinfo* a = found; a; a = a->ai_next) {
       const int fd = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
       if (fd < 0) continue;
-      // On Linux the send time-out also bounds connect().
-      setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-      setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-      if (connect(fd, a->ai_addr, a->ai_addrlen) == 0) {
-        fd_ = fd;
-        return true;
+      if (cancel_ && !cancel_->Attach(fd)) {
+        close(fd);
+        return false;
       }
+      fd_ = fd;
+      // On Linux the send time-out also bounds connect().
+      if (Arm() && connect(fd, a->ai_addr, a->ai_addrlen) == 0) return true;
       *error = std::string("连不上邮件服务器（") + std::strerror(errno) + "）";
+      if (cancel_) cancel_->Detach();
       close(fd);
+      fd_ = -1;
     }
     if (error->empty()) *error = "连不上邮件服务器";
     return false;
@@ -102,7 +145,7 @@ public:
       SSL_set1_host(ssl_, server.host.c_str());
     }
     SSL_set_fd(ssl_, fd_);
-    if (SSL_connect(ssl_) != 1) {
+    if (!Arm() || SSL_connect(ssl_) != 1) {
       const long verify = SSL_get_verify_result(ssl_);
       *error = verify != X509_V_OK
                    ? std::string("邮件服务器的证书不可信（") + X509_verify_cert_error_string(verify) + "）"
@@ -114,6 +157,7 @@ public:
 
   bool Write(std::string_view data) {
     while (!data.empty()) {
+      if (!Arm()) return false;
       const long n = ssl_ ? SSL_write(ssl_, data.data(), static_cast<int>(data.size()))
                           : send(fd_, data.data(), data.size(), MSG_NOSIGNAL);
       if (n <= 0) {
@@ -134,6 +178,7 @@ public:
         return 0;
       }
       if (buffer_.size() > kMaxReplyLine) return -1;
+      if (!Arm()) return -1;
       char chunk[4096];
       const long n = ssl_ ? SSL_read(ssl_, chunk, sizeof chunk) : recv(fd_, chunk, sizeof chunk, 0);
       if (n == 0) return 1;
@@ -150,6 +195,23 @@ public:
   bool HasBufferedInput() const { return !buffer_.empty(); }
 
 private:
+  // Sets the socket's time-outs to what is left of the per-operation time and of the session; false,
+  // touching nothing, when the session is over (cancelled or past its deadline).
+  bool Arm() {
+    if (cancel_ && cancel_->Cancelled()) return false;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
+    if (left <= 0) return false;
+    // A zero time-out would mean none at all.
+    const long ms = std::max<long>(1, std::min<long>(left, timeoutMs_));
+    const timeval timeout{ms / 1000, (ms % 1000) * 1000};
+    setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    return true;
+  }
+
+  SmtpCancel* cancel_;
+  Clock::time_point deadline_;
+  int timeoutMs_;
   int fd_ = -1;
   SSL_CTX* ctx_ = nullptr;
   SSL* ssl_ = nullptr;
@@ -180,6 +242,16 @@ bool CSmtp::AddTo(std::string_view address) {
 }
 
 bool CSmtp::Fail(int error, std::string text) {
+  // A step that failed because the session was cancelled or ran out of time says so, whatever the
+  // step was.
+  if (cancel_ && cancel_->Cancelled()) {
+    error = kSmtpCancelled;
+    text = "您取消了发送";
+  } else if (connection_ && connection_->Expired()) {
+    error = kSmtpTimedOut;
+    text = "邮件服务器太慢，" + std::to_string((server_.sessionMs + 999) / 1000) +
+           " 秒内没有完成发送，请稍后再试";
+  }
   error_ = error;
   errorText_ = std::move(text);
   return false;
@@ -191,7 +263,7 @@ bool CSmtp::ReadReply(Reply& reply) {
     std::string line;
     const int rc = connection_->ReadLine(line);
     if (rc == 1) return Fail(kSmtpClosed, "邮件服务器断开了连接");
-    if (rc < 0) return Fail(kSmtpRecvFailed, "没有收到邮件服务器的回答");
+    if (rc < 0) return Fail(kSmtpRecvFailed, "没有收到邮件服务器的回答，或回答的一行太长");
     const bool digits = line.size() >= 3 && std::isdigit(static_cast<unsigned char>(line[0])) &&
                         std::isdigit(static_cast<unsigned char>(line[1])) &&
                         std::isdigit(static_cast<unsigned char>(line[2]));
@@ -200,6 +272,7 @@ bool CSmtp::ReadReply(Reply& reply) {
     }
     const int code = std::stoi(line.substr(0, 3));
     if (reply.code != 0 && code != reply.code) return Fail(kSmtpRecvFailed, "邮件服务器的回答看不懂");
+    if (reply.lines.size() == kMaxReplyLines) return Fail(kSmtpRecvFailed, "邮件服务器的回答太长");
     reply.code = code;
     reply.lines.push_back(line.size() > 4 ? line.substr(4) : std::string());
     if (line.size() == 3 || line[3] == ' ') return true;
@@ -217,7 +290,8 @@ bool CSmtp::Login() {
   if (loggedIn_) Quit();
   loggedIn_ = false;
   delete connection_;
-  connection_ = new Connection;
+  connection_ =
+      new Connection(cancel_, Clock::now() + std::chrono::milliseconds(server_.sessionMs), server_.timeoutMs);
   error_ = 0;
   std::string why;
   if (!connection_->Open(server_, &why)) return Fail(kSmtpConnectFailed, why);

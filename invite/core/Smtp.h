@@ -2,7 +2,10 @@
 // CSmtp: the blocking mail sender of the inviter. One object per sending: the account setters,
 // the subject, the recipients and the body, then Login, SendMessageData when the login succeeded,
 // and Quit. The connection is always TLS with a verified certificate: STARTTLS on the submission
-// port, or TLS from the first byte. Replies are read line by line up to their final "NNN " line.
+// port, or TLS from the first byte. Replies are read line by line up to their final "NNN " line, a
+// bounded number of bounded lines. The whole session, from the connect to the QUIT, has a deadline,
+// and another thread may cancel it at any moment through an SmtpCancel.
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +20,9 @@ struct SmtpServer {
   SmtpSecurity security = SmtpSecurity::kStartTls;
   std::string caFile;     // trust anchor (PEM); empty = the system's store
   int timeoutMs = 30000;  // each connect, read and write
+  // The whole session from Login to Quit: enough for a slow server and a few hundred recipients;
+  // a server that dribbles its replies is not going to finish the sending anyway.
+  int sessionMs = 120000;
 };
 
 // Error numbers: those of the sending protocol, and the TLS and address checks of this client.
@@ -25,6 +31,8 @@ enum SmtpError {
   kSmtpSendFailed = 102,
   kSmtpRecvFailed = 103,
   kSmtpConnectFailed = 106,
+  kSmtpTimedOut = 108,    // the session's deadline passed
+  kSmtpCancelled = 109,   // SmtpCancel::Cancel
   kSmtpTlsFailed = 110,   // handshake or certificate check failed
   kSmtpNoStartTls = 111,  // the server offers no STARTTLS or refuses it
   kSmtpNoSender = 201,
@@ -44,6 +52,26 @@ enum SmtpError {
   kSmtpLoginRefused = 405,
 };
 
+// Cancels one session from another thread: Cancel wakes the session's blocked connect, read or
+// write, and every later step fails at once with kSmtpCancelled. It must outlive the CSmtp it is
+// given to.
+class SmtpCancel {
+public:
+  void Cancel();
+  bool Cancelled() const;
+
+private:
+  friend class CSmtp;
+  // The session's socket, so that Cancel can shut it down; the session closes it only after
+  // detaching it, so Cancel never touches a descriptor that has gone.
+  bool Attach(int fd);
+  void Detach();
+
+  mutable std::mutex mutex_;
+  bool cancelled_ = false;
+  int fd_ = -1;
+};
+
 class CSmtp {
 public:
   explicit CSmtp(SmtpServer server);
@@ -58,6 +86,8 @@ public:
   void SetAuthPassword(std::string_view password);
   void SetSubject(std::string subject) { subject_ = std::move(subject); }
   void SetMessageBody(std::string body) { body_ = std::move(body); }
+  // Before Login.
+  void SetCancel(SmtpCancel* cancel) { cancel_ = cancel; }
 
   // Appends a recipient. An address that could change a command or a header (IsSafeAddress) is
   // not added: false, and it is listed among the refused ones.
@@ -90,6 +120,7 @@ private:
   std::string BuildHeader() const;
 
   SmtpServer server_;
+  SmtpCancel* cancel_ = nullptr;
   Connection* connection_ = nullptr;
   bool loggedIn_ = false;
   int error_ = 0;

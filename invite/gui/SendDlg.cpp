@@ -6,12 +6,31 @@
 #include <QStringList>
 
 #include "invite/core/Invite.h"
+#include "invite/core/SendRun.h"
+#include "invite/gui/SendingBox.h"
 #include "platform/gui/Gdi.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinEdit.h"
 #include "skinctl/SkinStatic.h"
 
 using namespace invite::gui;
+
+namespace {
+// A sending that ends this soon shows no box: the family sees only its result.
+constexpr int kQuietSendMs = 300;
+}  // namespace
+
+invite::SendReport CSendDlg::Send(invite::CInvite& invite, const std::string& subject,
+                                  const std::string& postscript) {
+  // The sending runs on a worker of its own behind a modal box, so the window keeps painting and
+  // the family can cancel; the worker is joined before the page reads its report or lets the
+  // invite client be used again.
+  invite::SendRun run(invite);
+  CSendingBox box([&run] { run.Cancel(); }, window());
+  if (run.Start(subject, postscript, [&box] { box.Finish(); }) && !run.WaitFor(kQuietSendMs)) box.DoModal();
+  run.Join();
+  return run.Report();
+}
 
 bool CSendDlg::OnInitDialog() {
   title_ = MakeLabel(this, 1003, "E-Mail邀请好友", {26, 32, 197, 15}, 14, 700);
@@ -73,11 +92,12 @@ bool CSendDlg::OnStepChange(bool leaving) {
     return false;
   }
   const invite::SendReport report =
-      invite->SendInviteMail(subject_->text().toStdString(), postscript_->toPlainText().toStdString());
+      Send(*invite, subject_->text().toStdString(), postscript_->toPlainText().toStdString());
   std::string text;
   if (!report.sent) {
+    // The page stays as it is, for another try.
     text = "邀请邮件没有发出：" + report.error;
-    ExMessageBox(1, text.c_str(), "错误", platform::MB_OK);
+    ExMessageBox(1, text.c_str(), report.cancelled ? "提示" : "错误", platform::MB_OK);
     return false;
   }
   text = "邀请邮件已发给：";

@@ -1,7 +1,11 @@
 #pragma once
 // The last page of every way of inviting: the recipients (typed in the direct list, the friends
 // ticked in the import lists), the friend type, the subject and a postscript. Leaving it forward
-// (完成) sends the invitation and tells the user truthfully what happened.
+// (完成) sends the invitation off the window's thread, behind a box that can cancel it, and tells
+// the user truthfully what happened.
+#include <string>
+
+#include "invite/core/Invite.h"
 #include "invite/gui/StepPage.h"
 
 class CZirIreEdit;
@@ -28,6 +32,8 @@ protected:
   bool PreTranslateMessage(QKeyEvent* key) override;
 
 private:
+  invite::SendReport Send(invite::CInvite& invite, const std::string& subject, const std::string& postscript);
+
   CZirIreStatic* title_ = nullptr;
   QPlainTextEdit* recipients_ = nullptr;
   QComboBox* friendType_ = nullptr;

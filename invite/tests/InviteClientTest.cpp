@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 #include "invite/core/Invite.h"
+#include "invite/core/SendRun.h"
+#include "invite/tests/HostileSmtpPeer.h"
 #include "invite/tests/SmtpSink.h"
 #include "platform/http/HttpClient.h"
 #include "server/DownloadPage.h"
@@ -18,7 +23,8 @@ namespace {
 class InviteClientTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    auto service = std::make_unique<server::InviteService>(server::InviteData::Demo());
+    auto service =
+        std::make_unique<server::InviteService>(server::InviteData::Demo(), [this] { return now_; });
     service_ = service.get();
     server_ = server::testing::MakeTestServer(dir_, caFile_);
     server_->AddService(std::move(service));
@@ -31,8 +37,16 @@ protected:
     return InviteSettings::FromIni("[Invite]\norigin=" + origin_ + "\ncafile=" + caFile_ + "\n");
   }
 
+  std::unique_ptr<httplib::SSLClient> Client() const {
+    auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", server_->Port());
+    client->set_ca_cert_path(caFile_.c_str());
+    client->enable_server_certificate_verification(true);
+    return client;
+  }
+
   qtv::testing::TempDir dir_;
   std::string caFile_, origin_;
+  int64_t now_ = 1000000;  // the service's throttle clock
   server::InviteService* service_ = nullptr;
   std::unique_ptr<server::TovinServer> server_;
 };
@@ -89,9 +103,8 @@ TEST_F(InviteClientTest, RefusalsAndFailuresLeaveTheContactsInPlace) {
 
 TEST_F(InviteClientTest, ReadsTheQQFriendPageAfterSigningIn) {
   CInvite invite(Settings());
-  httplib::SSLClient page("127.0.0.1", server_->Port());
-  page.set_ca_cert_path(caFile_.c_str());
-  page.enable_server_certificate_verification(true);
+  const auto client = Client();
+  httplib::SSLClient& page = *client;
   const auto form = page.Get(server::InviteService::kQQPage);
   ASSERT_TRUE(form);
   EXPECT_FALSE(invite.ParseQQFriends(form->body));
@@ -116,6 +129,66 @@ TEST_F(InviteClientTest, ReadsTheQQFriendPageAfterSigningIn) {
   EXPECT_EQ(invite.Contacts(),
             (std::vector<InviteContact>{
                 {"10001@qq.com", "小明"}, {"10002@qq.com", "阿兰"}, {"10003@qq.com", "老周"}}));
+}
+
+// Mailbox, MSN and QQ passwords are guessed no faster than account passwords: past the free
+// failures even the right password waits, and the user is told for how long.
+TEST_F(InviteClientTest, PasswordGuessesAreThrottled) {
+  CInvite invite(Settings());
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(invite.GetMailContact("demo@163.com", "guess"), FetchResult::kNoContacts);
+  EXPECT_EQ(invite.GetMailContact("demo@163.com", "demo123"), FetchResult::kFailed);
+  EXPECT_NE(invite.FetchError().find("登录失败次数过多，请1秒后再试"), std::string::npos)
+      << invite.FetchError();
+  // Another kind of account is counted on its own.
+  EXPECT_EQ(invite.GetMsnContact("demo@hotmail.com", "demo123"), FetchResult::kContacts);
+  now_ += 1000;
+  EXPECT_EQ(invite.GetMailContact("demo@163.com", "demo123"), FetchResult::kContacts) << invite.FetchError();
+
+  const auto client = Client();
+  httplib::SSLClient& page = *client;
+  for (int i = 0; i < 4; ++i) {
+    const auto wrong =
+        page.Post(server::InviteService::kQQPage, httplib::Params{{"qq", "10000"}, {"pwd", "x"}});
+    ASSERT_TRUE(wrong);
+    EXPECT_EQ(wrong->status, 200);
+  }
+  const httplib::Params right{{"qq", "10000"}, {"pwd", "demo123"}};
+  const auto held = page.Post(server::InviteService::kQQPage, right);
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->status, 429);
+  EXPECT_EQ(held->get_header_value("Retry-After"), "1");
+  EXPECT_TRUE(held->get_header_value("Set-Cookie").empty());
+  EXPECT_NE(held->body.find("登录失败次数过多"), std::string::npos);
+  now_ += 1000;
+  const auto signedIn = page.Post(server::InviteService::kQQPage, right);
+  ASSERT_TRUE(signedIn);
+  EXPECT_EQ(signedIn->status, 303);
+}
+
+// One small request whose entities would expand into megabytes is refused before anything in it
+// is read, with a short fault.
+TEST_F(InviteClientTest, TheServiceRefusesEntitiesUnread) {
+  // 100 bytes behind 100 references behind 1,000: 10 MB of address from 5 KB.
+  std::string b, email;
+  for (int i = 0; i < 100; ++i) b += "&a;";
+  for (int i = 0; i < 1000; ++i) email += "&b;";
+  const std::string ns = Settings().ServiceNamespace();
+  const std::string body =
+      "<?xml version=\"1.0\"?><!DOCTYPE soap:Envelope [<!ENTITY a \"" + std::string(100, 'x') +
+      "\"><!ENTITY b \"" + b +
+      "\">]><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+      "<GetMailContact xmlns=\"" +
+      ns + "\"><email>" + email +
+      "</email><password>p</password>"
+      "<checkCode>x</checkCode></GetMailContact></soap:Body></soap:Envelope>";
+  ASSERT_LT(body.size(), 5000u);
+  httplib::Headers headers{{"SOAPAction", SoapAction(ns, kGetMailContact)}};
+  const auto res = Client()->Post(kServicePath, headers, body, "text/xml; charset=utf-8");
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 500);
+  EXPECT_NE(res->body.find("not a SOAP envelope"), std::string::npos) << res->body.substr(0, 200);
+  EXPECT_LT(res->body.size(), 1000u);
 }
 
 TEST(InviteQQPageTest, FriendRecordsBecomeQQMailAddresses) {
@@ -178,6 +251,38 @@ TEST(InviteSendTest, SendsTheInvitationAndNamesWhoGotIt) {
   EXPECT_FALSE(none.sent);
   EXPECT_NE(none.error.find("password"), std::string::npos);
   EXPECT_FALSE(sink.Mail(2));
+}
+
+// The sending off the window's thread: a cancel ends a run stuck on a silent server at once, the
+// worker's last act tells the window, and a worker that cannot start is said so.
+TEST(InviteSendTest, ASendRunIsCancelledFromAnotherThread) {
+  testing::HostileSmtpPeer peer(testing::HostileSmtpPeer::Mode::kTrickle);
+  ASSERT_TRUE(peer.Started());
+  InviteSettings settings = InviteSettings::FromIni("");
+  settings.smtp = peer.Server();
+  settings.mailPassword = "p";
+  CInvite invite(settings);
+  invite.SetRecipients({{"ann@example.com", ""}});
+  std::atomic<int> told{0};
+  {
+    SendRun run(invite);
+    ASSERT_TRUE(run.Start("s", "", [&] { ++told; }));
+    while (peer.Connections() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(run.WaitFor(0));
+    run.Cancel();
+    run.Join();
+    EXPECT_TRUE(run.WaitFor(0));
+    EXPECT_FALSE(run.Report().sent);
+    EXPECT_EQ(run.Report().error, "您取消了发送");
+    EXPECT_TRUE(run.Report().cancelled);
+    EXPECT_EQ(told, 1);
+  }
+  SendRun failing(invite, [](std::function<void()>) -> std::thread {
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+  });
+  EXPECT_FALSE(failing.Start("s", "", [&] { ++told; }));
+  EXPECT_EQ(failing.Report().error, "发送线程无法启动，请关闭其他程序后再试");
+  EXPECT_EQ(told, 1);
 }
 
 }  // namespace

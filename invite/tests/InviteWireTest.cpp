@@ -88,14 +88,79 @@ TEST(InviteWireTest, ContactsAreReadByPositionFromTheFirstRecordOn) {
        false,
        {{"x@a.cn", "X"}}},
       {"<DocumentElement><ContactInfo>", false, {}},
+      // A document type declaration is refused before its entities are read.
       {"<!DOCTYPE d [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><d><ContactInfo><E>&x;</E><N>n</N>"
        "</ContactInfo></d>",
+       false,
+       {}},
+      // Only an element's own text counts; a child element's text is not part of it.
+      {"<d><ContactInfo><E>x@a.cn<b>hidden</b></E><N><![CDATA[<X>]]></N></ContactInfo></d>",
        true,
-       {{"", "n"}}},
+       {{"x@a.cn", "<X>"}}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReadContactXml(c.xml, read, &error), c.ok) << c.xml;
     EXPECT_EQ(read, c.contacts) << c.xml;
+  }
+}
+
+// A document type whose entity `b` stands for 100 references to a 100-byte entity `a`, and a text
+// of 1,000 references to `b`: 4 KB that read as 10 MB wherever the entities are expanded (the
+// shape that passes the XML library's own check, which counts references rather than bytes).
+std::string EntityDoctype(const std::string& root) {
+  std::string refs;
+  for (int i = 0; i < 100; ++i) refs += "&a;";
+  return "<?xml version=\"1.0\"?><!DOCTYPE " + root + " [<!ENTITY a \"" + std::string(100, 'x') +
+         "\"><!ENTITY b \"" + refs + "\">]>";
+}
+std::string EntityText() {
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += "&b;";
+  return text;
+}
+
+// Hostile documents: entities that expand a few kilobytes into megabytes, and over-long fields.
+// Each is refused with a reason, and nothing it holds is read.
+TEST(InviteWireTest, HostileDocumentsAreRefusedUnread) {
+  const std::string envelopeOpen =
+      "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>";
+  const std::string envelopeClose = "</soap:Body></soap:Envelope>";
+  const std::string bomb = EntityDoctype("soap:Envelope");
+  const std::string longText(kMaxFieldBytes + 1, 'x');
+
+  const std::string requests[] = {
+      bomb + envelopeOpen + "<GetMailContact xmlns=\"" + kNs + "\"><email>" + EntityText() +
+          "</email><password>p</password>"
+          "</GetMailContact>" +
+          envelopeClose,
+      bomb + envelopeOpen + "<GetMailContact xmlns=\"" + kNs + "\"><email>a</email></GetMailContact>" +
+          envelopeClose,
+      BuildSoapRequest(kNs, kGetMailContact, {{"email", longText}, {"password", "p"}}),
+  };
+  for (const std::string& r : requests) EXPECT_FALSE(ReadSoapRequest(r)) << r.substr(0, 300);
+  EXPECT_TRUE(ReadSoapRequest(BuildSoapRequest(kNs, kGetMailContact, {{"email", longText.substr(1)}})));
+
+  std::string error;
+  const std::string result = bomb + envelopeOpen + "<GetMailContactResponse xmlns=\"" + kNs +
+                             "\"><GetMailContactResult>" + EntityText() +
+                             "</GetMailContactResult></GetMailContactResponse>" + envelopeClose;
+  EXPECT_FALSE(ReadSoapResult(result, kGetMailContact, &error));
+  EXPECT_NE(error.find("文档类型声明"), std::string::npos) << error;
+
+  struct Case {
+    std::string xml;
+    const char* reason;
+  } contactCases[] = {
+      {EntityDoctype("d") + "<d><ContactInfo><E>" + EntityText() + "</E><N>n</N></ContactInfo></d>",
+       "文档类型声明"},
+      {"<d><ContactInfo><E>a@b.cn</E><N>" + longText + "</N></ContactInfo></d>", "太长"},
+  };
+  std::vector<InviteContact> read{{"old@a.cn", "old"}};
+  for (const Case& c : contactCases) {
+    error.clear();
+    EXPECT_FALSE(ReadContactXml(c.xml, read, &error));
+    EXPECT_TRUE(read.empty());
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
 }
 

@@ -1,14 +1,19 @@
 // The SMTP client against aiosmtpd on loopback: delivery over STARTTLS and implicit TLS, refused
-// recipients, a wrong password, an untrusted certificate, unsafe addresses and the body's dots.
+// recipients, a wrong password, an untrusted certificate, unsafe addresses and the body's dots; and
+// against hostile servers, which the client leaves at its limits or when the sending is cancelled.
 #include <gtest/gtest.h>
+
+#include <thread>
 
 #include "account/Digest.h"
 #include "invite/core/Smtp.h"
+#include "invite/tests/HostileSmtpPeer.h"
 #include "invite/tests/SmtpSink.h"
 
 namespace invite {
 namespace {
 
+using testing::HostileSmtpPeer;
 using testing::kSinkPassword;
 using testing::kSinkRefused;
 using testing::kSinkUser;
@@ -147,6 +152,59 @@ TEST(SmtpTest, FailuresStopBeforeAnythingIsSent) {
     EXPECT_EQ(smtp.ErrorNumber(), kSmtpConnectFailed);
   }
   EXPECT_FALSE(sink.Mail(1));
+}
+
+// Before any TLS, a server that never ends its greeting or dribbles it a byte at a time: the client
+// keeps a bounded reply, gives up at the session's deadline, and says which it was.
+TEST(SmtpTest, HostileServersEndTheSessionAtItsLimits) {
+  {
+    HostileSmtpPeer peer(HostileSmtpPeer::Mode::kEndlessReply);
+    ASSERT_TRUE(peer.Started());
+    CSmtp smtp(peer.Server());
+    Prepare(smtp);
+    EXPECT_FALSE(smtp.Login());
+    EXPECT_EQ(smtp.ErrorNumber(), kSmtpRecvFailed);
+    EXPECT_NE(smtp.ErrorText().find("回答太长"), std::string::npos) << smtp.ErrorText();
+  }
+  {
+    // 24 bytes of greeting at one per 100 ms would take 2.4 s; the session has 1 s.
+    HostileSmtpPeer peer(HostileSmtpPeer::Mode::kTrickle, std::chrono::milliseconds(100));
+    ASSERT_TRUE(peer.Started());
+    SmtpServer server = peer.Server();
+    server.sessionMs = 1000;
+    CSmtp smtp(server);
+    Prepare(smtp);
+    EXPECT_FALSE(smtp.Login());
+    EXPECT_EQ(smtp.ErrorNumber(), kSmtpTimedOut);
+    EXPECT_NE(smtp.ErrorText().find("1 秒内没有完成发送"), std::string::npos) << smtp.ErrorText();
+    EXPECT_LT(peer.BytesSent(), 24u);
+  }
+}
+
+// Another thread cancels a session stuck on a silent server; a cancel before the login means no
+// connection at all.
+TEST(SmtpTest, ACancelEndsTheSessionAtOnce) {
+  HostileSmtpPeer peer(HostileSmtpPeer::Mode::kTrickle);
+  ASSERT_TRUE(peer.Started());
+  SmtpCancel cancel;
+  CSmtp smtp(peer.Server());
+  Prepare(smtp);
+  smtp.SetCancel(&cancel);
+  std::thread canceller([&] {
+    while (peer.Connections() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    cancel.Cancel();
+  });
+  EXPECT_FALSE(smtp.Login());
+  canceller.join();
+  EXPECT_EQ(smtp.ErrorNumber(), kSmtpCancelled);
+  EXPECT_EQ(smtp.ErrorText(), "您取消了发送");
+
+  CSmtp again(peer.Server());
+  Prepare(again);
+  again.SetCancel(&cancel);
+  EXPECT_FALSE(again.Login());
+  EXPECT_EQ(again.ErrorNumber(), kSmtpCancelled);
+  EXPECT_EQ(peer.Connections(), 1);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 // raising the first, and screenshots of the chooser, an account page and the send page.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "account/gui/Explorer1.h"
@@ -18,6 +20,8 @@
 #include "invite/gui/InviterDlg.h"
 #include "invite/gui/QQInviteDlg.h"
 #include "invite/gui/SendDlg.h"
+#include "invite/gui/SendingBox.h"
+#include "invite/tests/HostileSmtpPeer.h"
 #include "invite/tests/SmtpSink.h"
 #include "platform/gui/SingleInstance.h"
 #include "server/DownloadPage.h"
@@ -27,6 +31,7 @@
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinEdit.h"
+#include "skinctl/SkinStatic.h"
 #include "skinctl/testing/DropListWalker.h"
 
 namespace {
@@ -43,13 +48,12 @@ protected:
     ASSERT_TRUE(server_->Start("127.0.0.1", 0));
     ASSERT_TRUE(sink_.Started());
     const std::string origin = "https://127.0.0.1:" + std::to_string(server_->Port());
-    invite::InviteSettings settings =
-        invite::InviteSettings::FromIni("[Invite]\norigin=" + origin + "\ncafile=" + caFile_ + "\n");
-    settings.smtp = sink_.Server();
-    settings.mailAccount = invite::testing::kSinkUser;
-    settings.mailPassword = invite::testing::kSinkPassword;
-    settings.fromAddress = "invite@sink.test";
-    invite_ = std::make_unique<invite::CInvite>(settings);
+    settings_ = invite::InviteSettings::FromIni("[Invite]\norigin=" + origin + "\ncafile=" + caFile_ + "\n");
+    settings_.smtp = sink_.Server();
+    settings_.mailAccount = invite::testing::kSinkUser;
+    settings_.mailPassword = invite::testing::kSinkPassword;
+    settings_.fromAddress = "invite@sink.test";
+    invite_ = std::make_unique<invite::CInvite>(settings_);
     frame_ = std::make_unique<CInviterDlg>();
     frame_->show();
   }
@@ -66,6 +70,7 @@ protected:
   std::string caFile_;
   std::unique_ptr<server::TovinServer> server_;
   invite::testing::SmtpSink sink_;
+  invite::InviteSettings settings_;
   std::unique_ptr<invite::CInvite> invite_;
   std::unique_ptr<CInviterDlg> frame_;
   skinctl::ScopedMessageBoxAnswer boxes_{platform::IDOK};
@@ -97,6 +102,42 @@ TEST_F(Inviter, TheEmailWayDeliversTheInvitation) {
       << boxes_.asked[1].text;
   EXPECT_NE(boxes_.asked[1].text.find("nobody@example.com"), std::string::npos);
   EXPECT_FALSE(frame_->isVisible());  // the frame ends after a send
+}
+
+// A mail server that dribbles its greeting: the sending runs behind its box while the window's
+// thread keeps running, 取消发送 ends it, the family is told the mail did not go, and the page
+// stays for another try.
+TEST_F(Inviter, ASlowMailServerCanBeCancelled) {
+  invite::testing::HostileSmtpPeer peer(invite::testing::HostileSmtpPeer::Mode::kTrickle);
+  ASSERT_TRUE(peer.Started());
+  invite_.reset();
+  settings_.smtp = peer.Server();
+  invite_ = std::make_unique<invite::CInvite>(settings_);
+  frame_->OnBtnNext();
+  auto* send = Shown<CSendDlg>(CInviteChooseDlg::kDirect, 0);
+  ASSERT_TRUE(send);
+  send->RecipientsBox()->setPlainText("ann@example.com");
+
+  // Ticks of the window's thread while the box is up; the third one cancels.
+  int ticks = 0;
+  QTimer timer;
+  timer.setInterval(20);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* box = dynamic_cast<CSendingBox*>(QApplication::activeModalWidget());
+    if (!box || peer.Connections() == 0 || ++ticks != 3) return;
+    EXPECT_EQ(box->TextStatic()->text(), CSendingBox::kSendingText);
+    EXPECT_FALSE(SaveToBuild(Render(*box), "inviter-sending.png").isEmpty());
+    QTest::mouseClick(box->CancelButton(), Qt::LeftButton);
+  });
+  timer.start();
+  frame_->OnBtnFinish();
+  timer.stop();
+  EXPECT_GE(ticks, 3);
+  ASSERT_EQ(boxes_.asked.size(), 1u);
+  EXPECT_EQ(boxes_.asked[0].text, "邀请邮件没有发出：您取消了发送");
+  EXPECT_TRUE(frame_->isVisible());
+  EXPECT_TRUE(send->isVisible());
+  EXPECT_FALSE(sink_.Mail(1));
 }
 
 TEST_F(Inviter, TheMailboxImportFillsTheFriendList) {
