@@ -13,6 +13,10 @@ constexpr size_t kPageNames = 27;
 constexpr int kGatheredThreshold = 88;
 
 const char kLevelSelect[] = "select sFirstName,sFirstNameBs, sSecName,sSecNameBs from NameLevels where ";
+// The order of a code's curated names: level 1 first, then as the database stores them within a
+// level, which puts the names a parent would shortlist first (the code's index holds that order, so
+// no sort is needed for one code).
+const char kLevelOrder[] = " order by iUseLevel asc, rowid asc";
 
 FIT_NAME_ITEM LevelName(const tovin::Row& row, double score, int code) {
   FIT_NAME_ITEM name;
@@ -72,7 +76,7 @@ std::optional<tovin::Rows> CNameEngine::LevelRows(int code, bool withDislikes, c
 
 void CNameEngine::LevelNames(TOVIN_GROUP& group, size_t cap) {
   group.fit_name_vcr.clear();
-  auto rows = LevelRows(group.iGridCode, true, " order by iUseLevel asc");
+  auto rows = LevelRows(group.iGridCode, true, kLevelOrder);
   if (!rows) return;
   for (const tovin::Row& row : *rows) {
     if (!RowPassesRadicals(row) || !LevelRowAllowed(row)) continue;
@@ -124,7 +128,7 @@ void CNameEngine::GetAllGatheredNames(TOVIN_GROUP& group) {
   const std::vector<TOVIN_GROUP>& source = filterInfo.IsAnySet() ? vecGatheredPassed : vecGatheredGroups;
   group.fit_name_vcr.clear();
   // The user's disliked characters hold for the full list as they do for the page.
-  AppendGatheredNames(source, " order by iUseLevel asc", 0, group);
+  AppendGatheredNames(source, kLevelOrder, 0, group);
 }
 
 void CNameEngine::GetShowGatheredNames(TOVIN_GROUP& group) {

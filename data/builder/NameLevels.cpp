@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <tuple>
 
@@ -79,7 +80,103 @@ std::string RadicalFamily(const DictRow& row) {
 // twice (炜烨, 晖晔, 煜熹).
 constexpr char kLightWish[] = "14";
 
+struct Pair {
+  const PoolChar *a, *b;
+  int level;
+  long rating;  // lower is better
+};
+
+constexpr int kUsesPerPosition = 60;
+constexpr int kUsesPerCode = 2;
+constexpr size_t kTargetPerSex = 10000;
+
+// The Kangxi stroke code of a pair, before codes are numbered.
+std::pair<int, int> StrokeKey(const Pair& p) {
+  return {p.a->row->bhNum, p.b->row->bhNum};
+}
+
+// Takes the candidates (best rating first) while each character stays under its use limits: at most
+// kUsesPerPosition places of one kind in all and kUsesPerCode in one Kangxi stroke code, so a code's
+// page shows many characters rather than a grid of the same few crossed; never both orders of a pair
+// (展跃 and 跃展 are one choice, not two). With `variety`, a first pass takes one pair for each first
+// character of a code before a second pass fills the code up to the limit, so a code's names begin
+// with every fit character of its stroke count that pairs there, not with the best-loved few twice
+// over; the characters of `noVarietyPlace` wait for the second pass.
+std::vector<Pair> SelectPairs(const std::vector<Pair>& candidates, bool variety,
+                              const std::set<const PoolChar*>& noVarietyPlace) {
+  std::vector<Pair> pairs;
+  std::map<const PoolChar*, int> firstUses, secondUses;
+  std::map<std::tuple<int, int, const PoolChar*>, int> codeFirstUses, codeSecondUses;
+  std::set<std::pair<const PoolChar*, const PoolChar*>> taken;
+  const std::vector<int> passes =
+      variety ? std::vector<int>{1, kUsesPerCode} : std::vector<int>{kUsesPerCode};
+  for (const int firstUsesPerCode : passes) {
+    const bool varietyPass = variety && firstUsesPerCode == 1;
+    for (const Pair& p : candidates) {
+      if (pairs.size() >= kTargetPerSex) break;
+      if (varietyPass && noVarietyPlace.count(p.a)) continue;
+      if (taken.count({p.a, p.b}) || taken.count({p.b, p.a})) continue;
+      if (firstUses[p.a] >= kUsesPerPosition || secondUses[p.b] >= kUsesPerPosition) continue;
+      const auto [first, second] = StrokeKey(p);
+      int& inCodeFirst = codeFirstUses[{first, second, p.a}];
+      int& inCodeSecond = codeSecondUses[{first, second, p.b}];
+      if (inCodeFirst >= firstUsesPerCode || inCodeSecond >= kUsesPerCode) continue;
+      ++inCodeFirst;
+      ++inCodeSecond;
+      ++firstUses[p.a];
+      ++secondUses[p.b];
+      taken.insert({p.a, p.b});
+      pairs.push_back(p);
+    }
+  }
+  return pairs;
+}
+
+// The first characters the variety pass brings in: those that owe at least half of the codes they
+// begin names in to it, against the codes the rating alone gives them (冀 1 of 8, 嵩 0 of 5; not 永
+// 11 of 18 nor 煦 22 of 28, which begin names in most of their codes anyway).
+std::set<const PoolChar*> BroughtInByVariety(const std::vector<Pair>& candidates) {
+  std::map<const PoolChar*, std::set<std::pair<int, int>>> byRating, withVariety;
+  for (const Pair& p : SelectPairs(candidates, false, {})) byRating[p.a].insert(StrokeKey(p));
+  for (const Pair& p : SelectPairs(candidates, true, {})) withVariety[p.a].insert(StrokeKey(p));
+  std::set<const PoolChar*> out;
+  for (const auto& [c, codes] : withVariety) {
+    const size_t own = byRating[c].size();
+    if (own * 2 <= codes.size()) out.insert(c);
+  }
+  return out;
+}
+
 }  // namespace
+
+// The verdicts of the review of the first characters the variety pass brings in
+// (variety_review.tsv): 留 reads well; 后 reads flat or wrong for the sex as a first character; 旧
+// reads old-fashioned wherever it stands.
+enum class VarietyVerdict { Keep, LateFirst, LateAnywhere };
+
+// The review by sex and character.
+static std::map<std::pair<std::string, std::string>, VarietyVerdict> LoadVarietyReview(
+    const std::string& dir) {
+  static const std::map<std::string, VarietyVerdict> kVerdicts = {
+      {"留", VarietyVerdict::Keep}, {"后", VarietyVerdict::LateFirst}, {"旧", VarietyVerdict::LateAnywhere}};
+  std::map<std::pair<std::string, std::string>, VarietyVerdict> out;
+  const auto t = TsvTable::Load(dir + "/variety_review.tsv");
+  for (size_t r = 0; r < t.Size(); ++r) {
+    const std::string& sex = t.Cell(r, "sex");
+    if (sex != "男" && sex != "女") throw std::runtime_error(t.Path() + ": sex must be 男 or 女");
+    const auto verdict = kVerdicts.find(t.Cell(r, "verdict"));
+    if (verdict == kVerdicts.end())
+      throw std::runtime_error(t.Path() + ": verdict must be 留, 后 or 旧, not " + t.Cell(r, "verdict"));
+    if (t.Cell(r, "reason").empty()) throw std::runtime_error(t.Path() + ": a verdict without a reason");
+    for (const std::string& ch : Split(t.Cell(r, "chars"), ' ')) {
+      if (ch.empty()) continue;
+      if (platform::Utf8CharCount(ch) != 1) throw std::runtime_error(t.Path() + ": not one character: " + ch);
+      if (!out.emplace(std::make_pair(sex, ch), verdict->second).second)
+        throw std::runtime_error(t.Path() + ": " + sex + " " + ch + " twice");
+    }
+  }
+  return out;
+}
 
 // A table of two-character names by sex ("sex", "names" separated by spaces), in table order.
 static std::vector<std::pair<std::string, std::string>> LoadNamesBySex(const std::string& path) {
@@ -120,11 +217,13 @@ static std::vector<std::pair<std::string, std::string>> LoadAddedNames(const std
 // joins two first-tier characters of which at least one is meant for the sex; a pair of two
 // characters that suit both sexes reads bland and drops a level. Within a stroke code the rows are
 // stored level by level with the characters taking turns, so the first page of a code is not one
-// character repeated.
+// character repeated, and the names of characters the variety review (variety_review.tsv) finds
+// old-fashioned or flat come last.
 void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::vector<DictRow>& dict,
                      const std::set<std::string>& banned, Summary& summary) {
   const auto rejected = LoadRejectedPairs(dir);
   const auto added = LoadAddedNames(dir);
+  const auto review = LoadVarietyReview(dir);
   std::vector<PoolChar> pool;
   for (const DictRow& row : dict) {
     if (!row.inPool || row.useFrequency != 1) continue;
@@ -136,13 +235,10 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
   std::sort(pool.begin(), pool.end(),
             [](const PoolChar& a, const PoolChar& b) { return a.row->tovinUseful < b.row->tovinUseful; });
 
-  constexpr int kUsesPerPosition = 60;
-  constexpr int kUsesPerCode = 2;
   // Pairs of two second-tier characters (or a first- and a second-tier one that suit both sexes)
   // were most of the names a family struck out in review: the curated list holds fewer names
   // rather than those.
   constexpr int kLowestLevel = 2;
-  constexpr size_t kTargetPerSex = 10000;
   Rows levels, level, levelJt;
   std::string extra;
   int nextCode = 1, nextCodeJt = 1;
@@ -156,11 +252,6 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
       if (c.row->sexFlag != excluded && c.tier <= 2 && !c.row->wishCode.empty()) allowed.push_back(&c);
     const int firstPlace = sex == "男" ? kBoysFirst : kGirlsFirst;
     const int secondPlace = sex == "男" ? kBoysSecond : kGirlsSecond;
-    struct Pair {
-      const PoolChar *a, *b;
-      int level;
-      long rating;  // lower is better
-    };
     std::vector<Pair> candidates;
     for (size_t i = 0; i < allowed.size(); ++i) {
       const PoolChar* a = allowed[i];
@@ -212,32 +303,26 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
     }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Pair& x, const Pair& y) { return x.rating < y.rating; });
-    std::vector<Pair> pairs;
-    std::map<const PoolChar*, int> firstUses, secondUses;
-    // Uses of a character in one place of one Kangxi stroke code: a code's page shows many
-    // characters, not a grid of the same few crossed.
-    std::map<std::tuple<int, int, const PoolChar*>, int> codeFirstUses, codeSecondUses;
-    std::set<std::pair<const PoolChar*, const PoolChar*>> taken;
-    // Two passes: the first takes one pair for each first character of a code, so a code's names
-    // begin with every fit character of its stroke count that pairs there, not with the best-loved
-    // few twice over; the second fills the code up to two places for each character.
-    for (const int firstUsesPerCode : {1, kUsesPerCode}) {
-      for (const Pair& p : candidates) {
-        if (pairs.size() >= kTargetPerSex) break;
-        if (taken.count({p.a, p.b})) continue;
-        if (firstUses[p.a] >= kUsesPerPosition || secondUses[p.b] >= kUsesPerPosition) continue;
-        int& inCodeFirst = codeFirstUses[{p.a->row->bhNum, p.b->row->bhNum, p.a}];
-        int& inCodeSecond = codeSecondUses[{p.a->row->bhNum, p.b->row->bhNum, p.b}];
-        if (inCodeFirst >= firstUsesPerCode || inCodeSecond >= kUsesPerCode) continue;
-        if (taken.count({p.b, p.a})) continue;  // 展跃 and 跃展 are one choice, not two
-        ++inCodeFirst;
-        ++inCodeSecond;
-        ++firstUses[p.a];
-        ++secondUses[p.b];
-        taken.insert({p.a, p.b});
-        pairs.push_back(p);
-      }
+    // The first characters the variety pass brings in were each read on first pages: one that reads
+    // as old-fashioned or flat as a first character takes no place of that pass, and the names it
+    // begins stand last in their code, after the names a parent would shortlist; so do the names an
+    // old-fashioned character ends.
+    std::string unreviewed;
+    for (const PoolChar* c : BroughtInByVariety(candidates))
+      if (!review.count({sex, c->row->jt})) unreviewed += " " + c->row->jt;
+    if (!unreviewed.empty())
+      throw std::runtime_error("variety_review.tsv: first characters for " + sex +
+                               " the variety pass brings in without a verdict:" + unreviewed);
+    std::set<const PoolChar*> lateFirst, lateSecond;
+    for (const PoolChar* c : allowed) {
+      const auto verdict = review.find({sex, c->row->jt});
+      if (verdict == review.end() || verdict->second == VarietyVerdict::Keep) continue;
+      lateFirst.insert(c);
+      if (verdict->second == VarietyVerdict::LateAnywhere) lateSecond.insert(c);
     }
+    std::vector<Pair> pairs = SelectPairs(candidates, true, lateFirst);
+    std::set<std::pair<const PoolChar*, const PoolChar*>> taken;
+    for (const Pair& p : pairs) taken.insert({p.a, p.b});
     // The names added by hand join after the passes, whatever the use limits; a generated pair in
     // the other order gives way to them.
     for (const Pair& p : handPicked) {
@@ -258,15 +343,17 @@ void WriteNameLevels(platform::SqliteDb& db, const std::string& dir, const std::
       ++counts[codes[key]];
       ++countsJt[codesJt[keyJt]];
     }
-    // Storage order: by Kangxi code and level, then the turn of the pair's characters within the code
-    // (the later of its first character's and its second character's 1st, 2nd, ... pair there), then
-    // the rating.
+    // Storage order, which the engine keeps within a level: by Kangxi code and level; then the names
+    // the review puts last (an old-fashioned or flat first character, an old-fashioned second one);
+    // then the turn of the pair's characters within the code (the later of its first character's and
+    // its second character's 1st, 2nd, ... pair there), then the rating.
     std::map<std::pair<int, const PoolChar*>, int> firstTurns, secondTurns;
     std::vector<std::pair<long, const Pair*>> order;
     for (const Pair& p : pairs) {
       const int code = codes[{p.a->row->bhNum, p.b->row->bhNum}];
       const int turn = std::max(firstTurns[{code, p.a}]++, secondTurns[{code, p.b}]++);
-      order.push_back({(static_cast<long>(code) * 4 + p.level) * 100000L + turn * 1000L, &p});
+      const long lateKey = lateFirst.count(p.a) || lateSecond.count(p.b) ? 50000L : 0L;
+      order.push_back({(static_cast<long>(code) * 4 + p.level) * 100000L + lateKey + turn * 1000L, &p});
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& x, const auto& y) { return x.first < y.first; });

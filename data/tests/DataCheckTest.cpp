@@ -3,6 +3,7 @@
 // the verdict tables the name test and the naming engine read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -513,6 +514,69 @@ TEST_F(DataCheck, CuratedNamesHoldTheNamesAddedByHand) {
     }
   }
   EXPECT_GT(checked, 50);
+}
+
+// The review of the first characters the variety rule brings in (tables/variety_review.tsv): the
+// names an old-fashioned or flat first character begins (后, 旧) and those an old-fashioned one ends
+// (旧) stand after every other name of their code and level, so a page shows the names a parent
+// would shortlist first (伟越 英杰 强智 after 彬涵 康皓); and the codes shown as groups (20 names or
+// more) still begin with many first characters, not the best-loved few twice over.
+TEST_F(DataCheck, CuratedCodesPutReviewedOldAndFlatCharactersLastAndStayVaried) {
+  std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + "/tables/variety_review.tsv");
+  ASSERT_TRUE(in);
+  std::map<std::string, std::set<std::string>> lateFirst, lateSecond;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#' || line.rfind("sex\t", 0) == 0) continue;
+    std::istringstream cells(line);
+    std::string sex, verdict, reason, chars;
+    std::getline(cells, sex, '\t');
+    std::getline(cells, verdict, '\t');
+    std::getline(cells, reason, '\t');
+    std::getline(cells, chars);
+    std::istringstream list(chars);
+    for (std::string ch; list >> ch;) {
+      if (verdict != "留") lateFirst[sex].insert(ch);
+      if (verdict == "旧") lateSecond[sex].insert(ch);
+    }
+  }
+  ASSERT_GT(lateFirst["男"].size(), 20u);
+  ASSERT_GT(lateFirst["女"].size(), 10u);
+  ASSERT_TRUE(lateFirst["男"].count("伟") && lateSecond["男"].count("强") && lateFirst["女"].count("淑"));
+
+  struct Code {
+    std::vector<std::string> firsts;  // the first characters in stored order
+    int lateSeenAtLevel = 0;          // the level whose late names began, 0 none yet
+  };
+  std::map<std::pair<std::string, long>, Code> codes;
+  auto q = name_->Query("select sSex, iCode, iUseLevel, sFirstName, sSecName from NameLevels order by rowid");
+  int late = 0;
+  while (q.Step()) {
+    const std::string sex = q.GetText(0), first = q.GetText(3), second = q.GetText(4);
+    const int level = static_cast<int>(q.GetInt64(2));
+    Code& code = codes[{sex, q.GetInt64(1)}];
+    code.firsts.push_back(first);
+    const bool isLate = lateFirst[sex].count(first) || lateSecond[sex].count(second);
+    late += isLate;
+    if (isLate && code.lateSeenAtLevel != level) code.lateSeenAtLevel = level;
+    EXPECT_FALSE(!isLate && code.lateSeenAtLevel == level)
+        << sex << " code " << q.GetInt64(1) << ": " << first << second << " after a reviewed name";
+  }
+  EXPECT_GT(late, 100);
+  // The mean count of first characters among the 27 names a page shows of a code of 20 names or more.
+  constexpr size_t kPage = 27, kShownCode = 20;
+  const std::map<std::string, double> kVarietyFloor = {{"男", 14.0}, {"女", 13.5}};
+  for (const auto& [sex, floor] : kVarietyFloor) {
+    double sum = 0;
+    int shown = 0;
+    for (const auto& [key, code] : codes) {
+      if (key.first != sex || code.firsts.size() < kShownCode) continue;
+      const size_t n = std::min(kPage, code.firsts.size());
+      sum += static_cast<double>(std::set<std::string>(code.firsts.begin(), code.firsts.begin() + n).size());
+      ++shown;
+    }
+    ASSERT_GT(shown, 30) << sex;
+    EXPECT_GE(sum / shown, floor) << sex;
+  }
 }
 
 TEST_F(DataCheck, VerdictTablesAreComplete) {

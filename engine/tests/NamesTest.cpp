@@ -64,6 +64,41 @@ TEST_F(NamesTest, CuratedPairsFollowTheirLevels) {
   EXPECT_EQ(Names(page[1]), (std::vector<std::string>{"文安"}));
 }
 
+// A code's curated names come level 1 first and, within a level, in the order the database stores
+// them (the data puts the names a parent would shortlist first and old-fashioned ones last), on the
+// page and in the full list; never by the characters' order.
+TEST_F(NamesTest, CuratedNamesKeepTheStoredOrderWithinALevel) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, int>> stored;  // name and level, in storage order
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"one level", {{"子墨", 2}, {"浩宇", 2}, {"伟强", 2}}, {"子墨", "浩宇", "伟强"}},
+      {"level 1 first, each level as stored",
+       {{"伟强", 2}, {"宇辰", 1}, {"梓轩", 2}, {"博文", 1}, {"建华", 2}},
+       {"宇辰", "博文", "伟强", "梓轩", "建华"}},
+      {"the shortlist before the old-fashioned",
+       {{"沐辰", 2}, {"浩宇", 2}, {"子墨", 2}, {"英杰", 2}, {"伟强", 2}},
+       {"沐辰", "浩宇", "子墨", "英杰", "伟强"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(db->RunSql("delete from NameLevels where iCode = 101"));
+    for (const auto& [name, level] : c.stored) {
+      const auto chars = SplitCharacters(name);
+      ASSERT_TRUE(db->RunSql("insert into NameLevels values (101,1101,?,'口',?,'土','木','金',?)",
+                             {chars[0], chars[1], level}));
+    }
+    Request("？？", 2, true);
+    TOVIN_GROUP all = Group(101);
+    engine.GetAllNameByGroup(all);
+    EXPECT_EQ(Names(all), c.shown) << c.what;
+    std::vector<TOVIN_GROUP> page = {Group(101)};
+    engine.GetShowNameByPage(page);
+    EXPECT_EQ(Names(page[0]), c.shown) << c.what;
+  }
+}
+
 TEST_F(NamesTest, MarkerGroupCollectsTheGatheredCodes) {
   Request("？？", 2, true);
   TOVIN_GROUP all = Marker();
