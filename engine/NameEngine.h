@@ -58,6 +58,12 @@ public:
   static double LuckDeduction(const TOVIN_GROUP& group);
   static int ElementLuckKey(const std::string& element, const std::string& luck, int frequency, int kind);
   bool PairAllowed(const std::string& first, const std::string& second) const;
+  // Whether a banned word (DEROGATORYWORD) refuses `word` in one of the places of `scope`.
+  bool WordBanned(const std::string& word, int scope) const;
+  // Whether a fixed given character reads as a refused word with the surname's last character
+  // (吴子 as 无子, 孙紫 as 孙子; a fixed second character of the surname's own syllable): then every
+  // name of the road would, and the request finds none.
+  bool FixedCharClashesWithSurname() const;
   // Whether the surname's last character and the two given characters read as a refused word
   // (DEROGATORYSOUND: toneless, or with tones where the tones decide).
   bool WholeNameSoundsBad(const std::string& last, const std::string& first, const std::string& second) const;

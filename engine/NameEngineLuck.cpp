@@ -262,10 +262,23 @@ bool CNameEngine::PoolPairAllowed(const std::string& first, const std::string& s
   return PairAllowed(first, second) && !SameSyllable(first, second);
 }
 
+bool CNameEngine::WordBanned(const std::string& word, int scope) const {
+  return (bannedLookup.Places(word) & scope) != 0;
+}
+
+bool CNameEngine::FixedCharClashesWithSurname() const {
+  const std::string last = LastSurnameChar();
+  const auto& given = kxName.chrKxSecondName;
+  for (size_t i = 0; i < 3; ++i) {
+    if (given[i].sCharacter.empty()) continue;
+    if (WordBanned(last + given[i].sCharacter, i == 0 ? tovin::kAfterSurname : tovin::kWithSurname))
+      return true;
+  }
+  return false;
+}
+
 bool CNameEngine::PairAllowed(const std::string& first, const std::string& second) const {
-  const auto banned = [this](const std::string& word, int scope) {
-    return (bannedLookup.Places(word) & scope) != 0;
-  };
+  const auto banned = [this](const std::string& word, int scope) { return WordBanned(word, scope); };
   const std::string last = LastSurnameChar();
   if (!second.empty() && WholeNameSoundsBad(last, first, second)) return false;
   const bool givenPair = banned(first + second, tovin::kGivenPair);

@@ -42,8 +42,11 @@ std::vector<TOVIN_GROUP> CNameEngine::SetUserTQInfo(const TOVIN_USER_INFO& reque
   if (kxName.chrKxFamilyName[0].sCharacter.empty()) return {};
 
   std::vector<TOVIN_GROUP> groups;
+  SetSurnameNumbers();
+  // The surname's sound is checked on the fixed roads as on the free ones: a fixed character that
+  // clashes with it would put the clash into every name, so the request finds no names.
+  if (FixedCharClashesWithSurname()) return {};
   if (iNameNum == 3) {
-    SetSurnameNumbers();
     std::vector<std::string> triples;
     BuildLuckyTriples(triples);
     if (triples.empty()) return {};
@@ -172,7 +175,6 @@ void CNameEngine::SetSurnameNumbers() {
 }
 
 void CNameEngine::SetNameShape() {
-  SetSurnameNumbers();
   const bool fixed1 = !kxName.chrKxSecondName[0].sCharacter.empty();
   const bool fixed2 = !kxName.chrKxSecondName[1].sCharacter.empty();
   if (iNameNum == 2 && !fixed1 && !fixed2) iNameShape = 0;

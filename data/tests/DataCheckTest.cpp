@@ -150,13 +150,13 @@ TEST_F(DataCheck, EnoughProposableCharactersPerStrokeCount) {
       {{"iBhNum", 5}, {6, 5}},      {{"iBhNum", 6}, {11, 10}},    {{"iBhNum", 7}, {12, 13}},
       {{"iBhNum", 8}, {27, 20}},    {{"iBhNum", 9}, {27, 23}},    {{"iBhNum", 10}, {27, 25}},
       {{"iBhNum", 11}, {27, 22}},   {{"iBhNum", 13}, {27, 21}},   {{"iBhNum", 14}, {27, 25}},
-      {{"iBhNum", 15}, {19, 17}},   {{"iBhNum", 16}, {26, 18}},   {{"iBhNum", 17}, {16, 8}},
+      {{"iBhNum", 15}, {17, 17}},   {{"iBhNum", 16}, {25, 18}},   {{"iBhNum", 17}, {15, 8}},
       {{"iBhNum", 18}, {13, 8}},    {{"iBhNum", 19}, {9, 7}},     {{"iBhNum", 20}, {8, 7}},
       {{"iBhNum", 21}, {6, 8}},     {{"iBhNum", 22}, {5, 4}},     {{"iBhNum", 23}, {1, 1}},
       {{"iJtBhNum", 2}, {0, 0}},    {{"iJtBhNum", 3}, {4, 3}},    {{"iJtBhNum", 4}, {9, 9}},
-      {{"iJtBhNum", 5}, {11, 10}},  {{"iJtBhNum", 6}, {22, 14}},  {{"iJtBhNum", 7}, {19, 26}},
-      {{"iJtBhNum", 12}, {27, 26}}, {{"iJtBhNum", 13}, {26, 19}}, {{"iJtBhNum", 14}, {18, 19}},
-      {{"iJtBhNum", 15}, {16, 15}}, {{"iJtBhNum", 16}, {16, 8}},  {{"iJtBhNum", 17}, {4, 6}},
+      {{"iJtBhNum", 5}, {10, 10}},  {{"iJtBhNum", 6}, {22, 14}},  {{"iJtBhNum", 7}, {19, 26}},
+      {{"iJtBhNum", 12}, {27, 26}}, {{"iJtBhNum", 13}, {26, 19}}, {{"iJtBhNum", 14}, {17, 19}},
+      {{"iJtBhNum", 15}, {16, 15}}, {{"iJtBhNum", 16}, {15, 8}},  {{"iJtBhNum", 17}, {3, 6}},
       {{"iJtBhNum", 18}, {3, 3}},   {{"iJtBhNum", 19}, {5, 1}},   {{"iJtBhNum", 20}, {3, 2}},
       {{"iJtBhNum", 21}, {1, 1}},   {{"iJtBhNum", 22}, {1, 1}},   {{"iJtBhNum", 23}, {1, 0}},
   };
@@ -393,6 +393,22 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
       {"付子", 2},
       {"任书", 2},
       {"邓子", 2},
+      // Words of death, of a life used up and of a bad character are heard through a tone's
+      // difference (翎媛 陵园, 昊锦 耗尽, 徐炜 and 许伟 虚伪); words the lexicon lacks are answered too
+      // (瑜济 余悸, 梦怡 梦遗, 吴依 and 吴怡 无依, 吴子 无子), and a surname with the first character of
+      // a famous name (林黛 of 林黛玉).
+      {"翎媛", 3},
+      {"昊锦", 3},
+      {"徐炜", 2},
+      {"许伟", 2},
+      {"瑜济", 3},
+      {"梦怡", 3},
+      {"吴依", 2},
+      {"吴怡", 2},
+      {"吴子", 2},
+      {"孙紫", 2},
+      {"林黛", 2},
+      {"郝梓", 2},  // 耗子, an animal a child is teased as
   };
   for (const auto& [word, place] : pairs) {
     EXPECT_EQ(place,

@@ -14,7 +14,8 @@ namespace {
 
 class NamesTest : public NameDbTest {
 protected:
-  void Request(const char* pattern, int length, bool levels, const std::string& dislikes = "") {
+  std::vector<TOVIN_GROUP> Request(const char* pattern, int length, bool levels,
+                                   const std::string& dislikes = "") {
     TOVIN_USER_INFO r;
     r.sFamilyName = "王";
     r.sSecondName = pattern;
@@ -22,7 +23,7 @@ protected:
     r.bUseNameLevel = levels;
     r.bDislikeWordsFlag = !dislikes.empty();
     r.sDislikeWords = dislikes;
-    engine.SetUserTQInfo(r);
+    return engine.SetUserTQInfo(r);
   }
   TOVIN_GROUP Group(int code) const {
     for (const TOVIN_GROUP& g : engine.Groups()) {
@@ -163,6 +164,33 @@ TEST_F(NamesTest, SurnameWordsAndEchoesRefuseNamesOnEveryRoad) {
   std::vector<TOVIN_GROUP> single = {Strokes(14, 0)};
   engine.GetShowNameByPage(single);
   EXPECT_EQ(Names(single[0]), (std::vector<std::string>{"华"}));
+}
+
+// A fixed character that reads as a banned word with the surname would put the clash into every
+// name of its road (吴子 as 无子): the request finds no names, on the two-character roads and the
+// three-character one alike. Right after the surname a word of scope 2 clashes; in the second
+// place only an echo of the surname's syllable (scope 4) does.
+TEST_F(NamesTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
+  for (const char* pattern : {"明？", "明？？", "安？", "？安", "？？安"})
+    ASSERT_FALSE(Request(pattern, static_cast<int>(SplitCharacters(pattern).size()), false).empty())
+        << pattern;
+  ASSERT_TRUE(db->RunSql("insert into DEROGATORYWORD values ('王明', 2), ('王文', 1), ('王安', 6)"));
+  engine = CNameEngine();  // the banned words are read once per engine
+  engine.SetDbAccess(db.get());
+  const struct {
+    const char* pattern;
+    bool found;
+  } cases[] = {
+      {"明？", false}, {"明？？", false}, {"？明", true},     // 王明 only right after the surname
+      {"安？", false}, {"？安", false},   {"？？安", false},  // 安 echoes 王 wherever it stands
+      {"文？", true},  {"？文", true},                        // 王文 is banned only as the given pair
+  };
+  for (const auto& c : cases) {
+    const int length = static_cast<int>(SplitCharacters(c.pattern).size());
+    const std::vector<TOVIN_GROUP> groups = Request(c.pattern, length, false);
+    EXPECT_EQ(!groups.empty(), c.found) << c.pattern;
+    EXPECT_EQ(!engine.Groups().empty(), c.found) << c.pattern;
+  }
 }
 
 // A whole name that reads as a refused word is left out, by its toneless syllables or, where the

@@ -78,7 +78,8 @@ struct Road {
 
 TEST_F(ShippedRoadsTest, EveryRoadProposesOnlyFitCharacters) {
   const Road roads[] = {
-      {"fixed first", "诗？", false},  {"fixed first, curated asked", "明？", true},
+      // A fixed character that clashes with a surname finds no names (欧阳 and 诗 read as 央视).
+      {"fixed first", "思？", false},  {"fixed first, curated asked", "明？", true},
       {"fixed last", "？轩", false},   {"fixed last, curated asked", "？涵", true},
       {"one character", "？", false},  {"every combination", "？？", false},
       {"curated pairs", "？？", true},
