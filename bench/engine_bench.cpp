@@ -36,10 +36,12 @@ bool Bound() {
 
 const char* const kSurnames[] = {"王", "李", "张", "刘", "陈", "欧阳", "司马"};
 
+// The fixed first character makes names with every surname asked (a fixed 文 clashes with 王 and 李,
+// whose runs then find no names).
 TOVIN_USER_INFO Request(int surname, bool boy, bool fixed) {
   TOVIN_USER_INFO r;
   r.sFamilyName = kSurnames[surname];
-  r.sSecondName = fixed ? "文？" : "？？";
+  r.sSecondName = fixed ? "嘉？" : "？？";
   r.iNameNum = 2;
   r.bSex = boy;
   r.bUseNameLevel = true;
