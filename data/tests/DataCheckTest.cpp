@@ -423,6 +423,8 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
       {"谭馨", 2},
       {"思初", 3},
       {"瑜汉", 3},
+      {"宇颜", 3},  // 语言: an everyday word written with name characters
+      {"岳飞", 2},  // a famous name after its surname
   };
   for (const auto& [word, place] : pairs) {
     EXPECT_EQ(place,
