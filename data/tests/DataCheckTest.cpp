@@ -180,8 +180,9 @@ TEST_F(DataCheck, EnoughProposableCharactersPerStrokeCount) {
 // 佳 first for boys only, 明 first for girls only. No curated name breaks it.
 TEST_F(DataCheck, NameCharactersStandWhereTheyReadWell) {
   const std::pair<const char*, int> cases[] = {
-      {"子", 1 | 4},     {"书", 1 | 4},     {"然", 2 | 8}, {"诺", 2 | 8}, {"泉", 2 | 8},
-      {"佳", 1 | 4 | 8}, {"明", 1 | 2 | 4}, {"浩", 15},    {"怡", 15},
+      {"子", 1 | 4}, {"书", 1 | 4},     {"然", 2 | 8},     {"诺", 2 | 8},
+      {"泉", 2 | 8}, {"佳", 1 | 4 | 8}, {"明", 1 | 2 | 4}, {"浩", 15},
+      {"怡", 15},    {"乔", 1 | 4 | 8}, {"强", 1 | 4 | 8},  // 皓乔 reads as a girl's name, 晖强 as a father's
   };
   for (const auto& [ch, place] : cases)
     EXPECT_EQ(place, Scalar(*name_, "select iNamePlace from DICTINFO where sJtWord = ?", {ch})) << ch;
