@@ -1,5 +1,6 @@
 // The naming engine on the shipped name database (build/bin/data/NameResult.db): a whole Chinese
-// naming run, one name's analysis, a filter change and the company search.
+// naming run (the process's first on its own, since what it pays once would vanish in the average of
+// the others), one name's analysis, a filter change and the company search.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -35,10 +36,12 @@ bool Bound() {
 
 const char* const kSurnames[] = {"王", "李", "张", "刘", "陈", "欧阳", "司马"};
 
+// The fixed first character makes names with every surname asked (a fixed 文 clashes with 王 and 李,
+// whose runs then find no names).
 TOVIN_USER_INFO Request(int surname, bool boy, bool fixed) {
   TOVIN_USER_INFO r;
   r.sFamilyName = kSurnames[surname];
-  r.sSecondName = fixed ? "文？" : "？？";
+  r.sSecondName = fixed ? "嘉？" : "？？";
   r.iNameNum = 2;
   r.bSex = boy;
   r.bUseNameLevel = true;
@@ -55,18 +58,36 @@ std::vector<TOVIN_GROUP> FirstPage(const std::vector<TOVIN_GROUP>& groups) {
   return page;
 }
 
+// Runs the request and asks for its first page; returns the number of names shown.
+size_t ShowFirstPage(const TOVIN_USER_INFO& request) {
+  std::vector<TOVIN_GROUP> page = FirstPage(TqModule_SetUserTQInfo(request));
+  TqModule_GetShowNameByPage(page);
+  size_t names = 0;
+  for (const TOVIN_GROUP& g : page) names += g.fit_name_vcr.size();
+  benchmark::DoNotOptimize(page);
+  return names;
+}
+
+// The process's first run, the same request as ChineseRun/0/1/0: compare the two for what a first
+// search costs on top of a later one. It runs first and once, so run the program anew for each
+// repetition (--benchmark_filter=FirstChineseRun).
+bool g_firstRunDone = false;
+void FirstChineseRun(benchmark::State& state) {
+  if (!Bound()) return state.SkipWithError("the shipped name database cannot be opened");
+  for (auto _ : state) {
+    if (g_firstRunDone) return state.SkipWithError("measured in a fresh process only");
+    g_firstRunDone = true;
+    state.counters["names"] = static_cast<double>(ShowFirstPage(Request(0, true, false)));
+  }
+}
+BENCHMARK(FirstChineseRun)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void ChineseRun(benchmark::State& state) {
   if (!Bound()) return state.SkipWithError("the shipped name database cannot be opened");
   const TOVIN_USER_INFO request =
       Request(static_cast<int>(state.range(0)), state.range(1) != 0, state.range(2) != 0);
   size_t names = 0;
-  for (auto _ : state) {
-    std::vector<TOVIN_GROUP> page = FirstPage(TqModule_SetUserTQInfo(request));
-    TqModule_GetShowNameByPage(page);
-    names = 0;
-    for (const TOVIN_GROUP& g : page) names += g.fit_name_vcr.size();
-    benchmark::DoNotOptimize(page);
-  }
+  for (auto _ : state) names = ShowFirstPage(request);
   state.counters["names"] = static_cast<double>(names);
 }
 // surname (index), boy, fixed first character

@@ -5,10 +5,9 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "engine/BannedWordLookup.h"
 #include "engine/EngineDb.h"
 #include "interfaces/engine/TovinRecords.h"
 
@@ -215,12 +214,9 @@ private:
   bool bDislikeWordsFlag = false;
   std::string sDislikeWords;
   std::vector<int> vecWishesCode;
-  // Banned two-character words, compared whole, with the places they are refused in (kGivenPair...).
-  std::unordered_map<std::string, int> sBadWords;
-  // Refused whole-name sounds ("wei sheng jin", or "wei4 sheng1 jin1" where the tones decide) and
-  // each character's first reading (syllable, tone) to compare with.
-  std::unordered_set<std::string> sBadSounds;
-  std::unordered_map<std::string, std::pair<std::string, std::string>> mapCharSounds;
+  // The banned words, refused whole-name sounds and readings the checks above ask, kept as they are
+  // asked: a cache of the database's answers, so the const checks may fill it.
+  mutable tovin::BannedWordLookup bannedLookup;
   bool bLuckyCodesLoaded = false;
   CTqModule* pModule = nullptr;
   IDbAccess* pDbAccess = nullptr;

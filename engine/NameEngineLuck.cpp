@@ -72,6 +72,7 @@ bool CNameEngine::SetModule(CTqModule* module) {
 bool CNameEngine::SetDbAccess(IDbAccess* db) {
   if (db == nullptr) return false;
   pDbAccess = db;
+  bannedLookup.SetDb(db);
   return true;
 }
 
@@ -99,25 +100,6 @@ bool CNameEngine::LoadLuckyCodes() {
     auto rows = tovin::Query(pDbAccess, q.sql, 1);
     if (!rows) return false;
     for (const tovin::Row& row : *rows) *q.list += tovin::Cell(row, 0) + ",";
-  }
-  auto words = tovin::Query(pDbAccess, "select sBadWord, iScope from DEROGATORYWORD", 2);
-  if (!words) return false;
-  sBadWords.clear();
-  for (const tovin::Row& row : *words) {
-    if (!tovin::Cell(row, 0).empty()) sBadWords[tovin::Cell(row, 0)] |= tovin::ToInt(tovin::Cell(row, 1));
-  }
-  // Whole names refused by their sound (the surname's last character and the two given
-  // characters read as 卫生巾 or 猪一群), and the first reading of every character to compare with.
-  auto sounds = tovin::Query(pDbAccess, "select sSound from DEROGATORYSOUND", 1);
-  auto readings = tovin::Query(pDbAccess, "select sJtWord, sPinYin, sTone from DICTINFO", 3);
-  if (!sounds || !readings) return false;
-  sBadSounds.clear();
-  for (const tovin::Row& row : *sounds) sBadSounds.insert(tovin::Cell(row, 0));
-  mapCharSounds.clear();
-  for (const tovin::Row& row : *readings) {
-    const std::string& pinyin = tovin::Cell(row, 1);
-    const std::string& tone = tovin::Cell(row, 2);
-    mapCharSounds[tovin::Cell(row, 0)] = {pinyin.substr(0, pinyin.find('|')), tone.substr(0, tone.find('|'))};
   }
   bLuckyCodesLoaded = true;
   return true;
@@ -259,18 +241,19 @@ bool CNameEngine::WholeNameSoundsBad(const std::string& last, const std::string&
                                      const std::string& second) const {
   std::string toneless, toned;
   for (const std::string* ch : {&last, &first, &second}) {
-    const auto it = mapCharSounds.find(*ch);
-    if (it == mapCharSounds.end()) return false;
-    toneless += (toneless.empty() ? "" : " ") + it->second.first;
-    toned += (toned.empty() ? "" : " ") + it->second.first + it->second.second;
+    const auto* reading = bannedLookup.ReadingOf(*ch);
+    if (!reading) return false;
+    toneless += (toneless.empty() ? "" : " ") + reading->syllable;
+    toned += (toned.empty() ? "" : " ") + reading->syllable + reading->tone;
   }
-  return sBadSounds.count(toneless) != 0 || sBadSounds.count(toned) != 0;
+  return bannedLookup.SoundRefused(toneless, toned);
 }
 
 bool CNameEngine::SameSyllable(const std::string& a, const std::string& b) const {
-  const auto x = mapCharSounds.find(a);
-  const auto y = mapCharSounds.find(b);
-  return x != mapCharSounds.end() && y != mapCharSounds.end() && x->second.first == y->second.first;
+  const auto* x = bannedLookup.ReadingOf(a);
+  if (!x) return false;
+  const auto* y = bannedLookup.ReadingOf(b);
+  return y && x->syllable == y->syllable;
 }
 
 bool CNameEngine::PoolPairAllowed(const std::string& first, const std::string& second) const {
@@ -280,8 +263,7 @@ bool CNameEngine::PoolPairAllowed(const std::string& first, const std::string& s
 }
 
 bool CNameEngine::WordBanned(const std::string& word, int scope) const {
-  const auto it = sBadWords.find(word);
-  return it != sBadWords.end() && (it->second & scope) != 0;
+  return (bannedLookup.Places(word) & scope) != 0;
 }
 
 bool CNameEngine::FixedCharClashesWithSurname() const {

@@ -254,12 +254,16 @@ void CNameEngine::GetShowPoolNames(TOVIN_GROUP& group) {
   if (p != 0 && q != 0) {
     // A diagonal walk through the two lists, so that the page mixes first and second characters;
     // a shared first character is not paired with itself first.
+    // When the lists are short the walk comes round to pairs it has given; a name shows once.
     size_t offset = (!single && list1[0].sCharacter == list2[0].sCharacter) ? 1 : 0;
     size_t j = 0;
+    std::vector<bool> given(p * q, false);
     for (size_t i = 0; i < p * q; ++i) {
       const size_t k = i % p;
       if (j == q - 1) ++offset;
       j = (i + offset) % q;
+      if (given[k * q + j]) continue;
+      given[k * q + j] = true;
       if (single) {
         if (!PairAllowed(list1[k].sCharacter, "")) continue;
         group.fit_name_vcr.push_back(PoolName(list1[k], nullptr, score));

@@ -5,6 +5,7 @@
 
 #include "platform/html/Html.h"
 #include "platform/listener/ConnectionHub.h"
+#include "server/Cookies.h"
 
 namespace server {
 
@@ -39,13 +40,7 @@ std::string NewToken() {
 }
 
 std::string SessionOf(const httplib::Request& req) {
-  const std::string cookies = req.get_header_value("Cookie");
-  const std::string key = std::string(kSessionCookie) + "=";
-  const size_t at = cookies.find(key);
-  if (at == std::string::npos || (at > 0 && cookies[at - 1] != ' ' && cookies[at - 1] != ';')) return {};
-  const size_t end = cookies.find(';', at);
-  return cookies.substr(at + key.size(),
-                        end == std::string::npos ? std::string::npos : end - at - key.size());
+  return CookieValue(req, kSessionCookie);
 }
 
 }  // namespace

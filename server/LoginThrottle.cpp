@@ -4,6 +4,8 @@
 #include <chrono>
 #include <vector>
 
+#include "platform/listener/ConnectionHub.h"
+
 namespace server {
 
 LoginThrottle::LoginThrottle(Clock clock) : clock_(std::move(clock)) {}
@@ -87,27 +89,73 @@ LoginThrottle::Verdict LoginThrottle::CheckLocked(const std::string& account, co
   auto own = pairs_.find(pair);
   if (own != pairs_.end() && own->second.failures > 0)
     consider(Look(accounts_, account, kAccountPolicy, now));
+  // An account guessed at from many addresses lets the addresses new to it through one at a time.
+  auto whole = accounts_.find(account);
+  if (whole != accounts_.end() && IsNewAddress(account, address, now)) {
+    Refresh(whole->second, kAccountPolicy, now);
+    if (whole->second.failures >= kNewAddressAfter && now < whole->second.newAddressAtMs)
+      consider({false, false, whole->second.newAddressAtMs - now});
+  }
   return worst;
 }
 
-LoginThrottle::Verdict LoginThrottle::Check(const std::string& account, const std::string& address) {
+bool LoginThrottle::IsNewAddress(const std::string& account, const std::string& address, int64_t now) {
+  auto pair = pairs_.find(PairKey(account, address));
+  if (pair != pairs_.end()) {
+    Refresh(pair->second, kPairPolicy, now);
+    if (pair->second.failures > 0) return false;
+  }
+  auto known = known_.find(account);
+  if (known == known_.end()) return true;
+  return std::none_of(known->second.begin(), known->second.end(), [&](const auto& entry) {
+    return entry.first == address && now - entry.second <= kKnownAddressMs;
+  });
+}
+
+void LoginThrottle::Remember(const std::string& account, const std::string& address, int64_t now) {
+  if (known_.size() >= kMaxEntries && !known_.count(account)) {
+    // Full: forget the accounts not signed in to for longest, a tenth at a time.
+    std::vector<int64_t> times;
+    times.reserve(known_.size());
+    for (const auto& [key, list] : known_) times.push_back(list.back().second);
+    auto cut = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 10);
+    std::nth_element(times.begin(), cut, times.end());
+    for (auto it = known_.begin(); it != known_.end();)
+      it = it->second.back().second <= *cut ? known_.erase(it) : std::next(it);
+  }
+  Known& list = known_[account];
+  std::erase_if(list, [&](const auto& entry) { return entry.first == address; });
+  list.emplace_back(address, now);
+  if (list.size() > kKnownAddressesPerAccount) list.erase(list.begin());
+}
+
+LoginThrottle::Verdict LoginThrottle::Check(const std::string& account, const std::string& client) {
+  const std::string address = platform::listener::ClientAddressKey(client);
   std::lock_guard lock(mutex_);
   return CheckLocked(account, address, Now());
 }
 
-LoginThrottle::Verdict LoginThrottle::Attempt(const std::string& account, const std::string& address) {
+LoginThrottle::Verdict LoginThrottle::Attempt(const std::string& account, const std::string& client) {
+  const std::string address = platform::listener::ClientAddressKey(client);
   std::lock_guard lock(mutex_);
   const int64_t now = Now();
   const Verdict verdict = CheckLocked(account, address, now);
   if (!verdict.allowed) return verdict;
+  if (IsNewAddress(account, address, now)) {
+    auto whole = accounts_.find(account);
+    if (whole != accounts_.end() && whole->second.failures >= kNewAddressAfter)
+      whole->second.newAddressAtMs = now + kNewAddressEveryMs;
+  }
   Count(pairs_, PairKey(account, address), kPairPolicy, now);
   Count(addresses_, address, kAddressPolicy, now);
   Count(accounts_, account, kAccountPolicy, now);
   return verdict;
 }
 
-void LoginThrottle::Succeeded(const std::string& account, const std::string& address) {
+void LoginThrottle::Succeeded(const std::string& account, const std::string& client) {
+  const std::string address = platform::listener::ClientAddressKey(client);
   std::lock_guard lock(mutex_);
+  Remember(account, address, Now());
   pairs_.erase(PairKey(account, address));
   TakeBack(addresses_, address, kAddressPolicy);
   TakeBack(accounts_, account, kAccountPolicy);

@@ -7,11 +7,17 @@
 // is let through, in the same step, so parallel guesses cannot pass before any is counted; a good
 // login takes its count back. A refused attempt checks no password, so guessing gains nothing from
 // it. The captcha of the packet login stays as it is.
+// Guessing spread over many addresses, one guess each, meets the account's count instead: once an
+// account has failed often, an address new to it (one that has neither failed on it nor signed in to
+// it) may try only one at a time, every few seconds. The addresses an account has signed in from are
+// remembered, so its owner still gets in from home at once. An IPv6 address counts by its /64.
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace server {
 
@@ -35,6 +41,15 @@ public:
   static constexpr ThrottlePolicy kAddressPolicy{10, 30, 1000, 60000, 15 * 60000, 15 * 60000};
   static constexpr ThrottlePolicy kAccountPolicy{10, 30, 1000, 60000, 15 * 60000, 15 * 60000};
   static constexpr size_t kMaxEntries = 100000;
+  // Past this many failures of an account, addresses new to it are let through one at a time, at
+  // most one in kNewAddressEveryMs: a thousand addresses then buy a guess each every few seconds, not
+  // a thousand guesses at once. It is a wait, not a lock: the owner away from home still gets a turn.
+  static constexpr int kNewAddressAfter = 10;
+  static constexpr int64_t kNewAddressEveryMs = 5000;
+  // The addresses an account signed in from that let its owner past that wait: the latest few of
+  // each account (home, work, a phone), for as long as a family goes without signing in.
+  static constexpr size_t kKnownAddressesPerAccount = 8;
+  static constexpr int64_t kKnownAddressMs = 90LL * 24 * 3600 * 1000;
 
   explicit LoginThrottle(Clock clock = {});
   void SetClock(Clock clock);
@@ -44,15 +59,16 @@ public:
     bool locked = false;  // refused for the whole lock time, not just a wait
     int64_t waitMs = 0;
   };
-  // Asked before the password is checked: when the attempt is allowed, it is counted as a failure
-  // at once.
-  Verdict Attempt(const std::string& account, const std::string& address);
+  // Asked before the password is checked, with the client's address: when the attempt is allowed,
+  // it is counted as a failure at once.
+  Verdict Attempt(const std::string& account, const std::string& client);
   // The verdict the next attempt would get, counting nothing.
-  Verdict Check(const std::string& account, const std::string& address);
+  Verdict Check(const std::string& account, const std::string& client);
   // After an allowed attempt whose password was right: clears the count of the account from this
   // address and takes back the attempt's own count elsewhere; the address keeps the rest of its
   // count, or one good login of one's own would wipe the traces of guessing at everybody else's.
-  void Succeeded(const std::string& account, const std::string& address);
+  // The address is remembered as one the account signs in from.
+  void Succeeded(const std::string& account, const std::string& client);
 
   // What the user is told when an attempt is refused.
   static std::string Message(const Verdict& verdict);
@@ -64,8 +80,11 @@ private:
     int failures = 0;
     int64_t lastMs = 0;
     int64_t blockedUntilMs = 0;
+    int64_t newAddressAtMs = 0;  // of an account: when an address new to it may try next
   };
   using Table = std::unordered_map<std::string, Entry>;
+  // An account's addresses that signed in, with when they last did; the latest last.
+  using Known = std::vector<std::pair<std::string, int64_t>>;
 
   int64_t Now() const;
   static void Refresh(Entry& entry, const ThrottlePolicy& policy, int64_t now);
@@ -74,12 +93,15 @@ private:
   static Verdict Look(Table& table, const std::string& key, const ThrottlePolicy& policy, int64_t now);
   static void TakeBack(Table& table, const std::string& key, const ThrottlePolicy& policy);
   Verdict CheckLocked(const std::string& account, const std::string& address, int64_t now);
+  bool IsNewAddress(const std::string& account, const std::string& address, int64_t now);
+  void Remember(const std::string& account, const std::string& address, int64_t now);
 
   std::mutex mutex_;
   Clock clock_;
   Table pairs_;  // by account and address
   Table addresses_;
   Table accounts_;
+  std::unordered_map<std::string, Known> known_;  // by account
 };
 
 }  // namespace server

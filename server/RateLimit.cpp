@@ -41,6 +41,8 @@ void RateLimit::MakeRoom(int64_t now) {
 }
 
 int64_t RateLimit::Take(const std::string& key, double cost) {
+  // A bucket never holds more than its burst: such a cost could only be let through untaken.
+  if (cost > burst_) return kNever;
   std::lock_guard lock(mutex_);
   const int64_t now = Now();
   auto it = buckets_.find(key);
@@ -54,8 +56,8 @@ int64_t RateLimit::Take(const std::string& key, double cost) {
     bucket.level -= cost;
     return 0;
   }
-  if (perSecond_ <= 0) return INT64_MAX;
-  return static_cast<int64_t>(std::ceil((std::min(cost, burst_) - bucket.level) * 1000 / perSecond_));
+  if (perSecond_ <= 0) return kNever;
+  return static_cast<int64_t>(std::ceil((cost - bucket.level) * 1000 / perSecond_));
 }
 
 }  // namespace server

@@ -240,8 +240,10 @@ void ServiceApi::HandleUpload(int64_t uid, const httplib::Request& req, httplib:
   // Bounded before anything is built: a record's fields, and a little nesting for the envelope.
   const platform::json::ReadRules bounds{.maxValues = kMaxUploadRecords * 48, .maxDepth = 8};
   if (!platform::json::WithinBounds(req.body, bounds)) return SendError(res, 413, "数据过多");
+  // Read as the program writes it (standard JSON): nothing the count skips, a comment, is taken.
   Json::Value body;
-  if (!ParseJson(req.body, body) || !body.isObject()) return SendError(res, 400, "请求格式错误");
+  if (!platform::json::Read(req.body, body, {.strict = true}) || !body.isObject())
+    return SendError(res, 400, "请求格式错误");
   auto target = UploadTargets().find(Str(body, "option"));
   if (target == UploadTargets().end()) return SendError(res, 400, "错误的操作类型");
   const Json::Value& data = body["data"];

@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 #include <json/json.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "platform/core/Codepage.h"
@@ -13,8 +15,6 @@
 namespace server {
 
 namespace {
-// A batch is about 4 KB of rows; what inflates past this is not one of ours.
-constexpr size_t kMaxInflated = 1u << 20;
 
 void Answer(httplib::Response& res, int status, const std::string& message, size_t stored) {
   Json::Value body;
@@ -29,6 +29,8 @@ void Answer(httplib::Response& res, int status, const std::string& message, size
 StatsRowStore::StatsRowStore(const std::string& path, CollectorQuota quota, Clock clock)
     : quota_(quota), clock_(std::move(clock)) {
   db_.Open(path);
+  // What the program's users did and when: the owner only, as the accounts.
+  if (path != ":memory:") ::chmod(path.c_str(), 0600);
   // Space that expired rows leave is given back to the file system, not only reused (a new file).
   db_.Exec("PRAGMA auto_vacuum = INCREMENTAL");
   db_.Exec(
@@ -77,21 +79,34 @@ void StatsRowStore::Expire(int64_t now) {
   db_.Exec("PRAGMA incremental_vacuum");
 }
 
+uint64_t StatsRowStore::DropOldest(const std::string& appKey, uint64_t bytes) {
+  // Rows are numbered as they arrive, so the key's oldest come first in the table's own order.
+  uint64_t freed = 0;
+  int64_t last = 0;
+  auto oldest = db_.Query("SELECT id, bytes FROM stats_rows WHERE app_key=? ORDER BY id", {appKey});
+  while (freed < bytes && oldest.Step()) {
+    last = oldest.GetInt64(0);
+    freed += static_cast<uint64_t>(oldest.GetInt64(1));
+  }
+  if (freed < bytes) return 0;
+  db_.Exec("DELETE FROM stats_rows WHERE app_key=? AND id<=?", {appKey, static_cast<long long>(last)});
+  return freed;
+}
+
 StatsRowStore::Result StatsRowStore::Append(const std::vector<StatsRow>& rows) {
   if (rows.empty()) return Result::Stored;
   const std::string& appKey = rows.front().appKey;
   uint64_t bytes = 0;
   for (const auto& row : rows) bytes += Cost(row);
+  if (bytes > quota_.bytesPerKey || bytes > quota_.totalBytes) return Result::OverQuota;
   std::lock_guard lock(mutex_);
   try {
     const int64_t now = Now();
     Expire(now);
     db_.BeginTransaction();
-    auto total = db_.Query("SELECT COALESCE(SUM(bytes), 0) FROM key_usage");
-    if (total.Step() && static_cast<uint64_t>(total.GetInt64(0)) + bytes > quota_.totalBytes) {
-      db_.Rollback();
-      return Result::OverQuota;
-    }
+    uint64_t total = 0;
+    auto sum = db_.Query("SELECT COALESCE(SUM(bytes), 0) FROM key_usage");
+    if (sum.Step()) total = static_cast<uint64_t>(sum.GetInt64(0));
     auto usage = db_.Query("SELECT bytes FROM key_usage WHERE app_key=?", {appKey});
     uint64_t used = 0;
     if (usage.Step()) {
@@ -103,9 +118,17 @@ StatsRowStore::Result StatsRowStore::Append(const std::vector<StatsRow>& rows) {
         return Result::OverQuota;
       }
     }
-    if (used + bytes > quota_.bytesPerKey) {
-      db_.Rollback();
-      return Result::OverQuota;
+    // A full key makes room in its own rows, the oldest first, never in another key's: what its
+    // senders send now is worth more than what they sent long ago.
+    const uint64_t overKey = used + bytes > quota_.bytesPerKey ? used + bytes - quota_.bytesPerKey : 0;
+    const uint64_t overTotal = total + bytes > quota_.totalBytes ? total + bytes - quota_.totalBytes : 0;
+    if (const uint64_t needed = std::max(overKey, overTotal)) {
+      const uint64_t freed = DropOldest(appKey, needed);
+      if (freed == 0) {
+        db_.Rollback();
+        return Result::OverQuota;
+      }
+      used -= freed;
     }
     for (const auto& row : rows)
       db_.Exec("INSERT INTO stats_rows(app_key, row, received, bytes) VALUES(?,?,?,?)",
@@ -133,22 +156,21 @@ StatsCollector::StatsCollector(std::shared_ptr<StatsRowStore> store, std::string
       appKey_(std::move(appKey)),
       perAddress_(perAddress.burstBytes, perAddress.bytesPerSecond) {}
 
-bool StatsCollector::ReadBatch(const std::string& body, bool gzipped, const std::string& appKey,
-                               std::vector<StatsRow>* rows) {
-  std::string text;
-  if (gzipped) {
-    auto inflated = platform::http::GzipDecompress(body, kMaxInflated);
-    if (!inflated) return false;
-    text = std::move(*inflated);
-  } else {
-    text = body;
-  }
+std::optional<std::string> StatsCollector::BatchText(const std::string& body, bool gzipped) {
+  if (!gzipped) return body;
+  return platform::http::GzipDecompress(body, kMaxBatchBytes);
+}
+
+bool StatsCollector::ReadRows(const std::string& text, const std::string& appKey,
+                              std::vector<StatsRow>* rows) {
   // JSON text is UTF-8; rows the collector could not hand on as text are refused here.
   if (!platform::IsValidUtf8(text)) return false;
   Json::Value root;
   if (!platform::json::Read(text, root, {.wholeText = true})) return false;
   if (!root.isObject() || !root.isMember("data") || !root["data"].isArray()) return false;
-  for (const auto& item : root["data"]) {
+  const Json::Value& data = root["data"];
+  if (data.size() > kMaxRows) return false;
+  for (const auto& item : data) {
     if (item.isObject()) {
       rows->push_back({appKey, platform::json::Write(item)});
     } else if (item.isString()) {
@@ -174,18 +196,24 @@ void StatsCollector::Register(httplib::Server& http) {
               const bool gzipped = type.find("gzip") != std::string::npos ||
                                    (req.body.size() >= 2 && static_cast<unsigned char>(req.body[0]) == 0x1f &&
                                     static_cast<unsigned char>(req.body[1]) == 0x8b);
+              const std::optional<std::string> text = BatchText(req.body, gzipped);
+              if (!text) return Answer(res, 400, "unreadable batch", 0);
+              const auto address = platform::listener::ClientAddressKey(req.remote_addr);
+              auto overRate = [&](uint64_t bytes) {
+                const int64_t waitMs = perAddress_.Take(address, static_cast<double>(bytes));
+                if (waitMs == 0) return false;
+                res.set_header("Retry-After", std::to_string(RateLimit::RetryAfterSeconds(waitMs)));
+                Answer(res, 429, "too many rows from this address", 0);
+                return true;
+              };
+              // The address pays for the text before any of it is parsed (parsing costs tens of
+              // times the text), then for what its rows take as stored beyond that text.
+              if (overRate(text->size())) return;
               std::vector<StatsRow> rows;
-              if (!ReadBatch(req.body, gzipped, appKey, &rows)) {
-                Answer(res, 400, "unreadable batch", 0);
-                return;
-              }
+              if (!ReadRows(*text, appKey, &rows)) return Answer(res, 400, "unreadable batch", 0);
               uint64_t cost = 0;
               for (const auto& row : rows) cost += StatsRowStore::Cost(row);
-              const auto address = platform::listener::ClientAddressKey(req.remote_addr);
-              if (const int64_t waitMs = perAddress_.Take(address, static_cast<double>(cost))) {
-                res.set_header("Retry-After", std::to_string(RateLimit::RetryAfterSeconds(waitMs)));
-                return Answer(res, 429, "too many rows from this address", 0);
-              }
+              if (cost > text->size() && overRate(cost - text->size())) return;
               switch (store->Append(rows)) {
                 case StatsRowStore::Result::Stored:
                   return Answer(res, 200, "ok", rows.size());

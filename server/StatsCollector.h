@@ -2,19 +2,22 @@
 // The statistics collector: POST /statistics/v1/collect/<app key> with a body {"data":[row,...]}
 // sent as JSON or gzip. Each row (a JSON object, or a JSON string for full-catch rows) is stored;
 // the answer is 200. A batch that cannot be read (bad gzip, bad JSON, text that is not UTF-8, wrong
-// shape) is answered 400 and nothing of it is stored; a batch past its key's quota, or past its
+// shape, more rows than the SDK sends) is answered 400 and nothing of it is stored; a batch past its
 // client address's rate, 429, which the SDK keeps and sends again later; the collector never
-// answers 500. Rows expire after a retention time, which frees their quota.
+// answers 500. A key at its quota makes room by dropping its oldest rows; rows expire after a
+// retention time, which frees their quota.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/sqlite/SqliteDb.h"
 #include "server/RateLimit.h"
 #include "server/Service.h"
+#include "statsdk/src/BatchLimits.h"
 
 namespace server {
 
@@ -51,6 +54,9 @@ public:
   // Throws platform::SqliteError when the file cannot be opened.
   explicit StatsRowStore(const std::string& path = ":memory:", CollectorQuota quota = {}, Clock clock = {});
   // One batch, all of one app key: every row is stored or none.
+  // A key at its quota (or the store at its total) makes room in the key's oldest rows; OverQuota
+  // only when that cannot make enough (a batch larger than a quota, a new key past maxKeys, a total
+  // filled by other keys).
   Result Append(const std::vector<StatsRow>& rows);
   std::vector<StatsRow> Rows();
   // What a row counts against the quotas.
@@ -60,6 +66,9 @@ private:
   int64_t Now() const;
   void Migrate();
   void Expire(int64_t now);
+  // Deletes the key's oldest rows that together take at least `bytes` (inside a transaction);
+  // what they took, or 0 (and nothing deleted) when the key's rows take less.
+  uint64_t DropOldest(const std::string& appKey, uint64_t bytes);
 
   std::mutex mutex_;
   platform::SqliteDb db_;
@@ -79,12 +88,17 @@ public:
   explicit StatsCollector(std::shared_ptr<StatsRowStore> store, std::string appKey = {},
                           ByteRate perAddress = kAddressRate);
   void Register(httplib::Server& http) override;
-  // A batch is about 4 KB of rows; far more is not an upload of ours.
-  std::vector<BodyLimit> BodyLimits() const override { return {{kPathPrefix, 256 * 1024}}; }
+  // A batch is about 4 KB of rows; far more, sent plain or inflated, is not an upload of ours.
+  static constexpr size_t kMaxBatchBytes = 256 * 1024;
+  // The most rows the statistics SDK puts in one batch.
+  static constexpr unsigned kMaxRows = VHDataSDK::kMaxBatchRows;
+  std::vector<BodyLimit> BodyLimits() const override { return {{kPathPrefix, kMaxBatchBytes}}; }
 
-  // Reads one upload body; false when it is not a readable batch.
-  static bool ReadBatch(const std::string& body, bool gzipped, const std::string& appKey,
-                        std::vector<StatsRow>* rows);
+  // The text of one upload body: the body itself, or inflated; empty when it does not inflate
+  // within kMaxBatchBytes.
+  static std::optional<std::string> BatchText(const std::string& body, bool gzipped);
+  // The rows of a batch text; false when it is not a readable batch of at most kMaxRows rows.
+  static bool ReadRows(const std::string& text, const std::string& appKey, std::vector<StatsRow>* rows);
 
 private:
   std::shared_ptr<StatsRowStore> store_;

@@ -22,9 +22,14 @@ public:
 
   // False when the certificate or key could not be loaded.
   bool IsValid() const { return listener_.IsValid(); }
-  // Services must be added before Start.
+  // Services must be added before Start (binding may come first).
   void AddService(std::unique_ptr<Service> service);
-  // Binds (port 0 picks a free port) and serves on a background thread. False when binding fails.
+  // Binds (port 0 picks a free port) without serving yet: a program binds before it opens its data,
+  // so a second one on a taken port leaves no trace. False when binding fails.
+  bool Bind(const std::string& host, int port) { return listener_.Bind(host, port); }
+  // Serves the bound port on a background thread; Start(host, port) binds first. False when binding
+  // fails.
+  bool Start() { return listener_.Start(); }
   bool Start(const std::string& host, int port) { return listener_.Start(host, port); }
   // Serves on the calling thread until Stop is called from elsewhere.
   bool Run(const std::string& host, int port) { return listener_.Run(host, port); }

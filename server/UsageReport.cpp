@@ -38,18 +38,25 @@ std::string UsageReport::ReadReport(const std::string& body) {
 
 void UsageReport::Register(httplib::Server& http) {
   http.Post(kPath, [this](const httplib::Request& req, httplib::Response& res) {
+    const auto address = platform::listener::ClientAddressKey(req.remote_addr);
+    auto overRate = [&](uint64_t bytes) {
+      const int64_t waitMs = perAddress_.Take(address, static_cast<double>(bytes));
+      if (waitMs == 0) return false;
+      res.set_header("Retry-After", std::to_string(RateLimit::RetryAfterSeconds(waitMs)));
+      SendError(res, 429, "上报过于频繁，请稍后再试");
+      return true;
+    };
+    // The address pays for the body before it is parsed, then for what the report takes beyond it.
+    if (overRate(req.body.size())) return;
     std::string report = ReadReport(req.body);
     if (report.empty()) return SendError(res, 400, "报告格式错误");
     const StatsRow row{"usagerep", report};
-    const auto address = platform::listener::ClientAddressKey(req.remote_addr);
-    if (const int64_t waitMs = perAddress_.Take(address, static_cast<double>(StatsRowStore::Cost(row)))) {
-      res.set_header("Retry-After", std::to_string(RateLimit::RetryAfterSeconds(waitMs)));
-      return SendError(res, 429, "上报过于频繁，请稍后再试");
-    }
+    if (StatsRowStore::Cost(row) > req.body.size() && overRate(StatsRowStore::Cost(row) - req.body.size()))
+      return;
     switch (store_->Append({row})) {
       case StatsRowStore::Result::Stored:
         break;
-      case StatsRowStore::Result::OverQuota:
+      case StatsRowStore::Result::OverQuota:  // only a report larger than the whole quota
         return SendError(res, 429, "存储已满，请稍后再试");
       case StatsRowStore::Result::Failed:
         return SendError(res, 503, "暂时无法保存");

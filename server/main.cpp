@@ -7,6 +7,7 @@
 #include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -54,6 +55,19 @@ bool MakeCertificate(const std::string& dir) {
     std::fprintf(stderr, "certificate: %s\n", error.c_str());
     return false;
   }
+  return true;
+}
+
+// The data folder holds the accounts and what the program's users did: the owner's only. A folder
+// the server makes is made so; one of this user's that is open to others is closed (the user named
+// it for this data); another user's is only warned of.
+bool MakePrivateDir(const std::string& dir) {
+  if (!platform::MakeDirs(dir, 0700)) return false;
+  struct stat st {};
+  if (stat(dir.c_str(), &st) != 0) return false;
+  if ((st.st_mode & 077) == 0) return true;
+  if (st.st_uid != geteuid() || chmod(dir.c_str(), 0700) != 0)
+    std::fprintf(stderr, "warning: %s is open to other users\n", dir.c_str());
   return true;
 }
 
@@ -144,15 +158,20 @@ int main(int argc, char** argv) {
     certFile = platform::LocalServerCertificate();
     keyFile = platform::LocalServerKey();
   }
-  if (dataDir.empty()) dataDir = platform::LocalServerDir();
-  if (!platform::MakeDirs(dataDir)) {
-    std::fprintf(stderr, "cannot create %s\n", dataDir.c_str());
-    return 1;
-  }
 
   server::TovinServer tovin(certFile, keyFile);
   if (!tovin.IsValid()) {
     std::fprintf(stderr, "cannot load certificate %s or key %s\n", certFile.c_str(), keyFile.c_str());
+    return 1;
+  }
+  // The port first: a second server on a taken port leaves the data folder as it found it.
+  if (!tovin.Bind(host, port)) {
+    std::fprintf(stderr, "cannot listen on %s:%d\n", host.c_str(), port);
+    return 1;
+  }
+  if (dataDir.empty()) dataDir = platform::LocalServerDir();
+  if (!MakePrivateDir(dataDir)) {
+    std::fprintf(stderr, "cannot create %s\n", dataDir.c_str());
     return 1;
   }
   try {
@@ -188,12 +207,12 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGINT);
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-  if (!tovin.Start(host, port)) {
+  if (!tovin.Start()) {
     std::fprintf(stderr, "cannot listen on %s:%d\n", host.c_str(), port);
     return 1;
   }
   // Said only once the port is ours, for whoever waits for it.
-  std::printf("TovinServer listening on https://%s:%d\n", host.c_str(), port);
+  std::printf("TovinServer listening on https://%s:%d\n", host.c_str(), tovin.Port());
   std::fflush(stdout);
   int signo = 0;
   sigwait(&stopSignals, &signo);

@@ -19,6 +19,12 @@ platform::http::ClientOptions Options(const std::string& caFile) {
   options.maxResponseBytes = 1u << 20;
   return options;
 }
+
+std::string RandomHex(size_t bytes) {
+  std::vector<uint8_t> random(bytes);
+  if (RAND_bytes(random.data(), static_cast<int>(random.size())) != 1) return {};
+  return zukclient::BytesToHex(random);
+}
 }  // namespace
 
 ShareClient::ShareClient(const ShareConfig& config)
@@ -62,11 +68,14 @@ ShareReply ShareClient::Fetch(const std::string& url, size_t maxBytes) {
 std::string InstallDeviceNumber(const std::string& folder) {
   const std::string path = folder + "/share-device-id";
   if (auto text = platform::ReadFileText(path); text && text->size() == 32) return *text;
-  std::vector<uint8_t> bytes(16);
-  if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) return {};
-  const std::string id = zukclient::BytesToHex(bytes);
+  const std::string id = RandomHex(16);
+  if (id.empty()) return {};
   if (!platform::MakeDirs(folder) || !platform::WriteFileAtomically(path, id)) return {};
   return id;
+}
+
+std::string NewLoginNonce() {
+  return RandomHex(16);
 }
 
 }  // namespace share

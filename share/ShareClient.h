@@ -38,5 +38,7 @@ private:
 // The device number sent when there is no platform session: a random id made once per install
 // and kept in the user's configuration folder (`folder`). Empty when it can be neither read nor made.
 std::string InstallDeviceNumber(const std::string& folder);
+// A login's once-only text: 16 random bytes in hex; empty when no random bytes could be had.
+std::string NewLoginNonce();
 
 }  // namespace share

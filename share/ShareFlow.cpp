@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <ctime>
+
 #include "interfaces/account/IPlayer.h"
 #include "interfaces/shell/IAstroContext.h"
 #include "platform/core/AppPaths.h"
@@ -46,10 +48,24 @@ int ShareFlow::Fail(int result, const char* message) {
   return result;
 }
 
+// Each login carries the time and a fresh nonce. One the service finds out of time (this
+// computer's clock is off) goes once more on the service's time, and the difference is kept for the
+// flow's later logins.
 std::string ShareFlow::Login(const std::string& zukSid, ShareReply& reply) {
   const std::string device = zukSid.empty() ? InstallDeviceNumber(configDir_) : std::string();
-  reply =
-      client_.PostJson("index.php/login", BuildLoginBody(config_.appId, config_.appSecret, zukSid, device));
+  auto send = [&] {
+    const LoginStamp stamp{static_cast<int64_t>(std::time(nullptr)) + clockOffset_, NewLoginNonce()};
+    reply = client_.PostJson("index.php/login",
+                             BuildLoginBody(config_.appId, config_.appSecret, zukSid, device, stamp));
+    return stamp.time;
+  };
+  const int64_t sent = send();
+  if (reply.answered && reply.status == 403) {
+    if (const auto theirs = ServiceTimeOf(reply.text)) {
+      clockOffset_ += *theirs - sent;
+      send();
+    }
+  }
   return reply.text;
 }
 

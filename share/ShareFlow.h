@@ -3,6 +3,7 @@
 // account through the share service. DoWeiBoShare runs it all on the caller's thread: login,
 // service query, type choice, binding (through the service's page when needed), publish, finish.
 // It asks the screen through IShareUi; the program's face over it is WeiBoShareMgr (share/gui).
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,7 @@ private:
   std::string configDir_;
   ShareClient client_;
   int shareType_ = 1;
+  int64_t clockOffset_ = 0;  // seconds the service's clock is ahead of ours
   std::string userPage_;
   std::string publishedText_;
 };

@@ -35,15 +35,29 @@ std::string Base64Encode(std::string_view bytes) {
   return out;
 }
 
+std::string LoginCode(const std::string& appId, const std::string& identity, const LoginStamp& stamp,
+                      const std::string& appSecret) {
+  return Md5Hex(appId + identity + std::to_string(stamp.time) + stamp.nonce + appSecret);
+}
+
 std::string BuildLoginBody(const std::string& appId, const std::string& appSecret, const std::string& zukSid,
-                           const std::string& deviceNumber) {
+                           const std::string& deviceNumber, const LoginStamp& stamp) {
   const bool platformLogin = !zukSid.empty();
   const std::string& identity = platformLogin ? zukSid : deviceNumber;
   Json::Value body;
   body["appid"] = appId;
-  body["code"] = Md5Hex(appId + identity + appSecret);
+  body["code"] = LoginCode(appId, identity, stamp, appSecret);
   body[platformLogin ? "zuksid" : "devnum"] = identity;
+  body["nonce"] = stamp.nonce;
+  body["time"] = Json::Int64(stamp.time);
   return WriteBody(body);
+}
+
+std::optional<int64_t> ServiceTimeOf(const std::string& loginReply) {
+  Json::Value root;
+  if (!platform::json::Read(loginReply, root) || !root.isObject() || !root["time"].isInt64())
+    return std::nullopt;
+  return root["time"].asInt64();
 }
 
 std::string BuildQueryBindBody(int shareType) {

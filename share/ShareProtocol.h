@@ -1,8 +1,10 @@
 #pragma once
 // What the share tool puts on the wire: the three JSON bodies (platform::json's compact text: keys in
 // ascending byte order, no blanks, text other than quote, backslash and control characters as it
-// is; then a line feed); the login signature; Base64 with a CR LF after every 76 characters; and the
-// addresses of the binding page. Plain functions, no I/O.
+// is; then a line feed); the login signature and what makes a login once-only; Base64 with a CR LF after
+// every 76 characters; and the addresses of the binding page. Plain functions, no I/O.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,10 +20,22 @@ std::string Md5Hex(std::string_view bytes);
 // padded tail comes after it.
 std::string Base64Encode(std::string_view bytes);
 
-// Login: "appid", "code" = MD5(appId + identity + secret), then "zuksid" when the platform session
-// id is not empty, else "devnum" with the device number.
+// What makes each login once-only: the client's time (seconds since 1970) and a random text. The
+// service takes a login only near its own time and only once, so a login seen on the way cannot be
+// sent again.
+struct LoginStamp {
+  int64_t time = 0;
+  std::string nonce;
+};
+// The signature: MD5(appId + identity + time in decimal + nonce + secret), lowercase hex.
+std::string LoginCode(const std::string& appId, const std::string& identity, const LoginStamp& stamp,
+                      const std::string& appSecret);
+// Login: "appid", "code" (LoginCode), then "zuksid" when the platform session id is not empty,
+// else "devnum" with the device number, then "nonce" and "time" (an integer).
 std::string BuildLoginBody(const std::string& appId, const std::string& appSecret, const std::string& zukSid,
-                           const std::string& deviceNumber);
+                           const std::string& deviceNumber, const LoginStamp& stamp);
+// The service's time from a login it refused as out of time ({"error":"stale login","time":...}).
+std::optional<int64_t> ServiceTimeOf(const std::string& loginReply);
 std::string BuildQueryBindBody(int shareType);
 // The image body from the image file's bytes.
 std::string BuildShareImageBody(std::string_view imageBytes, const std::string& imageName, int shareType,

@@ -147,16 +147,16 @@ TEST_F(DataCheck, EnoughProposableCharactersPerStrokeCount) {
   };
   const std::map<std::pair<std::string, int>, Floor> thin = {
       {{"iBhNum", 2}, {0, 0}},      {{"iBhNum", 3}, {3, 2}},      {{"iBhNum", 4}, {6, 6}},
-      {{"iBhNum", 5}, {6, 5}},      {{"iBhNum", 6}, {11, 10}},    {{"iBhNum", 7}, {12, 13}},
-      {{"iBhNum", 8}, {27, 20}},    {{"iBhNum", 9}, {27, 23}},    {{"iBhNum", 10}, {27, 25}},
+      {{"iBhNum", 5}, {6, 5}},      {{"iBhNum", 6}, {10, 10}},    {{"iBhNum", 7}, {12, 13}},
+      {{"iBhNum", 8}, {27, 20}},    {{"iBhNum", 9}, {27, 23}},    {{"iBhNum", 10}, {27, 23}},
       {{"iBhNum", 11}, {27, 22}},   {{"iBhNum", 13}, {27, 21}},   {{"iBhNum", 14}, {27, 25}},
-      {{"iBhNum", 15}, {17, 17}},   {{"iBhNum", 16}, {25, 18}},   {{"iBhNum", 17}, {15, 8}},
+      {{"iBhNum", 15}, {17, 15}},   {{"iBhNum", 16}, {25, 18}},   {{"iBhNum", 17}, {15, 8}},
       {{"iBhNum", 18}, {13, 8}},    {{"iBhNum", 19}, {9, 7}},     {{"iBhNum", 20}, {8, 7}},
       {{"iBhNum", 21}, {6, 8}},     {{"iBhNum", 22}, {5, 4}},     {{"iBhNum", 23}, {1, 1}},
       {{"iJtBhNum", 2}, {0, 0}},    {{"iJtBhNum", 3}, {4, 3}},    {{"iJtBhNum", 4}, {9, 9}},
-      {{"iJtBhNum", 5}, {10, 10}},  {{"iJtBhNum", 6}, {22, 14}},  {{"iJtBhNum", 7}, {19, 26}},
-      {{"iJtBhNum", 12}, {27, 26}}, {{"iJtBhNum", 13}, {26, 19}}, {{"iJtBhNum", 14}, {17, 19}},
-      {{"iJtBhNum", 15}, {16, 15}}, {{"iJtBhNum", 16}, {15, 8}},  {{"iJtBhNum", 17}, {3, 6}},
+      {{"iJtBhNum", 5}, {10, 10}},  {{"iJtBhNum", 6}, {21, 14}},  {{"iJtBhNum", 7}, {19, 26}},
+      {{"iJtBhNum", 12}, {27, 25}}, {{"iJtBhNum", 13}, {26, 19}}, {{"iJtBhNum", 14}, {17, 19}},
+      {{"iJtBhNum", 15}, {16, 14}}, {{"iJtBhNum", 16}, {15, 8}},  {{"iJtBhNum", 17}, {3, 6}},
       {{"iJtBhNum", 18}, {3, 3}},   {{"iJtBhNum", 19}, {5, 1}},   {{"iJtBhNum", 20}, {3, 2}},
       {{"iJtBhNum", 21}, {1, 1}},   {{"iJtBhNum", 22}, {1, 1}},   {{"iJtBhNum", 23}, {1, 0}},
   };
@@ -180,8 +180,9 @@ TEST_F(DataCheck, EnoughProposableCharactersPerStrokeCount) {
 // 佳 first for boys only, 明 first for girls only. No curated name breaks it.
 TEST_F(DataCheck, NameCharactersStandWhereTheyReadWell) {
   const std::pair<const char*, int> cases[] = {
-      {"子", 1 | 4},     {"书", 1 | 4},     {"然", 2 | 8}, {"诺", 2 | 8}, {"泉", 2 | 8},
-      {"佳", 1 | 4 | 8}, {"明", 1 | 2 | 4}, {"浩", 15},    {"怡", 15},
+      {"子", 1 | 4}, {"书", 1 | 4},     {"然", 2 | 8},     {"诺", 2 | 8},
+      {"泉", 2 | 8}, {"佳", 1 | 4 | 8}, {"明", 1 | 2 | 4}, {"浩", 15},
+      {"怡", 15},    {"乔", 1 | 4 | 8}, {"强", 1 | 4 | 8},  // 皓乔 reads as a girl's name, 晖强 as a father's
   };
   for (const auto& [ch, place] : cases)
     EXPECT_EQ(place, Scalar(*name_, "select iNamePlace from DICTINFO where sJtWord = ?", {ch})) << ch;
@@ -266,10 +267,13 @@ TEST_F(DataCheck, OneCharacterNamesStandAloneForTheSex) {
         0, Scalar(*name_, "select count(*) from DICTINFO where sJtWord = ? and iNameAlone <> 0", {partner}))
         << partner;
   }
-  for (const char* boys : {"宇", "宸", "修", "海", "飞"}) {
+  // 宇 宸 海 飞 stand alone for boys only though girls' two-character names use them; 修 is a boy's
+  // character throughout (筠修 reads as a boy's name).
+  for (const char* boys : {"宇", "宸", "海", "飞"}) {
     EXPECT_EQ(1, Scalar(*name_, "select iNameAlone from DICTINFO where sJtWord = ? and iSexFlag = 0", {boys}))
         << boys;
   }
+  EXPECT_EQ(1, Scalar(*name_, "select iNameAlone from DICTINFO where sJtWord = '修' and iSexFlag = 1"));
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from DICTINFO where ((iNameAlone & 1) <> 0 and iSexFlag = 2) or "
                       "((iNameAlone & 2) <> 0 and iSexFlag = 1) or (iNameAlone <> 0 and sJiXion <> '吉')"));
@@ -409,6 +413,19 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
       {"孙紫", 2},
       {"林黛", 2},
       {"郝梓", 2},  // 耗子, an animal a child is teased as
+      {"萧子", 2},  // 小子: 萧 is a surname of its own beside 肖
+      // A name that is an everyday word in sound and tones reads as that word (清洁, 核心, 承诺,
+      // 隐含); greed is a bad character and private parts a body part, heard through a tone's
+      // difference (谭馨 贪心, 思初 私处); an insult where the tones match (瑜汉 愚汉).
+      {"青洁", 3},
+      {"荷欣", 3},
+      {"承诺", 3},
+      {"尹涵", 2},
+      {"谭馨", 2},
+      {"思初", 3},
+      {"瑜汉", 3},
+      {"宇颜", 3},  // 语言: an everyday word written with name characters
+      {"岳飞", 2},  // a famous name after its surname
   };
   for (const auto& [word, place] : pairs) {
     EXPECT_EQ(place,
@@ -417,8 +434,9 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
         << word;
   }
   // Where only the same tones read as the word, names of other tones stay (周宇 is no 咒语, 高子 no
-  // 稿子, 徐佳 no 虚假, 黄妍 no 谎言, 郭敏 no 过敏, 王冠 no 网管, 雨逸 no 雨衣, 子墨 no 自摸).
-  for (const char* word : {"周宇", "高子", "徐佳", "黄妍", "郭敏", "王冠", "雨逸", "子墨"}) {
+  // 稿子, 徐佳 no 虚假, 黄妍 no 谎言, 郭敏 no 过敏, 王冠 no 网管, 雨逸 no 雨衣, 子墨 no 自摸, 雨涵 no
+  // 愚汉).
+  for (const char* word : {"周宇", "高子", "徐佳", "黄妍", "郭敏", "王冠", "雨逸", "子墨", "雨涵"}) {
     EXPECT_EQ(0, Scalar(*name_, "select coalesce(max(iScope), 0) & 3 from DEROGATORYWORD where sBadWord = ?",
                         {word}))
         << word;

@@ -370,6 +370,21 @@ TEST_F(NamesTest, PageWalksDiagonally) {
   EXPECT_EQ(singles[0].fit_name_vcr.size(), 27u);
 }
 
+// Short lists bring the walk round to pairs it has given: two characters of 9 strokes and five of 10
+// make ten turns over five pairs, and each name shows once.
+TEST_F(NamesTest, PageShowsEachNameOnceWhenTheWalkComesRound) {
+  ASSERT_TRUE(db->RunSql("delete from DICTINFO where iBhNum = 9 and iTovinUseful > 101"));
+  ASSERT_TRUE(db->RunSql("delete from DICTINFO where iBhNum = 10 and iTovinUseful > 104"));
+  Request("？？", 2, false);
+  std::vector<TOVIN_GROUP> page = {Strokes(9, 10)};
+  engine.GetShowNameByPage(page);
+  std::vector<std::string> names;
+  for (const FIT_NAME_ITEM& n : page[0].fit_name_vcr) names.push_back(n.sNameStr);
+  ASSERT_GE(names.size(), 5u);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "a name shown twice";
+}
+
 }  // namespace
 
 namespace {

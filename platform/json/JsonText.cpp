@@ -18,10 +18,14 @@ std::string Quote(std::string_view text) {
   return Write(Json::Value(text.data(), text.data() + text.size()));
 }
 
-// Counts values (one per container, one more per separator) and nesting, skipping strings.
-bool WithinBounds(std::string_view text, const ReadRules& rules) {
-  const size_t maxValues = rules.maxValues;
-  const int maxDepth = rules.maxDepth;
+namespace {
+
+enum class Scan { Within, OutOfBounds, Comment };
+
+// Walks the text as the reader will, building nothing: strings are skipped, and comments too unless
+// `commentsAreErrors`; values (one per container, one more per separator) and nesting are counted
+// against their bounds (0: none).
+Scan ScanText(std::string_view text, size_t maxValues, int maxDepth, bool commentsAreErrors) {
   size_t values = 1;
   int depth = 0;
   bool inString = false;
@@ -38,10 +42,21 @@ bool WithinBounds(std::string_view text, const ReadRules& rules) {
       case '"':
         inString = true;
         break;
+      case '/':
+        // Only a comment starts with one outside a string; the lenient reader skips it.
+        if (commentsAreErrors) return Scan::Comment;
+        if (i + 1 < text.size() && text[i + 1] == '*') {
+          const size_t end = text.find("*/", i + 2);
+          i = end == std::string_view::npos ? text.size() : end + 1;
+        } else if (i + 1 < text.size() && text[i + 1] == '/') {
+          const size_t end = text.find_first_of("\r\n", i + 2);
+          i = end == std::string_view::npos ? text.size() : end;
+        }
+        break;
       case '[':
       case '{':
         ++values;
-        if (maxDepth > 0 && ++depth > maxDepth) return false;
+        if (maxDepth > 0 && ++depth > maxDepth) return Scan::OutOfBounds;
         break;
       case ']':
       case '}':
@@ -53,15 +68,27 @@ bool WithinBounds(std::string_view text, const ReadRules& rules) {
       default:
         break;
     }
-    if (maxValues > 0 && values > maxValues) return false;
+    if (maxValues > 0 && values > maxValues) return Scan::OutOfBounds;
   }
-  return true;
+  return Scan::Within;
+}
+
+}  // namespace
+
+bool WithinBounds(std::string_view text, const ReadRules& rules) {
+  return ScanText(text, rules.maxValues, rules.maxDepth, false) == Scan::Within;
 }
 
 bool Read(std::string_view text, Json::Value& out, ReadRules rules, std::string* error) {
-  if ((rules.maxValues > 0 || rules.maxDepth > 0) && !WithinBounds(text, rules)) {
-    if (error != nullptr) *error = "too many values or nested too deeply";
-    return false;
+  // The parser takes a comment before an object's key even in its strict mode: the scan refuses it.
+  if (rules.maxValues > 0 || rules.maxDepth > 0 || rules.strict) {
+    const Scan scan = ScanText(text, rules.maxValues, rules.maxDepth, rules.strict);
+    if (scan != Scan::Within) {
+      if (error != nullptr)
+        *error = scan == Scan::Comment ? "a comment, which JSON does not have"
+                                       : "too many values or nested too deeply";
+      return false;
+    }
   }
   Json::CharReaderBuilder builder;
   if (rules.strict) {

@@ -31,7 +31,8 @@ struct ReadRules {
 // text that is not JSON under the rules or nests past the reader's limit. `out` changes only on
 // success.
 bool Read(std::string_view text, Json::Value& out, ReadRules rules = {}, std::string* error = nullptr);
-// Whether `text` stays within the rules' bounds (maxValues, maxDepth); nothing is built.
+// Whether `text` stays within the rules' bounds (maxValues, maxDepth); nothing is built. Counted as
+// the lenient reader reads: what a comment holds counts nothing, what follows it counts.
 bool WithinBounds(std::string_view text, const ReadRules& rules);
 
 }  // namespace platform::json

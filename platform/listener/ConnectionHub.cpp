@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <httplib.h>
-#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/err.h>
@@ -30,7 +29,6 @@ constexpr size_t kReadChunk = 16 * 1024;
 // closing does not reset the connection before the client has read the answer.
 constexpr int kDrainMs = 2000;
 constexpr int kSweepMs = 100;
-constexpr size_t kTrimAfterBytes = 256 * 1024;
 constexpr int kCatchUpMs = 100;
 
 int64_t NowMs() {
@@ -123,9 +121,10 @@ struct Connection {
   ChunkScanner chunks;
   size_t bodyLimit = 0;
   size_t reserved = 0;   // share of the body memory budget
-  uint64_t arrival = 0;  // its place among the connections awaiting a head; 0: not among them
+  uint64_t arrival = 0;  // its place among the connections a newcomer may displace; 0: not among them
   int64_t deadline = 0;
-  uint32_t watching = 0;  // events registered with epoll; 0 when not registered
+  int64_t lastByteMs = 0;  // when the body last moved
+  uint32_t watching = 0;   // events registered with epoll; 0 when not registered
   int requests = 0;
 };
 
@@ -232,7 +231,9 @@ void ConnectionHub::Start() {
   reader_ = std::thread([this] { ReaderLoop(); });
   int workers = limits_.workers;
   if (workers <= 0) workers = std::max(4, static_cast<int>(std::thread::hardware_concurrency()));
-  for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { WorkerLoop(); });
+  const int heavyWorkers = limits_.heavyWorkers > 0 ? limits_.heavyWorkers : std::max(2, workers / 2);
+  for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { WorkerLoop(plainJobs_); });
+  for (int i = 0; i < heavyWorkers; ++i) workers_.emplace_back([this] { WorkerLoop(heavyJobs_); });
 }
 
 void ConnectionHub::Stop() {
@@ -244,7 +245,8 @@ void ConnectionHub::Stop() {
   }
   const uint64_t one = 1;
   [[maybe_unused]] auto ignored = write(wake_, &one, sizeof one);
-  jobReady_.notify_all();
+  plainJobs_.ready.notify_all();
+  heavyJobs_.ready.notify_all();
   roomMade_.notify_all();
   reader_.join();
   for (auto& worker : workers_) worker.join();
@@ -252,7 +254,8 @@ void ConnectionHub::Stop() {
   {
     std::lock_guard lock(mutex_);
     inbox_.clear();
-    jobs_.clear();
+    plainJobs_.waiting.clear();
+    heavyJobs_.waiting.clear();
   }
   close(epoll_);
   close(wake_);
@@ -329,7 +332,7 @@ void ConnectionHub::ReaderLoop() {
 }
 
 std::unique_ptr<Connection> ConnectionHub::Forget(Connection* conn) {
-  HeadArrived(conn);
+  MayNotDisplace(conn);
   if (conn->watching) epoll_ctl(epoll_, EPOLL_CTL_DEL, conn->fd, nullptr);
   conn->watching = 0;
   auto it = open_.find(conn->fd);
@@ -356,7 +359,7 @@ void ConnectionHub::TakeInbox() {
   for (auto& owned : arrived) {
     Connection* conn = owned.get();
     open_[conn->fd] = std::move(owned);
-    AwaitHead(conn);
+    MayDisplace(conn);
     // A returning connection may hold the next request already.
     Step step = Pump(conn);
     if (step == Step::Ready) Dispatch(conn);
@@ -365,24 +368,24 @@ void ConnectionHub::TakeInbox() {
   Displace();
 }
 
-void ConnectionHub::AwaitHead(Connection* conn) {
+void ConnectionHub::MayDisplace(Connection* conn) {
   if (conn->arrival) return;
   conn->arrival = ++arrivals_;
-  auto& waiting = awaitingHead_[conn->addressKey];
-  awaitingByCount_.erase({waiting.size(), conn->addressKey});
+  auto& waiting = displaceable_[conn->addressKey];
+  displaceableByCount_.erase({waiting.size(), conn->addressKey});
   waiting.emplace(conn->arrival, conn->fd);
-  awaitingByCount_.emplace(waiting.size(), conn->addressKey);
+  displaceableByCount_.emplace(waiting.size(), conn->addressKey);
 }
 
-void ConnectionHub::HeadArrived(Connection* conn) {
+void ConnectionHub::MayNotDisplace(Connection* conn) {
   if (!conn->arrival) return;
-  auto it = awaitingHead_.find(conn->addressKey);
-  awaitingByCount_.erase({it->second.size(), conn->addressKey});
+  auto it = displaceable_.find(conn->addressKey);
+  displaceableByCount_.erase({it->second.size(), conn->addressKey});
   it->second.erase({conn->arrival, conn->fd});
   if (it->second.empty())
-    awaitingHead_.erase(it);
+    displaceable_.erase(it);
   else
-    awaitingByCount_.emplace(it->second.size(), conn->addressKey);
+    displaceableByCount_.emplace(it->second.size(), conn->addressKey);
   conn->arrival = 0;
 }
 
@@ -395,8 +398,8 @@ void ConnectionHub::Displace() {
     displacementsOwed_ = 0;
   }
   roomMade_.notify_all();
-  for (; owed > 0 && !awaitingByCount_.empty(); --owed) {
-    const auto& busiest = awaitingHead_.at(awaitingByCount_.rbegin()->second);
+  for (; owed > 0 && !displaceableByCount_.empty(); --owed) {
+    const auto& busiest = displaceable_.at(displaceableByCount_.rbegin()->second);
     auto oldest = open_.find(busiest.begin()->second);
     Finish(Forget(oldest->second.get()));
   }
@@ -427,6 +430,8 @@ ConnectionHub::Step ConnectionHub::Pump(Connection* conn) {
     const int n = SSL_read(conn->ssl, buffer, sizeof buffer);
     if (n <= 0) return wait(n);
     conn->in.append(buffer, static_cast<size_t>(n));
+    conn->lastByteMs = NowMs();
+    if (conn->phase == Phase::Body) MayNotDisplace(conn);
   }
 }
 
@@ -454,7 +459,7 @@ ConnectionHub::Step ConnectionHub::Advance(Connection* conn) {
       Refuse(conn, 413, "请求内容过大");
       return Step::Wait;
     }
-    HeadArrived(conn);
+    MayNotDisplace(conn);
     const size_t expected = head.chunked ? conn->bodyLimit : static_cast<size_t>(head.contentLength);
     if (head.expectBytes) {
       // The client waits for this before it sends the body; the server proper must not ask again.
@@ -468,6 +473,7 @@ ConnectionHub::Step ConnectionHub::Advance(Connection* conn) {
     conn->head = std::move(head);
     conn->chunks = ChunkScanner();
     conn->phase = Phase::Body;
+    conn->lastByteMs = NowMs();
     conn->deadline += static_cast<int64_t>(expected) * 1000 / std::max<int64_t>(limits_.minBodyRate, 1);
   }
 
@@ -515,7 +521,7 @@ void ConnectionHub::Refuse(Connection* conn, int status, const char* message) {
   }
   shutdown(conn->fd, SHUT_WR);
   Release(conn);
-  HeadArrived(conn);
+  MayNotDisplace(conn);
   conn->phase = Phase::Draining;
   conn->in.clear();
   conn->in.shrink_to_fit();
@@ -538,32 +544,40 @@ void ConnectionHub::SweepDeadlines() {
   if (now - lastSweepMs_ < kSweepMs) return;
   lastSweepMs_ = now;
   std::vector<Connection*> expired;
-  for (const auto& [fd, conn] : open_)
-    if (now >= conn->deadline) expired.push_back(conn.get());
+  for (const auto& [fd, conn] : open_) {
+    const int64_t quiet = conn->phase == Phase::Body ? now - conn->lastByteMs : 0;
+    if (now >= conn->deadline || quiet >= limits_.bodyStallMs)
+      expired.push_back(conn.get());
+    else if (quiet >= limits_.bodyQuietMs)
+      MayDisplace(conn.get());
+  }
   for (Connection* conn : expired) Finish(Forget(conn));
 }
 
 void ConnectionHub::Dispatch(Connection* conn) {
+  // What a route may carry is what it may cost: the routes allowed bodies larger than the default
+  // wait for workers of their own.
+  Jobs& jobs = conn->bodyLimit > limits_.defaultBodyLimit ? heavyJobs_ : plainJobs_;
   auto owned = Forget(conn);
   {
     std::lock_guard lock(mutex_);
-    jobs_.push_back(std::move(owned));
+    jobs.waiting.push_back(std::move(owned));
   }
-  jobReady_.notify_one();
+  jobs.ready.notify_one();
 }
 
 // ---- workers
 
-void ConnectionHub::WorkerLoop() {
+void ConnectionHub::WorkerLoop(Jobs& jobs) {
   BlockBrokenPipe();
   for (;;) {
     std::unique_ptr<Connection> conn;
     {
       std::unique_lock lock(mutex_);
-      jobReady_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+      jobs.ready.wait(lock, [&] { return stopping_ || !jobs.waiting.empty(); });
       if (stopping_) return;
-      conn = std::move(jobs_.front());
-      jobs_.pop_front();
+      conn = std::move(jobs.waiting.front());
+      jobs.waiting.pop_front();
     }
     Serve(std::move(conn));
   }
@@ -584,12 +598,10 @@ void ConnectionHub::Serve(std::unique_ptr<Connection> conn) {
       SSL_shutdown(conn->ssl);
     }
   }
-  const bool large = conn->request.size() >= kTrimAfterBytes;
   conn->request.clear();
   conn->request.shrink_to_fit();
   Release(conn.get());
-  // What a large request's handler freed stays with the worker's heap otherwise.
-  if (large) malloc_trim(0);
+  heapTrim_.AfterRequest();
   if (!keep || stopping_) {
     Finish(std::move(conn));
     return;

@@ -6,9 +6,11 @@
 // enforces while reading: a body that is declared too large is refused before any of it is read,
 // a chunked one as soon as it goes past the limit; the answer is 413 and the connection closes.
 // Body memory is booked by the bytes that have arrived, never by what a head declares, and each
-// client address may hold only its share of it. At the connection cap, a newcomer takes the place
-// of a connection that has not sent a whole head: the oldest of the address that holds the most of
-// them, so a flood of new connections displaces its own before anyone else's.
+// client address may hold only its share of it. A body must keep moving or the connection closes.
+// At the connection cap, a newcomer takes the place of a connection that has not sent a whole head
+// or whose body has gone quiet: the oldest of the address that holds the most of them, so a flood of
+// new or stalled connections displaces its own before anyone else's. Requests on the routes allowed
+// large bodies are handled by workers of their own, so they never hold up the others.
 #include <openssl/ssl.h>
 
 #include <atomic>
@@ -26,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/listener/HeapTrim.h"
 #include "platform/listener/RequestFraming.h"
 
 namespace httplib {
@@ -39,7 +42,13 @@ struct ConnectionLimits {
   // the previous answer; a body may take longer by its size over minBodyRate.
   int headDeadlineMs = 10000;
   int64_t minBodyRate = 16 * 1024;  // bytes a second
-  int writeDeadlineMs = 10000;      // one answer
+  // A body that has begun must keep moving: with no byte for this long the connection closes, for a
+  // head that declares a large body and then nothing would hold its place for minutes.
+  int bodyStallMs = 10000;
+  // At the connection cap, a body with no byte for this long may be displaced like an unfinished
+  // head; a client that is sending gets its next bytes through far sooner.
+  int bodyQuietMs = 1000;
+  int writeDeadlineMs = 10000;  // one answer
   size_t maxHeadBytes = 16 * 1024;
   size_t defaultBodyLimit = 64 * 1024;
   size_t bodyMemoryBudget = 128u << 20;     // the bodies being read or handled, all together
@@ -48,6 +57,9 @@ struct ConnectionLimits {
   int maxPerAddress = 32;  // IPv6 addresses count by their /64 network
   int maxRequestsPerConnection = 100;
   int workers = 0;  // 0: one per processor, at least four
+  // The routes allowed bodies larger than the default (uploads, reports) cost the most to handle: they
+  // run on workers of their own, so however many are sent, other requests never queue behind them.
+  int heavyWorkers = 0;  // 0: half as many as `workers`, at least two
 };
 
 struct Connection;
@@ -86,7 +98,11 @@ private:
   enum class Step { Wait, Ready, Closed };
 
   void ReaderLoop();
-  void WorkerLoop();
+  struct Jobs {
+    std::deque<std::unique_ptr<Connection>> waiting;
+    std::condition_variable ready;
+  };
+  void WorkerLoop(Jobs& jobs);
   std::unique_ptr<Connection> Forget(Connection* conn);  // out of the reader's set
   void Watch(Connection* conn, uint32_t events);
   void TakeInbox();
@@ -100,10 +116,10 @@ private:
   void SweepDeadlines();
   bool Reserve(Connection* conn, size_t bytes);
   void Release(Connection* conn);
-  // The connections still waiting for their whole head, by address, oldest first: the ones a
-  // newcomer at the connection cap displaces.
-  void AwaitHead(Connection* conn);
-  void HeadArrived(Connection* conn);
+  // The connections still waiting for their whole head or for the next byte of a quiet body, by
+  // address, oldest first: the ones a newcomer at the connection cap displaces.
+  void MayDisplace(Connection* conn);
+  void MayNotDisplace(Connection* conn);
   void Displace();
 
   SSL_CTX* context_;
@@ -119,16 +135,16 @@ private:
 
   // Owned by the reader thread.
   std::unordered_map<int, std::unique_ptr<Connection>> open_;
-  std::map<std::string, std::set<std::pair<uint64_t, int>>> awaitingHead_;  // (order of arrival, fd)
-  std::set<std::pair<size_t, std::string>> awaitingByCount_;                // (how many, address)
+  std::map<std::string, std::set<std::pair<uint64_t, int>>> displaceable_;  // (order of arrival, fd)
+  std::set<std::pair<size_t, std::string>> displaceableByCount_;            // (how many, address)
   uint64_t arrivals_ = 0;
   int64_t lastSweepMs_ = 0;
 
   // Hand-over between threads.
   std::mutex mutex_;
   std::vector<std::unique_ptr<Connection>> inbox_;  // adopted or returned by a worker
-  std::deque<std::unique_ptr<Connection>> jobs_;
-  std::condition_variable jobReady_;
+  Jobs plainJobs_;
+  Jobs heavyJobs_;                    // requests on the routes allowed large bodies
   std::condition_variable roomMade_;  // the reader has displaced what newcomers were owed
   struct AddressUse {
     int connections = 0;
@@ -138,6 +154,8 @@ private:
   int connections_ = 0;
   size_t bodyMemory_ = 0;
   int displacementsOwed_ = 0;  // newcomers admitted past the cap, each owed a place
+
+  HeapTrim heapTrim_;  // after each request, on the worker that served it
 };
 
 }  // namespace platform::listener

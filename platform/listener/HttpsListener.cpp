@@ -103,12 +103,12 @@ bool HttpsListener::Bind(const std::string& host, int port) {
     port_ = port;
   }
   http_->WidenBacklog();
-  hub_->Start();
   return true;
 }
 
-bool HttpsListener::Start(const std::string& host, int port) {
-  if (!Bind(host, port)) return false;
+bool HttpsListener::Start() {
+  if (port_ <= 0 || thread_.joinable()) return false;
+  hub_->Start();
   thread_ = std::thread([this] { http_->listen_after_bind(); });
   // stop() only takes effect once the accept loop runs, so wait for it.
   while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -117,6 +117,7 @@ bool HttpsListener::Start(const std::string& host, int port) {
 
 bool HttpsListener::Run(const std::string& host, int port) {
   if (!Bind(host, port)) return false;
+  hub_->Start();
   return http_->listen_after_bind();
 }
 

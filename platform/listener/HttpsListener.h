@@ -28,8 +28,13 @@ public:
   // The largest body taken on paths that start with `prefix` (the longest matching prefix wins;
   // others get the limits' default). Set before Start.
   void SetBodyLimit(const std::string& prefix, size_t bytes);
-  // Binds (port 0 picks a free port) and serves on a background thread. False when binding fails.
-  bool Start(const std::string& host, int port);
+  // Binds (port 0 picks a free port) without serving yet, so that a program can find its port taken
+  // before it sets anything up. False when binding fails.
+  bool Bind(const std::string& host, int port);
+  // Serves the bound port on a background thread; Start(host, port) binds first. False when the
+  // listener is not bound (binding failed).
+  bool Start();
+  bool Start(const std::string& host, int port) { return Bind(host, port) && Start(); }
   // Serves on the calling thread until Stop is called from elsewhere.
   bool Run(const std::string& host, int port);
   void Stop();
@@ -37,7 +42,6 @@ public:
 
 private:
   class Router;
-  bool Bind(const std::string& host, int port);
 
   SSL_CTX* context_ = nullptr;
   std::unique_ptr<ConnectionHub> hub_;

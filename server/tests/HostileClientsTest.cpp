@@ -4,10 +4,13 @@
 // (127.0.1.x) so that what one address does is told apart from the others.
 #include <gtest/gtest.h>
 #include <json/json.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -91,6 +94,19 @@ std::string Guid(size_t i) {
   return text;
 }
 
+// The largest people list the upload bounds take: the most records, each with many fields, just
+// under the body limit.
+std::string LargestPeopleList() {
+  std::string people = "[";
+  for (size_t i = 0; i < server::ServiceApi::kMaxUploadRecords; ++i) {
+    people += (i ? "," : "") + std::string(R"({"dGuid":")") + Guid(i) + R"(","sPersonName":"张)" +
+              std::to_string(i) + '"';
+    for (int field = 0; field < 18; ++field) people += ",\"f" + std::to_string(field) + R"(":"0123456789")";
+    people += "}";
+  }
+  return people + "]";
+}
+
 }  // namespace
 
 TEST(HostileClients, AnUploadCostsNoMoreThanItCarries) {
@@ -162,6 +178,80 @@ TEST(HostileClients, AnAccountsUploadsAreRateLimited) {
   EXPECT_EQ(Fetch(srv, "/uploaddata?sid=" + calm, body, "POST").status, 200) << "other accounts are not held";
 }
 
+TEST(HostileClients, PlainRequestsDoNotQueueBehindUploads) {
+  platform::listener::ConnectionLimits limits;
+  limits.workers = 2;
+  limits.heavyWorkers = 2;
+  AccountLoopback srv({}, 1000, limits);
+  ASSERT_TRUE(srv.Started());
+  // Accounts of their own at addresses of their own upload the largest list, back to back.
+  constexpr int kUploaders = 6, kEach = 8;
+  std::vector<std::string> sessions;
+  for (int i = 0; i < kUploaders; ++i) {
+    sessions.push_back(NewSession(srv, "上传" + std::to_string(i)));
+    ASSERT_FALSE(sessions.back().empty());
+  }
+  const std::string body = UploadBody("ZukUl_PepList", LargestPeopleList());
+  ASSERT_LT(body.size(), 2u << 20);
+  std::atomic<int> answered{0};
+  std::atomic<bool> done{false};
+  std::vector<std::thread> uploaders;
+  for (int i = 0; i < kUploaders; ++i)
+    uploaders.emplace_back([&, i] {
+      for (int k = 0; k < kEach && !done; ++k)
+        if (Send(srv, "127.0.2." + std::to_string(1 + i), "POST", "/uploaddata?sid=" + sessions[i], body) ==
+            200)
+          ++answered;
+    });
+  // Once every uploader has had an answer, each keeps one upload waiting or being handled.
+  for (int i = 0; i < 6000 && answered < kUploaders; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+  // The program asks for something plain: it waits for no upload, where behind them it would wait for
+  // all that were queued before it.
+  const int before = answered;
+  const auto version = Fetch(srv, "/QarnAstro/GetVersion.asp");
+  const int passed = answered - before;
+  done = true;
+  for (auto& uploader : uploaders) uploader.join();
+  EXPECT_EQ(version.status, 200);
+  EXPECT_LT(passed, kUploaders / 2) << "uploads answered while the plain request waited";
+  EXPECT_GE(answered.load(), kUploaders);
+}
+
+// An upload is read as the program writes it (standard JSON): a comment, which the bound count
+// skips, is refused rather than let through to a reader that would build what the count missed.
+TEST(HostileClients, AnUploadIsReadAsTheProgramWritesIt) {
+  AccountLoopback srv;
+  ASSERT_TRUE(srv.Started());
+  const std::string sid = NewSession(srv, "王芳");
+  ASSERT_FALSE(sid.empty());
+  const std::string deep =
+      R"([{"dGuid":")" + Guid(1) + R"(","x":)" + std::string(990, '[') + std::string(990, ']') + "}]";
+  struct Case {
+    const char* name;
+    std::string body;
+    int status;
+  };
+  const Case cases[] = {
+      {"a comment hiding deep nesting", "/*\"*/" + UploadBody("ZukUl_PepList", deep), 413},
+      {"a comment hiding a mass of records",
+       "/*\"*/" + UploadBody("ZukUl_AtRdRcdDataList", Repeat("{}", 500000)), 413},
+      {"a comment the count sees", R"({"option":"ZukUl_PepList",/* note */"vercode":"1","data":[]})", 400},
+      {"a key given twice", R"({"option":"ZukUl_PepList","option":"ZukUl_PepList","vercode":"1","data":[]})",
+       400},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Send(srv, "127.0.1.30", "POST", "/uploaddata?sid=" + sid, c.body), c.status);
+  }
+  const auto kept =
+      Fetch(srv, "/downloaddata?sid=" + sid, R"({"option":"ZukDl_PepList","vercode":"1"})", "POST");
+  EXPECT_EQ(kept.body.find(Guid(1)), std::string::npos) << "nothing was stored";
+  EXPECT_EQ(Fetch(srv, "/uploaddata?sid=" + sid, UploadBody("ZukUl_PepList", "[]"), "POST").status, 200)
+      << "the program's own upload";
+}
+
 TEST(HostileClients, StrangersGuessingCannotLockTheOwnerOut) {
   AccountLoopback srv;
   ASSERT_TRUE(srv.Started());
@@ -174,6 +264,39 @@ TEST(HostileClients, StrangersGuessingCannotLockTheOwnerOut) {
   EXPECT_EQ(Send(srv, "127.0.1.9", "POST", "/login", LoginBody("王芳", "正确密码1")), 429)
       << "the stranger's address stays held back";
   // The owner, at home, gets in at once.
+  EXPECT_EQ(Fetch(srv, "/login", LoginBody("王芳", "正确密码1"), "POST").status, 200);
+}
+
+TEST(HostileClients, GuessesFromAThousandAddressesGetABoundedFew) {
+  AccountLoopback srv;
+  ASSERT_TRUE(srv.Started());
+  ASSERT_TRUE(srv.RegisterUser("王芳", "正确密码1"));
+  // The owner has signed in from home before.
+  ASSERT_EQ(Fetch(srv, "/login", LoginBody("王芳", "正确密码1"), "POST").status, 200);
+
+  // One guess from each of a thousand addresses, four at a time.
+  constexpr int kAddresses = 1000, kThreads = 4;
+  std::atomic<int> checked{0}, refused{0};
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::thread> guessers;
+  for (int t = 0; t < kThreads; ++t)
+    guessers.emplace_back([&, t] {
+      for (int i = t; i < kAddresses; i += kThreads) {
+        const std::string source = "127.3." + std::to_string(i / 250) + "." + std::to_string(1 + i % 250);
+        const int status = Send(srv, source, "POST", "/login", LoginBody("王芳", "guess"));
+        (status == 429 ? refused : checked) += 1;
+      }
+    });
+  for (auto& guesser : guessers) guesser.join();
+  const auto elapsedMs =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  // The free failures, then one new address for each turn that came round while they guessed.
+  const int64_t bound =
+      server::LoginThrottle::kNewAddressAfter + 1 + elapsedMs / server::LoginThrottle::kNewAddressEveryMs + 1;
+  EXPECT_LE(checked.load(), bound) << checked.load() << " guesses checked in " << elapsedMs << " ms";
+  EXPECT_EQ(checked.load() + refused.load(), kAddresses);
+
+  // The owner, at home, still gets in at once.
   EXPECT_EQ(Fetch(srv, "/login", LoginBody("王芳", "正确密码1"), "POST").status, 200);
 }
 
@@ -249,4 +372,53 @@ TEST(HostileClients, ASecondServerOnATakenPortSaysItIsNotListening) {
   const int status = pclose(out);
   EXPECT_EQ(said.find("listening"), std::string::npos) << said;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  struct stat st {};
+  EXPECT_NE(::stat(dir.File("data").c_str(), &st), 0) << "it made no data folder or databases";
+}
+
+// The data folder and its databases are the owner's only, also in a --data folder that was open to
+// others.
+TEST(HostileClients, TheServersDataIsTheOwnersOnly) {
+  qtv::testing::TempDir dir;
+  const auto files = qtv::testing::MakeLoopbackCertificate(dir);
+  struct Case {
+    const char* name;
+    std::string data;
+  };
+  ASSERT_EQ(::mkdir(dir.File("open").c_str(), 0755), 0);
+  ::chmod(dir.File("open").c_str(), 0755);
+  const Case cases[] = {{"a folder it makes", dir.File("made/data")},
+                        {"a folder open to others", dir.File("open")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int said[2];
+    ASSERT_EQ(::pipe(said), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::dup2(said[1], STDOUT_FILENO);
+      ::close(said[0]);
+      ::execl(TOVIN_SERVER_BIN, TOVIN_SERVER_BIN, "--host", "127.0.0.1", "--port", "0", "--cert",
+              files.certFile.c_str(), "--key", files.keyFile.c_str(), "--data", c.data.c_str(), nullptr);
+      ::_exit(127);
+    }
+    ::close(said[1]);
+    FILE* out = ::fdopen(said[0], "r");
+    char line[256] = {};
+    const bool listening =
+        std::fgets(line, sizeof line, out) && std::string(line).find("listening") != std::string::npos;
+    auto mode = [](const std::string& path) {
+      struct stat st {};
+      return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 01000u;
+    };
+    EXPECT_TRUE(listening) << line;
+    EXPECT_EQ(mode(c.data), 0700u);
+    for (const char* db : {"stats.db", "usage-reports.db", "accounts.db"})
+      EXPECT_EQ(mode(c.data + "/" + db), 0600u) << db;
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    std::fclose(out);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
 }

@@ -49,20 +49,51 @@ TEST_F(Throttle, WaitsGrowUntilTheAccountLocksThenTheLockEnds) {
   EXPECT_FALSE(throttle.Check("王芳", "10.0.0.1").locked);
 }
 
-TEST_F(Throttle, GuessesFromManyAddressesHoldBackOnlyThoseAddresses) {
-  // Strangers at forty addresses, five rounds: each address's first guess goes through, and then
-  // the account's own count holds back every address that has failed on it.
+TEST_F(Throttle, GuessesFromManyAddressesTakeTurnsAndTheOwnerGetsIn) {
+  using server::LoginThrottle;
+  // The owner signed in from home before the strangers began.
+  ASSERT_TRUE(throttle.Attempt("王芳", "10.9.9.9").allowed);
+  throttle.Succeeded("王芳", "10.9.9.9");
+
+  // Strangers at a thousand addresses, five rounds at once: the account's free failures go through,
+  // then one address new to it; every address that has failed is held by the account's count.
   int allowed = 0;
   for (int round = 0; round < 5; ++round)
-    for (int i = 0; i < 40; ++i) allowed += throttle.Attempt("王芳", "10.1.0." + std::to_string(i)).allowed;
-  EXPECT_EQ(allowed, 40);
-  EXPECT_TRUE(throttle.Attempt("王芳", "10.1.0.41").allowed) << "a new address gets one try";
-  EXPECT_FALSE(throttle.Attempt("王芳", "10.1.0.41").allowed) << "and no second while the account is held";
-  // The owner, from an address that has not failed, is let in, and the good login is taken back.
-  auto owner = throttle.Attempt("王芳", "10.9.9.9");
-  EXPECT_TRUE(owner.allowed);
+    for (int i = 0; i < 1000; ++i)
+      allowed +=
+          throttle.Attempt("王芳", "10.1." + std::to_string(i / 250) + "." + std::to_string(i % 250)).allowed;
+  EXPECT_EQ(allowed, LoginThrottle::kNewAddressAfter + 1);
+
+  // A new address waits for its turn, which is a wait and not a lock.
+  auto waiting = throttle.Attempt("王芳", "10.2.0.1");
+  EXPECT_FALSE(waiting.allowed);
+  EXPECT_FALSE(waiting.locked);
+  EXPECT_EQ(waiting.waitMs, LoginThrottle::kNewAddressEveryMs);
+  now += LoginThrottle::kNewAddressEveryMs;
+  EXPECT_TRUE(throttle.Attempt("王芳", "10.2.0.1").allowed) << "its turn";
+  EXPECT_FALSE(throttle.Attempt("王芳", "10.2.0.2").allowed) << "and the next new address waits again";
+  EXPECT_TRUE(throttle.Check("李雷", "10.2.0.2").allowed) << "other accounts are not held";
+
+  // The owner at home gets in at once, and only there.
+  EXPECT_FALSE(throttle.Check("王芳", "10.9.9.8").allowed);
+  ASSERT_TRUE(throttle.Attempt("王芳", "10.9.9.9").allowed);
   throttle.Succeeded("王芳", "10.9.9.9");
   EXPECT_TRUE(throttle.Check("王芳", "10.9.9.9").allowed);
+}
+
+TEST_F(Throttle, AnIpv6AddressCountsByItsNetwork) {
+  // Every address of one /64 is one client: its failures add up, and a new one is not new.
+  for (int i = 1; i <= 4; ++i)
+    ASSERT_TRUE(throttle.Attempt("王芳", "2001:db8:1:2::" + std::to_string(i)).allowed) << i;
+  EXPECT_FALSE(throttle.Check("王芳", "2001:db8:1:2:aaaa::1").allowed);
+  EXPECT_TRUE(throttle.Check("王芳", "2001:db8:1:3::1").allowed) << "the next network is another client";
+  // An address the owner signed in from is known by its network too.
+  throttle.Succeeded("李雷", "2001:db8:9:9::1");
+  for (int i = 0; i < server::LoginThrottle::kNewAddressAfter; ++i)
+    throttle.Attempt("李雷", "10.3.0." + std::to_string(i));
+  ASSERT_TRUE(throttle.Attempt("李雷", "10.3.1.0").allowed) << "a new address's turn";
+  EXPECT_FALSE(throttle.Check("李雷", "10.3.1.1").allowed);
+  EXPECT_TRUE(throttle.Check("李雷", "2001:db8:9:9:1234::5").allowed);
 }
 
 TEST_F(Throttle, CheckingAndCountingAreOneStep) {

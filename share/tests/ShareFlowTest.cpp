@@ -1,6 +1,9 @@
 // The whole share against the stand-in server on loopback, with scripted dialogs.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <regex>
@@ -101,7 +104,13 @@ class ShareFlowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     auto service = std::make_unique<server::ShareService>(
-        config_.appId, config_.appSecret, [](const std::string& sid) { return sid == "live-sid"; });
+        config_.appId, config_.appSecret, [](const std::string& sid) { return sid == "live-sid"; },
+        server::ShareLimits{},
+        [this] {
+          using namespace std::chrono;
+          return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() +
+                 serviceAheadMs_;
+        });
     service_ = service.get();
     std::string origin;
     server_ = server::testing::StartTestServer(dir_, std::move(service), config_.caFile, origin);
@@ -121,6 +130,7 @@ protected:
   qtv::testing::TempDir dir_;
   ShareConfig config_;
   server::ShareService* service_ = nullptr;
+  std::atomic<int64_t> serviceAheadMs_{0};  // how far the service's clock is ahead of this computer's
   std::unique_ptr<server::TovinServer> server_;
   ScriptedUi ui_;
 };
@@ -160,6 +170,18 @@ TEST_F(ShareFlowTest, StalePlatformSessionIsRenewedWithTheTicketNotAPassword) {
   EXPECT_EQ(context.reloginPassword, "");
   EXPECT_EQ(service_->Posts().at(0).identity, "zuk:live-sid");
   EXPECT_NE(ui_.seen.headPath.find("tx_head.png"), std::string::npos);
+}
+
+// Each login is stamped with this computer's time; when its clock is hours off, the service's
+// refusal carries the service's time and the login goes once more on it.
+TEST_F(ShareFlowTest, AComputerWhoseClockIsOffStillShares) {
+  for (const int64_t aheadHours : {2, -3}) {
+    serviceAheadMs_ = aheadHours * 3600 * 1000;
+    auto flow = Flow();
+    EXPECT_EQ(flow.DoWeiBoShare("", "好名字"), ShareFlow::kPosted) << aheadHours;
+  }
+  EXPECT_EQ(service_->Posts().size(), 2u);
+  EXPECT_TRUE(ui_.messages.empty());
 }
 
 TEST_F(ShareFlowTest, EveryFailureEndsWithoutAPostAndTellsTheUser) {
@@ -207,7 +229,11 @@ TEST_F(ShareFlowTest, EveryFailureEndsWithoutAPostAndTellsTheUser) {
 // large or small, with the type it wants, before anything reads it as a web form.
 TEST_F(ShareFlowTest, TheServiceTakesOnlyBodiesLabelledJson) {
   platform::http::Client http({.caFile = config_.caFile});
-  const std::string login = BuildLoginBody(config_.appId, config_.appSecret, "", "device-1");
+  // Each login is taken once, so each case signs its own.
+  auto login = [this] {
+    return BuildLoginBody(config_.appId, config_.appSecret, "", "device-1",
+                          {std::time(nullptr), NewLoginNonce()});
+  };
   const std::string large = "{\"imagedata\":\"" + std::string(100 * 1024, 'A') + "\"}\n";
   struct Case {
     const char* path;
@@ -215,9 +241,9 @@ TEST_F(ShareFlowTest, TheServiceTakesOnlyBodiesLabelledJson) {
     std::string body;
     long status;
   } cases[] = {
-      {"index.php/login", "application/json", login, 200},
-      {"index.php/login", "Application/JSON; charset=utf-8", login, 200},
-      {"index.php/login", "application/x-www-form-urlencoded", login, 415},
+      {"index.php/login", "application/json", login(), 200},
+      {"index.php/login", "Application/JSON; charset=utf-8", login(), 200},
+      {"index.php/login", "application/x-www-form-urlencoded", login(), 415},
       {"index.php/shareimage", "application/x-www-form-urlencoded", large, 415},
       {"index.php/shareimage", "text/plain", large, 415},
       {"index.php/querybind", "multipart/form-data; boundary=x", BuildQueryBindBody(kSina), 415},

@@ -8,14 +8,22 @@ namespace share {
 namespace {
 
 // The service checks the signature against the members it reads, so the body's bytes are pinned.
-TEST(ShareBodies, LoginCarriesEitherThePlatformSessionOrTheDeviceNumberSigned) {
+// The time and the nonce are signed with the identity, so neither can be changed on the way.
+TEST(ShareBodies, LoginCarriesEitherThePlatformSessionOrTheDeviceNumberSignedWithItsStamp) {
   const std::string secret = "5aF3c9E1b7D24e6A8c0B9d3F7e1A2b4C";
-  EXPECT_EQ(BuildLoginBody("3", secret, "", "0A1B2C"),
-            "{\"appid\":\"3\",\"code\":\"8aed590e75b5908cc1fcd7873c373304\",\"devnum\":\"0A1B2C\"}\n");
-  const std::string withSid = BuildLoginBody("3", secret, "zs-77", "0A1B2C");
-  EXPECT_EQ(withSid, "{\"appid\":\"3\",\"code\":\"" + CMD5Checksum::GetMD5("3zs-77" + secret) +
-                         "\",\"zuksid\":\"zs-77\"}\n");
+  const LoginStamp stamp{1765700000, "9f86d081884c7d65"};
+  EXPECT_EQ(BuildLoginBody("3", secret, "", "0A1B2C", stamp),
+            "{\"appid\":\"3\",\"code\":\"239401680cac624b845ab07580bedbf1\",\"devnum\":\"0A1B2C\","
+            "\"nonce\":\"9f86d081884c7d65\",\"time\":1765700000}\n");
+  const std::string withSid = BuildLoginBody("3", secret, "zs-77", "0A1B2C", stamp);
+  EXPECT_EQ(withSid, "{\"appid\":\"3\",\"code\":\"" +
+                         CMD5Checksum::GetMD5("3zs-771765700000" + stamp.nonce + secret) +
+                         "\",\"nonce\":\"9f86d081884c7d65\",\"time\":1765700000,\"zuksid\":\"zs-77\"}\n");
   EXPECT_EQ(withSid.find("devnum"), std::string::npos);
+  EXPECT_NE(LoginCode("3", "zs-77", {1765700001, stamp.nonce}, secret),
+            LoginCode("3", "zs-77", stamp, secret));
+  EXPECT_EQ(ServiceTimeOf("{\"error\":\"stale login\",\"time\":1765703600}"), 1765703600);
+  EXPECT_EQ(ServiceTimeOf("{\"error\":\"bad signature\"}"), std::nullopt);
 }
 
 TEST(ShareBodies, BindAndImageBodiesSortKeysAndEscapeOnlyTheJsonCharacters) {

@@ -88,7 +88,7 @@ UploadSettings LoadUploadSettings(const std::string& path, bool fullCatch, int e
     LogDebug("Open File FailPath:%s", path.c_str());
   }
   s.intervalMs = std::max(s.intervalMs, 100);
-  s.listMaxCount = std::clamp(s.listMaxCount, 1, 40);
+  s.listMaxCount = std::clamp(s.listMaxCount, 1, kMaxBatchRows);
   return s;
 }
 

@@ -3,6 +3,8 @@
 // channel-name rule of the "ChannelId" label.
 #include <string>
 
+#include "statsdk/src/BatchLimits.h"
+
 namespace VHDataSDK {
 
 struct UploadSettings {
@@ -10,7 +12,7 @@ struct UploadSettings {
   std::string caFile;     // extra trust anchor for the collector's certificate; empty = system
   int port = 80;          // read and kept; the URL carries the port used
   int intervalMs = 5000;  // at least 100
-  int listMaxCount = 20;  // rows per cache load, 1 to 40
+  int listMaxCount = 20;  // rows per cache load, 1 to kMaxBatchRows
   bool debug = false;
   bool doNothing = false;
   bool compress = true;

@@ -25,7 +25,10 @@ TEST(JsonText, EachRuleSetAcceptsWhatItsSourceMaySend) {
       {"7", true, true, true},                       // any value at the top
       {R"({"a":1} trailing)", true, false, false},   // text after the value
       {R"({"a":1} /* note */)", true, true, false},  // a comment
-      {R"({"a":1,"a":2})", true, true, false},       // a repeated key
+      {R"({/* note */"a":1})", true, true, false},   // a comment where a key may follow
+      {"{\"a\":1, // note\n\"b\":2}", true, true, false},
+      {R"({"a":"/* not a comment */"})", true, true, true},
+      {R"({"a":1,"a":2})", true, true, false},  // a repeated key
       {R"({"a":)", false, false, false},
       {"", false, false, false},
   };
@@ -65,6 +68,10 @@ TEST(JsonText, BoundsAreCheckedBeforeAnythingIsBuilt) {
       {"as many as allowed", zeros, 202, 0, true},
       {"too deep", "[[[[1]]]]", 0, 3, false},
       {"exactly as deep", "[[[1]]]", 0, 3, true},
+      // Counted as the reader reads: what a comment holds is skipped, what follows it is not.
+      {"a comment hiding the values", "/*\"*/" + zeros, 100, 0, false},
+      {"a line comment hiding the depth", "//\"\n[[[[1]]]]", 0, 3, false},
+      {"comments count nothing", "/* [[[[ , */ [1, // ,,[,,\r\n 2]", 3, 1, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -159,6 +161,7 @@ TEST(ConnectionLimits, AnswersWhileFiveHundredSlowClientsHang) {
   if (!platform::listener::testing::RaiseFileLimit(4 * kSlow)) GTEST_SKIP() << "too few file descriptors";
   platform::listener::ConnectionLimits limits;
   limits.headDeadlineMs = 120000;  // longer than any setup can take: they must all still hang
+  limits.bodyStallMs = 120000;
   Echo srv(limits);
   ASSERT_TRUE(srv.Started());
 
@@ -329,10 +332,12 @@ TEST(ConnectionLimits, AtTheCapNewcomersDisplaceConnectionsWithoutAHead) {
   platform::listener::ConnectionLimits limits;
   limits.maxConnections = 40;
   limits.headDeadlineMs = 120000;
+  limits.bodyQuietMs = 120000;
   Echo srv(limits);
   ASSERT_TRUE(srv.Started());
 
-  // The oldest connection has sent a whole head and waits on its body: it is not displaced.
+  // The oldest connection has sent a whole head and waits on its body, not long enough to count as
+  // stalled: it is not displaced.
   auto inBody = srv.Open(Source(0));
   ASSERT_TRUE(inBody);
   ASSERT_TRUE(inBody->Send("POST /echo HTTP/1.1\r\nContent-Length: 10\r\n\r\nab"));
@@ -357,7 +362,120 @@ TEST(ConnectionLimits, AtTheCapNewcomersDisplaceConnectionsWithoutAHead) {
   EXPECT_TRUE(slow[29]->StillOpen()) << "its newest are kept";
   for (size_t i = 30; i < slow.size(); ++i)
     EXPECT_TRUE(slow[i]->StillOpen()) << "other addresses keep theirs";
-  EXPECT_TRUE(inBody->StillOpen()) << "a connection past its head is never displaced";
+  EXPECT_TRUE(inBody->StillOpen()) << "a body that has not gone quiet is not displaced";
+}
+
+TEST(ConnectionLimits, ABodyThatStopsIsClosedOneThatMovesIsKept) {
+  platform::listener::ConnectionLimits limits;
+  limits.headDeadlineMs = 60000;  // the body's own deadline is longer still
+  limits.bodyStallMs = 500;
+  Echo srv(limits);
+  ASSERT_TRUE(srv.Started());
+
+  // A head declaring the largest body allowed, a few bytes of it, then nothing.
+  auto stalled = srv.Open(Source(0));
+  ASSERT_TRUE(stalled);
+  ASSERT_TRUE(stalled->Send("POST /big/echo HTTP/1.1\r\nContent-Length: " + std::to_string(kBigLimit) +
+                            "\r\n\r\nabc"));
+  // A body sent a little at a time for longer than the stall, never stopping for as long.
+  auto moving = srv.Open(Source(1));
+  ASSERT_TRUE(moving);
+  ASSERT_TRUE(moving->Send("POST /echo HTTP/1.1\r\nContent-Length: 20\r\n\r\n"));
+  for (int i = 0; i < 20; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(moving->Send("m")) << i;
+  }
+  const std::string answer = moving->ReadAnswer(5000);
+  EXPECT_EQ(StatusOf(answer), 200);
+  EXPECT_NE(answer.find("\r\n\r\n20:mmmm"), std::string::npos) << answer;
+  EXPECT_TRUE(stalled->WaitClosed(5000));
+}
+
+TEST(ConnectionLimits, AtTheCapNewcomersDisplaceStalledBodies) {
+  platform::listener::ConnectionLimits limits;
+  limits.maxConnections = 40;
+  limits.headDeadlineMs = 120000;
+  limits.bodyStallMs = 120000;  // none closes of itself while the test runs
+  limits.bodyQuietMs = 100;
+  Echo srv(limits);
+  ASSERT_TRUE(srv.Started());
+
+  // Four addresses fill the cap with heads that declare the largest body allowed and send nothing.
+  std::vector<std::unique_ptr<RawTlsClient>> stalled;
+  for (int i = 0; i < 40; ++i) {
+    stalled.push_back(srv.Open(Source(i % 4)));
+    ASSERT_TRUE(stalled.back()) << i;
+    ASSERT_TRUE(stalled.back()->Send(
+        "POST /big/echo HTTP/1.1\r\nContent-Length: " + std::to_string(kBigLimit) + "\r\n\r\n"));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+  int served = 0;
+  for (int i = 0; i < 8; ++i) served += srv.Get("/ping").status == 200 ? 1 : 0;
+  EXPECT_EQ(served, 8);
+  int open = 0;
+  for (auto& client : stalled) open += client->StillOpen() ? 1 : 0;
+  EXPECT_LT(open, 40);
+  EXPECT_GE(open, 40 - 8) << "no more were displaced than newcomers came";
+}
+
+TEST(ConnectionLimits, LargeBodyRoutesNeverHoldUpOthers) {
+  platform::listener::ConnectionLimits limits;
+  limits.workers = 2;
+  limits.heavyWorkers = 2;
+  // Uploads that are held until the test lets them go (or ten seconds pass).
+  std::mutex mutex;
+  std::condition_variable changed;
+  int entered = 0;
+  bool released = false;
+  qtv::testing::HttpsPeer peer(limits);
+  peer.Http().Get("/ping", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("pong", "text/plain");
+  });
+  peer.Http().Post("/big/hold", [&](const httplib::Request&, httplib::Response& res) {
+    std::unique_lock lock(mutex);
+    ++entered;
+    changed.notify_all();
+    changed.wait_for(lock, std::chrono::seconds(10), [&] { return released; });
+    res.set_content("held", "text/plain");
+  });
+  peer.SetBodyLimit("/big/", kBigLimit);
+  ASSERT_TRUE(peer.Start());
+
+  // Six uploads at once, more than all the workers there are.
+  constexpr int kUploads = 6;
+  std::atomic<int> answered{0};
+  std::vector<std::thread> uploads;
+  for (int i = 0; i < kUploads; ++i)
+    uploads.emplace_back([&, i] {
+      RawTlsClient client;
+      if (client.Connect(Source(i), peer.Port()) && client.Handshake() &&
+          client.Send("POST /big/hold HTTP/1.1\r\nContent-Length: 65536\r\n\r\n" + std::string(65536, 'u')) &&
+          StatusOf(client.ReadAnswer(15000)) == 200)
+        ++answered;
+    });
+  bool held = false;
+  {
+    std::unique_lock lock(mutex);
+    held = changed.wait_for(lock, std::chrono::seconds(10), [&] { return entered >= 2; });
+  }
+  EXPECT_TRUE(held);
+
+  // A plain request from another address is answered while every upload is still held.
+  platform::http::Client client({.caFile = peer.CaFile(), .connectTimeoutMs = 5000, .timeoutMs = 5000});
+  platform::http::Request request;
+  request.url = peer.Origin() + "/ping";
+  const auto answer = client.Send(request);
+  EXPECT_EQ(answer.status, 200) << answer.error;
+  EXPECT_EQ(answered.load(), 0);
+
+  {
+    std::lock_guard lock(mutex);
+    released = true;
+  }
+  changed.notify_all();
+  for (auto& upload : uploads) upload.join();
+  EXPECT_EQ(answered.load(), kUploads);
 }
 
 // Attackers keep the cap full of connections without a head, and send heads without a body,

@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "core/nameapi/AstroApiMgr.h"
@@ -55,6 +56,16 @@ void WheelDown(QWidget& view, qreal fromTop = 0.5) {
   QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);
   QApplication::sendEvent(target, &wheel);
+}
+
+// A busy renderer drops a wheel that comes before it knows what lies under the pointer, so the
+// wheel turns again, as a hand would, until the page shows it moved (at most ten seconds).
+bool WheelDownUntil(QWidget& view, qreal fromTop, const std::function<bool()>& moved) {
+  for (int turn = 0; turn < 20; ++turn) {
+    WheelDown(view, fromTop);
+    if (QTest::qWaitFor(moved, 500)) return true;
+  }
+  return false;
 }
 
 // The names of a page that do not show whole (wrapped onto two lines, or running out of their
@@ -199,9 +210,9 @@ TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
     ExpectShown(*dlg, dlg->HtmlPage(), "naming_explain.png");
     // The wheel scrolls the explanation.
     const QImage top = ScreenPicture(*dlg);
-    WheelDown(*dlg->HtmlPage().ViewWidget());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ScreenPicture(*dlg) != top; }, 5000))
-        << "the wheel scrolls the page";
+    EXPECT_TRUE(WheelDownUntil(*dlg->HtmlPage().ViewWidget(), 0.5, [&] {
+      return ScreenPicture(*dlg) != top;
+    })) << "the wheel scrolls the page";
     EXPECT_NE(BodyText(dlg->HtmlPage()).find("姓名总分"), std::string::npos);
     EXPECT_NE(BodyText(dlg->HtmlPage()).find("天格"), std::string::npos) << "the verdicts came with the name";
     EXPECT_FALSE(dlg->Button(CNameExplainDlg::kIdPrevious)->isEnabled());
@@ -285,9 +296,9 @@ TEST_F(WorkspaceEndToEndTest, TheChartStaysAboveTheScrollingList) {
   ASSERT_GT(top.firstGroupTop, top.chartTop);
   EXPECT_LE(top.listBottom, top.viewHeight + 0.5) << "the list ends inside the view";
 
-  WheelDown(*page.ViewWidget(), 0.85);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return LayoutOf(page).firstGroupTop < top.firstGroupTop - 20; }, 10000))
-      << "the wheel over the list scrolls it";
+  ASSERT_TRUE(WheelDownUntil(*page.ViewWidget(), 0.85, [&] {
+    return LayoutOf(page).firstGroupTop < top.firstGroupTop - 20;
+  })) << "the wheel over the list scrolls it";
   const ResultLayout scrolled = LayoutOf(page);
   EXPECT_EQ(scrolled.chartTop, top.chartTop) << "the chart stays where it was";
   EXPECT_EQ(scrolled.pageScrolled, 0) << "the list scrolls, not the page";

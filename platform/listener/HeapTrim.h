@@ -1,0 +1,31 @@
+#pragma once
+// Hands freed heap back to the system after requests that grew the process. The allocator keeps
+// what a worker's arena freed for that arena's next use, so a request that inflated and parsed a
+// small body into many megabytes would leave them held. What a request really used shows in what
+// the process holds afterwards, not in its size on the wire, so that is what is watched.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+namespace platform::listener {
+
+class HeapTrim {
+public:
+  // The bytes the process holds in memory; tests pass their own, with their own trim.
+  using Resident = std::function<size_t()>;
+  // Growth past what the process held after the last trim (or at its smallest since, or when made)
+  // that calls for a trim: enough that a trim, which walks the whole heap, stays rare under steady traffic.
+  static constexpr size_t kTrimAfterGrowth = 8u << 20;
+
+  explicit HeapTrim(Resident resident = {}, std::function<void()> trim = {});
+  // After each request (any thread); true when it trimmed.
+  bool AfterRequest();
+
+private:
+  Resident resident_;
+  std::function<void()> trim_;
+  std::atomic<size_t> floor_;
+};
+
+}  // namespace platform::listener
