@@ -62,4 +62,10 @@ function(qtv_add_x_display_test)
            COMMAND ${PROJECT_SOURCE_DIR}/testing/on-x-display.sh $<TARGET_FILE:${X_TARGET}>
                    --gtest_filter=${X_FILTER})
   set_tests_properties(${X_NAME} PROPERTIES LABELS "${X_LABEL};x11" TIMEOUT 600)
+  if(QTV_SANITIZE)
+    # On X, ending the application leaves one block of 128 bytes that the leak checker finds from a
+    # library already unloaded and cannot name (any program that ends its application there, none of
+    # ours allocates it); the same cases run offscreen with the leak check, and every other check stays.
+    set_tests_properties(${X_NAME} PROPERTIES ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+  endif()
 endfunction()
