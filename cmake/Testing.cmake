@@ -66,6 +66,7 @@ function(qtv_add_x_display_test)
     # On X, ending the application leaves one block of 128 bytes that the leak checker finds from a
     # library already unloaded and cannot name (any program that ends its application there, none of
     # ours allocates it); the same cases run offscreen with the leak check, and every other check stays.
-    set_tests_properties(${X_NAME} PROPERTIES ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+    # The option joins the others with a colon, as the sanitizers read them.
+    set_tests_properties(${X_NAME} PROPERTIES ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=path_list_append::detect_leaks=0")
   endif()
 endfunction()
