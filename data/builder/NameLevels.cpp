@@ -89,6 +89,17 @@ struct Pair {
 constexpr int kUsesPerPosition = 60;
 constexpr int kUsesPerCode = 2;
 constexpr size_t kTargetPerSex = 10000;
+// The naming engine shows a code of this many curated names or more as a group of its own and
+// gathers the smaller codes into one group.
+constexpr size_t kShownCodeNames = 20;
+// Beyond one pair per first character, a code fills with pairs of level 1, and with pairs of a lower
+// level only while it holds fewer than kShownCodeNames names. Read on first pages, level 1 pairs were
+// names a parent shortlists about one time in six and level 2 pairs one time in thirty-seven; the
+// level 2 pairs of the fill repeated a first character the code already shows (楠洲 靖真 beside 楠轩
+// 靖航), so they lowered the share of good names on a page and added no first character to it. They
+// still bring a code up to a group of its own: without them the codes shown change to others, whose
+// names read flatter (a reading with the fill of level 1 only: 8.7 good names in 100 against 9.3).
+constexpr int kFillLevel = 1;
 
 // The Kangxi stroke code of a pair, before codes are numbered.
 std::pair<int, int> StrokeKey(const Pair& p) {
@@ -101,12 +112,14 @@ std::pair<int, int> StrokeKey(const Pair& p) {
 // (展跃 and 跃展 are one choice, not two). With `variety`, a first pass takes one pair for each first
 // character of a code before a second pass fills the code up to the limit, so a code's names begin
 // with every fit character of its stroke count that pairs there, not with the best-loved few twice
-// over; the characters of `noVarietyPlace` wait for the second pass.
+// over; the characters of `noVarietyPlace` wait for the second pass, which takes pairs below
+// kFillLevel only into codes short of kShownCodeNames.
 std::vector<Pair> SelectPairs(const std::vector<Pair>& candidates, bool variety,
                               const std::set<const PoolChar*>& noVarietyPlace) {
   std::vector<Pair> pairs;
   std::map<const PoolChar*, int> firstUses, secondUses;
   std::map<std::tuple<int, int, const PoolChar*>, int> codeFirstUses, codeSecondUses;
+  std::map<std::pair<int, int>, size_t> codeSizes;
   std::set<std::pair<const PoolChar*, const PoolChar*>> taken;
   const std::vector<int> passes =
       variety ? std::vector<int>{1, kUsesPerCode} : std::vector<int>{kUsesPerCode};
@@ -121,6 +134,9 @@ std::vector<Pair> SelectPairs(const std::vector<Pair>& candidates, bool variety,
       int& inCodeFirst = codeFirstUses[{first, second, p.a}];
       int& inCodeSecond = codeSecondUses[{first, second, p.b}];
       if (inCodeFirst >= firstUsesPerCode || inCodeSecond >= kUsesPerCode) continue;
+      size_t& codeSize = codeSizes[{first, second}];
+      if (variety && !varietyPass && p.level > kFillLevel && codeSize >= kShownCodeNames) continue;
+      ++codeSize;
       ++inCodeFirst;
       ++inCodeSecond;
       ++firstUses[p.a];
@@ -213,7 +229,8 @@ static std::vector<std::pair<std::string, std::string>> LoadAddedNames(const std
 // and for their position, different in sound (no repeated reading, no shared initial or final, not
 // both third tone), no banned word and not the reverse of a pair already taken. Every possible pair
 // is rated (tier first; then differing tones, a shared wish and how common both characters are) and
-// the best are taken while each character stays under a use limit, so the list stays varied. Level 1
+// the best are taken while each character stays under a use limit, so the list stays varied, and a
+// code fills beyond one pair per first character with level 1 pairs (kFillLevel). Level 1
 // joins two first-tier characters of which at least one is meant for the sex; a pair of two
 // characters that suit both sexes reads bland and drops a level. Within a stroke code the rows are
 // stored level by level with the characters taking turns, so the first page of a code is not one

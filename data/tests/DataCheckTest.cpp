@@ -613,6 +613,53 @@ TEST_F(DataCheck, CuratedCodesPutReviewedOldAndFlatCharactersLastAndStayVaried) 
   }
 }
 
+// A code shown as a group of its own fills with pairs of two first-tier characters: a pair of a
+// lower level stands there only as the one name of its first character (the name that brings that
+// character to the code), or in a code that needs it to reach the size of a group. The names added by
+// hand are read one by one and stand where they are.
+TEST_F(DataCheck, ShownCodesFillWithFirstLevelPairs) {
+  std::set<std::pair<std::string, std::string>> byHand;
+  std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + "/tables/added_names.tsv");
+  ASSERT_TRUE(in);
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#' || line.rfind("sex\t", 0) == 0) continue;
+    const auto tab = line.find('\t');
+    std::istringstream names(line.substr(tab + 1));
+    for (std::string name; names >> name;) byHand.insert({line.substr(0, tab), name});
+  }
+  ASSERT_GT(byHand.size(), 50u);
+
+  struct Name {
+    std::string first, second;
+    int level;
+  };
+  std::map<std::pair<std::string, long>, std::vector<Name>> codes;
+  auto q = name_->Query("select sSex, iCode, iUseLevel, sFirstName, sSecName from NameLevels");
+  while (q.Step())
+    codes[{q.GetText(0), q.GetInt64(1)}].push_back(
+        {q.GetText(3), q.GetText(4), static_cast<int>(q.GetInt64(2))});
+  constexpr size_t kShownCode = 20;
+  int shown = 0, lowerLevel = 0;
+  for (const auto& [key, names] : codes) {
+    const auto& [sex, code] = key;
+    std::vector<const Name*> generated;
+    for (const Name& n : names)
+      if (!byHand.count({sex, n.first + n.second})) generated.push_back(&n);
+    if (generated.size() <= kShownCode) continue;
+    ++shown;
+    std::map<std::string, int> firsts;
+    for (const Name* n : generated) ++firsts[n->first];
+    for (const Name* n : generated) {
+      if (n->level == 1) continue;
+      ++lowerLevel;
+      EXPECT_EQ(1, firsts[n->first]) << sex << " code " << code << ": " << n->first << n->second
+                                     << " fills a code of " << generated.size() << " names";
+    }
+  }
+  EXPECT_GT(shown, 20);
+  EXPECT_GT(lowerLevel, 20);
+}
+
 TEST_F(DataCheck, VerdictTablesAreComplete) {
   EXPECT_EQ(81, Scalar(*name_, "select count(*) from RESULTNUM"));
   EXPECT_EQ(81, Scalar(*name_, "select count(*) from ResultAnShi where sResult <> ''"));
