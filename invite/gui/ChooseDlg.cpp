@@ -18,6 +18,8 @@ struct WayButton {
   const char* caption;
   QRect units;
 };
+constexpr ButtonPictures kWayButton{"/inviter/邀请好友按钮-1.png", "/inviter/邀请好友按钮-2.png",
+                                    "/inviter/邀请好友按钮-3.png", "/inviter/邀请好友按钮-3.png"};
 constexpr WayButton kButtons[] = {
     {1033, "直接发送Email邀请", {36, 79, 106, 30}},
     {1035, "导入邮箱通讯录邀请", {206, 79, 106, 30}},
@@ -51,15 +53,7 @@ bool CInviteChooseDlg::OnInitDialog() {
   MakeLabel(this, 1036, "共同享受Qarn算命带来的游戏化学习乐趣", {27, 38, 256, 14}, 12, 400);
   for (int way = 0; way < kWayCount; ++way) {
     const WayButton& b = kButtons[way];
-    auto* button = new CZirIreButton(this);
-    button->Create(QString::fromUtf8(b.caption), true, platform::MapDialogRect(b.units), this, b.id);
-    button->SetPic("/inviter/邀请好友按钮-1.png", "/inviter/邀请好友按钮-2.png",
-                   "/inviter/邀请好友按钮-3.png", "/inviter/邀请好友按钮-3.png");
-    button->SetAutoSize();
-    button->QuiteTransparent(true);
-    button->SetTextFont(platform::MakeLogFont(14, 700, "宋体"));
-    button->SetTextColor(platform::RGB(255, 255, 255));
-    buttons_[way] = button;
+    buttons_[way] = MakeButton(this, b.id, b.caption, b.units, kWayButton, 14);
   }
   return true;
 }

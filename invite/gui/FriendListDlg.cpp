@@ -35,14 +35,9 @@ bool CFriendListDlg::OnInitDialog() {
     item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
   });
 
-  selectAll_ = new CZirIreButton(this);
-  selectAll_->Create("全选", true, platform::MapDialogRect({20, 194, 29, 14}), this, kSelectAllId);
-  selectAll_->SetPic("/inviter/通用按钮1-1.png", "/inviter/通用按钮1-2.png", "/inviter/通用按钮1-3.png",
-                     "/inviter/通用按钮1-4.png");
-  selectAll_->SetAutoSize();
-  selectAll_->QuiteTransparent(true);
-  selectAll_->SetTextFont(platform::MakeLogFont(12, 700, "宋体"));
-  selectAll_->SetTextColor(platform::RGB(255, 255, 255));
+  constexpr invite::gui::ButtonPictures kListButton{"/inviter/通用按钮1-1.png", "/inviter/通用按钮1-2.png",
+                                                    "/inviter/通用按钮1-3.png", "/inviter/通用按钮1-4.png"};
+  selectAll_ = invite::gui::MakeButton(this, kSelectAllId, "全选", {20, 194, 29, 14}, kListButton);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "invite/gui/ChooseDlg.h"
+#include "invite/gui/StepPage.h"
 #include "platform/gui/Gdi.h"
 #include "platform/html/WebHtmlView.h"
 #include "skinctl/SkinButton.h"
@@ -43,14 +44,7 @@ bool CInviterDlg::OnInitDialog() {
   setWindowTitle(QString::fromUtf8(kTitle));
 
   const auto makeButton = [this](int id, const char* caption, const QRect& units) {
-    auto* b = new CZirIreButton(this);
-    b->Create(QString::fromUtf8(caption), true, platform::MapDialogRect(units), this, id);
-    b->SetPic("/Dialog/按钮-1.png", "/Dialog/按钮-2.png", "/Dialog/按钮-3.png", "/Dialog/按钮-3.png");
-    b->SetAutoSize();
-    b->QuiteTransparent(true);
-    b->SetTextFont(platform::MakeLogFont(12, 700, "宋体"));
-    b->SetTextColor(platform::RGB(255, 255, 255));
-    return b;
+    return invite::gui::MakeButton(this, id, caption, units, invite::gui::kDialogButton);
   };
   cancel_ = makeButton(kIdCancel, "取消", {330, 254, 50, 14});
   next_ = makeButton(kIdNext, "下一步", {263, 254, 50, 14});

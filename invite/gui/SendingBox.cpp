@@ -21,14 +21,8 @@ bool CSendingBox::OnInitDialog() {
   HelpButton()->hide();
   MinimizeButton()->hide();
   text_ = invite::gui::MakeLabel(this, kTextId, kSendingText, {14, 28, 166, 14}, 14, 700);
-  cancelButton_ = new CZirIreButton(this);
-  cancelButton_->Create("取消发送", true, platform::MapDialogRect({70, 52, 50, 14}), this, kCancelId);
-  cancelButton_->SetPic("/Dialog/按钮-1.png", "/Dialog/按钮-2.png", "/Dialog/按钮-3.png",
-                        "/Dialog/按钮-3.png");
-  cancelButton_->SetAutoSize();
-  cancelButton_->QuiteTransparent(true);
-  cancelButton_->SetTextFont(platform::MakeLogFont(12, 700, "宋体"));
-  cancelButton_->SetTextColor(platform::RGB(255, 255, 255));
+  cancelButton_ =
+      invite::gui::MakeButton(this, kCancelId, "取消发送", {70, 52, 50, 14}, invite::gui::kDialogButton);
   OnSize();
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/gui/Gdi.h"
 #include "skinctl/ExMessageBox.h"
+#include "skinctl/SkinButton.h"
 #include "skinctl/SkinEdit.h"
 #include "skinctl/SkinPack.h"
 #include "skinctl/SkinStatic.h"
@@ -45,6 +46,18 @@ CZirIreStatic* MakeLabel(QWidget* page, int id, const char* text, const QRect& u
   label->SetTextFont(platform::MakeLogFont(height, weight, "宋体"));
   label->SetTextColor(kLabelColour);
   return label;
+}
+
+CZirIreButton* MakeButton(QWidget* parent, int id, const char* caption, const QRect& units,
+                          const ButtonPictures& pictures, int height) {
+  auto* button = new CZirIreButton(parent);
+  button->Create(QString::fromUtf8(caption), true, platform::MapDialogRect(units), parent, id);
+  button->SetPic(pictures.normal, pictures.hover, pictures.pressed, pictures.disabled);
+  button->SetAutoSize();
+  button->QuiteTransparent(true);
+  button->SetTextFont(platform::MakeLogFont(height, 700, "宋体"));
+  button->SetTextColor(platform::RGB(255, 255, 255));
+  return button;
 }
 
 CZirIreEdit* MakeEdit(QWidget* page, int id, const QRect& units, bool password) {

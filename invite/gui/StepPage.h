@@ -7,6 +7,7 @@
 
 #include "platform/gui/Dialog.h"
 
+class CZirIreButton;
 class CZirIreEdit;
 class CZirIreStatic;
 class QPlainTextEdit;
@@ -44,6 +45,19 @@ inline constexpr unsigned long kEditBorder = 0xB99D7F;   // RGB(127,157,185)
 void ShowHint(const char* text);                         // the pages' input checks: style 1, caption "提示"
 // A skinned static at a template place (dialog units) in "宋体" of the given pixel height and weight.
 CZirIreStatic* MakeLabel(QWidget* page, int id, const char* text, const QRect& units, int height, int weight);
+// A skinned button's pictures: normal, hover, pressed, disabled.
+struct ButtonPictures {
+  const char* normal;
+  const char* hover;
+  const char* pressed;
+  const char* disabled;
+};
+inline constexpr ButtonPictures kDialogButton{"/Dialog/按钮-1.png", "/Dialog/按钮-2.png",
+                                              "/Dialog/按钮-3.png", "/Dialog/按钮-3.png"};
+// A skinned button at a template place (dialog units), its caption white "宋体" bold of the given pixel
+// height over the pictures given.
+CZirIreButton* MakeButton(QWidget* parent, int id, const char* caption, const QRect& units,
+                          const ButtonPictures& pictures, int height = 12);
 // A skinned one-line edit at a template place: "Tahoma" 14, the pages' edit colours.
 CZirIreEdit* MakeEdit(QWidget* page, int id, const QRect& units, bool password = false);
 // A box for several lines in the same look, which takes Return for a new line.
