@@ -113,9 +113,10 @@ int main(int argc, char** argv) {
       pool += r.inPool;
       rare += r.inPool && r.useFrequency == 0 && r.wordKind == 1;
     }
-    md += "\nName pool: " + std::to_string(pool) + " characters with a meaning written for names, " +
-          std::to_string(rare) + " of them never proposed (less common than " +
-          std::to_string(kReadableCommonness) + " in the lexicon, or of the third tier).\n\n";
+    md += "\nName pool: " + std::to_string(pool) + " characters with a meaning written for names; " +
+          std::to_string(pool - rare) + " of them proposed (the first two tiers, readable by parents), " +
+          std::to_string(rare) + " never proposed (less common than " + std::to_string(kReadableCommonness) +
+          " in the lexicon, or of the third tier).\n\n";
     md += "Banned words: " + std::to_string(banned.listed) + " listed, " + std::to_string(banned.illWords) +
           " ill words read by sound, " + std::to_string(banned.soundPairs) +
           " name pairs that read like one, " + std::to_string(banned.surnamePairs) +
