@@ -201,18 +201,18 @@ bool CZukClient::LoginByTicket(const std::string&, const std::string& ticket, co
   body["cookie"] = ticket;
   body["appid"] = 4;
   body["blowfish"] = "";
+  // A failure leaves the login state as it was: a client that is not logged in stays out, and a
+  // logged-in one whose renewal meets an unreachable server keeps its session and ticket, so the
+  // next renewal can succeed.
   std::string reply;
   if (!Request(Endpoint::ZukLogin, {"/login/cookie"}, reply, HTTP_POST, "/login/cookie",
-               platform::json::Write(body), 30000)) {
-    FailLogin(false);
+               platform::json::Write(body), 30000))
     return false;
-  }
   Json::Value root;
   std::string sid, uid;
   if (!platform::json::Read(reply, root) || !StringMember(root, "sid", sid) || sid.empty() ||
       !StringMember(root, "uid", uid) || uid.empty()) {
     m_strErrMsg = kBadReplyText;
-    FailLogin(false);
     return false;
   }
   // Only a validated reply logs in.
@@ -259,11 +259,9 @@ void CZukClient::RestoreIdentity(const Identity& identity) {
   m_bLogin = identity.loggedIn;
 }
 
-void CZukClient::FailLogin(bool keepPacketSession) {
-  m_strTicket.clear();
-  m_bLogin = false;
+void CZukClient::EndPacketSession(bool keepKeyAndToken) {
   m_bLogInit = false;
-  if (!keepPacketSession) {
+  if (!keepKeyAndToken) {
     m_strDesKey.clear();
     m_strLoginToken.clear();
   }
@@ -366,7 +364,7 @@ bool CZukClient::Login(const std::string& user, const std::string& password, con
     // Every plain login starts a fresh packet session.
     m_bLogInit = false;
     if (!LogInit(status)) {
-      FailLogin(status == 1);
+      EndPacketSession(status == 1);
       return false;
     }
   }
@@ -382,25 +380,28 @@ bool CZukClient::Login(const std::string& user, const std::string& password, con
   auto built = packet::BuildLogin(request);
   if (!built) {
     m_strErrMsg = "无效的用户或密码";
-    FailLogin(false);
+    EndPacketSession(false);
     return false;
   }
   std::string bytes;
   if (!ExchangePacket(*built, bytes, kUnknownText)) {
-    FailLogin(false);
+    EndPacketSession(false);
     return false;
   }
   auto reply = packet::ParseReply(bytes, false);
   if (!reply) {
     m_strErrMsg = kUnknownText;
-    FailLogin(false);
+    EndPacketSession(false);
     return false;
   }
   m_nErrno = reply->code;
   if (reply->code == packet::kLoginOk) {
     std::vector<uint8_t> payload = HexToBytes(reply->payloadHex);
     std::string ticket = DesDecrypt(payload, m_strDesKey);
-    if (!LoginByTicket("", ticket, "")) return false;
+    if (!LoginByTicket("", ticket, "")) {
+      EndPacketSession(false);
+      return false;
+    }
     const std::string tag = packet::kTicketTag;
     if (ticket.compare(0, tag.size(), tag) == 0) {
       long uid = LeadingNumber(ticket.substr(tag.size()));
@@ -445,7 +446,7 @@ bool CZukClient::Login(const std::string& user, const std::string& password, con
       m_strErrMsg = kUnknownText;
       break;
   }
-  FailLogin(false);
+  EndPacketSession(false);
   return false;
 }
 

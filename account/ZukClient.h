@@ -105,7 +105,9 @@ private:
   bool RequestWide(Endpoint endpoint, const std::vector<std::string>& loggedOutPaths, std::wstring& out,
                    enmHttpMethod method, const std::wstring& path, const std::wstring& body, int timeoutMs);
   bool ExchangePacket(const std::string& packet, std::string& reply, const char* unknownMessage);
-  void FailLogin(bool keepPacketSession);
+  // After a failed packet login: the next one starts with a fresh initialisation; the key and token
+  // stay only for the captcha retry. The login state is left as it was: a failure never logs out.
+  void EndPacketSession(bool keepKeyAndToken);
   static std::wstring Utf8ToWide(const std::string& text);
   static std::string WideToUtf8(const std::wstring& text);
 

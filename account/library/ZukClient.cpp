@@ -230,11 +230,8 @@ bool CZukClient::ReadLoginReply(const std::string& reply, const char* zukSidKey)
 }
 
 bool CZukClient::Login(const std::string& user, const std::string& password, const std::string& blowfish) {
-  auto fail = [this] {
-    ticket_.clear();
-    loggedIn_ = false;
-    return false;
-  };
+  // A failure never logs out: a logged-in client keeps its state (and a new one stays out), so a
+  // renewal that meets an unreachable server costs nothing and the next one can succeed.
   Json::Value body(Json::objectValue);
   body["username"] = user;
   body["password"] = password;
@@ -245,13 +242,13 @@ bool CZukClient::Login(const std::string& user, const std::string& password, con
   if (!Request(Endpoint::Platform, kPlatformLoggedOut, reply, HTTP_POST, "/login",
                platform::json::Write(body), 30000) ||
       !ReadLoginReply(reply, "sid"))
-    return fail();
+    return false;
   Json::Value confirm(Json::objectValue);
   confirm["uid"] = uidText_;
   confirm["zuksid"] = zukSid_;
   if (!Request(Endpoint::Service, kServiceLoggedOut, reply, HTTP_POST, "/loginByZukSid",
                platform::json::Write(confirm), 30000))
-    return fail();
+    return false;
   loggedIn_ = true;
   return true;
 }
@@ -273,11 +270,8 @@ bool CZukClient::LoginByTicket(const std::string& blowfish, const std::string& t
   std::string reply;
   if (!Request(Endpoint::Service, kServiceLoggedOut, reply, HTTP_POST, "/loginByTicket",
                platform::json::Write(body), 30000) ||
-      !ReadLoginReply(reply, "zukSid")) {
-    ticket_.clear();
-    loggedIn_ = false;
-    return false;
-  }
+      !ReadLoginReply(reply, "zukSid"))
+    return false;  // the login state stays as it was, as for the password login
   loggedIn_ = true;
   return true;
 }

@@ -46,17 +46,45 @@ TEST_F(PacketLogin, RegisteredUserLogsInAndGetsTicketAndSessions) {
   EXPECT_FALSE(client.DoHttpMethod(reply, CZukClient::HTTP_POST, "getverinfo", "{}", true, 30000));
 }
 
-TEST_F(PacketLogin, WrongPasswordFailsAndClearsTheLoginState) {
+TEST_F(PacketLogin, WrongPasswordFailsAndLeavesTheOpenSessionAlone) {
   CZukClient client = NewClient();
   int status = -1;
   ASSERT_TRUE(client.Login("张小明", "甲乙pass1", "", false, "", status));
+  const std::string ticket = client.m_strTicket;
   EXPECT_FALSE(client.Login("张小明", "wrong", "", false, "", status));
   EXPECT_EQ(client.GetErrno(), 20001);
   EXPECT_EQ(client.GetErrMsgA(), "无效的用户或密码");
-  EXPECT_FALSE(client.IsLoggedIn());
-  EXPECT_TRUE(client.m_strTicket.empty());
-  EXPECT_FALSE(client.Login("nobody", "甲乙pass1", "", false, "", status));
-  EXPECT_EQ(client.GetErrno(), 20001);
+  EXPECT_TRUE(client.IsLoggedIn());
+  EXPECT_EQ(client.m_strTicket, ticket);
+  std::string reply;
+  EXPECT_TRUE(client.DoHttpMethod(reply, CZukClient::HTTP_POST, "getverinfo", "{}", true, 30000));
+  // A client never logged in stays out.
+  CZukClient fresh = NewClient();
+  EXPECT_FALSE(fresh.Login("nobody", "甲乙pass1", "", false, "", status));
+  EXPECT_EQ(fresh.GetErrno(), 20001);
+  EXPECT_FALSE(fresh.IsLoggedIn());
+  EXPECT_TRUE(fresh.m_strTicket.empty());
+}
+
+TEST_F(PacketLogin, ATicketRenewalWhileTheServerIsAwayKeepsTheSession) {
+  CZukClient client = NewClient();
+  int status = -1;
+  ASSERT_TRUE(client.Login("张小明", "甲乙pass1", "", false, "", status));
+  const std::string ticket = client.m_strTicket;
+  const long uid = client.GetUid();
+  std::string reply;
+
+  loopback.Stop();
+  EXPECT_FALSE(client.LoginByTicket("", ticket, ""));
+  EXPECT_EQ(client.GetErrno(), zukclient::kErrorCannotConnect);
+  EXPECT_TRUE(client.IsLoggedIn());
+  EXPECT_EQ(client.m_strTicket, ticket);
+  EXPECT_EQ(client.GetUid(), uid);
+
+  ASSERT_TRUE(loopback.Restart());
+  EXPECT_TRUE(client.LoginByTicket("", ticket, "")) << client.GetErrMsgA();
+  EXPECT_TRUE(client.DoHttpMethod(reply, CZukClient::HTTP_POST, "getverinfo", "{}", true, 30000))
+      << client.GetErrMsgA();
 }
 
 TEST_F(PacketLogin, CaptchaRoundAfterRepeatedFailures) {
@@ -116,7 +144,7 @@ TEST_F(PacketLogin, ServiceClientHandsTheTicketToTheHostAndLogsInByTicketLater) 
   host.login.autoLogin = false;
   EXPECT_FALSE(later.Login("张小明", "bad", "", false, &error, &status));
   EXPECT_EQ(error, "登录错误：20001 无效的用户或密码\n");
-  EXPECT_EQ(host.ticketsSet.back(), "");  // a failed login leaves no ticket behind
+  EXPECT_EQ(host.ticketsSet.back(), ticket);  // the session still open keeps its ticket
 }
 
 TEST_F(PacketLogin, ForeignCertificateIsRefused) {

@@ -12,12 +12,6 @@ bool VersionCheck::AutoUpdateOn() const {
   return on;
 }
 
-int VersionCheck::LastSeen() const {
-  int seen = 0;
-  if (profile && !profile->GetInt(kProfileCurrentVersion, seen)) seen = 0;
-  return seen;
-}
-
 void VersionCheck::StoreSeen(int version) const {
   if (profile) profile->SetInt(kProfileCurrentVersion, version);
 }
@@ -31,8 +25,10 @@ int VersionCheck::Run(bool manual) const {
   };
 
   if (player->IsGuest()) {
-    // Never offered: what is installed already, or a version seen before.
-    if (!manual && published > std::max({kGuestVersionFloor, kClientVersion, LastSeen()})) {
+    // Offered at every automatic check while a newer program is published (the user turns the
+    // reminder off with automatic update); never the version installed already, for which the
+    // updater could only say there is nothing to get.
+    if (!manual && published > std::max(kGuestVersionFloor, kClientVersion)) {
       if (AutoUpdateOn()) start();
       StoreSeen(published);
     }
@@ -50,11 +46,8 @@ int VersionCheck::Run(bool manual) const {
     StoreSeen(published);
     return 1;
   }
-  if (manual) {
-    start();
-  } else if (published > std::max(kClientVersion, LastSeen())) {
-    if (AutoUpdateOn()) start();
-    StoreSeen(published);
-  }
+  // A newer program is published: a manual check always starts the updater, an automatic one
+  // whenever automatic update is on.
+  if (manual || AutoUpdateOn()) start();
   return 1;
 }

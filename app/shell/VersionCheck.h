@@ -1,8 +1,8 @@
 #pragma once
 // The version check: asks the version service whether a newer program is published and starts the
-// updater when one is. An automatic check offers each published version once: it starts the
-// updater only for a version newer than this program and than the last one seen (profile item 14),
-// not at every start.
+// updater when one is. An automatic check starts it every time while a newer program is published
+// and automatic update (profile item 4) is on; profile item 14 records the last published version
+// offered and decides nothing.
 #include <functional>
 #include <string>
 
@@ -27,6 +27,5 @@ struct VersionCheck {
 
 private:
   bool AutoUpdateOn() const;
-  int LastSeen() const;
   void StoreSeen(int version) const;
 };

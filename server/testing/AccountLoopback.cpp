@@ -7,25 +7,45 @@
 #include "account/AccountConfig.h"
 #include "account/Transport.h"
 #include "platform/http/HttpClient.h"
+#include "testing/HttpsPeer.h"
 
 namespace server::testing {
 
 AccountLoopback::AccountLoopback(AccountOptions options, int hashIterations,
                                  platform::listener::ConnectionLimits limits)
-    : store_(std::make_shared<AccountStore>(":memory:", hashIterations)) {
-  server_ = MakeTestServer(dir_, caFile_, limits);
-  auto platform = std::make_unique<AccountPlatform>(store_, options);
-  platform_ = platform.get();
-  server_->AddService(std::move(platform));
-  server_->AddService(std::make_unique<ServiceApi>(store_, options));
-  server_->AddService(std::make_unique<Portal>(store_));
-  server_->AddService(std::make_unique<UsageReport>(reports_));
-  started_ = server_->Start("127.0.0.1", 0);
+    : options_(std::move(options)),
+      limits_(limits),
+      store_(std::make_shared<AccountStore>(":memory:", hashIterations)) {
+  const auto files = qtv::testing::MakeLoopbackCertificate(dir_);
+  caFile_ = files.certFile;
+  keyFile_ = files.keyFile;
+  started_ = Serve(0);
   std::ofstream(appDir_.Path() + "/config.ini") << ConfigIni();
 }
 
 AccountLoopback::~AccountLoopback() {
   server_->Stop();
+}
+
+bool AccountLoopback::Serve(int port) {
+  server_ = std::make_unique<TovinServer>(caFile_, keyFile_, limits_);
+  auto platform = std::make_unique<AccountPlatform>(store_, options_);
+  platform_ = platform.get();
+  server_->AddService(std::move(platform));
+  server_->AddService(std::make_unique<ServiceApi>(store_, options_));
+  server_->AddService(std::make_unique<Portal>(store_));
+  server_->AddService(std::make_unique<UsageReport>(reports_));
+  return server_->Start("127.0.0.1", port);
+}
+
+void AccountLoopback::Stop() {
+  server_->Stop();
+}
+
+bool AccountLoopback::Restart() {
+  const int port = server_->Port();
+  server_->Stop();
+  return Serve(port);
 }
 
 std::string AccountLoopback::Origin() const {

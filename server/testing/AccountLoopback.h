@@ -36,14 +36,25 @@ public:
   StatsRowStore& Reports() { return *reports_; }
   // Registers a user through the registration page; true on success.
   bool RegisterUser(const std::string& name, const std::string& password);
+  // Stops serving, as a server that went away: the port closes and connections are refused.
+  void Stop();
+  // Serves again on the same port with the same data and certificate, as the server back after a
+  // restart; false when the port could not be taken again.
+  bool Restart();
   // Submits the authorisation form as the login dialog's browser does; the code of the redirect to
   // the clients' access address, or "" when the server answers otherwise.
   std::string AuthorizationCode(const std::string& user, const std::string& password);
 
 private:
+  // A server with every service over the store, started on `port` (0: a free one).
+  bool Serve(int port);
+
+  AccountOptions options_;
+  platform::listener::ConnectionLimits limits_;
   qtv::testing::TempDir dir_;
   qtv::testing::TempDir appDir_;
   std::string caFile_;
+  std::string keyFile_;
   std::shared_ptr<AccountStore> store_;
   AccountPlatform* platform_ = nullptr;
   std::shared_ptr<StatsRowStore> reports_ = std::make_shared<StatsRowStore>();

@@ -61,6 +61,24 @@ TEST_F(Library, TicketLoginOpensANewSession) {
   EXPECT_FALSE(third.IsLoggedIn());
 }
 
+TEST_F(Library, ALoginWhileTheServerIsAwayKeepsTheSession) {
+  CZukClient client = NewClient();
+  ASSERT_TRUE(client.Login("陈晨", "cc/8888", ""));
+  const std::string ticket = client.GetTicket();
+  const std::string sid = client.GetSidA();
+  loopback.Stop();
+  EXPECT_FALSE(client.LoginByTicket("", ticket, ""));
+  EXPECT_FALSE(client.Login("陈晨", "cc/8888", ""));
+  EXPECT_TRUE(client.IsLoggedIn());
+  EXPECT_EQ(client.GetTicket(), ticket);
+  EXPECT_EQ(client.GetSidA(), sid);
+  ASSERT_TRUE(loopback.Restart());
+  ASSERT_TRUE(client.LoginByTicket("", ticket, "")) << client.GetErrMsgA();
+  std::string reply;
+  EXPECT_TRUE(client.DoHttpMethod(reply, CZukClient::HTTP_POST, "/getverinfo", "{}", false, 30000))
+      << client.GetErrMsgA();
+}
+
 TEST_F(Library, LoggedOutClientSendsNothingButLogins) {
   CZukClient client = NewClient();
   std::string reply;

@@ -8,6 +8,7 @@
 #include "app/shell/UserProfileMgr.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "cmake/TestPaths.h"
+#include "interfaces/account/IPlayer.h"
 #include "interfaces/db/IPeopleList.h"
 #include "platform/core/Guid.h"
 #include "server/testing/AccountLoopback.h"
@@ -103,6 +104,29 @@ TEST_F(PeopleSyncTest, TheSessionIsRenewedWithTheTicketNotThePassword) {
   // What the 15-minute timer does: the remembered user, no password.
   EXPECT_TRUE(computer.context->Relogin("王芳", "", "", false, &error, &status)) << error;
   EXPECT_FALSE(computer.context->Relogin("王芳", "wrong", "", false, &error, &status));
+}
+
+TEST_F(PeopleSyncTest, ARenewalWhileTheServerIsAwayLeavesTheSessionForTheNextOne) {
+  Computer computer(*this, home.Path());
+  std::string user, password, ticket, extra;
+  computer.context->GetLoginInfo(user, password, ticket, extra);
+  IPlayer* player = nullptr;
+  ASSERT_TRUE(computer.context->GetPlayer(&player));
+  std::string error;
+  int status = 0;
+
+  server.Stop();
+  EXPECT_FALSE(computer.context->Relogin("王芳", "", "", false, &error, &status));
+  EXPECT_NE(error.find("无法连接服务器"), std::string::npos) << error;
+  std::string ticketAfter;
+  computer.context->GetLoginTicket(ticketAfter);
+  EXPECT_EQ(ticketAfter, ticket);
+  EXPECT_EQ(player->IsLogin(), 1);
+  EXPECT_EQ(player->GetUserName(), "王芳");
+
+  ASSERT_TRUE(server.Restart());
+  EXPECT_TRUE(computer.context->Relogin("王芳", "", "", false, &error, &status)) << error;
+  EXPECT_EQ(computer.people->SyncPeopleList(), 1);
 }
 
 }  // namespace

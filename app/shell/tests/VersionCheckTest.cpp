@@ -29,14 +29,16 @@ const Row kRows[] = {
     {"guest, this program's own version", "guest", false, 30000, true, 0, 0, 1, 0, 2, false, 0},
     {"guest, newer than this program", "guest", false, 30001, true, 0, 0, 1, 0, 2, true, 30001},
     {"guest, auto update off: seen, not started", "guest", false, 30001, true, 0, 0, 0, 0, 2, false, 30001},
-    {"guest, already seen", "guest", false, 30001, true, 0, 0, 1, 30001, 2, false, 30001},
+    {"guest, offered before: offered again", "guest", false, 30001, true, 0, 0, 1, 30001, 2, true, 30001},
     {"guest, manual", "guest", true, 5000, true, 0, 0, 1, 0, 2, false, 0},
     {"user, service silent", "wang", false, 30001, false, 0, 0, 1, 0, 0, false, 0},
     {"user, up to date", "wang", true, 30000, true, 0, 30000, 1, 0, 3, false, 0},
     {"user, update asked for", "wang", false, 30002, true, 1, 30002, 0, 30002, 1, true, 30002},
     {"user, manual, no flag", "wang", true, 30001, true, 0, 30001, 0, 30001, 1, true, 30001},
-    {"user, automatic, new version", "wang", false, 30001, true, 0, 30001, 1, 0, 1, true, 30001},
-    {"user, automatic, seen before", "wang", false, 30001, true, 0, 30001, 1, 30001, 1, false, 30001},
+    {"user, automatic, new version", "wang", false, 30001, true, 0, 30001, 1, 0, 1, true, 0},
+    {"user, automatic, offered before: offered again", "wang", false, 30001, true, 0, 30001, 1, 30001, 1,
+     true, 30001},
+    {"user, automatic, auto update off", "wang", false, 30001, true, 0, 30001, 0, 0, 1, false, 0},
 };
 
 TEST(VersionCheckTest, Matrix) {
