@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/AppPaths.h"
 #include "platform/core/FileText.h"
@@ -43,15 +44,19 @@ platform::listener::CertificateFiles FilesIn(const std::string& dir) {
   return {dir + "/tovin-server.pem", dir + "/tovin-server.key"};
 }
 
+// The user's certificate and key, made when missing. A certificate made by an earlier version could
+// sign others (and the account window's web view would trust what it signed, for any host): it is
+// made again, and the clients, which read the file for each connection, trust the new one.
 bool MakeCertificate(const std::string& dir) {
   if (!platform::MakeDirs(dir, 0700)) {
     std::fprintf(stderr, "cannot create %s\n", dir.c_str());
     return false;
   }
   auto files = FilesIn(dir);
-  if (Exists(files.certFile) && Exists(files.keyFile)) return true;
+  const std::vector<std::string> names = {"127.0.0.1", "::1", "localhost"};
+  if (Exists(files.keyFile) && platform::listener::VouchesOnlyFor(files.certFile, names)) return true;
   std::string error;
-  if (!platform::listener::MakeSelfSignedCertificate(files, {"127.0.0.1", "::1", "localhost"}, &error)) {
+  if (!platform::listener::MakeSelfSignedCertificate(files, names, &error)) {
     std::fprintf(stderr, "certificate: %s\n", error.c_str());
     return false;
   }

@@ -122,9 +122,11 @@ struct Connection {
   size_t bodyLimit = 0;
   size_t reserved = 0;   // share of the body memory budget
   uint64_t arrival = 0;  // its place among the connections a newcomer may displace; 0: not among them
+  int tier = 0;          // which of them, when among them
   int64_t deadline = 0;
-  int64_t lastByteMs = 0;  // when the body last moved
-  uint32_t watching = 0;   // events registered with epoll; 0 when not registered
+  int64_t bodyStartMs = 0;  // when the head was whole
+  int64_t lastByteMs = 0;   // when the body last moved
+  uint32_t watching = 0;    // events registered with epoll; 0 when not registered
   int requests = 0;
 };
 
@@ -232,6 +234,9 @@ void ConnectionHub::Start() {
   int workers = limits_.workers;
   if (workers <= 0) workers = std::max(4, static_cast<int>(std::thread::hardware_concurrency()));
   const int heavyWorkers = limits_.heavyWorkers > 0 ? limits_.heavyWorkers : std::max(2, workers / 2);
+  heavyJobs_.byAddress = true;
+  heavyJobs_.perAddress =
+      limits_.heavyWorkersPerAddress > 0 ? limits_.heavyWorkersPerAddress : std::max(1, heavyWorkers / 2);
   for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { WorkerLoop(plainJobs_); });
   for (int i = 0; i < heavyWorkers; ++i) workers_.emplace_back([this] { WorkerLoop(heavyJobs_); });
 }
@@ -254,8 +259,8 @@ void ConnectionHub::Stop() {
   {
     std::lock_guard lock(mutex_);
     inbox_.clear();
-    plainJobs_.waiting.clear();
-    heavyJobs_.waiting.clear();
+    plainJobs_.Clear();
+    heavyJobs_.Clear();
   }
   close(epoll_);
   close(wake_);
@@ -356,40 +361,68 @@ void ConnectionHub::TakeInbox() {
     std::lock_guard lock(mutex_);
     arrived.swap(inbox_);
   }
+  std::vector<Connection*> newcomers;
   for (auto& owned : arrived) {
     Connection* conn = owned.get();
+    const bool fresh = conn->requests == 0;
     open_[conn->fd] = std::move(owned);
-    MayDisplace(conn);
+    if (!fresh) MayDisplace(conn, kWaiting);
     // A returning connection may hold the next request already.
     Step step = Pump(conn);
     if (step == Step::Ready) Dispatch(conn);
     if (step == Step::Closed) Finish(Forget(conn));
+    if (step == Step::Wait && fresh) newcomers.push_back(conn);
   }
-  Displace();
+  Displace(newcomers);
 }
 
-void ConnectionHub::MayDisplace(Connection* conn) {
-  if (conn->arrival) return;
-  conn->arrival = ++arrivals_;
-  auto& waiting = displaceable_[conn->addressKey];
-  displaceableByCount_.erase({waiting.size(), conn->addressKey});
-  waiting.emplace(conn->arrival, conn->fd);
-  displaceableByCount_.emplace(waiting.size(), conn->addressKey);
+bool ConnectionHub::Displaceable::Busiest::operator()(
+    const std::tuple<size_t, uint64_t, std::string>& a,
+    const std::tuple<size_t, uint64_t, std::string>& b) const {
+  if (std::get<0>(a) != std::get<0>(b)) return std::get<0>(a) > std::get<0>(b);
+  return std::tie(std::get<1>(a), std::get<2>(a)) < std::tie(std::get<1>(b), std::get<2>(b));
+}
+
+void ConnectionHub::Displaceable::Add(Connection* conn) {
+  auto& mine = byAddress_[conn->addressKey];
+  if (!mine.empty()) order_.erase({mine.size(), mine.begin()->first, conn->addressKey});
+  mine.emplace(conn->arrival, conn);
+  order_.emplace(mine.size(), mine.begin()->first, conn->addressKey);
+}
+
+void ConnectionHub::Displaceable::Remove(Connection* conn) {
+  auto it = byAddress_.find(conn->addressKey);
+  auto& mine = it->second;
+  order_.erase({mine.size(), mine.begin()->first, conn->addressKey});
+  mine.erase(conn->arrival);
+  if (mine.empty())
+    byAddress_.erase(it);
+  else
+    order_.emplace(mine.size(), mine.begin()->first, conn->addressKey);
+}
+
+Connection* ConnectionHub::Displaceable::First() const {
+  if (order_.empty()) return nullptr;
+  return byAddress_.at(std::get<2>(*order_.begin())).begin()->second;
+}
+
+void ConnectionHub::MayDisplace(Connection* conn, Tier tier) {
+  if (conn->arrival && conn->tier == tier) return;
+  if (conn->arrival)
+    displaceable_[conn->tier].Remove(conn);  // keeps its place in the order of arrival
+  else
+    conn->arrival = ++arrivals_;
+  conn->tier = tier;
+  displaceable_[tier].Add(conn);
 }
 
 void ConnectionHub::MayNotDisplace(Connection* conn) {
   if (!conn->arrival) return;
-  auto it = displaceable_.find(conn->addressKey);
-  displaceableByCount_.erase({it->second.size(), conn->addressKey});
-  it->second.erase({conn->arrival, conn->fd});
-  if (it->second.empty())
-    displaceable_.erase(it);
-  else
-    displaceableByCount_.emplace(it->second.size(), conn->addressKey);
+  displaceable_[conn->tier].Remove(conn);
   conn->arrival = 0;
 }
 
-void ConnectionHub::Displace() {
+void ConnectionHub::Displace(const std::vector<Connection*>& newcomers) {
   int owed = 0;
   {
     // Connections that closed since their newcomers came in have made room already.
@@ -398,11 +431,18 @@ void ConnectionHub::Displace() {
     displacementsOwed_ = 0;
   }
   roomMade_.notify_all();
-  for (; owed > 0 && !displaceableByCount_.empty(); --owed) {
-    const auto& busiest = displaceable_.at(displaceableByCount_.rbegin()->second);
-    auto oldest = open_.find(busiest.begin()->second);
-    Finish(Forget(oldest->second.get()));
+  size_t keep = newcomers.size();
+  for (; owed > 0; --owed) {
+    Connection* victim = displaceable_[kWaiting].First();
+    if (!victim) victim = displaceable_[kAhead].First();
+    // With no other to take the place of, the latest newcomer goes.
+    if (!victim && keep > 0) victim = newcomers[--keep];
+    if (!victim) break;
+    Finish(Forget(victim));
   }
+  for (size_t i = 0; i < keep; ++i)
+    if (newcomers[i]->phase == Phase::Handshake || newcomers[i]->phase == Phase::Head)
+      MayDisplace(newcomers[i], kWaiting);
 }
 
 ConnectionHub::Step ConnectionHub::Pump(Connection* conn) {
@@ -473,7 +513,7 @@ ConnectionHub::Step ConnectionHub::Advance(Connection* conn) {
     conn->head = std::move(head);
     conn->chunks = ChunkScanner();
     conn->phase = Phase::Body;
-    conn->lastByteMs = NowMs();
+    conn->bodyStartMs = conn->lastByteMs = NowMs();
     conn->deadline += static_cast<int64_t>(expected) * 1000 / std::max<int64_t>(limits_.minBodyRate, 1);
   }
 
@@ -546,24 +586,68 @@ void ConnectionHub::SweepDeadlines() {
   std::vector<Connection*> expired;
   for (const auto& [fd, conn] : open_) {
     const int64_t quiet = conn->phase == Phase::Body ? now - conn->lastByteMs : 0;
-    if (now >= conn->deadline || quiet >= limits_.bodyStallMs)
+    if (now >= conn->deadline || quiet >= limits_.bodyStallMs) {
       expired.push_back(conn.get());
-    else if (quiet >= limits_.bodyQuietMs)
-      MayDisplace(conn.get());
+    } else if (quiet >= limits_.bodyQuietMs) {
+      // Ahead of the minimum rate it has paused between two pieces; behind it, it is holding a place.
+      const int64_t received = static_cast<int64_t>(conn->in.size() - conn->head.headBytes);
+      const bool ahead = received * 1000 >= (now - conn->bodyStartMs) * limits_.minBodyRate;
+      MayDisplace(conn.get(), ahead ? kAhead : kWaiting);
+    }
   }
   for (Connection* conn : expired) Finish(Forget(conn));
 }
 
 void ConnectionHub::Dispatch(Connection* conn) {
-  // What a route may carry is what it may cost: the routes allowed bodies larger than the default
-  // wait for workers of their own.
-  Jobs& jobs = conn->bodyLimit > limits_.defaultBodyLimit ? heavyJobs_ : plainJobs_;
+  // What a route may carry is what it may cost: a body on the routes allowed bodies larger than the
+  // default waits for workers of their own. A request without one (the share pages' GETs) costs no
+  // more than any other.
+  const bool body = conn->head.chunked || conn->head.contentLength > 0;
+  Jobs& jobs = body && conn->bodyLimit > limits_.defaultBodyLimit ? heavyJobs_ : plainJobs_;
   auto owned = Forget(conn);
   {
     std::lock_guard lock(mutex_);
-    jobs.waiting.push_back(std::move(owned));
+    jobs.Push(std::move(owned));
   }
   jobs.ready.notify_one();
+}
+
+void ConnectionHub::Jobs::Push(std::unique_ptr<Connection> conn) {
+  const std::string key = byAddress ? conn->addressKey : std::string();
+  auto& mine = waiting[key];
+  if (mine.empty()) turns.push_back(key);
+  mine.push_back(std::move(conn));
+}
+
+std::unique_ptr<Connection> ConnectionHub::Jobs::Take(std::string* key) {
+  for (auto turn = turns.begin(); turn != turns.end(); ++turn) {
+    if (perAddress > 0) {
+      auto use = busy.find(*turn);
+      if (use != busy.end() && use->second >= perAddress) continue;
+    }
+    *key = *turn;
+    turns.erase(turn);
+    auto mine = waiting.find(*key);
+    auto conn = std::move(mine->second.front());
+    mine->second.pop_front();
+    if (mine->second.empty())
+      waiting.erase(mine);
+    else
+      turns.push_back(*key);  // its next request after everyone else's
+    ++busy[*key];
+    return conn;
+  }
+  return nullptr;
+}
+
+void ConnectionHub::Jobs::Done(const std::string& key) {
+  auto use = busy.find(key);
+  if (use != busy.end() && --use->second <= 0) busy.erase(use);
+}
+
+void ConnectionHub::Jobs::Clear() {
+  waiting.clear();
+  turns.clear();
 }
 
 // ---- workers
@@ -572,14 +656,15 @@ void ConnectionHub::WorkerLoop(Jobs& jobs) {
   BlockBrokenPipe();
   for (;;) {
     std::unique_ptr<Connection> conn;
+    std::string key;
     {
       std::unique_lock lock(mutex_);
-      jobs.ready.wait(lock, [&] { return stopping_ || !jobs.waiting.empty(); });
+      jobs.ready.wait(lock, [&] { return stopping_ || (conn = jobs.Take(&key)) != nullptr; });
       if (stopping_) return;
-      conn = std::move(jobs.waiting.front());
-      jobs.waiting.pop_front();
     }
     Serve(std::move(conn));
+    std::lock_guard lock(mutex_);
+    jobs.Done(key);
   }
 }
 

@@ -8,9 +8,12 @@
 // Body memory is booked by the bytes that have arrived, never by what a head declares, and each
 // client address may hold only its share of it. A body must keep moving or the connection closes.
 // At the connection cap, a newcomer takes the place of a connection that has not sent a whole head
-// or whose body has gone quiet: the oldest of the address that holds the most of them, so a flood of
-// new or stalled connections displaces its own before anyone else's. Requests on the routes allowed
-// large bodies are handled by workers of their own, so they never hold up the others.
+// or whose body has gone quiet: one of the address that holds the most of them, so a flood of new or
+// stalled connections displaces its own before anyone else's, and among equals the one that has
+// waited longest. A quiet body that is still ahead of the minimum rate (an honest slow upload between
+// two pieces) goes only when nothing else can, and a newcomer never makes room for itself. Requests
+// that carry a body on the routes allowed large ones are handled by workers of their own, so they
+// never hold up the others, and no client address may take more than its share of those workers.
 #include <openssl/ssl.h>
 
 #include <atomic>
@@ -24,6 +27,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -60,6 +64,8 @@ struct ConnectionLimits {
   // The routes allowed bodies larger than the default (uploads, reports) cost the most to handle: they
   // run on workers of their own, so however many are sent, other requests never queue behind them.
   int heavyWorkers = 0;  // 0: half as many as `workers`, at least two
+  // How many of those one client address may keep busy at once; the others' requests take turns.
+  int heavyWorkersPerAddress = 0;  // 0: half of `heavyWorkers`, at least one
 };
 
 struct Connection;
@@ -98,9 +104,22 @@ private:
   enum class Step { Wait, Ready, Closed };
 
   void ReaderLoop();
+  // Whole requests waiting for a worker. Kept by client address when `byAddress`: the addresses take
+  // turns, and one address keeps at most `perAddress` workers busy. Otherwise first come first served.
+  // Used under mutex_.
   struct Jobs {
-    std::deque<std::unique_ptr<Connection>> waiting;
+    bool byAddress = false;
+    int perAddress = 0;  // 0: any number
+    std::map<std::string, std::deque<std::unique_ptr<Connection>>> waiting;
+    std::deque<std::string> turns;    // the addresses with requests waiting, the next to be served first
+    std::map<std::string, int> busy;  // workers serving each address
     std::condition_variable ready;
+
+    void Push(std::unique_ptr<Connection> conn);
+    // The next request a worker may take, or null; Done when it has been served.
+    std::unique_ptr<Connection> Take(std::string* key);
+    void Done(const std::string& key);
+    void Clear();
   };
   void WorkerLoop(Jobs& jobs);
   std::unique_ptr<Connection> Forget(Connection* conn);  // out of the reader's set
@@ -116,11 +135,32 @@ private:
   void SweepDeadlines();
   bool Reserve(Connection* conn, size_t bytes);
   void Release(Connection* conn);
-  // The connections still waiting for their whole head or for the next byte of a quiet body, by
-  // address, oldest first: the ones a newcomer at the connection cap displaces.
-  void MayDisplace(Connection* conn);
+  // The connections a newcomer at the connection cap may displace, in the order it does: those of
+  // the address that holds the most of them first, and among those of equal addresses the one that
+  // became displaceable first.
+  class Displaceable {
+  public:
+    void Add(Connection* conn);
+    void Remove(Connection* conn);
+    Connection* First() const;
+
+  private:
+    std::map<std::string, std::map<uint64_t, Connection*>> byAddress_;  // by order of arrival
+    struct Busiest {
+      bool operator()(const std::tuple<size_t, uint64_t, std::string>& a,
+                      const std::tuple<size_t, uint64_t, std::string>& b) const;
+    };
+    // (how many, order of arrival of its first, address)
+    std::set<std::tuple<size_t, uint64_t, std::string>, Busiest> order_;
+  };
+  // Those still waiting for their whole head or for the next byte of a quiet body that has fallen
+  // behind the minimum rate go first; quiet bodies ahead of it only when there are no others.
+  enum Tier { kWaiting, kAhead, kTiers };
+  void MayDisplace(Connection* conn, Tier tier);
   void MayNotDisplace(Connection* conn);
-  void Displace();
+  // Makes the room owed to the newcomers admitted past the cap; `newcomers` (just taken over) are
+  // displaced only when nothing else can be, and join the displaceable afterwards.
+  void Displace(const std::vector<Connection*>& newcomers);
 
   SSL_CTX* context_;
   const ConnectionLimits limits_;
@@ -135,8 +175,7 @@ private:
 
   // Owned by the reader thread.
   std::unordered_map<int, std::unique_ptr<Connection>> open_;
-  std::map<std::string, std::set<std::pair<uint64_t, int>>> displaceable_;  // (order of arrival, fd)
-  std::set<std::pair<size_t, std::string>> displaceableByCount_;            // (how many, address)
+  Displaceable displaceable_[kTiers];
   uint64_t arrivals_ = 0;
   int64_t lastSweepMs_ = 0;
 
@@ -144,7 +183,7 @@ private:
   std::mutex mutex_;
   std::vector<std::unique_ptr<Connection>> inbox_;  // adopted or returned by a worker
   Jobs plainJobs_;
-  Jobs heavyJobs_;                    // requests on the routes allowed large bodies
+  Jobs heavyJobs_;                    // requests with a body on the routes allowed large ones
   std::condition_variable roomMade_;  // the reader has displaced what newcomers were owed
   struct AddressUse {
     int connections = 0;

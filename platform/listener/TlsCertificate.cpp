@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace platform::listener {
 
@@ -90,8 +91,9 @@ bool MakeSelfSignedCertificate(const CertificateFiles& files, const std::vector<
     san += (IsIpAddress(name) ? "IP:" : "DNS:") + name;
   }
   if (san.empty()) return fail("no names");
-  if (!AddExtension(cert.get(), NID_basic_constraints, "critical,CA:TRUE") ||
-      !AddExtension(cert.get(), NID_key_usage, "critical,digitalSignature,keyCertSign") ||
+  // A leaf: what the clients trust is this one certificate, never what its key might sign.
+  if (!AddExtension(cert.get(), NID_basic_constraints, "critical,CA:FALSE") ||
+      !AddExtension(cert.get(), NID_key_usage, "critical,digitalSignature") ||
       !AddExtension(cert.get(), NID_ext_key_usage, "serverAuth") ||
       !AddExtension(cert.get(), NID_subject_key_identifier, "hash") ||
       !AddExtension(cert.get(), NID_subject_alt_name, san))
@@ -105,6 +107,39 @@ bool MakeSelfSignedCertificate(const CertificateFiles& files, const std::vector<
   if (!WritePem(files.certFile, false, [&](FILE* f) { return PEM_write_X509(f, cert.get()); }))
     return fail("cannot write certificate file");
   return true;
+}
+
+bool VouchesOnlyFor(const std::string& certFile, const std::vector<std::string>& names) {
+  std::FILE* f = std::fopen(certFile.c_str(), "r");
+  if (!f) return false;
+  X509Ptr cert(PEM_read_X509(f, nullptr, nullptr, nullptr));
+  std::fclose(f);
+  if (!cert || X509_check_ca(cert.get()) != 0 || (X509_get_key_usage(cert.get()) & KU_KEY_CERT_SIGN) != 0)
+    return false;
+  using NamesPtr = std::unique_ptr<GENERAL_NAMES, Deleter<GENERAL_NAMES_free>>;
+  NamesPtr san(
+      static_cast<GENERAL_NAMES*>(X509_get_ext_d2i(cert.get(), NID_subject_alt_name, nullptr, nullptr)));
+  if (!san) return false;
+  std::set<std::string> have, want;
+  for (int i = 0; i < sk_GENERAL_NAME_num(san.get()); ++i) {
+    const GENERAL_NAME* name = sk_GENERAL_NAME_value(san.get(), i);
+    int type = 0;
+    const auto* value = static_cast<const ASN1_STRING*>(GENERAL_NAME_get0_value(name, &type));
+    if (type != GEN_IPADD && type != GEN_DNS) return false;
+    have.insert((type == GEN_IPADD ? "IP:" : "DNS:") +
+                std::string(reinterpret_cast<const char*>(ASN1_STRING_get0_data(value)),
+                            static_cast<size_t>(ASN1_STRING_length(value))));
+  }
+  for (const auto& name : names) {
+    unsigned char ip[16];
+    if (inet_pton(AF_INET, name.c_str(), ip) == 1)
+      want.insert("IP:" + std::string(reinterpret_cast<char*>(ip), 4));
+    else if (inet_pton(AF_INET6, name.c_str(), ip) == 1)
+      want.insert("IP:" + std::string(reinterpret_cast<char*>(ip), 16));
+    else
+      want.insert("DNS:" + name);
+  }
+  return have == want;
 }
 
 }  // namespace platform::listener

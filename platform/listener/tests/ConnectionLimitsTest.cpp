@@ -419,63 +419,174 @@ TEST(ConnectionLimits, AtTheCapNewcomersDisplaceStalledBodies) {
   EXPECT_GE(open, 40 - 8) << "no more were displaced than newcomers came";
 }
 
-TEST(ConnectionLimits, LargeBodyRoutesNeverHoldUpOthers) {
+TEST(ConnectionLimits, AtTheCapNoAddressIsDisplacedForHowItSorts) {
   platform::listener::ConnectionLimits limits;
-  limits.workers = 2;
-  limits.heavyWorkers = 2;
-  // Uploads that are held until the test lets them go (or ten seconds pass).
-  std::mutex mutex;
-  std::condition_variable changed;
-  int entered = 0;
-  bool released = false;
-  qtv::testing::HttpsPeer peer(limits);
-  peer.Http().Get("/ping", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content("pong", "text/plain");
-  });
-  peer.Http().Post("/big/hold", [&](const httplib::Request&, httplib::Response& res) {
-    std::unique_lock lock(mutex);
-    ++entered;
-    changed.notify_all();
-    changed.wait_for(lock, std::chrono::seconds(10), [&] { return released; });
-    res.set_content("held", "text/plain");
-  });
-  peer.SetBodyLimit("/big/", kBigLimit);
-  ASSERT_TRUE(peer.Start());
+  limits.maxConnections = 16;
+  limits.headDeadlineMs = 60000;
+  limits.bodyQuietMs = 200;
+  limits.minBodyRate = 16 * 1024;
+  Echo srv(limits);
+  ASSERT_TRUE(srv.Started());
 
-  // Six uploads at once, more than all the workers there are.
-  constexpr int kUploads = 6;
-  std::atomic<int> answered{0};
-  std::vector<std::thread> uploads;
-  for (int i = 0; i < kUploads; ++i)
-    uploads.emplace_back([&, i] {
-      RawTlsClient client;
-      if (client.Connect(Source(i), peer.Port()) && client.Handshake() &&
-          client.Send("POST /big/hold HTTP/1.1\r\nContent-Length: 65536\r\n\r\n" + std::string(65536, 'u')) &&
-          StatusOf(client.ReadAnswer(15000)) == 200)
-        ++answered;
-    });
-  bool held = false;
-  {
-    std::unique_lock lock(mutex);
-    held = changed.wait_for(lock, std::chrono::seconds(10), [&] { return entered >= 2; });
+  // One connection an address holds the cap: none has begun its handshake. Their addresses sort
+  // between the two that ask: 127.0.1.1 below them, 127.0.1.98 and 127.0.1.99 above.
+  int nextHolder = 10;
+  std::vector<std::unique_ptr<RawTlsClient>> holders;
+  auto hold = [&] {
+    holders.push_back(std::make_unique<RawTlsClient>());
+    return holders.back()->Connect("127.0.1." + std::to_string(nextHolder++), srv.Port());
+  };
+  for (int i = 0; i < 15; ++i) ASSERT_TRUE(hold());
+  // An honest slow upload from the highest address: 16 KB pieces with pauses longer than the quiet
+  // time, well above the minimum rate.
+  constexpr int kPieces = 6;
+  const std::string piece(16 * 1024, 'u');
+  auto upload = srv.Open("127.0.1.99");
+  ASSERT_TRUE(upload);
+  ASSERT_TRUE(upload->Send("POST /big/echo HTTP/1.1\r\nContent-Length: " +
+                           std::to_string(kPieces * piece.size()) + "\r\n\r\n" + piece));
+
+  auto ask = [&](const std::string& source) {
+    RawTlsClient client;
+    return client.Connect(source, srv.Port()) && client.Handshake() &&
+           client.Send("GET /ping HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n") &&
+           StatusOf(client.ReadAnswer(5000)) == 200;
+  };
+  int low = 0, high = 0;
+  for (int i = 1; i < kPieces; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Each newcomer comes to a full cap (the one before has made its place over to a new holder).
+    low += ask("127.0.1.1") ? 1 : 0;
+    ASSERT_TRUE(hold());
+    high += ask("127.0.1.98") ? 1 : 0;
+    ASSERT_TRUE(hold());
+    EXPECT_TRUE(upload->Send(piece)) << "the upload was cut off after " << i << " pieces";
   }
-  EXPECT_TRUE(held);
+  EXPECT_EQ(low, kPieces - 1);
+  EXPECT_EQ(high, kPieces - 1) << "a newcomer made room for itself";
+  const std::string answer = upload->ReadAnswer(5000);
+  EXPECT_NE(answer.find("\r\n\r\n" + std::to_string(kPieces * piece.size()) + ":uuu"), std::string::npos)
+      << answer;
+}
+
+// A peer whose uploads (/big/hold) are held until the test lets them go (or ten seconds pass), with
+// a plain ping, a page without a body and a small report on the large-body routes.
+class HeldUploads {
+public:
+  HeldUploads() : peer_(Limits()) {
+    peer_.Http().Get("/ping", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("pong", "text/plain");
+    });
+    peer_.Http().Get("/big/page", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("page", "text/plain");
+    });
+    peer_.Http().Post("/big/small", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("small", "text/plain");
+    });
+    peer_.Http().Post("/big/hold", [this](const httplib::Request&, httplib::Response& res) {
+      std::unique_lock lock(mutex_);
+      ++entered_;
+      changed_.notify_all();
+      changed_.wait_for(lock, std::chrono::seconds(10), [&] { return released_; });
+      res.set_content("held", "text/plain");
+    });
+    peer_.SetBodyLimit("/big/", kBigLimit);
+    started_ = peer_.Start();
+  }
+  ~HeldUploads() { Release(); }
+  bool Started() const { return started_; }
+
+  // `count` uploads from `source`, each on a connection of its own.
+  void Upload(const std::string& source, int count) {
+    for (int i = 0; i < count; ++i)
+      uploads_.emplace_back([this, source] {
+        RawTlsClient client;
+        if (client.Connect(source, peer_.Port()) && client.Handshake() &&
+            client.Send("POST /big/hold HTTP/1.1\r\nContent-Length: 65536\r\n\r\n" +
+                        std::string(65536, 'u')) &&
+            StatusOf(client.ReadAnswer(15000)) == 200)
+          ++answered_;
+      });
+  }
+  bool HeldAtLeast(int n) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return entered_ >= n; });
+  }
+  int Answered() const { return answered_; }
+  // Lets the uploads go and waits for their answers; how many were answered.
+  int Release() {
+    {
+      std::lock_guard lock(mutex_);
+      released_ = true;
+    }
+    changed_.notify_all();
+    for (auto& upload : uploads_) upload.join();
+    uploads_.clear();
+    return answered_;
+  }
+
+  // A request through the program's own client (a POST carries 1 KB).
+  platform::http::Response Send(const std::string& method, const std::string& path) {
+    platform::http::Client client({.caFile = peer_.CaFile(), .connectTimeoutMs = 5000, .timeoutMs = 3000});
+    platform::http::Request request;
+    request.method = method;
+    request.url = peer_.Origin() + path;
+    if (method == "POST") {
+      request.body = std::string(1024, 'r');
+      request.headers = {{"Content-Type", "application/octet-stream"}};
+    }
+    return client.Send(request);
+  }
+
+private:
+  static platform::listener::ConnectionLimits Limits() {
+    platform::listener::ConnectionLimits limits;
+    limits.workers = 2;
+    limits.heavyWorkers = 2;
+    return limits;
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int entered_ = 0;
+  bool released_ = false;
+  std::atomic<int> answered_{0};
+  std::vector<std::thread> uploads_;
+  qtv::testing::HttpsPeer peer_;
+  bool started_ = false;
+};
+
+TEST(ConnectionLimits, LargeBodyRoutesNeverHoldUpOthers) {
+  HeldUploads srv;
+  ASSERT_TRUE(srv.Started());
+  // Six uploads at once from six addresses, more than all the workers there are.
+  for (int i = 0; i < 6; ++i) srv.Upload(Source(i), 1);
+  EXPECT_TRUE(srv.HeldAtLeast(2));
 
   // A plain request from another address is answered while every upload is still held.
-  platform::http::Client client({.caFile = peer.CaFile(), .connectTimeoutMs = 5000, .timeoutMs = 5000});
-  platform::http::Request request;
-  request.url = peer.Origin() + "/ping";
-  const auto answer = client.Send(request);
+  const auto answer = srv.Send("GET", "/ping");
   EXPECT_EQ(answer.status, 200) << answer.error;
-  EXPECT_EQ(answered.load(), 0);
+  EXPECT_EQ(srv.Answered(), 0);
+  EXPECT_EQ(srv.Release(), 6);
+}
 
-  {
-    std::lock_guard lock(mutex);
-    released = true;
-  }
-  changed.notify_all();
-  for (auto& upload : uploads) upload.join();
-  EXPECT_EQ(answered.load(), kUploads);
+TEST(ConnectionLimits, LargeBodyWorkersAreSharedFairlyAmongAddresses) {
+  HeldUploads srv;
+  ASSERT_TRUE(srv.Started());
+  // One address sends more uploads than there are workers: another address's small report still
+  // finds one.
+  srv.Upload(Source(0), 4);
+  EXPECT_TRUE(srv.HeldAtLeast(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const auto small = srv.Send("POST", "/big/small");
+  EXPECT_EQ(small.status, 200) << small.error;
+  // With every worker held by uploads from several addresses, a page without a body is no upload.
+  srv.Upload(Source(1), 2);
+  EXPECT_TRUE(srv.HeldAtLeast(2));
+  const auto page = srv.Send("GET", "/big/page");
+  EXPECT_EQ(page.status, 200) << page.error;
+  EXPECT_EQ(srv.Answered(), 0);
+  EXPECT_EQ(srv.Release(), 6);
 }
 
 // Attackers keep the cap full of connections without a head, and send heads without a body,
