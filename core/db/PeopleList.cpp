@@ -307,7 +307,10 @@ void CPeopleList::CopyPersonFields(const PeopleInfo& source, PeopleInfoOpt& targ
 }
 
 int CPeopleList::AddPeople(PeopleInfo& person) {
+  // The store keys a person's changes and deletion on the GUID: one added without a GUID gets its
+  // own, or deleting it would delete every other person without one.
   PeopleInfoOpt entry(person);
+  if (entry.dGuid.IsNull()) entry.dGuid = platform::NewGuid();
   entry.iOrigin = 2;
   entry.iSaveOpt = 0;
   entry.iVersion = listVersion_;
@@ -318,6 +321,7 @@ int CPeopleList::AddPeople(PeopleInfo& person) {
   if (entry.bIsHost) UnmarkOtherHosts(people_.size());
   entry.ipeopleId = db->LastRowId();
   person.ipeopleId = entry.ipeopleId;
+  person.dGuid = entry.dGuid;
   entry.iSaveOpt = 3;
   people_.push_back(std::move(entry));
   current_ = static_cast<int>(people_.size()) - 1;

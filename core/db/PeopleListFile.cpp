@@ -11,10 +11,19 @@
 
 namespace {
 
+// The file's code page. GB18030 writes every GBK character with its GBK bytes, so files written in
+// GBK read as before, and holds what GBK lacks (a surname such as 𠮷, emoji) instead of "?".
+std::string ToFileText(const std::string& utf8) {
+  return platform::Convert(utf8, platform::Codepage::Utf8, platform::Codepage::Gb18030);
+}
+std::string FromFileText(const std::string& bytes) {
+  return platform::Convert(bytes, platform::Codepage::Gb18030, platform::Codepage::Utf8);
+}
+
 // A text field is one whitespace-free token: empty is "null", inner whitespace becomes '_'.
 std::string TextToken(const std::string& text) {
   if (text.empty()) return "null";
-  std::string token = platform::Utf8ToGbk(text);
+  std::string token = ToFileText(text);
   for (char& c : token) {
     if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') c = '_';
   }
@@ -52,7 +61,7 @@ bool ReadPerson(std::istream& in, PeopleInfo& p) {
   p.dGuid = platform::TextToGuid(token);
   const auto text = [&](std::string& s) {
     in >> token;
-    s = token == "null" ? std::string() : platform::GbkToUtf8(token);
+    s = token == "null" ? std::string() : FromFileText(token);
   };
   const auto flag = [&](bool& b) {
     in >> token;

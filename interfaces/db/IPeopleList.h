@@ -18,7 +18,7 @@ public:
   virtual int ImportFromFile(const std::string& path) = 0;
   virtual int SyncPeopleList() = 0;  // 1 done; negative codes: see CPeopleList
 
-  virtual int AddPeople(PeopleInfo& person) = 0;  // person.ipeopleId receives the new id
+  virtual int AddPeople(PeopleInfo& person) = 0;  // person receives the new id (and a GUID if it had none)
   virtual int ModifyPeopleById(int id, const PeopleInfo& person) = 0;
   virtual int ModifyPeopleByGuid(const GUID& guid, const PeopleInfo& person) = 0;
   virtual int UpdatePeopleLocation(const GUID& guid, const PeopleInfo& person) = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "interfaces/db/unshipped/IZiweiDbAccess.h"
 #include "interfaces/shell/IAstroContext.h"
 #include "interfaces/shell/IAugurModule.h"
 #include "interfaces/shell/ICustomModule.h"
@@ -105,6 +106,46 @@ TEST(ContractSlots, ModuleOperationsKeepTheirSlots) {
   EXPECT_EQ(TableIndex(&IAugurModule::CloseTempWindows), 5);
   EXPECT_EQ(TableIndex(&IAugurModule::ReservedA), 6);
   EXPECT_EQ(TableIndex(&IAugurModule::ReservedB), 7);
+}
+
+// The host hands the purple-star accessor to modules outside this system; its destructor is slot 0.
+#define ZIWEI_SLOT(op, slot) EXPECT_EQ(TableIndex(&IZiweiDbAccess::op), (slot) + 1) << #op
+
+TEST(ContractSlots, ZiweiAccessorOperationsKeepTheirSlots) {
+  ZIWEI_SLOT(Init, 1);
+  ZIWEI_SLOT(Uninit, 2);
+  ZIWEI_SLOT(GetZwPeople, 3);
+  ZIWEI_SLOT(GetResultGeJuExplain, 4);
+  ZIWEI_SLOT(GetResultStarAtLife, 5);
+  ZIWEI_SLOT(GetResultFourVaryAtPalace, 6);
+  ZIWEI_SLOT(GetResultPalaceDz, 7);
+  ZIWEI_SLOT(GetResultPalaceStar, 8);
+  ZIWEI_SLOT(GetResultFlowYear, 9);
+  ZIWEI_SLOT(GetResultFlowYearB, 10);
+  ZIWEI_SLOT(GetResultFlowYearB2, 11);
+  ZIWEI_SLOT(GetResultFlowYearB3, 12);
+  ZIWEI_SLOT(GetZwLoveStarInFQG, 13);
+  ZIWEI_SLOT(GetZwLoveStarSuitInFQG, 14);
+  ZIWEI_SLOT(GetZwLoveTaoHuaValueExp, 15);
+  ZIWEI_SLOT(GetZwLoveTaoHuaGeJu, 16);
+  ZIWEI_SLOT(GetZwLoveStarSuggestFull, 17);
+  ZIWEI_SLOT(GetZwLoveMarryQuality, 18);
+  ZIWEI_SLOT(GetZwLoveStarSuggest, 19);
+  ZIWEI_SLOT(GetZwLoveHeHunExp, 20);
+  ZIWEI_SLOT(GetResultFlowYearText, 21);
+  ZIWEI_SLOT(GetZwLoveStarInFQGNew, 22);
+  ZIWEI_SLOT(GetZwPeopleText, 23);
+  ZIWEI_SLOT(GetZwWorkAdvice, 24);
+  ZIWEI_SLOT(GetZwWorkSummary, 25);
+  ZIWEI_SLOT(GetZwCaiFuResult, 26);
+  ZIWEI_SLOT(HasRows, 27);
+}
+
+struct FullZiwei : IZiweiDbAccess {
+  virtual void OneMore() {}
+};
+TEST(ContractSlots, ZiweiAccessorHasTwentyEightSlots) {
+  EXPECT_EQ(TableIndex(&FullZiwei::OneMore), 27 + 2);
 }
 
 TEST(ContractSlots, InformationRecordsKeepTheirLayout) {

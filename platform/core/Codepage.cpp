@@ -12,7 +12,15 @@ namespace platform {
 namespace {
 
 const char* IconvName(Codepage cp) {
-  return cp == Codepage::Gbk ? "GBK" : "UTF-8";
+  switch (cp) {
+    case Codepage::Gbk:
+      return "GBK";
+    case Codepage::Gb18030:
+      return "GB18030";
+    case Codepage::Utf8:
+      break;
+  }
+  return "UTF-8";
 }
 
 // Opening a converter costs far more than a short conversion, so each thread keeps the

@@ -1,6 +1,8 @@
 #pragma once
 // Text conversion between the code pages the program meets: UTF-8 (the text of every std::string
-// inside the process), GBK (code page 936, for files and wires that name it) and the wide forms.
+// inside the process), GBK (code page 936, for files and wires that name it), GB18030 (GBK's
+// superset, which has every character: GBK's characters keep their bytes, the rest take four) and
+// the wide forms.
 // Conversions never fail: a character the target lacks becomes the default character and the
 // rest of the text is converted; an invalid byte sequence is skipped.
 #include <string>
@@ -8,7 +10,7 @@
 
 namespace platform {
 
-enum class Codepage { Utf8, Gbk };
+enum class Codepage { Utf8, Gbk, Gb18030 };
 
 // The local ("active") code page of this build: text in memory, ini files and paths is UTF-8.
 constexpr Codepage kActiveCodepage = Codepage::Utf8;

@@ -12,6 +12,7 @@
 #include "core/db/ResultDbKey.h"
 #include "core/db/tests/PeopleStoreSupport.h"
 #include "platform/core/Codepage.h"
+#include "platform/core/FileText.h"
 #include "platform/sqlite/SqliteDb.h"
 
 namespace {
@@ -156,6 +157,26 @@ TEST_F(PeopleListTest, DeletionKeepsTombstonesOfStoredPersonsOnly) {
   EXPECT_EQ(fresh.GetCurIndex(true), -1);
   EXPECT_EQ(fresh.GetCurIndex(false), 1) << "the first live person became host";
   EXPECT_EQ(Dump(store_.Store(), "select sPersonName from PEOPLE_LIST where bIsHost=1", 1), "丙");
+}
+
+// Persons added without a GUID each get their own, so deleting one leaves the others, both in this
+// run and after the next start.
+TEST_F(PeopleListTest, PersonsAddedWithoutAGuidAreDeletedOneByOne) {
+  std::vector<PeopleInfo> added;
+  for (const char* name : {"甲", "乙", "丙", "丁"}) {
+    PeopleInfo person = MakePerson(name);
+    person.dGuid = GUID{};
+    ASSERT_EQ(list_.AddPeople(person), 1) << name;
+    EXPECT_FALSE(person.dGuid.IsNull()) << "the caller learns the new GUID";
+    added.push_back(person);
+  }
+  EXPECT_NE(added[0].dGuid, added[1].dGuid);
+  ASSERT_EQ(list_.DeletePeopleByGuid(added[1].dGuid), 1);  // added in this run
+  CPeopleList fresh;
+  Reload(fresh);
+  ASSERT_EQ(fresh.DeletePeopleByGuid(added[2].dGuid), 1);  // read from the store
+  EXPECT_EQ(Dump(store_.Store(), "select sPersonName, iDataOpt from PEOPLE_LIST order by AutoCode", 2),
+            "甲|0;丙|2;丁|0");
 }
 
 TEST_F(PeopleListTest, LoadKeepsOneLiveHost) {
@@ -306,6 +327,51 @@ TEST_F(PeopleListTest, ExportThenImportChangesNothing) {
   ASSERT_EQ(loaded.ImportFromFile(path), 1);
   EXPECT_EQ(StoreRows(), before);
   EXPECT_EQ(loaded.GetPeopleCount(), 3);
+}
+
+// Characters GBK lacks (a rare surname, CJK extension B, emoji) survive the program's own export
+// and import; before, they came back as "?" and the import overwrote the stored names.
+TEST_F(PeopleListTest, ListFileKeepsEveryCharacter) {
+  PeopleInfo rare = MakePerson("𠮷-喆");
+  rare.sPersonTitle = "宝贝😀";
+  rare.sSaveUserInput = "𪚥";
+  list_.AddPeople(rare);
+  const std::string path = store_.dir.File("people.txt");
+  ASSERT_EQ(list_.ExportToFile(path), 1);
+  const std::string file = platform::ReadFileText(path).value_or("");
+  EXPECT_NE(
+      file.find(platform::Convert("𠮷-喆  宝贝😀  ", platform::Codepage::Utf8, platform::Codepage::Gb18030)),
+      std::string::npos);
+  EXPECT_EQ(file.find('?'), std::string::npos);
+
+  const std::string before = StoreRows();
+  ASSERT_EQ(list_.ImportFromFile(path), 1);
+  EXPECT_EQ(StoreRows(), before);
+  CPeopleList target;  // an empty store takes the persons whole
+  PeopleStoreFixture other;
+  other.InitList(target);
+  ASSERT_EQ(target.ImportFromFile(path), 1);
+  PeopleInfo read;
+  ASSERT_EQ(target.GetPeopleByGuid(rare.dGuid, read), 1);
+  EXPECT_EQ(read.sPersonName + read.sPersonTitle + read.sSaveUserInput, "𠮷-喆宝贝😀𪚥");
+}
+
+// A file of GBK text, as the list files were written so far, reads as it always did and is written
+// back byte for byte.
+TEST_F(PeopleListTest, AGbkListFileIsWrittenBackByteForByte) {
+  const auto gbk = [](const std::string& utf8) { return platform::Utf8ToGbk(utf8); };
+  std::string line = "0E5F2A4C-3B7D-4E21-9A1B-2C3D4E5F6A7B " + gbk("张-伟") + "  " + gbk("先生") +
+                     "  1  0  null  " + gbk("男") + "  " + gbk("中国|华北|北京|市中心") + "  null  " +
+                     gbk("北纬") + "  ";
+  for (int v : {8, 116, 23, 39, 54, -30, 0, 1980, 5, 17, 8, 30, 1980, 4, 3}) line += std::to_string(v) + "  ";
+  line += gbk("辰时") + "  null  1  0  \n";
+  const std::string legacy = std::string(CPeopleList::kFileTag) + "\n" + line;
+  const std::string path = store_.dir.File("legacy.txt"), again = store_.dir.File("again.txt");
+  std::ofstream(path, std::ios::binary) << legacy;
+  ASSERT_EQ(list_.ImportFromFile(path), 1);
+  ASSERT_EQ(LiveNames(), std::vector<std::string>{"张-伟"});
+  ASSERT_EQ(list_.ExportToFile(again), 1);
+  EXPECT_EQ(platform::ReadFileText(again).value_or(""), legacy);
 }
 
 TEST_F(PeopleListTest, ImportAddsNewRevivesDeletedAndSavesChanged) {

@@ -423,3 +423,7 @@ bool CZiweiDbAccess::GetZwCaiFuResult(const std::string& star, const std::string
   return FirstRow("select sResult from zwCaiFuResult where sStarName=? and sStarState like ? escape '\\' ",
                   {star, ContainsPattern(state)}, [&](const DbRow& r) { out = r[0]; });
 }
+
+bool CZiweiDbAccess::HasRows(const std::string& sql, int /*reserved*/) {
+  return FirstRow(sql, {}, [](const DbRow&) {});
+}

@@ -38,6 +38,7 @@ public:
   bool GetZwWorkAdvice(const std::string& star, const std::string& state, std::string& out) override;
   bool GetZwWorkSummary(const std::string& star, const std::string& state, std::string& out) override;
   bool GetZwCaiFuResult(const std::string& star, const std::string& state, std::string& out) override;
+  bool HasRows(const std::string& sql, int reserved) override;
 
   // The row tests and text filling of the palace readings.
   static bool MatchPalaceRow(const DbRow& row, const ZwPalaceQuery& query, ZwPalaceRec& record);

@@ -76,4 +76,8 @@ public:
   virtual bool GetZwWorkAdvice(const std::string& star, const std::string& state, std::string& out) = 0;
   virtual bool GetZwWorkSummary(const std::string& star, const std::string& state, std::string& out) = 0;
   virtual bool GetZwCaiFuResult(const std::string& star, const std::string& state, std::string& out) = 0;
+  // Whether the statement yields a row; false also without a database or when it fails. The text
+  // is run as it stands, so it must be the caller's own SQL, never built from outside input.
+  // `reserved` is not read.
+  virtual bool HasRows(const std::string& sql, int reserved) = 0;
 };

@@ -100,9 +100,7 @@ bool CNamingHistory::Add(const TOVIN_USER_INFO& request) {
 
 bool CNamingHistory::Record(const TOVIN_USER_INFO& request) {
   if (!db_) return false;
-  const auto same = std::find_if(rows_.begin(), rows_.end(),
-                                 [&](const TovinHistoryRow& row) { return SameRow(row.info, request); });
-  return same != rows_.end() || Add(request);
+  return (!rows_.empty() && SameRow(rows_.back().info, request)) || Add(request);
 }
 
 bool CNamingHistory::Delete(int code) {

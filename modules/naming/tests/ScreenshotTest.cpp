@@ -32,14 +32,15 @@ int Colours(const QImage& img) {
 class ScreenshotTest : public WithPluginApp, public ::testing::Test {
 protected:
   void SetUp() override {
-    // Earlier requests, as a family who came back would have them.
-    dbs.People().RunSql(
+    // Earlier requests, as a family who came back would have them: the last one went back to the first.
+    ASSERT_TRUE(dbs.People().RunSql(
         "insert into TovinHistory(sFamilyName,sSex,sBirthProvince,sBirthCity,iYear,iMonth,iDay,iHour,iMinute,"
         "bTimeGL,iNameNumber,bSetName,iSetWicthName,sSetNameWord,sDisLikeWords) values"
         "('王','男','北京市','朝阳区',2024,3,9,8,30,1,2,0,2,'',''),"
         "('欧阳','女','福建省','福州市',2023,12,31,23,5,1,2,1,1,'思',''),"
-        "('李','女','广东省','广州市',2024,5,20,14,0,1,1,0,2,'','刚强')",
-        {});
+        "('李','女','广东省','广州市',2024,5,20,14,0,1,1,0,2,'','刚强'),"
+        "('王','男','北京市','朝阳区',2024,3,9,8,30,1,2,0,2,'','')",
+        {}));
     host.dbs = &dbs;
     host.places = &places;
     ASSERT_TRUE(plugin.Init(31000, &host));
@@ -71,6 +72,7 @@ TEST_F(ScreenshotTest, TheGuideAndItsSections) {
   ASSERT_NE(history, nullptr);
   ASSERT_TRUE(platform::html::webtest::WaitForLoaded(*history));
   ASSERT_TRUE(platform::html::webtest::WaitForPaint(*history));
+  EXPECT_EQ(guide.ChinesePanel().History().Rows().size(), 4u);
   Save(*out, "naming_chinese.png");
   guide.ChinesePanel().OnBtnMore();
   Save(*out, "naming_chinese_more.png");

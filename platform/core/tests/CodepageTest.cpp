@@ -5,7 +5,8 @@
 using namespace platform;
 
 // Every double-byte GBK code (lead 0x81-0xFE, trail 0x40-0xFE except 0x7F) that the code page
-// defines must survive GBK -> UTF-8 -> UTF-16 -> GBK unchanged.
+// defines must survive GBK -> UTF-8 -> UTF-16 -> GBK unchanged, and GB18030 must read and write it
+// with the same two bytes (so a GBK file is a GB18030 file byte for byte).
 TEST(Codepage, EveryGbkDoubleByteCodeRoundTrips) {
   int defined = 0;
   for (int lead = 0x81; lead <= 0xFE; ++lead) {
@@ -21,6 +22,9 @@ TEST(Codepage, EveryGbkDoubleByteCodeRoundTrips) {
       EXPECT_EQ(FromUtf16(u16, Codepage::Utf8), utf8);
       EXPECT_EQ(FromUtf16(u16, Codepage::Gbk), std::string(in)) << std::hex << lead << ' ' << trail;
       EXPECT_EQ(ToWide(in, Codepage::Gbk).size(), 1u);
+      EXPECT_EQ(Convert(utf8, Codepage::Utf8, Codepage::Gb18030), std::string(in))
+          << std::hex << lead << ' ' << trail;
+      EXPECT_EQ(Convert(in, Codepage::Gb18030, Codepage::Utf8), utf8) << std::hex << lead << ' ' << trail;
     }
   }
   EXPECT_GT(defined, 21000);  // GBK assigns 21886 double-byte codes
@@ -40,6 +44,22 @@ TEST(Codepage, UnmappableCharacterIsReplacedAndTheRestKept) {
   EXPECT_EQ(Utf8ToGbk("a😀b"), "a?b");
   EXPECT_EQ(FromUtf16(u"张𠮷三", Codepage::Gbk), "\xD5\xC5?\xC8\xFD");
   EXPECT_EQ(FromWide(L"x\U0001F600y", Codepage::Gbk), "x?y");
+}
+
+// What GBK lacks takes four bytes in GB18030 and comes back whole.
+TEST(Codepage, Gb18030HoldsWhatGbkLacks) {
+  const struct {
+    const char* utf8;
+    std::string gb18030;
+  } cases[] = {{"𠮷-喆", std::string("\x95\x34\xB2\x35-\x86\xB4")},
+               {"a😀b", std::string("a\x94\x39\xFC\x36"
+                                   "b")},
+               {"张三", std::string("\xD5\xC5\xC8\xFD")}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Convert(c.utf8, Codepage::Utf8, Codepage::Gb18030), c.gb18030) << c.utf8;
+    EXPECT_EQ(Convert(c.gb18030, Codepage::Gb18030, Codepage::Utf8), c.utf8) << c.utf8;
+    EXPECT_EQ(ToWide(c.gb18030, Codepage::Gb18030), ToWide(c.utf8, Codepage::Utf8)) << c.utf8;
+  }
 }
 
 TEST(Codepage, InvalidInputIsSkippedNotFatal) {

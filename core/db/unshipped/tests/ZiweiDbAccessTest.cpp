@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/db/tests/ResultDbFixture.h"
+#include "core/db/unshipped/ZiweiDbAccess.h"
 
 namespace {
 
@@ -239,6 +240,22 @@ TEST_F(ZiweiDbAccessTest, SpousePalaceReadings) {
   missing.sPalaceDz = "卯";
   ZwTextList fallback;
   EXPECT_FALSE(zw_->GetZwLoveStarInFQG(missing, {}, fallback));
+}
+
+TEST_F(ZiweiDbAccessTest, HasRowsRunsTheCallersStatement) {
+  const struct {
+    const char* sql;
+    bool rows;
+  } cases[] = {{"select sResult from zwCaiFuResult where sStarName = '紫微'", true},
+               {"select sResult from zwCaiFuResult where sStarName = '天机'", false},
+               {"select sResult from zwCaiFuResult where sStarName = '%'", false},
+               {"select * from zwPeople where sSummary like '%帝%'", true},
+               {"select * from noSuchTable", false},
+               {"not sql at all", false}};
+  for (const auto& c : cases) EXPECT_EQ(zw_->HasRows(c.sql, 0), c.rows) << c.sql;
+
+  CZiweiDbAccess detached;
+  EXPECT_FALSE(detached.HasRows("select 1", 0)) << "no database attached";
 }
 
 }  // namespace

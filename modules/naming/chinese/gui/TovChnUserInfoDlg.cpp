@@ -500,7 +500,7 @@ void CTovChnUserInfoDlg::paintEvent(QPaintEvent* e) {
 void CTovChnUserInfoDlg::OnBtnStart() {
   if (!ValidateInput()) return;
   const TOVIN_USER_INFO request = FillUserInfo();
-  // A request the history holds already (a record run again) adds no row.
+  // Running the newest request of the history again adds no row.
   if (history_.HasStore()) {
     if (history_.Record(request)) {
       RefreshHistoryList();

@@ -166,9 +166,9 @@ TEST_F(ChildInputTest, HistoryRowsComeBackIntoTheForm) {
   EXPECT_TRUE(panel.WishCodes().empty());
 }
 
-// A record run again: no second row, whether the family ran something else in between or started
-// the program again.
-TEST_F(ChildInputTest, ARecordRunAgainKeepsOneRow) {
+// A record run again after another request is listed again as the newest; run again straight away,
+// or with other wishes only, it adds no row, also after the program started again.
+TEST_F(ChildInputTest, ARecordRunAgainIsListedAsTheNewest) {
   dbs.SetWishes(4);
   // A panel as the program opens it, and its history page.
   const auto open = [&](Panel& p) -> FakeHtmlView& {
@@ -207,24 +207,31 @@ TEST_F(ChildInputTest, ARecordRunAgainKeepsOneRow) {
   ASSERT_TRUE(page.Click(Find::Id("sel_" + std::to_string(wang))));
   EXPECT_TRUE(edit(first, Panel::kIdWishes).isEmpty()) << "wishes are not stored";
   first.OnBtnStart();
-  EXPECT_EQ(first.History().Rows().size(), 2u) << "running a record again adds no row";
+  ASSERT_EQ(first.History().Rows().size(), 3u) << "back to an earlier request: listed again";
+  const int wangAgain = first.History().Rows()[2].iAutoCode;
+  first.OnBtnStart();
+  EXPECT_EQ(first.History().Rows().size(), 3u) << "running the newest request again adds no row";
   first.SetWishes({"愿零二"}, {13});
   first.OnBtnStart();
-  EXPECT_EQ(first.History().Rows().size(), 2u) << "other wishes alone add no row";
+  EXPECT_EQ(first.History().Rows().size(), 3u) << "other wishes alone add no row";
+  EXPECT_EQ(page.Texts(Find::Class("row")).front(), page.Text("sel_" + std::to_string(wangAgain)));
   EXPECT_TRUE(boxes.asked.empty());
 
   Panel again;  // the program started again
   FakeHtmlView& page2 = open(again);
-  ASSERT_EQ(page2.Count(Find::Class("row")), 2);
+  ASSERT_EQ(page2.Count(Find::Class("row")), 3);
   ASSERT_TRUE(page2.Click(Find::Id("sel_" + std::to_string(li))));
   EXPECT_FALSE(again.Expanded()) << "nothing behind the expander: the avoided characters were off";
   EXPECT_TRUE(edit(again, Panel::kIdWishes).isEmpty());
   EXPECT_TRUE(edit(again, Panel::kIdDislikeChars).isEmpty());
   again.OnBtnStart();
-  ASSERT_TRUE(page2.Click(Find::Id("sel_" + std::to_string(wang))));
+  EXPECT_EQ(again.History().Rows().size(), 4u);
+  ASSERT_TRUE(page2.Click(Find::Id("sel_" + std::to_string(wangAgain))));
   again.OnBtnStart();
-  EXPECT_EQ(again.History().Rows().size(), 2u);
-  EXPECT_EQ(page2.Count(Find::Class("row")), 2);
+  ASSERT_TRUE(page2.Click(Find::Id("sel_" + std::to_string(wang))));
+  again.OnBtnStart();  // the same request as the newest row, from an older row of it
+  EXPECT_EQ(again.History().Rows().size(), 5u);
+  EXPECT_EQ(page2.Count(Find::Class("row")), 5);
   EXPECT_TRUE(boxes.asked.empty());
 }
 

@@ -94,8 +94,8 @@ TEST_F(NamingHistoryTest, TheKeyOfANewRowIsItsRowInTheTable) {
   EXPECT_EQ(history_.Find(12345), nullptr);
 }
 
-// A request the history holds adds no row, also when read back from the table (which keeps fewer
-// fields than a request has) and whatever its wishes.
+// Repeating the newest request adds no row, also when it was read back from the table (which keeps
+// fewer fields than a request has) and whatever its wishes.
 TEST_F(NamingHistoryTest, ARequestHeldAlreadyAddsNoRow) {
   TOVIN_USER_INFO r = Request("王");
   r.bTackCareNNc = r.bConsiderSex = true;  // as the form sends it; the table keeps neither
@@ -113,6 +113,24 @@ TEST_F(NamingHistoryTest, ARequestHeldAlreadyAddsNoRow) {
   r.bDislikeWordsFlag = true;  // now a condition: another row
   ASSERT_TRUE(again.Record(r));
   EXPECT_EQ(Reloaded().Rows().size(), 2u);
+}
+
+// Going back to an earlier request lists it again as the newest: A, B, A are three rows, and the
+// list page shows them newest first. Only a repeat of the newest row is left out.
+TEST_F(NamingHistoryTest, ARequestDifferentFromTheNewestIsRecordedAgain) {
+  const TOVIN_USER_INFO a = Request("王"), b = Request("李");
+  for (const TOVIN_USER_INFO* r : {&a, &b, &a, &a}) ASSERT_TRUE(history_.Record(*r));
+  const auto surnames = [](const CNamingHistory& history) {
+    std::string out;
+    for (const TovinHistoryRow& row : history.Rows()) out += row.info.sFamilyName;
+    return out;
+  };
+  EXPECT_EQ(surnames(history_), "王李王");
+  CNamingHistory again = Reloaded();
+  EXPECT_EQ(surnames(again), "王李王");
+  ASSERT_TRUE(again.Record(a));  // the newest row, read back: still a repeat
+  ASSERT_TRUE(again.Record(b));
+  EXPECT_EQ(surnames(Reloaded()), "王李王李");
 }
 
 TEST_F(NamingHistoryTest, ARowLeavesTheListOnlyWhenItsDeleteSucceeded) {
