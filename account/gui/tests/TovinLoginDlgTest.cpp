@@ -25,6 +25,7 @@
 #include "dialogs/tests/DialogTestApp.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/Message.h"
+#include "server/LoginThrottle.h"
 #include "server/testing/AccountLoopback.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/ExComboBox.h"
@@ -89,6 +90,26 @@ protected:
     return location.substr(at + 5, location.find('&', at) - at - 5);
   }
 
+  // Clicks "登录", answering each captcha box that opens with the code read off the server (saving
+  // the box's picture under `screenshot` when given); how many opened.
+  int LogInAnsweringCaptchas(CTovinLoginDlg& dialog, const QString& screenshot = {}) {
+    int captchas = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* box = dynamic_cast<CLoginByCap*>(QApplication::activeModalWidget());
+      if (!box) return;
+      ++captchas;
+      EXPECT_FALSE(box->Picture().isNull());
+      if (!screenshot.isEmpty()) SaveToBuild(Render(*box), screenshot);
+      QTest::keyClicks(box->findChild<QLineEdit*>(), loopback.Platform().LastCaptchaCode().c_str());
+      for (auto* b : box->findChildren<QPushButton*>())
+        if (platform::ControlId(b) == CLoginByCap::kLoginId) b->click();
+    });
+    answer.start(50);
+    dialog.LoginButton()->click();
+    return captchas;
+  }
+
   qtv::testing::TempDir config;
   server::testing::AccountLoopback loopback{Options(GetParam())};
 };
@@ -124,21 +145,7 @@ TEST_P(LoginDialog, LogsInWithTheRememberedAccountThroughTheAuthorisationPage) {
   EXPECT_FALSE(dialog.Browser()->isVisible()) << "the authorisation page works unseen";
 
   // With the captcha switch on, the platform asks for a code, which the test reads off the server.
-  int captchas = 0;
-  QTimer answer;
-  QObject::connect(&answer, &QTimer::timeout, [&] {
-    auto* box = dynamic_cast<CLoginByCap*>(QApplication::activeModalWidget());
-    if (!box) return;
-    ++captchas;
-    EXPECT_FALSE(box->Picture().isNull());
-    QTest::keyClicks(box->findChild<QLineEdit*>(), loopback.Platform().LastCaptchaCode().c_str());
-    for (auto* b : box->findChildren<QPushButton*>())
-      if (platform::ControlId(b) == CLoginByCap::kLoginId) b->click();
-  });
-  answer.start(50);
-  dialog.LoginButton()->click();
-  answer.stop();
-  EXPECT_EQ(captchas, GetParam() ? 1 : 0);
+  EXPECT_EQ(LogInAnsweringCaptchas(dialog), GetParam() ? 1 : 0);
 
   // The page is filled in and submitted; its redirect ends the dialog.
   ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, kWaitMs));
@@ -227,6 +234,23 @@ TEST_P(LoginRefusals, RefusesTheGuestAWrongPasswordAndForeignRedirects) {
   ASSERT_EQ(boxes.asked.size(), 3u);
   EXPECT_EQ(boxes.asked[2].text, "您己经登录，若要切换用户登录，请先退出软件！");
   EXPECT_EQ(GuiHost().client->GetUserName(), "李雷");
+}
+
+// Strangers at other addresses have guessed at 王芳's account, and this address has never signed in
+// to it: the platform asks for a captcha, the dialog shows it, and the typed code lets the owner in
+// through both logins.
+TEST_P(LoginRefusals, TheOwnerOfAnAccountUnderAttackGetsInWithACaptcha) {
+  loopback.Platform().Throttle().SetClock([] { return int64_t{1000000}; });  // the strangers' turn stays
+  for (int i = 0; i <= server::LoginThrottle::kNewAddressAfter; ++i)
+    ASSERT_TRUE(loopback.Platform().Throttle().Attempt("王芳", "127.0.5." + std::to_string(1 + i)).allowed);
+  CTovinLoginDlg dialog;
+  ASSERT_NO_FATAL_FAILURE(Open(dialog));
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  EXPECT_EQ(LogInAnsweringCaptchas(dialog, QStringLiteral("login-captcha-under-attack.png")), 1);
+  EXPECT_TRUE(boxes.asked.empty()) << boxes.asked.front().text;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, kWaitMs));
+  EXPECT_EQ(dialog.result(), platform::IDOK);
+  EXPECT_EQ(GuiHost().client->GetUserName(), "王芳");
 }
 
 // "注册新用户" opens the registration page over the login dialog, on the skin's paper, in the
