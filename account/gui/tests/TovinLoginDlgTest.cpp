@@ -17,6 +17,7 @@
 #include "account/AccountConfig.h"
 #include "account/RememberedAccounts.h"
 #include "account/Transport.h"
+#include "account/UserNames.h"
 #include "account/gui/Explorer1.h"
 #include "account/gui/LoginByCap.h"
 #include "account/gui/RegisterPageDlg.h"
@@ -296,19 +297,29 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
       return QTest::qWaitFor([&] { return filled; }, kWaitMs) &&
              (QTest::keyClick(browser->focusProxy(), Qt::Key_Return), true);
     };
+    // The page's error line once it reads `expected` (or what it read last).
+    auto error = std::make_shared<QString>();  // outlives any answer still on its way
+    auto shows = [&](const QString& expected) {
+      (void)QTest::qWaitFor(
+          [&] {
+            browser->RunScript(QStringLiteral("var e=document.getElementById('error');e?e.textContent:''"),
+                               [error](const QVariant& v) { *error = v.toString(); });
+            return *error == expected;
+          },
+          kWaitMs);
+      return *error;
+    };
     // A name already taken: the page says so, and the window stays for another.
     ASSERT_TRUE(submit(QStringLiteral("王芳")));
-    auto error = std::make_shared<QString>();  // outlives any answer still on its way
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          browser->RunScript(QStringLiteral("var e=document.getElementById('error');e?e.textContent:''"),
-                             [error](const QVariant& v) { *error = v.toString(); });
-          return !error->isEmpty();
-        },
-        kWaitMs));
-    EXPECT_EQ(*error, QStringLiteral("该用户名已被注册"));
+    EXPECT_EQ(shows(QStringLiteral("该用户名已被注册")), QStringLiteral("该用户名已被注册"));
     EXPECT_TRUE(page->isVisible());
     EXPECT_TRUE(boxes.asked.empty()) << boxes.asked.front().text;
+    // A name that would look like another, with a character that shows nothing: the page says why.
+    ASSERT_TRUE(submit(QStringLiteral("韩梅梅\u200B")));
+    const QString invisible =
+        QString::fromUtf8(account::UserNameFaultText(account::UserNameFault::kInvisible));
+    EXPECT_EQ(shows(invisible), invisible);
+    SaveToBuild(Render(*page), QStringLiteral("register-page-refused.png"));
 
     ASSERT_TRUE(submit(QStringLiteral("韩梅梅")));
     closed = QTest::qWaitFor([&] { return !page->isVisible(); }, kWaitMs);
