@@ -1,16 +1,77 @@
 #include "account/UserNames.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/core/Codepage.h"
 
 namespace account {
 
-bool IsValidUserName(std::string_view name) {
-  if (name.empty() || name.front() == ' ' || !platform::IsValidUtf8(name) ||
-      platform::GbkWidth(name) > kMaxUserNameBytes)
-    return false;
+namespace {
+
+struct Range {
+  char32_t first, last;
+  UserNameFault fault;
+};
+
+constexpr auto kI = UserNameFault::kInvisible;
+constexpr auto kB = UserNameFault::kOddBlank;
+
+// The characters a name may not hold beyond the controls, in order: the format characters (Unicode
+// category Cf), the other default-ignorable code points (fillers, variation selectors, the
+// combining grapheme joiner, the reserved ranges beside them), and the separators other than the
+// ordinary blank (Zs, Zl, Zp).
+constexpr Range kRefused[] = {
+    {0x00A0, 0x00A0, kB},   {0x00AD, 0x00AD, kI},   {0x034F, 0x034F, kI},   {0x0600, 0x0605, kI},
+    {0x061C, 0x061C, kI},   {0x06DD, 0x06DD, kI},   {0x070F, 0x070F, kI},   {0x0890, 0x0891, kI},
+    {0x08E2, 0x08E2, kI},   {0x115F, 0x1160, kI},   {0x1680, 0x1680, kB},   {0x17B4, 0x17B5, kI},
+    {0x180B, 0x180F, kI},   {0x2000, 0x200A, kB},   {0x200B, 0x200F, kI},   {0x2028, 0x2029, kB},
+    {0x202A, 0x202E, kI},   {0x202F, 0x202F, kB},   {0x205F, 0x205F, kB},   {0x2060, 0x206F, kI},
+    {0x3000, 0x3000, kB},   {0x3164, 0x3164, kI},   {0xFE00, 0xFE0F, kI},   {0xFEFF, 0xFEFF, kI},
+    {0xFFA0, 0xFFA0, kI},   {0xFFF0, 0xFFFB, kI},   {0x110BD, 0x110BD, kI}, {0x110CD, 0x110CD, kI},
+    {0x13430, 0x1343F, kI}, {0x1BCA0, 0x1BCA3, kI}, {0x1D173, 0x1D17A, kI}, {0xE0000, 0xE0FFF, kI},
+};
+
+UserNameFault CharacterFault(char32_t c) {
+  if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return UserNameFault::kControl;  // C0, DEL and C1
+  auto it = std::upper_bound(std::begin(kRefused), std::end(kRefused), c,
+                             [](char32_t value, const Range& range) { return value < range.first; });
+  if (it == std::begin(kRefused)) return UserNameFault::kNone;
+  --it;
+  return c <= it->last ? it->fault : UserNameFault::kNone;
+}
+
+}  // namespace
+
+UserNameFault CheckUserName(std::string_view name) {
+  if (name.empty()) return UserNameFault::kLength;
+  if (!platform::IsValidUtf8(name)) return UserNameFault::kEncoding;
+  if (platform::GbkWidth(name) > kMaxUserNameBytes) return UserNameFault::kLength;
   for (char32_t c : platform::ToWide(name, platform::Codepage::Utf8))
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return false;  // C0, DEL and C1 controls
-  return true;
+    if (auto fault = CharacterFault(c); fault != UserNameFault::kNone) return fault;
+  // After the characters: a name ending in U+3000 is told about the odd blank, not the edge.
+  if (name.front() == ' ' || name.back() == ' ') return UserNameFault::kEdgeBlank;
+  return UserNameFault::kNone;
+}
+
+const char* UserNameFaultText(UserNameFault fault) {
+  switch (fault) {
+    case UserNameFault::kNone:
+      return "";
+    case UserNameFault::kLength:
+      return "用户名须为1到70个字节（一个汉字算两个字节）";
+    case UserNameFault::kEncoding:
+      return "用户名含有无法识别的字符";
+    case UserNameFault::kEdgeBlank:
+      return "用户名的开头和结尾不能是空格";
+    case UserNameFault::kControl:
+      return "用户名不能含控制字符";
+    case UserNameFault::kInvisible:
+      return "用户名含有看不见的字符，请删去后重新输入";
+    case UserNameFault::kOddBlank:
+      return "用户名中的空格只能是半角空格，不能有全角空格、换行等";
+  }
+  return "";
 }
 
 }  // namespace account

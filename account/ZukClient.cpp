@@ -395,6 +395,16 @@ bool CZukClient::Login(const std::string& user, const std::string& password, con
     return false;
   }
   m_nErrno = reply->code;
+  if (reply->code == packet::kBadCaptcha && captcha.empty()) {
+    // "Captcha wrong" to a login that carried none: the platform wants one before it checks this
+    // password (strangers are guessing at the account). A fresh initialisation brings its picture,
+    // which the caller shows as for any captcha.
+    m_bLogInit = false;
+    if (!LogInit(status)) {
+      FailLogin(status == 1);
+      return false;
+    }
+  }
   if (reply->code == packet::kLoginOk) {
     std::vector<uint8_t> payload = HexToBytes(reply->payloadHex);
     std::string ticket = DesDecrypt(payload, m_strDesKey);

@@ -4,6 +4,7 @@
 #include <json/value.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ctime>
 
@@ -201,13 +202,13 @@ bool AccountPlatform::NeedsCaptcha(const std::string& peer) {
   return it->second.first >= options_.failuresBeforeCaptcha;
 }
 
-void AccountPlatform::CountFailure(const std::string& peer) {
+void AccountPlatform::CountFailure(const std::string& peer, bool askCaptcha) {
   if (failures_.size() >= kMaxPacketSessions) {  // bound the table: forget what has gone stale
     for (auto it = failures_.begin(); it != failures_.end();)
       it = UnixNow() - it->second.second > 900 ? failures_.erase(it) : std::next(it);
   }
   auto& entry = failures_[peer];
-  entry.first += 1;
+  entry.first = std::max(entry.first + 1, askCaptcha ? options_.failuresBeforeCaptcha : 0);
   entry.second = UnixNow();
 }
 
@@ -284,8 +285,19 @@ std::string AccountPlatform::PacketLogin(const std::string& body, const std::str
     return pk::BuildReply(reply, false);
   }
   const std::string address = platform::listener::ClientAddressKey(peer);
-  if (!throttle_.Attempt(user, address).allowed) {
-    reply.code = pk::kTooManyLogins;  // the client says "登录次数太多"
+  const bool solvedCaptcha = !session.captcha.empty();  // a wrong one was answered above
+  const auto verdict = throttle_.Attempt(user, address, solvedCaptcha);
+  if (!verdict.allowed) {
+    if (verdict.underAttack && !solvedCaptcha) {
+      // Strangers are guessing at the account: its owner gets past them with a captcha. The client
+      // takes this answer to a login without one as the platform asking for one, and this address's
+      // next initialisation brings the picture.
+      std::lock_guard lock(mutex_);
+      CountFailure(peer, true);
+      reply.code = pk::kBadCaptcha;
+    } else {
+      reply.code = pk::kTooManyLogins;  // the client says "登录次数太多"
+    }
     return pk::BuildReply(reply, false);
   }
   auto uid = store_->CheckPassword(user, proof);
@@ -442,8 +454,8 @@ void AccountPlatform::HandleRegister(const httplib::Request& req, httplib::Respo
     httplib::Params fields = FormFields(req);
     std::string user = Field(fields, "username");
     std::string password = Field(fields, "password");
-    if (!account::IsValidUserName(user)) {
-      message = "用户名须为1到70字节，不含控制字符";
+    if (auto fault = account::CheckUserName(user); fault != account::UserNameFault::kNone) {
+      message = account::UserNameFaultText(fault);
     } else if (password.empty() || platform::GbkWidth(password) > 64) {
       message = "密码须为1到64字节";
     } else if (!store_->CreateUser(user, Field(fields, "email"),

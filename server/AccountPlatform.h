@@ -44,7 +44,9 @@ private:
   std::string PacketInit(const std::string& body, const std::string& peer);
   std::string PacketLogin(const std::string& body, const std::string& peer);
   bool NeedsCaptcha(const std::string& peer);
-  void CountFailure(const std::string& peer);
+  // A failed packet login of `peer`; enough of them, or `askCaptcha`, and its initialisations bring a
+  // captcha.
+  void CountFailure(const std::string& peer, bool askCaptcha = false);
 
   void HandleCookieLogin(const httplib::Request& req, httplib::Response& res);
   void HandlePasswordLogin(const httplib::Request& req, httplib::Response& res);

@@ -78,25 +78,29 @@ std::string PairKey(const std::string& account, const std::string& address) {
 }  // namespace
 
 LoginThrottle::Verdict LoginThrottle::CheckLocked(const std::string& account, const std::string& address,
-                                                  int64_t now) {
-  const std::string pair = PairKey(account, address);
-  Verdict worst = Look(pairs_, pair, kPairPolicy, now);
-  auto consider = [&worst](const Verdict& verdict) {
-    if (!verdict.allowed && (worst.allowed || verdict.waitMs > worst.waitMs)) worst = verdict;
+                                                  int64_t now, bool solvedCaptcha, bool* aheadOfTurns) {
+  auto worse = [](const Verdict& a, const Verdict& b) {
+    return !b.allowed && (a.allowed || b.waitMs > a.waitMs) ? b : a;
   };
-  consider(Look(addresses_, address, kAddressPolicy, now));
+  const std::string pair = PairKey(account, address);
+  const Verdict own =
+      worse(Look(pairs_, pair, kPairPolicy, now), Look(addresses_, address, kAddressPolicy, now));
   // The account as a whole holds back only the addresses that have failed on it themselves.
-  auto own = pairs_.find(pair);
-  if (own != pairs_.end() && own->second.failures > 0)
-    consider(Look(accounts_, account, kAccountPolicy, now));
+  Verdict held;
+  auto mine = pairs_.find(pair);
+  if (mine != pairs_.end() && mine->second.failures > 0) held = Look(accounts_, account, kAccountPolicy, now);
   // An account guessed at from many addresses lets the addresses new to it through one at a time.
   auto whole = accounts_.find(account);
   if (whole != accounts_.end() && IsNewAddress(account, address, now)) {
     Refresh(whole->second, kAccountPolicy, now);
     if (whole->second.failures >= kNewAddressAfter && now < whole->second.newAddressAtMs)
-      consider({false, false, whole->second.newAddressAtMs - now});
+      held = worse(held, {false, false, whole->second.newAddressAtMs - now});
   }
-  return worst;
+  if (held.allowed || !own.allowed) return worse(own, held);
+  held.underAttack = true;
+  if (!solvedCaptcha || whole->second.newAddressAtMs - now >= kCaptchaAheadMs) return held;
+  if (aheadOfTurns) *aheadOfTurns = true;
+  return {};
 }
 
 bool LoginThrottle::IsNewAddress(const std::string& account, const std::string& address, int64_t now) {
@@ -132,19 +136,27 @@ void LoginThrottle::Remember(const std::string& account, const std::string& addr
 LoginThrottle::Verdict LoginThrottle::Check(const std::string& account, const std::string& client) {
   const std::string address = platform::listener::ClientAddressKey(client);
   std::lock_guard lock(mutex_);
-  return CheckLocked(account, address, Now());
+  return CheckLocked(account, address, Now(), false);
 }
 
-LoginThrottle::Verdict LoginThrottle::Attempt(const std::string& account, const std::string& client) {
+LoginThrottle::Verdict LoginThrottle::Attempt(const std::string& account, const std::string& client,
+                                              bool solvedCaptcha) {
   const std::string address = platform::listener::ClientAddressKey(client);
   std::lock_guard lock(mutex_);
   const int64_t now = Now();
-  const Verdict verdict = CheckLocked(account, address, now);
-  if (!verdict.allowed) return verdict;
-  if (IsNewAddress(account, address, now)) {
-    auto whole = accounts_.find(account);
-    if (whole != accounts_.end() && whole->second.failures >= kNewAddressAfter)
-      whole->second.newAddressAtMs = now + kNewAddressEveryMs;
+  bool aheadOfTurns = false;
+  const Verdict verdict = CheckLocked(account, address, now, solvedCaptcha, &aheadOfTurns);
+  if (!verdict.allowed) {
+    // Polling for the account's turns costs the poller's address as a guess would.
+    if (verdict.underAttack) Count(addresses_, address, kAddressPolicy, now);
+    return verdict;
+  }
+  auto whole = accounts_.find(account);
+  if (aheadOfTurns) {
+    whole->second.newAddressAtMs = std::max(whole->second.newAddressAtMs, now) + kNewAddressEveryMs;
+  } else if (whole != accounts_.end() && whole->second.failures >= kNewAddressAfter &&
+             IsNewAddress(account, address, now)) {
+    whole->second.newAddressAtMs = now + kNewAddressEveryMs;
   }
   Count(pairs_, PairKey(account, address), kPairPolicy, now);
   Count(addresses_, address, kAddressPolicy, now);

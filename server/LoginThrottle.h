@@ -11,6 +11,11 @@
 // account has failed often, an address new to it (one that has neither failed on it nor signed in to
 // it) may try only one at a time, every few seconds. The addresses an account has signed in from are
 // remembered, so its owner still gets in from home at once. An IPv6 address counts by its /64.
+// Those two holds of an account under attack (the turns of new addresses, and its count over the
+// addresses that failed on it) are what strangers can take from the owner, so the owner away from
+// home has a way past them that guessing machines cannot race for: a try that carries a solved
+// captcha goes ahead of the turns and takes one, still held by its own address's counts. A try the
+// account's holds refuse costs its address a failure, so one address cannot sit polling for turns.
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -46,6 +51,11 @@ public:
   // a thousand guesses at once. It is a wait, not a lock: the owner away from home still gets a turn.
   static constexpr int kNewAddressAfter = 10;
   static constexpr int64_t kNewAddressEveryMs = 5000;
+  // A try with a solved captcha takes the next turn even before it is due, pushing the turns after
+  // it back, so captchas add no guesses to the account's rate; but only while the turns already
+  // taken reach no further than this ahead, or a machine that reads captchas could push the turns
+  // away for good.
+  static constexpr int64_t kCaptchaAheadMs = 60000;
   // The addresses an account signed in from that let its owner past that wait: the latest few of
   // each account (home, work, a phone), for as long as a family goes without signing in.
   static constexpr size_t kKnownAddressesPerAccount = 8;
@@ -58,10 +68,13 @@ public:
     bool allowed = true;
     bool locked = false;  // refused for the whole lock time, not just a wait
     int64_t waitMs = 0;
+    // Refused only by the holds of an account under attack, which a try with a solved captcha gets
+    // past (unless captchas have taken the turns kCaptchaAheadMs ahead).
+    bool underAttack = false;
   };
   // Asked before the password is checked, with the client's address: when the attempt is allowed,
-  // it is counted as a failure at once.
-  Verdict Attempt(const std::string& account, const std::string& client);
+  // it is counted as a failure at once. `solvedCaptcha`: the try carries a captcha its client read.
+  Verdict Attempt(const std::string& account, const std::string& client, bool solvedCaptcha = false);
   // The verdict the next attempt would get, counting nothing.
   Verdict Check(const std::string& account, const std::string& client);
   // After an allowed attempt whose password was right: clears the count of the account from this
@@ -92,7 +105,9 @@ private:
   static void MakeRoom(Table& table, const ThrottlePolicy& policy, int64_t now);
   static Verdict Look(Table& table, const std::string& key, const ThrottlePolicy& policy, int64_t now);
   static void TakeBack(Table& table, const std::string& key, const ThrottlePolicy& policy);
-  Verdict CheckLocked(const std::string& account, const std::string& address, int64_t now);
+  // `aheadOfTurns` is set when a solved captcha let the try past the account's holds.
+  Verdict CheckLocked(const std::string& account, const std::string& address, int64_t now, bool solvedCaptcha,
+                      bool* aheadOfTurns = nullptr);
   bool IsNewAddress(const std::string& account, const std::string& address, int64_t now);
   void Remember(const std::string& account, const std::string& address, int64_t now);
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "account/ZukClient.h"
+#include "server/LoginThrottle.h"
 #include "server/testing/AccountLoopback.h"
 
 namespace {
@@ -127,6 +128,31 @@ TEST(LoginThrottle, GuessingIsSlowedThenLockedOnEveryPathAndTheOwnerGetsInAfterw
     now += 15 * 60000;
     EXPECT_EQ(attempt("正确密码1").outcome, Outcome::Accepted);
   }
+}
+
+TEST(LoginThrottle, TheOwnerOfAnAccountUnderAttackGetsInWithACaptcha) {
+  AccountLoopback loopback;
+  ASSERT_TRUE(loopback.Started());
+  ASSERT_TRUE(loopback.RegisterUser("王芳", "正确密码1"));
+  // The clock stands still, so the strangers' turn stays theirs.
+  loopback.Platform().Throttle().SetClock([] { return int64_t{1000000}; });
+  // Strangers at other addresses have guessed at the account, which has never been signed in to.
+  for (int i = 0; i <= server::LoginThrottle::kNewAddressAfter; ++i)
+    ASSERT_TRUE(loopback.Platform().Throttle().Attempt("王芳", "127.0.5." + std::to_string(1 + i)).allowed);
+
+  // The owner's program, from an address new to the account: the platform asks for a captcha.
+  zukclient::CZukClient client(*account::AccountConfig::Load(loopback.AppPath()));
+  int status = 0;
+  EXPECT_FALSE(client.Login("王芳", "正确密码1", "", false, "", status));
+  ASSERT_EQ(status, 1) << client.GetErrno() << " " << client.GetErrMsgA();
+  EXPECT_EQ(client.GetCaptchaImage().rfind("P5\n", 0), 0u);
+  // Read and typed, it lets the owner in, and then through the authorisation form as well.
+  status = 0;
+  EXPECT_TRUE(client.Login("王芳", "正确密码1", loopback.Platform().LastCaptchaCode(), false, "", status))
+      << client.GetErrno() << " " << client.GetErrMsgA();
+  EXPECT_FALSE(loopback.AuthorizationCode("王芳", "正确密码1").empty());
+  // A stranger without a captcha still waits for the turn.
+  EXPECT_FALSE(loopback.Platform().Throttle().Attempt("王芳", "127.0.5.100").allowed);
 }
 
 TEST(LoginThrottle, LoginBodiesAreSmall) {

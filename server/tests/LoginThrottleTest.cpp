@@ -81,6 +81,43 @@ TEST_F(Throttle, GuessesFromManyAddressesTakeTurnsAndTheOwnerGetsIn) {
   EXPECT_TRUE(throttle.Check("王芳", "10.9.9.9").allowed);
 }
 
+TEST_F(Throttle, ASolvedCaptchaGoesAheadOfTheTurnsAndPollingCostsTheAddress) {
+  using server::LoginThrottle;
+  // Strangers have used up the free failures of an account that has never been signed in to, and
+  // one of them has taken the turn of new addresses.
+  for (int i = 0; i <= LoginThrottle::kNewAddressAfter; ++i)
+    ASSERT_TRUE(throttle.Attempt("王芳", "10.1.0." + std::to_string(i)).allowed) << i;
+
+  // The owner, away from home: refused without a captcha, let through with one at once.
+  auto asked = throttle.Attempt("王芳", "10.2.0.1");
+  EXPECT_FALSE(asked.allowed);
+  EXPECT_TRUE(asked.underAttack);
+  EXPECT_TRUE(throttle.Attempt("王芳", "10.2.0.1", true).allowed);
+  // A typo, then the right password with a new captcha, although the account's count now holds the
+  // address back like any that failed on it.
+  EXPECT_FALSE(throttle.Attempt("王芳", "10.2.0.1").allowed);
+  ASSERT_TRUE(throttle.Attempt("王芳", "10.2.0.1", true).allowed);
+  throttle.Succeeded("王芳", "10.2.0.1");
+  EXPECT_TRUE(throttle.Check("王芳", "10.2.0.1").allowed) << "now an address the account signs in from";
+
+  // Each captcha took a turn: the strangers' next one is that much later.
+  EXPECT_EQ(throttle.Check("王芳", "10.1.1.1").waitMs, 3 * LoginThrottle::kNewAddressEveryMs);
+  // Captchas read by a machine get no further than a minute of turns ahead.
+  int ahead = 0;
+  for (int i = 0; i < 100; ++i)
+    ahead += throttle.Attempt("王芳", "10.4.0." + std::to_string(i), true).allowed;
+  EXPECT_EQ(ahead, LoginThrottle::kCaptchaAheadMs / LoginThrottle::kNewAddressEveryMs - 3);
+
+  // An address polling for turns pays for each refusal: past its free failures it waits for itself,
+  // whatever account it asks for.
+  for (int i = 0; i < LoginThrottle::kAddressPolicy.freeFailures; ++i)
+    ASSERT_FALSE(throttle.Attempt("王芳", "10.3.0.1").allowed);
+  EXPECT_TRUE(throttle.Check("李雷", "10.3.0.1").allowed);
+  EXPECT_FALSE(throttle.Attempt("王芳", "10.3.0.1").allowed);
+  EXPECT_FALSE(throttle.Check("李雷", "10.3.0.1").allowed);
+  EXPECT_FALSE(throttle.Check("李雷", "10.3.0.1").underAttack) << "its own count, no captcha helps";
+}
+
 TEST_F(Throttle, AnIpv6AddressCountsByItsNetwork) {
   // Every address of one /64 is one client: its failures add up, and a new one is not new.
   for (int i = 1; i <= 4; ++i)

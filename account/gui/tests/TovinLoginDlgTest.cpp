@@ -17,6 +17,7 @@
 #include "account/AccountConfig.h"
 #include "account/RememberedAccounts.h"
 #include "account/Transport.h"
+#include "account/UserNames.h"
 #include "account/gui/Explorer1.h"
 #include "account/gui/LoginByCap.h"
 #include "account/gui/RegisterPageDlg.h"
@@ -25,6 +26,7 @@
 #include "dialogs/tests/DialogTestApp.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/Message.h"
+#include "server/LoginThrottle.h"
 #include "server/testing/AccountLoopback.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/ExComboBox.h"
@@ -89,6 +91,26 @@ protected:
     return location.substr(at + 5, location.find('&', at) - at - 5);
   }
 
+  // Clicks "登录", answering each captcha box that opens with the code read off the server (saving
+  // the box's picture under `screenshot` when given); how many opened.
+  int LogInAnsweringCaptchas(CTovinLoginDlg& dialog, const QString& screenshot = {}) {
+    int captchas = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* box = dynamic_cast<CLoginByCap*>(QApplication::activeModalWidget());
+      if (!box) return;
+      ++captchas;
+      EXPECT_FALSE(box->Picture().isNull());
+      if (!screenshot.isEmpty()) SaveToBuild(Render(*box), screenshot);
+      QTest::keyClicks(box->findChild<QLineEdit*>(), loopback.Platform().LastCaptchaCode().c_str());
+      for (auto* b : box->findChildren<QPushButton*>())
+        if (platform::ControlId(b) == CLoginByCap::kLoginId) b->click();
+    });
+    answer.start(50);
+    dialog.LoginButton()->click();
+    return captchas;
+  }
+
   qtv::testing::TempDir config;
   server::testing::AccountLoopback loopback{Options(GetParam())};
 };
@@ -124,21 +146,7 @@ TEST_P(LoginDialog, LogsInWithTheRememberedAccountThroughTheAuthorisationPage) {
   EXPECT_FALSE(dialog.Browser()->isVisible()) << "the authorisation page works unseen";
 
   // With the captcha switch on, the platform asks for a code, which the test reads off the server.
-  int captchas = 0;
-  QTimer answer;
-  QObject::connect(&answer, &QTimer::timeout, [&] {
-    auto* box = dynamic_cast<CLoginByCap*>(QApplication::activeModalWidget());
-    if (!box) return;
-    ++captchas;
-    EXPECT_FALSE(box->Picture().isNull());
-    QTest::keyClicks(box->findChild<QLineEdit*>(), loopback.Platform().LastCaptchaCode().c_str());
-    for (auto* b : box->findChildren<QPushButton*>())
-      if (platform::ControlId(b) == CLoginByCap::kLoginId) b->click();
-  });
-  answer.start(50);
-  dialog.LoginButton()->click();
-  answer.stop();
-  EXPECT_EQ(captchas, GetParam() ? 1 : 0);
+  EXPECT_EQ(LogInAnsweringCaptchas(dialog), GetParam() ? 1 : 0);
 
   // The page is filled in and submitted; its redirect ends the dialog.
   ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, kWaitMs));
@@ -229,6 +237,23 @@ TEST_P(LoginRefusals, RefusesTheGuestAWrongPasswordAndForeignRedirects) {
   EXPECT_EQ(GuiHost().client->GetUserName(), "李雷");
 }
 
+// Strangers at other addresses have guessed at 王芳's account, and this address has never signed in
+// to it: the platform asks for a captcha, the dialog shows it, and the typed code lets the owner in
+// through both logins.
+TEST_P(LoginRefusals, TheOwnerOfAnAccountUnderAttackGetsInWithACaptcha) {
+  loopback.Platform().Throttle().SetClock([] { return int64_t{1000000}; });  // the strangers' turn stays
+  for (int i = 0; i <= server::LoginThrottle::kNewAddressAfter; ++i)
+    ASSERT_TRUE(loopback.Platform().Throttle().Attempt("王芳", "127.0.5." + std::to_string(1 + i)).allowed);
+  CTovinLoginDlg dialog;
+  ASSERT_NO_FATAL_FAILURE(Open(dialog));
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  EXPECT_EQ(LogInAnsweringCaptchas(dialog, QStringLiteral("login-captcha-under-attack.png")), 1);
+  EXPECT_TRUE(boxes.asked.empty()) << boxes.asked.front().text;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, kWaitMs));
+  EXPECT_EQ(dialog.result(), platform::IDOK);
+  EXPECT_EQ(GuiHost().client->GetUserName(), "王芳");
+}
+
 // "注册新用户" opens the registration page over the login dialog, on the skin's paper, in the
 // program's own browser, which trusts the program's anchor (the stand-in server's own certificate).
 // Return sends the form; the window closes once the account is made, and the dialog takes its name
@@ -272,19 +297,29 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
       return QTest::qWaitFor([&] { return filled; }, kWaitMs) &&
              (QTest::keyClick(browser->focusProxy(), Qt::Key_Return), true);
     };
+    // The page's error line once it reads `expected` (or what it read last).
+    auto error = std::make_shared<QString>();  // outlives any answer still on its way
+    auto shows = [&](const QString& expected) {
+      (void)QTest::qWaitFor(
+          [&] {
+            browser->RunScript(QStringLiteral("var e=document.getElementById('error');e?e.textContent:''"),
+                               [error](const QVariant& v) { *error = v.toString(); });
+            return *error == expected;
+          },
+          kWaitMs);
+      return *error;
+    };
     // A name already taken: the page says so, and the window stays for another.
     ASSERT_TRUE(submit(QStringLiteral("王芳")));
-    auto error = std::make_shared<QString>();  // outlives any answer still on its way
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          browser->RunScript(QStringLiteral("var e=document.getElementById('error');e?e.textContent:''"),
-                             [error](const QVariant& v) { *error = v.toString(); });
-          return !error->isEmpty();
-        },
-        kWaitMs));
-    EXPECT_EQ(*error, QStringLiteral("该用户名已被注册"));
+    EXPECT_EQ(shows(QStringLiteral("该用户名已被注册")), QStringLiteral("该用户名已被注册"));
     EXPECT_TRUE(page->isVisible());
     EXPECT_TRUE(boxes.asked.empty()) << boxes.asked.front().text;
+    // A name that would look like another, with a character that shows nothing: the page says why.
+    ASSERT_TRUE(submit(QStringLiteral("韩梅梅\u200B")));
+    const QString invisible =
+        QString::fromUtf8(account::UserNameFaultText(account::UserNameFault::kInvisible));
+    EXPECT_EQ(shows(invisible), invisible);
+    SaveToBuild(Render(*page), QStringLiteral("register-page-refused.png"));
 
     ASSERT_TRUE(submit(QStringLiteral("韩梅梅")));
     closed = QTest::qWaitFor([&] { return !page->isVisible(); }, kWaitMs);
