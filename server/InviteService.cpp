@@ -107,7 +107,7 @@ void InviteService::HandleSoap(const httplib::Request& req, httplib::Response& r
     throttle_.Succeeded(account, address);
     result = invite::BuildContactXml(it->second.contacts);
   }
-  res.set_content(invite::BuildSoapResponse(request->ns, request->operation, result),
+  res.set_content(invite::BuildSoapResponse(data_.serviceNamespace, request->operation, result),
                   "text/xml; charset=utf-8");
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "account/AccountConfig.h"
 #include "invite/core/InviteWire.h"
 #include "server/LoginThrottle.h"
 #include "server/Service.h"
@@ -33,6 +34,9 @@ struct InviteData {
   std::map<std::string, InviteAccount> msnAccounts;
   std::string qqNumber, qqPassword;                            // the one QQ sign-in the friend page knows
   std::vector<std::pair<std::string, std::string>> qqFriends;  // number, nickname
+  // The namespace every answer is in: the service's own root URL. A request names the namespace it
+  // was written in, and an answer that echoed it could be made broken XML or carry markup.
+  std::string serviceNamespace = std::string(account::kDefaultOrigin) + "/";
 
   // The demonstration accounts of a fresh install.
   static InviteData Demo();

@@ -166,7 +166,9 @@ bool StatsCollector::ReadRows(const std::string& text, const std::string& appKey
   // JSON text is UTF-8; rows the collector could not hand on as text are refused here.
   if (!platform::IsValidUtf8(text)) return false;
   Json::Value root;
-  if (!platform::json::Read(text, root, {.wholeText = true})) return false;
+  // Standard JSON, as the SDK writes it: a member given twice ("data" twice kept only the last) or a
+  // comment is no batch of ours.
+  if (!platform::json::Read(text, root, {.strict = true})) return false;
   if (!root.isObject() || !root.isMember("data") || !root["data"].isArray()) return false;
   const Json::Value& data = root["data"];
   if (data.size() > kMaxRows) return false;

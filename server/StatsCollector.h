@@ -1,8 +1,9 @@
 #pragma once
 // The statistics collector: POST /statistics/v1/collect/<app key> with a body {"data":[row,...]}
 // sent as JSON or gzip. Each row (a JSON object, or a JSON string for full-catch rows) is stored;
-// the answer is 200. A batch that cannot be read (bad gzip, bad JSON, text that is not UTF-8, wrong
-// shape, more rows than the SDK sends) is answered 400 and nothing of it is stored; a batch past its
+// the answer is 200. A batch that cannot be read (bad gzip or bytes after it, JSON that is not
+// standard, such as a member given twice or a comment, text that is not UTF-8, wrong shape, more rows
+// than the SDK sends) is answered 400 and nothing of it is stored; a batch past its
 // client address's rate, 429, which the SDK keeps and sends again later; the collector never
 // answers 500. A key at its quota makes room by dropping its oldest rows; rows expire after a
 // retention time, which frees their quota.

@@ -191,6 +191,34 @@ TEST_F(InviteClientTest, TheServiceRefusesEntitiesUnread) {
   EXPECT_LT(res->body.size(), 1000u);
 }
 
+// A request may be written in any namespace; the answer is in the service's own, and nothing of the
+// request's namespace reaches it.
+TEST_F(InviteClientTest, TheServiceAnswersInItsOwnNamespace) {
+  // A quote of each kind and markup: escaped as the request carries it, and as read.
+  const std::string escaped = "urn:x&quot;'&gt;&lt;injected/&gt;";
+  const std::string ns = "urn:x\"'><injected/>";
+  const std::string email = "demo@163.com", password = "demo123";
+  const std::string body =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+      "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><GetMailContact xmlns=\"" +
+      escaped + "\"><email>" + email + "</email><password>" + password + "</password><checkCode>" +
+      CheckCode(email + password + kDefaultClientKey, kDefaultSalt) +
+      "</checkCode></GetMailContact></soap:Body></soap:Envelope>";
+  httplib::Headers headers{{"SOAPAction", SoapAction(ns, kGetMailContact)}};
+  const auto res = Client()->Post(kServicePath, headers, body, "text/xml; charset=utf-8");
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 200) << res->body;
+  std::string error;
+  const auto result = ReadSoapResult(res->body, kGetMailContact, &error);
+  ASSERT_TRUE(result) << error << "\n" << res->body;
+  std::vector<InviteContact> contacts;
+  EXPECT_TRUE(ReadContactXml(*result, contacts, &error)) << error;
+  EXPECT_EQ(contacts.size(), 3u);
+  EXPECT_NE(res->body.find("<GetMailContactResponse xmlns=\"https://127.0.0.1:18443/\">"), std::string::npos)
+      << res->body;
+  EXPECT_EQ(res->body.find("injected"), std::string::npos) << res->body;
+}
+
 TEST(InviteQQPageTest, FriendRecordsBecomeQQMailAddresses) {
   CInvite invite(InviteSettings::FromIni(""));
   struct Case {

@@ -43,7 +43,8 @@ std::optional<std::string> GzipDecompress(std::string_view input, size_t maxOutp
     }
   }
   inflateEnd(&zs);
-  if (rc != Z_STREAM_END) return std::nullopt;
+  // Bytes after the stream's end are no part of it: a body that carries them is damaged.
+  if (rc != Z_STREAM_END || zs.avail_in != 0) return std::nullopt;
   return out;
 }
 

@@ -11,8 +11,8 @@ namespace platform::http {
 // level 8). Empty optional on any zlib failure.
 std::optional<std::string> GzipCompress(std::string_view input);
 
-// Inflates a gzip (or zlib) stream; empty optional when the stream is damaged, truncated or would
-// inflate beyond maxOutput bytes.
+// Inflates a gzip (or zlib) stream; empty optional when the stream is damaged, truncated, followed
+// by anything or would inflate beyond maxOutput bytes.
 std::optional<std::string> GzipDecompress(std::string_view input, size_t maxOutput);
 
 }  // namespace platform::http

@@ -50,6 +50,8 @@ const char* Reason(int status) {
       return "Bad Request";
     case 413:
       return "Payload Too Large";
+    case 415:
+      return "Unsupported Media Type";
     case 431:
       return "Request Header Fields Too Large";
     case 501:
@@ -491,6 +493,9 @@ ConnectionHub::Step ConnectionHub::Advance(Connection* conn) {
       case HeadStatus::UnknownEncoding:
         Refuse(conn, 501, "不支持的传输编码");
         return Step::Wait;
+      case HeadStatus::ContentCoded:
+        Refuse(conn, 415, "不支持的内容编码");
+        return Step::Wait;
       case HeadStatus::Complete:
         break;
     }
@@ -553,7 +558,8 @@ void ConnectionHub::Refuse(Connection* conn, int status, const char* message) {
   const std::string text =
       "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) +
       "\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " + std::to_string(body.size()) +
-      "\r\nConnection: close\r\n\r\n" + body;
+      // A refused content coding names the one taken.
+      (status == 415 ? "\r\nAccept-Encoding: identity" : "") + "\r\nConnection: close\r\n\r\n" + body;
   ERR_clear_error();
   if (SSL_write(conn->ssl, text.data(), static_cast<int>(text.size())) > 0) {
     ERR_clear_error();

@@ -50,6 +50,21 @@ bool ParseLength(std::string_view text, uint64_t* value) {
   return true;
 }
 
+// Whether a Content-Encoding value names any coding but identity. The HTTP layer inflates a body it
+// labels (whatever the case, after percent-decoding the value, by the first such header), after its
+// size was checked and before any route runs: a small compressed body would cost what it inflates
+// to. No client of ours compresses a body, so any coding is refused, however it is spelt.
+bool NamesACoding(std::string_view value) {
+  while (!value.empty()) {
+    const size_t comma = value.find(',');
+    if (std::string_view coding = Trim(value.substr(0, comma));
+        !coding.empty() && !platform::EqualsNoCase(coding, "identity"))
+      return true;
+    value = comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
+  }
+  return false;
+}
+
 }  // namespace
 
 HeadStatus ParseRequestHead(std::string_view bytes, size_t maxHeadBytes, RequestHead* head) {
@@ -68,7 +83,7 @@ HeadStatus ParseRequestHead(std::string_view bytes, size_t maxHeadBytes, Request
   head->method = std::string(line.substr(0, sp1));
   head->path = DecodePath(line.substr(sp1 + 1, sp2 - sp1 - 1));
 
-  bool haveLength = false, haveEncoding = false;
+  bool haveLength = false, haveEncoding = false, coded = false;
   for (size_t pos = lineEnd + 1; pos < end + 1;) {
     const size_t next = bytes.find('\n', pos);
     std::string_view raw = bytes.substr(pos, next - pos);
@@ -87,6 +102,8 @@ HeadStatus ParseRequestHead(std::string_view bytes, size_t maxHeadBytes, Request
     } else if (platform::EqualsNoCase(name, "Transfer-Encoding")) {
       if (haveEncoding || !platform::EqualsNoCase(value, "chunked")) return HeadStatus::UnknownEncoding;
       haveEncoding = true;
+    } else if (platform::EqualsNoCase(name, "Content-Encoding")) {
+      coded = coded || NamesACoding(value);
     } else if (platform::EqualsNoCase(name, "Expect") && value == "100-continue") {
       head->expectOffset = lineStart;
       head->expectBytes = pos - lineStart;
@@ -94,6 +111,7 @@ HeadStatus ParseRequestHead(std::string_view bytes, size_t maxHeadBytes, Request
   }
   // Both framings at once is how requests are smuggled past a reader that picks the other one.
   if (haveLength && haveEncoding) return HeadStatus::Malformed;
+  if (coded) return HeadStatus::ContentCoded;
   head->chunked = haveEncoding;
   return HeadStatus::Complete;
 }

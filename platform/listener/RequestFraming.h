@@ -21,11 +21,12 @@ struct RequestHead {
 };
 
 enum class HeadStatus {
-  NeedMore,        // no blank line yet
-  Complete,        // head parsed into RequestHead
-  Malformed,       // 400
-  TooLarge,        // 431: no blank line within the allowed size
-  UnknownEncoding  // 501: a transfer coding other than chunked
+  NeedMore,         // no blank line yet
+  Complete,         // head parsed into RequestHead
+  Malformed,        // 400
+  TooLarge,         // 431: no blank line within the allowed size
+  UnknownEncoding,  // 501: a transfer coding other than chunked
+  ContentCoded      // 415: a content coding other than identity
 };
 
 // Parses the head at the start of `bytes`, which must hold no more than `maxHeadBytes` of it.

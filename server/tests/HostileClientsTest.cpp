@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/FileText.h"
+#include "platform/http/Gzip.h"
 #include "platform/http/HttpClient.h"
 #include "platform/json/JsonText.h"
 #include "platform/listener/TlsCertificate.h"
@@ -32,16 +33,17 @@ using server::testing::AccountLoopback;
 
 namespace {
 
-// One request from `source`, sent as it stands; the answer (head and body), empty when none came.
+// One request from `source`, sent as it stands (`moreLines`: further header lines, each ending in
+// CRLF); the answer (head and body), empty when none came.
 std::string Exchange(AccountLoopback& srv, const std::string& source, const std::string& method,
                      const std::string& path, const std::string& body = {},
-                     const std::string& type = "application/json") {
+                     const std::string& type = "application/json", const std::string& moreLines = {}) {
   RawTlsClient client;
   if (!client.Connect(source, srv.Port()) || !client.Handshake()) return {};
   const std::string head =
       method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(srv.Port()) +
       "\r\nContent-Type: " + type + "\r\nContent-Length: " + std::to_string(body.size()) +
-      "\r\nConnection: close\r\n\r\n";
+      "\r\nConnection: close\r\n" + moreLines + "\r\n";
   if (!client.Send(head + body)) return {};
   return client.ReadAnswer(20000);
 }
@@ -252,6 +254,36 @@ TEST(HostileClients, AnUploadIsReadAsTheProgramWritesIt) {
   EXPECT_EQ(kept.body.find(Guid(1)), std::string::npos) << "nothing was stored";
   EXPECT_EQ(Fetch(srv, "/uploaddata?sid=" + sid, UploadBody("ZukUl_PepList", "[]"), "POST").status, 200)
       << "the program's own upload";
+}
+
+// A compressed body is refused before anything inflates it: a small one would otherwise cost what it
+// inflates to before any route or sign-in check ran.
+TEST(HostileClients, ACompressedBodyIsRefusedBeforeItIsInflated) {
+  AccountLoopback srv;
+  ASSERT_TRUE(srv.Started());
+  const std::string sid = NewSession(srv, "李娜");
+  ASSERT_FALSE(sid.empty());
+  const std::string zeros = *platform::http::GzipCompress(std::string(8u << 20, '\0'));  // 8 KB on the wire
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string body;
+  };
+  const Case cases[] = {
+      {"a people list", "/uploaddata?sid=" + sid,
+       *platform::http::GzipCompress(UploadBody("ZukUl_PepList", R"([{"dGuid":")" + Guid(7) + R"("}])"))},
+      {"zeros without a session", "/uploaddata?sid=none", zeros},
+      {"zeros to the login", "/login", zeros},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string answer =
+        Exchange(srv, "127.0.1.40", "POST", c.path, c.body, "application/json", "Content-Encoding: gzip\r\n");
+    EXPECT_EQ(StatusOf(answer), 415) << answer.substr(0, 200);
+  }
+  const auto kept =
+      Fetch(srv, "/downloaddata?sid=" + sid, R"({"option":"ZukDl_PepList","vercode":"1"})", "POST");
+  EXPECT_EQ(kept.body.find(Guid(7)), std::string::npos) << "nothing was stored";
 }
 
 TEST(HostileClients, StrangersGuessingCannotLockTheOwnerOut) {

@@ -42,6 +42,7 @@ struct Upload {
   bool gzip;
   long status;
   std::vector<std::string> stored;
+  std::string after = {};  // bytes sent after the (gzipped) body
 };
 
 }  // namespace
@@ -64,6 +65,14 @@ TEST(StatsCollector, AnswersEachBatchAndStoresOnlyReadableOnes) {
       {"data not an array", R"({"data":{"a":1}})", false, 400, {}},
       {"number row", R"({"data":[{"a":1},7]})", false, 400, {}},
       {"not gzip but says so", "plain text", true, 400, {}},
+      {"data given twice", R"({"data":[{"a":1}],"data":[]})", false, 400, {}},
+      {"gzip followed by garbage", R"({"data":[{"a":1}]})", true, 400, {}, "garbage"},
+      {"gzip followed by another batch",
+       R"({"data":[{"a":1}]})",
+       true,
+       400,
+       {},
+       *GzipCompress(R"({"data":[]})")},
       {"chinese rows", R"({"data":[{"名":"王芳"},"张三"]})", false, 200, {R"({"名":"王芳"})", "张三"}},
       {"a byte that is not utf-8", "{\"data\":[{\"a\":\"ok\"},{\"b\":\"\xFF\"}]}", false, 400, {}},
       {"gbk text", "{\"data\":[\"\xD6\xD0\xCE\xC4\"]}", true, 400, {}},
@@ -86,7 +95,7 @@ TEST(StatsCollector, AnswersEachBatchAndStoresOnlyReadableOnes) {
     Request r;
     r.method = "POST";
     r.url = srv.CollectUrl("appkey");
-    r.body = c.gzip && c.body != "plain text" ? *GzipCompress(c.body) : c.body;
+    r.body = (c.gzip && c.body != "plain text" ? *GzipCompress(c.body) : c.body) + c.after;
     r.headers = {{"Content-Type", c.gzip ? "application/gzip" : "application/json"}};
     auto answer = client.Send(r);
     EXPECT_EQ(answer.status, c.status) << answer.error;

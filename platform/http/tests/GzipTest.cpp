@@ -21,6 +21,8 @@ TEST(Gzip, DamagedOrOversizedStreamsAreRefused) {
   auto packed = *GzipCompress(std::string(10000, 'a'));
   EXPECT_FALSE(GzipDecompress(packed.substr(0, packed.size() / 2), 1 << 20));
   EXPECT_FALSE(GzipDecompress("not gzip at all", 1 << 20));
+  EXPECT_FALSE(GzipDecompress(packed + "garbage", 1 << 20));
+  EXPECT_FALSE(GzipDecompress(packed + packed, 1 << 20)) << "a second stream after the first";
   EXPECT_FALSE(GzipDecompress(packed, 9999));
   EXPECT_TRUE(GzipDecompress(packed, 10000));
 }

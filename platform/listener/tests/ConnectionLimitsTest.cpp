@@ -121,6 +121,37 @@ TEST(RequestFraming, FindsWhereEachRequestEnds) {
   }
 }
 
+// Any content coding is refused on the head, however it is spelt; identity alone is none.
+TEST(RequestFraming, RefusesEveryContentCoding) {
+  using S = platform::listener::HeadStatus;
+  struct Case {
+    const char* lines;
+    S status;
+  };
+  const Case cases[] = {
+      {"Content-Encoding: gzip", S::ContentCoded},
+      {"content-encoding:deflate", S::ContentCoded},
+      {"Content-Encoding: GZIP", S::ContentCoded},
+      {"Content-Encoding: x-gzip", S::ContentCoded},
+      {"Content-Encoding: \tbr ", S::ContentCoded},
+      {"Content-Encoding: %67zip", S::ContentCoded},
+      {"Content-Encoding: gzip, identity", S::ContentCoded},
+      {"Content-Encoding: identity,,gzip", S::ContentCoded},
+      {"Content-Encoding: identity\r\nContent-Encoding: gzip", S::ContentCoded},
+      {"Content-Encoding: gzip\r\nContent-Encoding: identity", S::ContentCoded},
+      {"Content-Encoding: gzip\n", S::ContentCoded},  // a line the server would skip: refused all the same
+      {"Content-Encoding: identity, IDENTITY", S::Complete},
+      {"Content-Encoding: ", S::Complete},
+      {"X-Content-Encoding: gzip", S::Complete},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    const std::string bytes = std::string("POST /e HTTP/1.1\r\nContent-Length: 2\r\n") + c.lines + "\r\n\r\n";
+    platform::listener::RequestHead head;
+    EXPECT_EQ(platform::listener::ParseRequestHead(bytes, 256, &head), c.status);
+  }
+}
+
 TEST(RequestFraming, FollowsChunksAsTheyArrive) {
   using S = platform::listener::ChunkScanner::Status;
   const std::string body = "4\r\nabcd\r\n3;ext=1\r\nefg\r\n0\r\n\r\nGET /next";
@@ -290,6 +321,27 @@ TEST(ConnectionLimits, RefusesLargeBodiesWithoutReadingThem) {
   EXPECT_LT(qtv::testing::PeakMemoryBytes(), 200u << 20);
 #endif
   EXPECT_EQ(srv.Get("/ping").status, 200);
+}
+
+// A compressed body would be inflated whole before any route saw it: every coding the server's HTTP
+// layer would inflate is refused on the head, before a byte of the body is sent.
+TEST(ConnectionLimits, RefusesCompressedBodiesOnTheHead) {
+  Echo srv;
+  ASSERT_TRUE(srv.Started());
+  for (const char* coding :
+       {"Content-Encoding: gzip", "content-encoding: deflate", "Content-Encoding: %67zip",
+        "Content-Encoding: br", "Content-Encoding: gzip\r\nContent-Encoding: identity"}) {
+    SCOPED_TRACE(coding);
+    auto client = srv.Open();
+    ASSERT_TRUE(client);
+    ASSERT_TRUE(client->Send(std::string("POST /big/echo HTTP/1.1\r\nContent-Type: application/json\r\n") +
+                             coding + "\r\nContent-Length: 65536\r\n\r\n"));
+    const std::string answer = client->ReadAnswer(5000);
+    EXPECT_EQ(StatusOf(answer), 415);
+    EXPECT_NE(answer.find("Accept-Encoding: identity"), std::string::npos) << answer;
+    EXPECT_TRUE(client->WaitClosed(5000));
+  }
+  EXPECT_EQ(srv.Post("/big/echo", "plain").body, "5:plain");
 }
 
 TEST(ConnectionLimits, HeadsWithoutBodiesHoldNoMemory) {
