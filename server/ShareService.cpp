@@ -61,6 +61,20 @@ constexpr double kPostsPerSecond = 1.0 / 30;
 constexpr size_t kMaxIdentityBytes = 128;
 constexpr size_t kMaxNonceBytes = 64;
 
+// Drops the entries of `table` used longest ago: at least a tenth of it, so a full table is not
+// sorted again at every new entry.
+template <class Table, class LastUsed>
+void DropLeastRecentlyUsed(Table& table, LastUsed lastUsed) {
+  if (table.empty()) return;
+  std::vector<int64_t> used;
+  used.reserve(table.size());
+  for (const auto& entry : table) used.push_back(lastUsed(entry));
+  auto cut = used.begin() + static_cast<std::ptrdiff_t>(used.size() / 10);
+  std::nth_element(used.begin(), cut, used.end());
+  const int64_t upTo = *cut;
+  std::erase_if(table, [&](const auto& entry) { return lastUsed(entry) <= upTo; });
+}
+
 void TooMany(httplib::Response& res, int64_t waitMs) {
   res.set_header("Retry-After", std::to_string(RateLimit::RetryAfterSeconds(waitMs)));
   Error(res, 429, "too many requests");
@@ -141,15 +155,22 @@ ShareService::Stamp ShareService::TakeStamp(const std::string& nonce, int64_t ti
 void ShareService::MakeSessionRoom(int64_t now) {
   std::erase_if(sessions_,
                 [&](const auto& entry) { return now - entry.second.lastUsedMs > limits_.sessionIdleMs; });
-  if (sessions_.size() < limits_.maxSessions) return;
   // Still full of live sessions: the least recently used tenth goes.
-  std::vector<int64_t> used;
-  used.reserve(sessions_.size());
-  for (const auto& entry : sessions_) used.push_back(entry.second.lastUsedMs);
-  auto cut = used.begin() + static_cast<std::ptrdiff_t>(used.size() / 10);
-  std::nth_element(used.begin(), cut, used.end());
-  const int64_t upTo = *cut;
-  std::erase_if(sessions_, [upTo](const auto& entry) { return entry.second.lastUsedMs <= upTo; });
+  if (sessions_.size() >= limits_.maxSessions)
+    DropLeastRecentlyUsed(sessions_, [](const auto& entry) { return entry.second.lastUsedMs; });
+}
+
+bool ShareService::UseBinding(const std::string& identity, int snstype, int64_t now) {
+  auto it = bindings_.find({identity, snstype});
+  if (it == bindings_.end()) return false;
+  it->second = now;
+  return true;
+}
+
+void ShareService::Bind(const std::string& identity, int snstype, int64_t now) {
+  if (!bindings_.count({identity, snstype}) && bindings_.size() >= limits_.maxBindings)
+    DropLeastRecentlyUsed(bindings_, [](const auto& entry) { return entry.second; });
+  bindings_[{identity, snstype}] = now;
 }
 
 void ShareService::Keep(Post post) {
@@ -221,7 +242,7 @@ void ShareService::ShareImage(const httplib::Request& req, httplib::Response& re
   if (!CBase64().Decode(base64, post.image) || post.image.empty()) return Error(res, 400, "bad image");
   if (post.image.size() > limits_.maxPictureBytes) return Error(res, 413, "picture too large");
   std::lock_guard lock(mutex_);
-  if (!bindings_.count({identity, post.snstype})) return Error(res, 403, "not bound");
+  if (!UseBinding(identity, post.snstype, NowMs())) return Error(res, 403, "not bound");
   if (refuse_) return Error(res, 502, "microblog unavailable");
   Keep(std::move(post));
   Json::Value reply;
@@ -247,7 +268,7 @@ void ShareService::Register(httplib::Server& http) {
     bool bound;
     {
       std::lock_guard lock(mutex_);
-      bound = bindings_.count({identity, type}) > 0;
+      bound = UseBinding(identity, type, NowMs());
     }
     if (!bound) return Error(res, 404, "not bound");
     Json::Value reply;
@@ -278,7 +299,7 @@ void ShareService::Register(httplib::Server& http) {
     const int type = req.get_param_value("snstype") == "2" ? 2 : 1;
     {
       std::lock_guard lock(mutex_);
-      bindings_.insert({identity, type});
+      Bind(identity, type, NowMs());
     }
     res.set_redirect("/share/oauthsuccess.php");
   });

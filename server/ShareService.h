@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -41,6 +41,10 @@ struct ShareLimits {
   // each nonce is taken once. Past maxNonces, the oldest are forgotten and logins as old refused.
   int64_t loginWindowSeconds = 15 * 60;
   size_t maxNonces = 20000;
+  // A binding is kept across sessions, so a family binds once; each device number that signs in
+  // can make one a service (about 0.3 KB), so past the cap the least recently used go and their
+  // owners see the binding page again.
+  size_t maxBindings = 20000;
 };
 
 class ShareService : public Service {
@@ -84,6 +88,9 @@ private:
   // the nonces still kept, used when the nonce was taken already.
   Stamp TakeStamp(const std::string& nonce, int64_t time, int64_t nowSeconds);
   void MakeSessionRoom(int64_t now);
+  // Under mutex_: true when the identity is bound to the service; the binding counts as used now.
+  bool UseBinding(const std::string& identity, int snstype, int64_t now);
+  void Bind(const std::string& identity, int snstype, int64_t now);
   void Keep(Post post);
 
   std::string appId_, appSecret_;
@@ -92,10 +99,10 @@ private:
   Clock clock_;
   RateLimit signInRate_, postRate_;  // per client address
   mutable std::mutex mutex_;
-  std::unordered_map<std::string, Session> sessions_;  // share sid -> session
-  std::unordered_map<std::string, int64_t> nonces_;    // nonce -> its login's time
-  int64_t forgottenUpTo_ = INT64_MIN;                  // logins this old or older are refused
-  std::set<std::pair<std::string, int>> bindings_;     // (identity, snstype)
+  std::unordered_map<std::string, Session> sessions_;        // share sid -> session
+  std::unordered_map<std::string, int64_t> nonces_;          // nonce -> its login's time
+  int64_t forgottenUpTo_ = INT64_MIN;                        // logins this old or older are refused
+  std::map<std::pair<std::string, int>, int64_t> bindings_;  // (identity, snstype) -> last used
   std::deque<Post> posts_;
   size_t postBytes_ = 0;
   bool refuse_ = false;

@@ -170,6 +170,31 @@ TEST(ShareStandIn, SessionsExpireAndTheirTableIsCapped) {
   EXPECT_EQ(stand.Supports("Cookie: PHPSESSID=" + sids.back() + "\r\n"), 401);
 }
 
+// Every device number that signed in could keep a binding for good; past the cap the least
+// recently used go, and a binding in use stays.
+TEST(ShareStandIn, BindingsAreCappedAndTheOnesInUseStay) {
+  server::ShareLimits limits;
+  limits.maxBindings = 4;
+  ShareStandIn stand(limits);
+  ASSERT_TRUE(stand.Started());
+  const std::string picture = Picture(1024, 'b');
+  std::vector<std::string> sids;
+  for (int i = 0; i < 6; ++i) {
+    sids.push_back(stand.BoundSession("127.0.1." + std::to_string(i + 1), "device-" + std::to_string(i)));
+    ASSERT_FALSE(sids.back().empty());
+    stand.nowMs += 1000;
+    if (i >= 2) {  // the first binding, in use
+      EXPECT_EQ(stand.Share("127.0.1.1", sids.front(), picture), 200) << i;
+    }
+  }
+  int bound = 0;
+  for (int i = 1; i < 6; ++i)
+    bound += stand.Share("127.0.1." + std::to_string(i + 1), sids[i], picture) == 200;
+  EXPECT_LE(bound, 3);
+  EXPECT_EQ(stand.Share("127.0.1.2", sids[1], picture), 403);
+  EXPECT_EQ(stand.Share("127.0.1.6", sids[5], picture), 200);
+}
+
 // The session cookie was found only when it came first in the header.
 TEST(ShareStandIn, TheSessionCookieIsReadWhereverItStands) {
   ShareStandIn stand;
