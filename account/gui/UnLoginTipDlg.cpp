@@ -8,9 +8,9 @@
 #include "dialogs/HostContext.h"
 #include "interfaces/shell/IAstroContext.h"
 #include "interfaces/shell/IUserProfileMgr.h"
-#include "platform/gui/Browser.h"
 #include "platform/gui/DialogUnits.h"
 #include "skinctl/CheckRadio.h"
+#include "skinctl/OpenOrSay.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinStatic.h"
 
@@ -122,5 +122,5 @@ void CUnLoginTipDlg::OnBtnRegister() {
   IAstroContext* context = dialogs::AstroContext();
   auto config = context ? account::AccountConfig::Load(context->GetAppPath()) : std::nullopt;
   if (!config) return;
-  platform::OpenWebPage(zukclient::JoinUrl(config->platformOrigin, "/VhUser_Register.aspx"));
+  skinctl::OpenWebPageOrSay(zukclient::JoinUrl(config->platformOrigin, "/VhUser_Register.aspx"), this);
 }

@@ -7,8 +7,8 @@
 #include "platform/core/AppPaths.h"
 #include "platform/core/FileText.h"
 #include "platform/core/Ini.h"
-#include "platform/gui/Browser.h"
 #include "platform/gui/Gdi.h"
+#include "skinctl/OpenOrSay.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinStatic.h"
 
@@ -88,9 +88,9 @@ bool CAboutDlg::OnCommand(unsigned id, unsigned code, QWidget* from) {
 }
 
 void CAboutDlg::OnHomePage() {
-  platform::OpenWebPage(homeUrl_);
+  skinctl::OpenWebPageOrSay(homeUrl_, this);
 }
 
 void CAboutDlg::OnFeedback() {
-  platform::OpenWebPage(feedbackUrl_);
+  skinctl::OpenWebPageOrSay(feedbackUrl_, this);
 }

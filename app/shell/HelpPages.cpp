@@ -5,7 +5,7 @@
 #include <QFile>
 
 #include "platform/core/AppPaths.h"
-#include "platform/gui/Browser.h"
+#include "skinctl/OpenOrSay.h"
 
 namespace help {
 
@@ -51,8 +51,10 @@ std::string WritePages(const std::string& folder, int topic) {
 }
 
 bool OpenHelp(int topic) {
+  // Pages that could not be written are missing: the family is told so, with where they belong.
   const std::string page = WritePages(platform::UserCacheDir(), topic);
-  return !page.empty() && platform::OpenLocalFile(page);
+  return skinctl::OpenLocalFileOrSay(page.empty() ? platform::UserCacheDir() + "/help/" + PageOfTopic(topic)
+                                                  : page);
 }
 
 }  // namespace help

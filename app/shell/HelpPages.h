@@ -10,7 +10,8 @@ std::string PageOfTopic(int topic);
 // Copies the pages into <folder>/help (only those that changed) and answers the topic's file; ""
 // when they could not be written.
 std::string WritePages(const std::string& folder, int topic);
-// Writes the pages into the user's cache folder and opens the topic's page; false when that failed.
+// Writes the pages into the user's cache folder and opens the topic's page; false, and the family
+// told why in the message box, when that failed.
 bool OpenHelp(int topic);
 
 }  // namespace help

@@ -20,11 +20,11 @@
 #include "interfaces/account/IServer.h"
 #include "interfaces/shell/IPlugInModuleMgr.h"
 #include "platform/core/AppPaths.h"
-#include "platform/gui/Browser.h"
 #include "platform/gui/Gdi.h"
 #include "platform/http/HttpClient.h"
 #include "skinctl/MenuEx.h"
 #include "skinctl/MenuResource.h"
+#include "skinctl/OpenOrSay.h"
 #include "skinctl/PopButton.h"
 
 namespace {
@@ -439,7 +439,7 @@ void CMainToolBar::OnUserMenu() {
 void CMainToolBar::OnVersionHistory() {
   IAstroContext* context = GetAstroContext();
   const std::string folder = context ? context->GetAppPath() : platform::ProgramDir();
-  platform::OpenLocalFile(folder + "/" + kVersionHistoryFile);
+  skinctl::OpenLocalFileOrSay(folder + "/" + kVersionHistoryFile, window());
 }
 
 void CMainToolBar::OnSettings() {
@@ -460,11 +460,11 @@ void CMainToolBar::OnHelpChangeUser() {
 }
 
 void CMainToolBar::OnWebSite() {
-  platform::OpenWebPage(HomePage(PortalOrigin()));
+  skinctl::OpenWebPageOrSay(HomePage(PortalOrigin()));
 }
 
 void CMainToolBar::OnFlashCommand(IFlashObject*, const std::string& command, const std::string&) {
-  if (command == "FS_DOWN_SOFTWARE_TO_VC") platform::OpenWebPage(HomePage(PortalOrigin()));
+  if (command == "FS_DOWN_SOFTWARE_TO_VC") skinctl::OpenWebPageOrSay(HomePage(PortalOrigin()));
 }
 
 // ---- the web portal
@@ -491,7 +491,7 @@ void CMainToolBar::OpenWebLogin() {
   IPlayer* player = GetAccountPlayer();
   IServer* server = GetAccountServer();
   if (!config || !player || !server || !player->IsLogin() || player->GetUserName() == "guest") {
-    platform::OpenWebPage(HomePage(origin));
+    skinctl::OpenWebPageOrSay(HomePage(origin));
     return;
   }
   // The portal is asked for the client's address first; the answer goes into the user's cache
@@ -502,14 +502,14 @@ void CMainToolBar::OpenWebLogin() {
   const std::string cacheFile = platform::UserCacheDir() + "/" + kClientIpFile;
   std::ofstream out(cacheFile, std::ios::binary | std::ios::trunc);
   if (probe.status != 200 || !(out << probe.body) || !out.flush()) {
-    platform::OpenWebPage(HomePage(origin));
+    skinctl::OpenWebPageOrSay(HomePage(origin));
     return;
   }
   // The link carries a single-use portal token, never the session id.
   std::string token;
   if (!server->GetLinkToken(token)) {
-    platform::OpenWebPage(HomePage(origin));
+    skinctl::OpenWebPageOrSay(HomePage(origin));
     return;
   }
-  platform::OpenWebPage(SignedInPage(origin, token, player->GetUid()));
+  skinctl::OpenWebPageOrSay(SignedInPage(origin, token, player->GetUid()));
 }

@@ -22,13 +22,13 @@
 #include "interfaces/account/IPlayer.h"
 #include "interfaces/account/IServer.h"
 #include "platform/core/AppPaths.h"
-#include "platform/gui/Browser.h"
 #include "platform/gui/Gdi.h"
 #include "platform/gui/WindowPlace.h"
 #include "platform/html/WebHtmlView.h"
 #include "share/gui/WeiBoShareMgr.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/MenuEx.h"
+#include "skinctl/OpenOrSay.h"
 
 namespace {
 
@@ -429,7 +429,7 @@ void CMainView::OnInviteFriends() {
   // An address from the service opens only when it is https on the configured host.
   IAstroContext* context = GetAstroContext();
   auto config = account::AccountConfig::Load(context ? context->GetAppPath() : platform::ProgramDir());
-  if (config && account::IsServiceLink(*config, url)) platform::OpenWebPage(url);
+  if (config && account::IsServiceLink(*config, url)) skinctl::OpenWebPageOrSay(url, this);
 }
 
 void CMainView::ShareToWeibo() {

@@ -56,7 +56,8 @@ std::string InviteMailBody(const std::string& downloadPage) {
          downloadPage + " \n";
 }
 
-CInvite::CInvite(InviteSettings settings) : settings_(std::move(settings)) {
+CInvite::CInvite(InviteSettings settings, std::string settingsFile)
+    : settings_(std::move(settings)), settingsFile_(std::move(settingsFile)) {
   platform::http::ClientOptions options;
   options.caFile = settings_.caFile;
   options.httpsOnly = true;
@@ -175,20 +176,23 @@ bool CInvite::ParseQQFriends(std::string_view page) {
 SendReport CInvite::SendInviteMail(const std::string& subject, const std::string& postscript,
                                    SmtpCancel* cancel) {
   SendReport report;
-  if (settings_.mailPassword.empty()) {
-    report.error =
-        "没有设置发信邮箱的密码，请在 " + InviteSettings::DefaultFile() + " 的 [Mail] 中填写 password";
+  // The family is told to write the password into the file and try again: the file is read now,
+  // not only when the program started. Read on the sending's own thread, into a copy of its own.
+  const InviteSettings now = settingsFile_.empty() ? settings_ : InviteSettings::Load(settingsFile_);
+  if (now.mailPassword.empty()) {
+    const std::string file = settingsFile_.empty() ? InviteSettings::DefaultFile() : settingsFile_;
+    report.error = "没有设置发信邮箱的密码，请在 " + file + " 的 [Mail] 中填写 password";
     return report;
   }
-  CSmtp smtp(settings_.smtp);
+  CSmtp smtp(now.smtp);
   smtp.SetCancel(cancel);
-  smtp.SetAuthUser(settings_.mailAccount);
-  smtp.SetAuthPassword(settings_.mailPassword);
-  smtp.SetFromName(settings_.fromName);
-  smtp.SetFromAddress(settings_.fromAddress);
+  smtp.SetAuthUser(now.mailAccount);
+  smtp.SetAuthPassword(now.mailPassword);
+  smtp.SetFromName(now.fromName);
+  smtp.SetFromAddress(now.fromAddress);
   smtp.SetSubject(subject);
   for (const InviteContact& r : recipients_) smtp.AddTo(r.strEmail);
-  smtp.SetMessageBody(InviteMailBody(settings_.downloadPage) + postscript);
+  smtp.SetMessageBody(InviteMailBody(now.downloadPage) + postscript);
   if (smtp.Login() && smtp.SendMessageData()) {
     report.sent = true;
     report.delivered = smtp.Accepted();

@@ -35,7 +35,9 @@ struct SendReport {
 
 class CInvite {
 public:
-  explicit CInvite(InviteSettings settings);
+  // `settingsFile`, when given, is the file the settings came from: each sending reads its mail
+  // account there again, so a password written into it while the program runs counts at once.
+  explicit CInvite(InviteSettings settings, std::string settingsFile = {});
   virtual ~CInvite();
   CInvite(const CInvite&) = delete;
   CInvite& operator=(const CInvite&) = delete;
@@ -64,11 +66,14 @@ public:
   void ClearLists();
   void ClearLastAccount();
 
-  // Sends the invitation to every recipient; the report says truthfully what happened. `cancel`,
-  // when given, lets another thread stop the sending (SendRun does).
+  // Sends the invitation to every recipient; the report says truthfully what happened. The mail
+  // account and the download page come from the settings file as it is now (from the settings
+  // given when there is no file). `cancel`, when given, lets another thread stop the sending
+  // (SendRun does).
   SendReport SendInviteMail(const std::string& subject, const std::string& postscript,
                             SmtpCancel* cancel = nullptr);
 
+  // The settings as read at the start: the invite service, its trust anchor and the QQ page.
   const InviteSettings& Settings() const { return settings_; }
 
 private:
@@ -76,6 +81,7 @@ private:
   std::string AccountDigest(const std::string& email, const std::string& password) const;
 
   InviteSettings settings_;
+  std::string settingsFile_;
   std::unique_ptr<platform::http::Client> http_;
   std::string lastAccount_;  // digest of the last fetched address and password; the password is not kept
   bool mailFetched_ = false;

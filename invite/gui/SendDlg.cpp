@@ -36,7 +36,8 @@ bool CSendDlg::OnInitDialog() {
   title_ = MakeLabel(this, 1003, "E-Mail邀请好友", {26, 32, 197, 15}, 14, 700);
   MakeLabel(this, 1022, "朋友的E-Mail", {13, 53, 49, 10}, 12, 400);
   recipients_ = MakeTextBox(this, {70, 49, 290, 52});
-  auto* hint = MakeLabel(this, 1024, "(多个邮箱用英文,号隔开)", {7, 66, 59, 24}, 12, 400);
+  // Two lines of the label's width, broken where the words allow: "英文,号" (the comma) is one word.
+  auto* hint = MakeLabel(this, 1024, "(多个邮箱用\n英文,号隔开)", {7, 66, 59, 24}, 12, 400);
   hint->setAlignment(Qt::AlignHCenter);
   hint->setWordWrap(true);
   MakeLabel(this, 1030, "好友类型", {26, 111, 32, 9}, 12, 400);

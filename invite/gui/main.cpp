@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
   const std::string programDir = platform::ProgramDir();
   const std::string pack = programDir + "/ImageTovin.vh";
   skinctl::PackReader().CreateMemoryFile(pack.c_str(), pack.c_str());
-  invite::CInvite invite(invite::InviteSettings::Load(invite::InviteSettings::DefaultFile()));
+  const std::string settingsFile = invite::InviteSettings::DefaultFile();
+  invite::CInvite invite(invite::InviteSettings::Load(settingsFile), settingsFile);
 
   CInviterDlg frame;
   instance.SetRaiseHandler([&frame] {

@@ -12,10 +12,12 @@
 #include "invite/core/SendRun.h"
 #include "invite/tests/HostileSmtpPeer.h"
 #include "invite/tests/SmtpSink.h"
+#include "platform/core/FileText.h"
 #include "platform/http/HttpClient.h"
 #include "server/DownloadPage.h"
 #include "server/InviteService.h"
 #include "server/testing/LoopbackServer.h"
+#include "testing/TempDir.h"
 
 namespace invite {
 namespace {
@@ -279,6 +281,31 @@ TEST(InviteSendTest, SendsTheInvitationAndNamesWhoGotIt) {
   EXPECT_FALSE(none.sent);
   EXPECT_NE(none.error.find("password"), std::string::npos);
   EXPECT_FALSE(sink.Mail(2));
+}
+
+// The no-password message asks the family to fill in the settings file: once they have, the next
+// sending reads it, without a restart of the program.
+TEST(InviteSendTest, ThePasswordWrittenWhileRunningCountsAtTheNextSending) {
+  testing::SmtpSink sink;
+  ASSERT_TRUE(sink.Started());
+  qtv::testing::TempDir dir;
+  const std::string file = dir.File("inviter.ini");
+  const SmtpServer server = sink.Server();
+  const std::string mail = "[Mail]\nserver=" + server.host + "\nport=" + std::to_string(server.port) +
+                           "\nsecurity=starttls\ncafile=" + server.caFile +
+                           "\naccount=" + testing::kSinkUser + "\nfrom=invite@sink.test\n";
+  ASSERT_TRUE(platform::WriteFileAtomically(file, mail));
+  CInvite invite(InviteSettings::Load(file), file);
+  invite.SetRecipients({{"ann@example.com", ""}});
+  const SendReport unset = invite.SendInviteMail("s", "");
+  EXPECT_FALSE(unset.sent);
+  EXPECT_NE(unset.error.find(file + " 的 [Mail] 中填写 password"), std::string::npos) << unset.error;
+
+  ASSERT_TRUE(platform::WriteFileAtomically(file, mail + "password=" + testing::kSinkPassword + "\n"));
+  const SendReport report = invite.SendInviteMail("s", "");
+  EXPECT_TRUE(report.sent) << report.error;
+  EXPECT_EQ(report.delivered, std::vector<std::string>{"ann@example.com"});
+  EXPECT_TRUE(sink.Mail(1));
 }
 
 // The sending off the window's thread: a cancel ends a run stuck on a silent server at once, the

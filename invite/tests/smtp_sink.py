@@ -1,7 +1,8 @@
 """A loopback SMTP server for the inviter's tests (aiosmtpd): TLS with the test's certificate,
 AUTH LOGIN/PLAIN for one account, one address refused, each message written to the output folder.
 
-Prints "PORT <n>" once it listens on 127.0.0.1 and serves until it is terminated."""
+Prints "PORT <n>" once it listens on 127.0.0.1 (on --port, else a free port) and serves until it is
+terminated. invite/README.md shows how to run it by hand to try the inviter's mail."""
 import argparse
 import asyncio
 import json
@@ -41,6 +42,7 @@ def main():
     p.add_argument("--password", required=True)
     p.add_argument("--refuse", default="")
     p.add_argument("--out", required=True)
+    p.add_argument("--port", type=int, default=0)
     a = p.parse_args()
 
     context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
@@ -62,7 +64,7 @@ def main():
 
     loop = asyncio.new_event_loop()
     server = loop.run_until_complete(loop.create_server(
-        factory, "127.0.0.1", 0, ssl=context if a.mode == "tls" else None))
+        factory, "127.0.0.1", a.port, ssl=context if a.mode == "tls" else None))
     print("PORT %d" % server.sockets[0].getsockname()[1], flush=True)
     loop.add_signal_handler(signal.SIGTERM, loop.stop)
     loop.run_forever()

@@ -6,7 +6,10 @@
 
 namespace platform {
 
-// False, and nothing opened, for an address that is not an absolute http or https address.
+// Whether the address is an absolute http or https address with a host: the only kind handed over.
+bool IsWebAddress(const std::string& url);
+// False, and nothing opened, for an address that is not a web address; false too when the desktop
+// has nothing to open it with.
 bool OpenWebPage(const std::string& url);
 // Opens a file of the program or the user with the desktop's viewer for its kind; false when it
 // does not exist.

@@ -6,11 +6,11 @@
 #include <QPlainTextEdit>
 
 #include "account/gui/Explorer1.h"
-#include "platform/gui/Browser.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/Gdi.h"
 #include "share/ShareProtocol.h"
 #include "skinctl/ExMessageBox.h"
+#include "skinctl/OpenOrSay.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinStatic.h"
 
@@ -267,8 +267,8 @@ bool CWbFinishDlg::OnInitDialog() {
 
 bool CWbFinishDlg::OnCommand(unsigned id, unsigned code, QWidget* from) {
   if (id == kOkId || id == kMyWeiboId || id == kOfficialId) {
-    if (id == kMyWeiboId && !userPage_.empty()) platform::OpenWebPage(userPage_);
-    if (id == kOfficialId) platform::OpenWebPage(officialPage_);
+    if (id == kMyWeiboId && !userPage_.empty()) skinctl::OpenWebPageOrSay(userPage_, this);
+    if (id == kOfficialId) skinctl::OpenWebPageOrSay(officialPage_, this);
     EndDialog(platform::IDOK);
     return true;
   }

@@ -19,6 +19,7 @@
 #include "platform/gui/testing/OpenedUrls.h"
 #include "platform/http/HttpClient.h"
 #include "server/testing/AccountLoopback.h"
+#include "skinctl/ExMessageBox.h"
 #include "skinctl/MenuEx.h"
 #include "skinctl/PopButton.h"
 
@@ -200,6 +201,25 @@ TEST(MainToolBar, HelpAndUserMenusOpenTheirPages) {
   choose(CMainToolBar::kCmdHelpChangeUser);
   EXPECT_EQ(logins, 2);
   CMainView::SetLoginDialog(nullptr);
+
+  // On a desktop with no browser and no viewer each link says so, naming its address or its file
+  // (the help request is also what a dialog's "?" and F1 send).
+  {
+    platform::testing::OpenedUrls nothing(platform::testing::OpenedUrls::kNothingOpens);
+    skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+    choose(CMainToolBar::kCmdVersionHistory);
+    choose(CMainToolBar::kCmdWebSite);
+    choose(CMainToolBar::kCmdHelp);
+    platform::SendMessage(&view, CMainView::kMsgShowHelp, 0x10005000, 0);
+    ASSERT_EQ(boxes.asked.size(), 4u);
+    const std::string said[] = {program.App() + "/Zell取名版本更新记录.txt",
+                                "https://www.example.cn/Default.aspx", help.toStdString(),
+                                help.toStdString()};
+    for (size_t i = 0; i < 4; ++i) {
+      EXPECT_NE(boxes.asked[i].text.find("没能打开"), std::string::npos) << boxes.asked[i].text;
+      EXPECT_NE(boxes.asked[i].text.find("\n" + said[i]), std::string::npos) << boxes.asked[i].text;
+    }
+  }
   view.QuitApp();
 }
 

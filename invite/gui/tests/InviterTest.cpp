@@ -76,6 +76,22 @@ protected:
   skinctl::ScopedMessageBoxAnswer boxes_{platform::IDOK};
 };
 
+// Every label of a page shows its text on the lines it was written in: a line too wide for its
+// label would wrap wherever the width ends, even inside a word, or be cut off.
+void ExpectLabelsFit(const QWidget& page) {
+  for (const CSkinStatic* label : page.findChildren<CSkinStatic*>()) {
+    if (!label->isVisible()) continue;
+    SCOPED_TRACE(label->text().toStdString());
+    const QFontMetrics metrics(label->font());
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+      EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width());
+    // Each line after the first needs a line's spacing; the last needs the characters' own height.
+    EXPECT_LE(metrics.lineSpacing() * (lines.size() - 1) + label->font().pixelSize(),
+              label->contentsRect().height());
+  }
+}
+
 TEST_F(Inviter, TheEmailWayDeliversTheInvitation) {
   Shot("inviter-chooser.png");
   EXPECT_FALSE(frame_->Button(CInviterDlg::kIdPrev)->isEnabled());
@@ -85,6 +101,7 @@ TEST_F(Inviter, TheEmailWayDeliversTheInvitation) {
   EXPECT_TRUE(Visible(CInviterDlg::kIdFinish));
   EXPECT_FALSE(Visible(CInviterDlg::kIdNext));
   EXPECT_EQ(send->SubjectEdit()->text(), "体验一下Qarn算命吧");
+  ExpectLabelsFit(*send);
 
   frame_->OnBtnFinish();
   ASSERT_EQ(boxes_.asked.size(), 1u);

@@ -8,9 +8,12 @@ namespace {
 const char* const kSchemes[] = {"http", "https", "file", "javascript", "ftp"};
 }
 
-OpenedUrls::OpenedUrls() {
+OpenedUrls::OpenedUrls(Desktop desktop) {
+  // QDesktopServices::openUrl answers whether it could call the handler's method, so a method that
+  // does not exist makes every opening fail.
+  const char* method = desktop == kOpens ? "Open" : "NothingOpens";
   for (const char* scheme : kSchemes)
-    QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
+    QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, method);
 }
 
 OpenedUrls::~OpenedUrls() {
