@@ -1,8 +1,11 @@
 #include "dialogs/HtmlPageDlg.h"
 
 #include <QKeyEvent>
+#include <QPalette>
+#include <QPointer>
 
 #include "dialogs/MyDropTarget.h"
+#include "platform/html/WebHtmlView.h"
 
 CHtmlPageDlg::CHtmlPageDlg(int templateId, QWidget* parent) : CDialog(templateId, parent) {}
 
@@ -21,6 +24,8 @@ void CHtmlPageDlg::MakeView() {
   if (page_.widget) {
     page_.widget->setGeometry(rect());
     page_.widget->show();
+    if (auto* web = dynamic_cast<platform::html::WebHtmlView*>(page_.widget); web && backdrop_.isValid())
+      CoverUntilPainted(*web);
     dropTarget_ = new CMyDropTarget(this);
     dropTarget_->Attach(page_.widget);
   }
@@ -40,7 +45,27 @@ bool CHtmlPageDlg::PreTranslateMessage(QKeyEvent* key) {
   }
 }
 
+void CHtmlPageDlg::CoverUntilPainted(platform::html::WebHtmlView& web) {
+  // A web view is white until the web engine has drawn its page once (seconds while the engine
+  // starts), whatever the page's colour: a sheet of that colour lies over it until then. The view
+  // itself stays shown, as a hidden one is not drawn.
+  web.SetBackdrop(backdrop_);
+  cover_ = new QWidget(this);
+  cover_->setObjectName(QStringLiteral("PageCover"));
+  QPalette palette = cover_->palette();
+  palette.setColor(QPalette::Window, backdrop_);
+  cover_->setPalette(palette);
+  cover_->setAutoFillBackground(true);
+  cover_->setGeometry(rect());
+  cover_->show();
+  cover_->raise();
+  QPointer<QWidget> cover = cover_;
+  connect(&web, &QWebEngineView::loadFinished, cover_,
+          [&web, cover] { web.AfterNextPaint([cover] { delete cover.data(); }); });
+}
+
 void CHtmlPageDlg::resizeEvent(QResizeEvent* e) {
   CDialog::resizeEvent(e);
   if (page_.widget) page_.widget->setGeometry(rect());
+  if (cover_) cover_->setGeometry(rect());
 }

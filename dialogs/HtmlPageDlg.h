@@ -2,12 +2,17 @@
 // The window of one HTML page (the naming workspace's pages, the name-test report): a web view filling the
 // window, which refuses drops and keeps Backspace, Return, Escape and F5 from the dialogs around it. A
 // derived page makes its logic over the view; the logic loads the page file and writes into it.
+#include <QColor>
+#include <QPointer>
 #include <memory>
 
 #include "dialogs/PageView.h"
 #include "platform/gui/Dialog.h"
 
 class CMyDropTarget;
+namespace platform::html {
+class WebHtmlView;
+}
 
 class CHtmlPageDlg : public CDialog {
 public:
@@ -21,6 +26,9 @@ public:
   // Called before Create: the view (and with the first one, the web engine) is made by MakeView
   // later instead of with the window, so that the window around it can show first.
   void DeferView() { deferView_ = true; }
+  // Called before the view is made: the page's own background colour, which the window shows until
+  // the web view has drawn its page, so that it does not flash white while the web engine starts.
+  void SetBackdrop(const QColor& colour) { backdrop_ = colour; }
   // Makes the view and the page's logic, unless made already.
   void MakeView();
 
@@ -35,5 +43,9 @@ protected:
 private:
   dialogs::PageView page_;
   CMyDropTarget* dropTarget_ = nullptr;
+  void CoverUntilPainted(platform::html::WebHtmlView& web);
+
+  QColor backdrop_;
+  QPointer<QWidget> cover_;
   bool deferView_ = false, viewMade_ = false;
 };

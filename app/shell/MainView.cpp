@@ -126,12 +126,15 @@ CMainView::~CMainView() {
   CPollexEvent::ReleaseInstance();
 }
 
-void CMainView::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (!initialised_) {
+void CMainView::setVisible(bool visible) {
+  // Everything the window shows is made and placed before the desktop first maps it, so that it
+  // comes once, at its size, with its toolbar and first page painted: made later, the desktop
+  // showed an empty window of the default size first, then the full one, then the page.
+  if (visible && !initialised_) {
     initialised_ = true;
     OnInitDialog();
   }
+  QDialog::setVisible(visible);
 }
 
 bool CMainView::OnInitDialog() {
@@ -164,6 +167,9 @@ bool CMainView::OnInitDialog() {
   }
   report_->AddModuleCount(1234803097);
   StartTimer(kTrimTimer);
+  // The first page's own windows are painted with the window; its web pages start after that
+  // paint (the page makes them once it is on the screen).
+  if (toolbar_) toolbar_->ShowDefaultModule();
   TrimWorkingSet();
   return true;
 }
@@ -184,12 +190,11 @@ void CMainView::SetStartupHandlers(std::function<void()> painted, std::function<
 
 void CMainView::ShowFirstPage() {
   if (onPainted_) onPainted_();
-  if (toolbar_) toolbar_->ShowDefaultModule();
-  // Runs after the page's own paint, which is already queued.
+  // That paint held the default module's page too.
+  if (onReady_) onReady_();
+  // The version check is a round trip to the service: it waits until the window and its page are
+  // up (a zero timer from OnInitDialog still ran before the first paint on X).
   QTimer::singleShot(0, this, [this] {
-    if (onReady_) onReady_();
-    // The version check is a round trip to the service: it waits until the window and its page
-    // are up (a zero timer from OnInitDialog still ran before the first paint on X).
     IAstroContext* context = GetAstroContext();
     if (context && isVisible()) context->CheckUpdate(false);
   });

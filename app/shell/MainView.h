@@ -60,6 +60,8 @@ public:
 
   explicit CMainView(QWidget* parent = nullptr);
   ~CMainView() override;
+  // The first show makes the window's content first (OnInitDialog).
+  void setVisible(bool visible) override;
 
   // Whether the background is painted (the toolbar turns it off while it switches pages).
   void SetDrawBkgnd(bool on) { drawBackground_ = on; }
@@ -86,9 +88,10 @@ public:
   bool RunLogin() override { return RunLoginDialog(); }
   CMainToolBar* ToolBar() const { return toolbar_; }
 
-  // The window paints first and makes the default module's page (and with it the modules' web
-  // pages) right after, so it is on the screen at once. `painted` is called after its first paint,
-  // `ready` once that page has been shown and painted too.
+  // The window is sized, and the default module's page made and placed, before it is first shown, so
+  // its first paint holds the page; the page's web pages start after that paint. `painted` and then
+  // `ready` are called once that paint is on the screen (two names, as the start-up benchmark and
+  // the screenshot option know them).
   void SetStartupHandlers(std::function<void()> painted, std::function<void()> ready);
   // Where the window opens: 1024 pixels wide and up to 768 high, inside the work area (the screen
   // less the task bars), centred in it.
@@ -99,7 +102,6 @@ public:
 
 protected:
   bool event(QEvent* e) override;
-  void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;

@@ -277,6 +277,10 @@ void WebHtmlView::ReadBodyHtml(TextHandler done) {
   Send({QStringLiteral("body"), request});
 }
 
+void WebHtmlView::SetBackdrop(const QColor& colour) {
+  page()->setBackgroundColor(colour);
+}
+
 void WebHtmlView::AfterNextPaint(std::function<void()> done) {
   if (!loaded_ || !bridged_) {
     if (done) done();

@@ -52,6 +52,8 @@ public:
   void Copy() override;
   void FindText(const std::string& text, DoneHandler found) override;
 
+  // The colour of the page wherever it paints nothing (white unless set).
+  void SetBackdrop(const QColor& colour);
   // Runs once the page has painted what was written before this call (screenshots, tests).
   void AfterNextPaint(std::function<void()> done);
 

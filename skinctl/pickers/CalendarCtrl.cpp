@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QPainter>
+#include <algorithm>
 
 #include "core/calendar/AstroLunar.h"
 #include "core/calendar/Gregorian.h"
@@ -156,24 +157,52 @@ void CalendarCtrl::IsEnableCtrl(bool enable) {
 void CalendarCtrl::SetCtrlDateData(int year, int month, bool solar) {
   CExComboBox* day = List(kDayId);
   day->ResetContent();
-  const int days = solar ? SolarMonthDays(year, month)
-                         : calendar::GetLunarMonthDays(lunar_.year, lunar_.month, lunar_.isRunYue);
+  const int days =
+      solar ? SolarMonthDays(year, month) : LunarDaysInRange(lunar_.year, lunar_.month, lunar_.isRunYue);
   for (int d = 1; d <= days; ++d) day->AddString(QString::number(d));
   day->SetCurSel(0);
 }
 
+int CalendarCtrl::LunarDaysInRange(int year, int month, bool leap) const {
+  const int days = calendar::GetLunarMonthDays(year, month, leap);
+  if (year < lastYear_ || days <= 0) return days;
+  // The last lunar year runs on into the next solar year, past the solar range: its days end with
+  // the range's last solar day, so that every lunar date offered has its solar twin in the range.
+  const DateInfo first = calendar::LunarToSolar(DateInfo(year, month, 1, 0, 0, leap));
+  if (first.month < 1) return days;
+  const int left =
+      calendar::DayNumberSince1900(DateInfo(lastYear_, 12, 31)) - calendar::DayNumberSince1900(first) + 1;
+  return std::clamp(left, 0, days);
+}
+
 void CalendarCtrl::SetCtrlMonthData(bool solar) {
   CExComboBox* month = List(kMonthId);
-  if (month->GetCount() == 13 && leapPos_ >= 0) {
-    month->DeleteString(leapPos_);
-    leapPos_ = -1;
-  }
+  month->ResetContent();
+  for (int m = 1; m <= 12; ++m) month->AddString(QString::number(m));
+  leapPos_ = -1;
   if (solar) return;
   const int leap = calendar::GetLeapMonth(lunar_.year);
   if (leap > 0) {
     month->InsertString(leap, QStringLiteral("闰%1").arg(leap));
     leapPos_ = leap;
   }
+  // Months wholly past the solar range are not offered (only the last year has any).
+  for (int i = month->GetCount() - 1; i >= 0; --i) {
+    const bool isLeap = i == leapPos_;
+    const int number = isLeap ? leap : (leapPos_ >= 0 && i > leapPos_ ? i : i + 1);
+    if (LunarDaysInRange(lunar_.year, number, isLeap) > 0) break;
+    month->DeleteString(i);
+    if (isLeap) leapPos_ = -1;
+  }
+}
+
+void CalendarCtrl::KeepLunarInRange() {
+  if (LunarDaysInRange(lunar_.year, lunar_.month, lunar_.isRunYue) >= lunar_.day) return;
+  // Kept numbers that name a day past the range: the last day the range has.
+  const DateInfo last = calendar::SolarToLunar(DateInfo(lastYear_, 12, 31));
+  lunar_.month = last.month;
+  lunar_.isRunYue = last.isRunYue;
+  lunar_.day = last.day;
 }
 
 bool CalendarCtrl::IsNongliDateRight(int year, int month, int day) const {
@@ -249,7 +278,6 @@ void CalendarCtrl::OnCbnSelChangeYear() {
   lunar_.day = 1;
   lunar_.isRunYue = false;
   SetCtrlDateData(lunar_.year, 1, false);
-  if (lunar_.year == lastYear_) IsEnableCtrl(false);
 }
 
 void CalendarCtrl::OnCbnSelChangeMonth() {
@@ -292,6 +320,7 @@ void CalendarCtrl::OnCbnSelchangeGongNong() {
       lunar_.month = solar_.month;
       lunar_.isRunYue = false;
       lunar_.day = IsNongliDateRight(solar_.year, solar_.month, solar_.day) ? solar_.day : 1;
+      KeepLunarInRange();
     }
     ShowYear(lunar_.year);
     SetCtrlMonthData(false);
@@ -303,7 +332,9 @@ void CalendarCtrl::OnCbnSelchangeGongNong() {
     List(kMonthId)->SetCurSel(monthPosition);
     SetCtrlDateData(lunar_.year, lunar_.month, false);
     List(kDayId)->SetCurSel(lunar_.day - 1);
-    if (lunar_.year == firstYear_ - 1 || lunar_.year == lastYear_) IsEnableCtrl(false);
+    // Solar dates before the first lunar new year of the range lie in the year before it, which
+    // the year list does not hold: shown, not editable.
+    if (lunar_.year == firstYear_ - 1) IsEnableCtrl(false);
     return;
   }
   if (convert_) {

@@ -3,7 +3,9 @@
 // minute) with unit labels between them. The picker keeps the date twice, as a solar date and as its
 // lunar twin, converts between them when the user switches the kind (with conversion on), offers a
 // lunar year's leap month as an extra month item ("闰N" right after month N), and hands the date out
-// as solar (GetGongliDate) or lunar (GetNongliDate). It sends nothing to its host.
+// as solar (GetGongliDate) or lunar (GetNongliDate). Lunar entry offers only the dates whose solar
+// twin lies in the year range: the last lunar year ends with the range's last solar day. It sends
+// nothing to its host.
 #include <QImage>
 #include <QWidget>
 #include <array>
@@ -72,6 +74,10 @@ private:
   void SetCtrlDateData(int year, int month, bool solar);
   void IsEnableCtrl(bool enable);
   bool IsNongliDateRight(int year, int month, int day) const;
+  // The days of a lunar month the picker offers: the month's length, cut at the end of the last
+  // solar year of the range.
+  int LunarDaysInRange(int year, int month, bool leap) const;
+  void KeepLunarInRange();
   void SetMode(int mode);
   void ShowYear(int year);
 

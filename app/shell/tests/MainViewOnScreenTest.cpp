@@ -2,10 +2,19 @@
 // skin) as a family's desktop shows it at start-up. The native window the desktop maps first must
 // stay the window until the naming page's web pages have come and painted: a window made again
 // vanishes from the screen for a moment and comes back under a new id, blank where its pages go.
+// The desktop shows it once: at its size, with its first page, and no web page flashes white.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -42,6 +51,57 @@ protected:
     return false;
   }
 };
+
+// The size the X server gives a window (not the size Qt asked for).
+QSize XServerSize(WId id) {
+  QProcess info;
+  info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(id)});
+  if (!info.waitForFinished(10000)) return {};
+  const QString out = QString::fromLocal8Bit(info.readAllStandardOutput());
+  const auto number = [&out](const char* label) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QString::fromLatin1(label) + R"(:\s+(\d+))").match(out);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+  };
+  return {number("Width"), number("Height")};
+}
+
+// What the main window held when the desktop first exposed it.
+class FirstExpose : public QObject {
+public:
+  explicit FirstExpose(CMainView& view) : view_(view) { view.installEventFilter(this); }
+  bool seen = false;
+  QSize size;
+  bool pageShown = false;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == &view_ && e->type() == QEvent::WinIdChange && view_.windowHandle())
+      view_.windowHandle()->installEventFilter(this);
+    if (watched == view_.windowHandle() && e->type() == QEvent::Expose && !seen) {
+      seen = true;
+      size = XServerSize(view_.winId());
+      CModulePages* pages = view_.Pages();
+      pageShown = pages && pages->Pages().size() == 1 && pages->Pages()[0].window &&
+                  pages->Pages()[0].window->isVisible();
+    }
+    return false;
+  }
+
+private:
+  CMainView& view_;
+};
+
+// Whether the screen shows pure white in the middle of a widget.
+bool WhiteOnScreen(QWidget& w) {
+  const QPoint centre = w.mapToGlobal(w.rect().center());
+  const QImage shot =
+      QGuiApplication::primaryScreen()->grabWindow(0, centre.x() - 2, centre.y() - 2, 4, 4).toImage();
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (shot.pixelColor(x, y) == QColor(Qt::white)) return true;
+  return false;
+}
 
 class MainViewOnScreen : public ::testing::Test {
 protected:
@@ -96,6 +156,48 @@ TEST_F(MainViewOnScreen, KeepsItsFirstNativeWindowWhileTheNamingPagesCome) {
   ASSERT_TRUE(platform::html::webtest::WaitForLoaded(*page, 60000));
   ASSERT_TRUE(platform::html::webtest::WaitForPaint(*page, 60000));
   EXPECT_EQ(windows.ids, std::vector<WId>{view.winId()}) << "the window was made again";
+  view.QuitApp();
+}
+
+TEST_F(MainViewOnScreen, ShowsOnceAtItsSizeWithItsPageAndNoWhitePanel) {
+  CMainView view;
+  FirstExpose first(view);
+  ASSERT_TRUE(shelltest::ShowStarted(view));
+  ASSERT_TRUE(first.seen);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  EXPECT_EQ(first.size, CMainView::InitialGeometry(screen->availableGeometry()).size());
+  EXPECT_TRUE(first.pageShown) << "the first frame had no page";
+
+  // The history list's web page comes after the first paint, while the web engine starts: from the
+  // moment its view is on the screen until it has painted, the panel never shows white.
+  platform::html::WebHtmlView* history = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (auto* page : view.findChildren<platform::html::WebHtmlView*>())
+          if (page->isVisible() && page->parentWidget()->objectName() == "CTovChnHistoryListDlg")
+            history = page;
+        return history != nullptr;
+      },
+      60000));
+  bool painted = false, asked = false;
+  int frames = 0, white = 0;
+  QElapsedTimer clock;
+  clock.start();
+  while (!painted && clock.elapsed() < 60000) {
+    ++frames;
+    if (WhiteOnScreen(*history)) ++white;
+    if (history->IsLoaded() && !asked) {
+      asked = true;
+      history->AfterNextPaint([&painted] { painted = true; });
+    }
+    QTest::qWait(20);
+  }
+  EXPECT_TRUE(painted);
+  if (WhiteOnScreen(*history)) ++white;
+  EXPECT_EQ(white, 0) << "white in " << white << " of " << frames << " looks";
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return !history->parentWidget()->findChild<QWidget*>("PageCover"); }, 5000))
+      << "the page stays covered";
   view.QuitApp();
 }
 

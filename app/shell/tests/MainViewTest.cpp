@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWebEngineView>
@@ -81,18 +82,23 @@ TEST(MainViewLayout, OpensInsideTheWorkArea) {
     EXPECT_EQ(CMainView::InitialGeometry(c.workArea), c.expected) << c.workArea.height();
 }
 
-// The window is painted before any module's page (and the web engine its pages start) is made.
-TEST_F(MainViewTest, PaintsBeforeMakingTheFirstPage) {
+// The window's first paint already holds the default module's page, and the window its size.
+TEST_F(MainViewTest, FirstPaintHoldsTheFirstPage) {
   CMainView view;
   size_t pagesWhenPainted = 99;
-  bool readyWithPage = false;
-  view.SetStartupHandlers([&] { pagesWhenPainted = view.Pages() ? view.Pages()->Pages().size() : 0; },
-                          [&] { readyWithPage = view.Pages() && view.Pages()->Pages().size() == 1; });
+  QSize sizeWhenPainted;
+  bool ready = false;
+  view.SetStartupHandlers(
+      [&] {
+        pagesWhenPainted = view.Pages() ? view.Pages()->Pages().size() : 0;
+        sizeWhenPainted = view.size();
+      },
+      [&] { ready = true; });
   view.show();
-  for (int i = 0; i < 200 && !readyWithPage; ++i)
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  EXPECT_EQ(pagesWhenPainted, 0u);
-  EXPECT_TRUE(readyWithPage);
+  for (int i = 0; i < 200 && !ready; ++i) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_TRUE(ready);
+  EXPECT_EQ(pagesWhenPainted, 1u);
+  EXPECT_EQ(sizeWhenPainted, CMainView::InitialGeometry(view.screen()->availableGeometry()).size());
   view.SetStartupHandlers({}, {});
 }
 

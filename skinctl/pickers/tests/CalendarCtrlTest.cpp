@@ -99,7 +99,7 @@ TEST(CalendarCtrl, LeapMonthItemInLunarEntry) {
   EXPECT_EQ(p.List(CalendarCtrl::kMonthId)->GetCurSel(), solar.month - 1);
 }
 
-TEST(CalendarCtrl, RangeEdgesDisableTheDateLists) {
+TEST(CalendarCtrl, RangeEdgesInLunarEntry) {
   SkinApp();
   // Solar 1900-01-15 lies in lunar 1899, one year before the range: shown as text, lists disabled.
   Picker p(1, 1900, 2100);
@@ -112,15 +112,44 @@ TEST(CalendarCtrl, RangeEdgesDisableTheDateLists) {
   p.ChooseText(CalendarCtrl::kKindId, "公历");
   EXPECT_TRUE(p.DateListsEnabled());
 
-  // Choosing the last year in lunar entry disables them too; SetGongliDate enables them again.
+  // The last lunar year runs on into solar 2101: it stays editable, and offers its days up to solar
+  // 2100-12-31 and no further.
   p.ctrl.SetGongliDate(DateInfo(1950, 6, 1));
   p.ChooseText(CalendarCtrl::kKindId, "农历");
-  EXPECT_TRUE(p.DateListsEnabled());
   p.ChooseText(CalendarCtrl::kYearId, "2100");
-  EXPECT_FALSE(p.DateListsEnabled());
-  p.ctrl.SetGongliDate(DateInfo(2000, 1, 1));
   EXPECT_TRUE(p.DateListsEnabled());
-  EXPECT_EQ(p.ctrl.EntryKind(), "公历");
+  const QStringList months = p.Items(CalendarCtrl::kMonthId);
+  ASSERT_FALSE(months.isEmpty());
+  EXPECT_EQ(months.first(), "1");
+  p.Choose(CalendarCtrl::kMonthId, static_cast<int>(months.size()) - 1);
+  p.Choose(CalendarCtrl::kDayId, p.List(CalendarCtrl::kDayId)->GetCount() - 1);
+  DateInfo last;
+  p.ctrl.GetGongliDate(last);
+  EXPECT_EQ(last, DateInfo(2100, 12, 31));
+
+  // Solar dates of 2100 switch to lunar entry editable and come back unchanged.
+  for (const DateInfo& solar : {DateInfo(2100, 3, 1, 9, 5), DateInfo(2100, 12, 31, 23, 59)}) {
+    p.ctrl.SetGongliDate(solar);
+    p.ChooseText(CalendarCtrl::kKindId, "农历");
+    EXPECT_TRUE(p.DateListsEnabled()) << solar.month;
+    DateInfo lunar;
+    p.ctrl.GetNongliDate(lunar);
+    EXPECT_EQ(lunar.year, 2100);
+    p.ChooseText(CalendarCtrl::kKindId, "公历");
+    DateInfo back;
+    p.ctrl.GetGongliDate(back);
+    EXPECT_EQ(back, solar);
+  }
+
+  // Without conversion the kept numbers 2100-12-31 name a lunar day past the range: the last one
+  // the range has is shown instead.
+  Picker keep(0, 1900, 2100);
+  keep.ctrl.SetGongliDate(DateInfo(2100, 12, 31));
+  keep.ChooseText(CalendarCtrl::kKindId, "农历");
+  EXPECT_TRUE(keep.DateListsEnabled());
+  DateInfo kept;
+  keep.ctrl.GetGongliDate(kept);
+  EXPECT_EQ(kept, DateInfo(2100, 12, 31));
 }
 
 TEST(CalendarCtrl, WithoutConversionTheNumbersAreKept) {

@@ -5,6 +5,7 @@
 
 CTovChnHistoryListDlg::CTovChnHistoryListDlg(QWidget* parent) : CHtmlPageDlg(kTemplateId, parent) {
   setObjectName("CTovChnHistoryListDlg");
+  SetBackdrop(QColor(0xf7, 0xf0, 0xe1));  // the page's paper
   resize(platform::MapDialogSize({146, 254}, platform::BaseUnitsOf("宋体", 9)));
 }
 
