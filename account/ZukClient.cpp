@@ -401,7 +401,7 @@ bool CZukClient::Login(const std::string& user, const std::string& password, con
     // which the caller shows as for any captcha.
     m_bLogInit = false;
     if (!LogInit(status)) {
-      FailLogin(status == 1);
+      EndPacketSession(status == 1);
       return false;
     }
   }

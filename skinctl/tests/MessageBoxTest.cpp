@@ -280,8 +280,12 @@ TEST(ExMessageBox, LineBreaksStartNewRows) {
             EXPECT_GE(origins[i].y(), area.top());
             EXPECT_LE(origins[i].y() + fm.height(), area.bottom() + 1) << "line " << i << " clipped";
             EXPECT_LE(origins[i].x() + fm.horizontalAdvance(lines[i]), area.right() + 1);
-            if (i > 0) EXPECT_GE(origins[i].y() - origins[i - 1].y(), fm.height());
-            if (lines.size() > 1) EXPECT_EQ(origins[i].x(), area.left());
+            if (i > 0) {
+              EXPECT_GE(origins[i].y() - origins[i - 1].y(), fm.height());
+            }
+            if (lines.size() > 1) {
+              EXPECT_EQ(origins[i].x(), area.left());
+            }
           }
         },
         utf8.constData());
