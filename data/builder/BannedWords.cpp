@@ -66,10 +66,11 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
                              const std::map<std::string, RefusedSound>& reviewed) {
   BannedWords out;
   std::unordered_map<std::string, const DictRow*> byChar;
-  std::map<std::string, std::vector<const DictRow*>> nameCharsBySyllable;
+  std::map<std::string, std::vector<const DictRow*>> nameCharsBySyllable, allCharsBySyllable;
   for (const DictRow& row : dict) {
     byChar[row.jt] = &row;
     if (row.inPool) nameCharsBySyllable[NameSyllable(row)].push_back(&row);
+    allCharsBySyllable[NameSyllable(row)].push_back(&row);
   }
 
   const auto t = TsvTable::Load(dir + "/derogatory_words.tsv");
@@ -114,10 +115,20 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     }
   }
 
-  const auto charsOf = [&](const std::string& syllable) -> const std::vector<const DictRow*>& {
+  const auto bySyllable = [](const std::map<std::string, std::vector<const DictRow*>>& map,
+                             const std::string& syllable) -> const std::vector<const DictRow*>& {
     static const std::vector<const DictRow*> kNone;
-    const auto it = nameCharsBySyllable.find(syllable);
-    return it == nameCharsBySyllable.end() ? kNone : it->second;
+    const auto it = map.find(syllable);
+    return it == map.end() ? kNone : it->second;
+  };
+  const auto charsOf = [&](const std::string& syllable) -> const std::vector<const DictRow*>& {
+    return bySyllable(nameCharsBySyllable, syllable);
+  };
+  // A family may fix any character of the dictionary after the surname (定首字), so the words a
+  // surname makes are listed with every character, not only the pool's: 费物 reads as 废物 whatever
+  // the pool holds.
+  const auto anyCharOf = [&](const std::string& syllable) -> const std::vector<const DictRow*>& {
+    return bySyllable(allCharsBySyllable, syllable);
   };
   const auto add = [&](const std::string& word, int scope, long& counter) {
     int& places = out.words[word];
@@ -144,20 +155,19 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     const auto it = byChar.find(last);
     if (it == byChar.end()) throw std::runtime_error("surname character not in the dictionary: " + last);
     const std::string syllable = NameSyllable(*it->second);
-    for (const DictRow* b : charsOf(syllable))
+    for (const DictRow* b : anyCharOf(syllable))
       add(last + b->jt, kAfterSurname | kWithSurname, out.surnamePairs);
     for (auto s = illSounds.lower_bound({syllable, ""}); s != illSounds.end() && s->first == syllable; ++s)
-      for (const DictRow* b : charsOf(s->second)) add(last + b->jt, kAfterSurname, out.surnamePairs);
+      for (const DictRow* b : anyCharOf(s->second)) add(last + b->jt, kAfterSurname, out.surnamePairs);
     for (const TonedPair& p : tonedSounds) {
       if (p.first != syllable || firstTone(*it->second) != p.firstTone) continue;
-      for (const DictRow* b : charsOf(p.second))
+      for (const DictRow* b : anyCharOf(p.second))
         if (firstTone(*b) == p.secondTone) add(last + b->jt, kAfterSurname, out.surnamePairs);
     }
   }
   const auto& lexiconWords = lexicon.TwoCharWords();
   for (const std::string& last : lastChars) {
     for (const DictRow& b : dict) {
-      if (!b.inPool) continue;
       const auto w = lexiconWords.find(last + b.jt);
       if (w != lexiconWords.end() && w->second >= kSurnameWordWeight)
         add(w->first, kAfterSurname, out.surnameWords);

@@ -34,16 +34,17 @@ struct BannedWords {
   long listed = 0;         // words of derogatory_words.tsv
   long illWords = 0;       // ill words whose sound was expanded
   long soundPairs = 0;     // pairs of name characters that read like an ill word
-  long surnamePairs = 0;   // a surname's last character with a name character of its syllable
+  long surnamePairs = 0;   // a surname's last character with a character of its syllable
                            // or one that makes an ill word after it
-  long surnameWords = 0;   // a surname's last character with a name character making a word
+  long surnameWords = 0;   // a surname's last character with a character making a word
 };
 
 // Builds the list from derogatory_words.tsv (rows marked 音 are ill words, matched by sound; rows
 // marked 字 are names rejected as written) and the lexicon's well-known two-character words holding a
 // character of unfit_chars.tsv, which are ill words too. A pair of name characters whose first
 // readings, tones aside, are those of an ill word reads like it and is banned; so is, for the last
-// character of every surname of surnames.tsv, each name character of the same syllable (陈宸, 刘柳:
+// character of every surname of surnames.tsv, each character of the dictionary (a family may fix any,
+// not only a name character) of the same syllable (陈宸, 刘柳:
 // anywhere in the given name), each that makes an ill word after it (刘洛 as 流落) and each that
 // makes a well-known word or name with it (刘海, 张扬, 高兴, 王菲: right after the surname). The
 // words refused in the sound review (`reviewed`) are ill words too: a two-character one is matched

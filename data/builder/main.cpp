@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
           " ill words read by sound, " + std::to_string(banned.soundPairs) +
           " name pairs that read like one, " + std::to_string(banned.surnamePairs) +
           " surname pairs (same syllable or an ill word), " + std::to_string(banned.surnameWords) +
-          " words a surname makes with a name character.\n\n";
+          " words a surname makes with a character.\n\n";
     md += "Sound collisions: " + std::to_string(review.found) +
           " common words a proposed name can read as (" + std::to_string(review.alreadyRefused) +
           " refused already by meaning, " + std::to_string(review.kept) + " kept and " +

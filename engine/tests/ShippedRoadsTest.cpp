@@ -156,13 +156,50 @@ TEST_F(ShippedRoadsTest, EveryRoadProposesOnlyFitCharacters) {
 
 namespace {
 
+// A fixed character is any the family types, not only one the pool proposes: one that makes an ill
+// word with the surname (费物 as 废物, 殷险 as 阴险, 苟眼 as 狗眼, 史珂 as 屎壳郎) or a word of its
+// own syllable (王望) would put it into every name, so the request finds no names; the same
+// character after another surname still finds them.
+TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
+  const struct {
+    const char* surname;
+    const char* pattern;
+    bool boy;
+    bool found;
+  } cases[] = {
+      {"费", "物？", true, false}, {"殷", "险？", false, false}, {"苟", "眼？", true, false},
+      {"王", "望？", true, false}, {"王", "？望", false, false}, {"李", "物？", true, true},
+      {"李", "险？", false, true}, {"王", "？物", true, true},   {"史", "珂？", false, false},
+      {"李", "珂？", false, true},
+  };
+  CNameEngine engine;
+  ASSERT_TRUE(engine.SetDbAccess(db_));
+  for (const auto& c : cases) {
+    for (const bool curated : {true, false}) {
+      TOVIN_USER_INFO request;
+      request.sFamilyName = c.surname;
+      request.sSecondName = c.pattern;
+      request.iNameNum = 2;
+      request.bSex = c.boy;
+      request.bTackCareNNc = true;
+      request.bUseNameLevel = curated;
+      EXPECT_EQ(!engine.SetUserTQInfo(request).empty(), c.found) << c.surname << c.pattern;
+    }
+  }
+}
+
 // The classic mocked names never come back on any road: 杜子腾 (肚子疼), 朱逸群 (猪一群), 魏生津
-// (卫生巾) as whole names, 范统 (饭桶) and 秦寿 (禽兽) as the surname with the first given character.
+// (卫生巾) as whole names, 范统 (饭桶) and 秦寿 (禽兽) as the surname with the first given character,
+// and the insults a surname makes with a first character that the lexicon lacks.
 TEST_F(ShippedRoadsTest, MockedNamesAreRefusedBySound) {
+  // 苟 reads as 狗: 苟楠 狗男, 苟琰 狗眼, 苟炜 狗尾, 苟冠 狗官.
   const struct {
     const char* surname;
     const char* sound;  // the given syllables that must not follow the surname
-  } cases[] = {{"杜", "zi teng"}, {"朱", "yi qun"}, {"魏", "sheng jin"}, {"范", "tong"}, {"秦", "shou"}};
+  } cases[] = {
+      {"杜", "zi teng"}, {"朱", "yi qun"}, {"魏", "sheng jin"}, {"范", "tong"}, {"秦", "shou"},
+      {"苟", "nan"},     {"苟", "yan"},    {"苟", "wei"},       {"苟", "guan"},
+  };
   std::map<std::string, std::string> syllables;
   const auto syllable = [&](const std::string& ch) {
     auto it = syllables.find(ch);
@@ -192,7 +229,7 @@ TEST_F(ShippedRoadsTest, MockedNamesAreRefusedBySound) {
               std::string sound;
               for (const std::string& ch : SplitCharacters(name.sNameStr))
                 sound += (sound.empty() ? "" : " ") + syllable(ch);
-              EXPECT_NE(sound.rfind(c.sound, 0), 0u) << c.surname << name.sNameStr;
+              EXPECT_NE((sound + " ").rfind(std::string(c.sound) + " ", 0), 0u) << c.surname << name.sNameStr;
             }
           }
         }

@@ -51,8 +51,12 @@ Html ReportPage::PeachLine(int points) {
   return line;
 }
 
-const char* ReportPage::ReasonText(Outcome why) {
+std::string ReportPage::ReasonText(Outcome why, const std::string& character) {
   switch (why) {
+    case Outcome::kUnknownCharacter:
+      if (character.empty()) break;
+      return "程序的字典里没有“" + character +
+             "”这个字，所以得不到这个名字的解释。如果它有更常用的写法，请换用后再重新测试。";
     case Outcome::kNotLoggedIn:
       return "您尚未登录成功。请先登录，再测试这个名字。";
     case Outcome::kNoService:
@@ -86,9 +90,10 @@ void ReportPage::ShowExplain(const NT_EXPLAIN_INFO& explain, const std::string& 
   if (url_ != kReportUrl) Request(kReportUrl);  // a report already loading fills when it is ready
 }
 
-void ReportPage::ShowUnavailable(Outcome why) {
+void ReportPage::ShowUnavailable(Outcome why, const std::string& character) {
   want_ = Want::kUnavailable;
   why_ = why;
+  character_ = character;
   explain_ = nullptr;
   Request(kUnavailableUrl);
 }
@@ -101,7 +106,7 @@ void ReportPage::OnLoaded() {
   if (want_ == Want::kReport && url_ == kReportUrl)
     Fill();
   else if (want_ == Want::kUnavailable && url_ == kUnavailableUrl)
-    view_.SetText(kReasonId, ReasonText(why_));
+    view_.SetText(kReasonId, ReasonText(why_, character_));
 }
 
 void ReportPage::Clear() {

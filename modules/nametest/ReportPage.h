@@ -26,8 +26,8 @@ public:
   // Shows the report of an explanation the caller keeps alive while it is shown, headed by the
   // name it is about.
   void ShowExplain(const NT_EXPLAIN_INFO& explain, const std::string& name);
-  // Shows why there is no report.
-  void ShowUnavailable(Outcome why);
+  // Shows why there is no report; `character` is the one the dictionary lacks (kUnknownCharacter).
+  void ShowUnavailable(Outcome why, const std::string& character = {});
   // Brings a section or sub-section to the top; nothing when the page has no such element.
   void ScrollToSection(const std::string& caption);
 
@@ -35,8 +35,8 @@ public:
   static platform::html::Html Entry(const TITLE_EXP& item);
   // The peach-blossom line: its words and one flower per point (none for zero or less).
   static platform::html::Html PeachLine(int points);
-  // The reason the unavailable page gives.
-  static const char* ReasonText(Outcome why);
+  // The reason the unavailable page gives, naming the character the dictionary lacks.
+  static std::string ReasonText(Outcome why, const std::string& character = {});
 
 private:
   enum class Want { kBlank, kReport, kUnavailable };
@@ -51,6 +51,7 @@ private:
   const NT_EXPLAIN_INFO* explain_ = nullptr;
   std::string name_;
   Outcome why_ = Outcome::kNoAnswer;
+  std::string character_;  // the character the dictionary lacks, for that reason
 };
 
 }  // namespace nametest

@@ -80,7 +80,7 @@ void CNtPlugInWnd::BuildSectionTree() {
 void CNtPlugInWnd::ShowName(const PEP_NAME& name) {
   if (name.sFamilyName == name_.sFamilyName && name.sSecondName == name_.sSecondName) return;
   name_ = name;
-  outcome_ = nametest::RunNameTest(nametest::GetAstroContext(), name_, plate_, explain_);
+  outcome_ = nametest::RunNameTest(nametest::GetAstroContext(), name_, plate_, explain_, unknown_);
   if (plateView_) plateView_->SetPlateInfo(&plate_);
   if (!result_) return;
   result_->SetTestedName(name_.sFamilyName + name_.sSecondName);
@@ -88,7 +88,7 @@ void CNtPlugInWnd::ShowName(const PEP_NAME& name) {
     if (outcome_ == nametest::Outcome::kReport)
       report->ShowExplain(explain_, name_.sFamilyName + name_.sSecondName);
     else
-      report->ShowUnavailable(outcome_);
+      report->ShowUnavailable(outcome_, unknown_);
   }
 }
 

@@ -56,6 +56,7 @@ private:
   NT_PLATE_INFO plate_;
   NT_EXPLAIN_INFO explain_;
   nametest::Outcome outcome_ = nametest::Outcome::kNoAnswer;
+  std::string unknown_;  // the character the dictionary lacks, when that is the outcome
   CNtToolBar* toolBar_ = nullptr;
   CNtResult* result_ = nullptr;
   CNtPlateView* plateView_ = nullptr;

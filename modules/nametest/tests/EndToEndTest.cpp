@@ -42,6 +42,19 @@ protected:
   void TearDown() override { mgr.UnloadModules(); }
 
   QWidget* Named(QWidget* in, const char* name) { return in->findChild<QWidget*>(name); }
+  // Types a name into the naming window's "测试中文名" panel and presses "测试取名".
+  void TestName(const char* surname, const char* given, QWidget*& panel) {
+    PressButton(Named(wnd, "CTovinIndexDlg"), "测试中文名");
+    panel = Named(wnd, "CTqTestTqInputDlg");
+    ASSERT_TRUE(panel && panel->isVisible());
+    std::vector<QLineEdit*> edits;
+    for (auto* e : panel->findChildren<QLineEdit*>())
+      if (e->isVisible()) edits.push_back(e);
+    ASSERT_EQ(edits.size(), 2u);
+    edits[0]->setText(QString::fromUtf8(surname));
+    edits[1]->setText(QString::fromUtf8(given));
+    PressButton(panel, "测试取名");
+  }
   QString Element(QWebEngineView* view, const char* id) {
     return RunScript(view->page(), ElementTextScript(id)).toString();
   }
@@ -53,16 +66,8 @@ protected:
 };
 
 TEST_F(EndToEndTest, FromTheNamingPanelToAFilledReportAndBack) {
-  PressButton(Named(wnd, "CTovinIndexDlg"), "测试中文名");
-  QWidget* panel = Named(wnd, "CTqTestTqInputDlg");
-  ASSERT_TRUE(panel && panel->isVisible());
-  std::vector<QLineEdit*> edits;
-  for (auto* e : panel->findChildren<QLineEdit*>())
-    if (e->isVisible()) edits.push_back(e);
-  ASSERT_EQ(edits.size(), 2u);
-  edits[0]->setText("张");
-  edits[1]->setText("明轩");
-  PressButton(panel, "测试取名");
+  QWidget* panel = nullptr;
+  ASSERT_NO_FATAL_FAILURE(TestName("张", "明轩", panel));
 
   QWidget* page = Named(wnd, "CNtPlugInWnd");
   ASSERT_NE(page, nullptr) << "the name-test page shows in the naming window";
@@ -117,6 +122,30 @@ TEST_F(EndToEndTest, FromTheNamingPanelToAFilledReportAndBack) {
   PressButton(panel, "测试取名");
   EXPECT_EQ(wnd->findChildren<QWidget*>("CNtPlugInWnd").size(), 1);
   EXPECT_TRUE(page->isVisible());
+}
+
+// A real but rare character the program's dictionary lacks (王龘): the page names it, rather than
+// asking the family to check that they typed Chinese characters.
+TEST_F(EndToEndTest, ACharacterTheDictionaryLacksIsNamedOnThePage) {
+  QWidget* panel = nullptr;
+  ASSERT_NO_FATAL_FAILURE(TestName("王", "龘", panel));
+  QWidget* page = Named(wnd, "CNtPlugInWnd");
+  ASSERT_NE(page, nullptr);
+  QWebEngineView* view = WebViewIn(page);
+  ASSERT_NE(view, nullptr);
+  QString reason;
+  const bool named = QTest::qWaitFor(
+      [&] {
+        reason = RunScript(view->page(), ElementTextScript("reason")).toString();
+        return reason.contains(QStringLiteral("龘"));
+      },
+      20000);
+  ASSERT_TRUE(named) << reason.toStdString();
+  EXPECT_TRUE(reason.contains(QStringLiteral("字典里没有“龘”"))) << reason.toStdString();
+  EXPECT_FALSE(reason.contains(QStringLiteral("汉字"))) << reason.toStdString();
+  QTest::qWait(300);
+  SaveToBuild(AsOnScreen(*wnd),
+              OnRealDisplay() ? "x11_nametest_unknown_character.png" : "nametest_unknown_character.png");
 }
 
 }  // namespace

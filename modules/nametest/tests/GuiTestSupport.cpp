@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -91,6 +93,16 @@ QImage Render(QWidget& w) {
   img.fill(Qt::transparent);
   w.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
   return img;
+}
+
+bool OnRealDisplay() {
+  return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+QImage AsOnScreen(QWidget& w) {
+  if (!OnRealDisplay() || !w.screen()) return Render(w);
+  const QRect frame = w.frameGeometry();
+  return w.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
 }
 
 std::string BuildFolderFile(const std::string& name) {

@@ -64,6 +64,12 @@ PeopleInfo Person(const char* fullName, const GUID& key);
 
 // The window with its children, as the screen would show it.
 QImage Render(QWidget& w);
+// True on a real X display (a test's own Xvfb with a window manager), false offscreen.
+bool OnRealDisplay();
+// A top-level window as the family sees it: on a real display the screen's pixels where its frame
+// stands (what the web pages' compositor and the window manager delivered), offscreen the window
+// drawn with its children.
+QImage AsOnScreen(QWidget& w);
 // Writes into the build folder's screenshots; answers the path.
 std::string SaveToBuild(const QImage& img, const std::string& name);
 std::string BuildFolderFile(const std::string& name);

@@ -117,6 +117,13 @@ TEST_F(ReportPageTest, TheUnavailablePageSaysWhy) {
             ReportPage::ReasonText(Outcome::kNoService));
   EXPECT_NE(std::string(ReportPage::ReasonText(Outcome::kNoService)),
             ReportPage::ReasonText(Outcome::kNoAnswer));
+  // A character the dictionary lacks is named, and the family is not told to check for Chinese
+  // characters, which it typed.
+  page.ShowUnavailable(Outcome::kUnknownCharacter, "龘");
+  view.FinishLoading();
+  const std::string lacks = view.Text("reason");
+  EXPECT_NE(lacks.find("字典里没有“龘”"), std::string::npos) << lacks;
+  EXPECT_EQ(lacks.find("汉字"), std::string::npos) << lacks;
   // A report after it loads the report page again.
   NT_EXPLAIN_INFO e = Explanation();
   page.ShowExplain(e, "张明轩");

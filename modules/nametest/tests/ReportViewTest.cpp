@@ -6,10 +6,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPrintDialog>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -165,14 +163,7 @@ protected:
     EXPECT_TRUE(seen);
   }
   // The dialog as the screen shows it (offscreen: drawn), written to the build folder.
-  static void Picture(QDialog& dialog, const std::string& name) {
-    QImage shot = Render(dialog);
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && dialog.screen()) {
-      const QRect frame = dialog.frameGeometry();
-      shot = dialog.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
-    }
-    SaveToBuild(shot, name);
-  }
+  static void Picture(QDialog& dialog, const std::string& name) { SaveToBuild(AsOnScreen(dialog), name); }
   // The texts of a dialog's labels and of its drop lists' entries.
   static QStringList Texts(QDialog& dialog) {
     QStringList texts;

@@ -25,6 +25,7 @@
 #include "skinctl/CheckRadio.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
+#include "skinctl/SkinEdit.h"
 #include "skinctl/SkinStatic.h"
 #include "skinctl/pickers/CalendarCtrl.h"
 
@@ -248,6 +249,34 @@ TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
   ExpectShown(*out, workspace.Compare(), "naming_compare.png");
   workspace.CloseCompareView();
   EXPECT_TRUE(workspace.ResultFrame().isVisible());
+}
+
+// A fixed first character that makes an ill word with the surname (费 with 物 reads as 废物) would
+// carry it into every name: the family sees the list's no-names text, not a page of 废物 names.
+TEST_F(WorkspaceEndToEndTest, AFixedCharacterThatClashesWithTheSurnameShowsNoNames) {
+  QWidget* out = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ShowModuleWindow(out));
+  CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
+  using Panel = CTovChnUserInfoDlg;
+  panel.SetFamilyName("费");
+  if (!panel.Expanded()) panel.OnBtnMore();
+  QTest::mouseClick(panel.Control(Panel::kIdFixedChar), Qt::LeftButton);
+  QTest::mouseClick(panel.Control(Panel::kIdFixedFirst), Qt::LeftButton);
+  panel.Control<CZirIreEdit>(Panel::kIdFirstChar)->setText(QStringLiteral("物"));
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  panel.OnBtnStart();
+  ASSERT_TRUE(boxes.asked.empty());
+  CTovChinaNameDlg& workspace = *panel.Workspace();
+  EXPECT_TRUE(workspace.GetShownGroups().empty());
+  CHtmlPageDlg& page = workspace.ResultFrame().HtmlPage();
+  ASSERT_TRUE(Painted(page));
+  EXPECT_EQ(PageScript(page, QStringLiteral("String(document.querySelectorAll('ul.infolist li').length)")),
+            "0");
+  EXPECT_EQ(PageScript(page, QStringLiteral("getComputedStyle(document.querySelector('ul.infolist'), "
+                                            "'::before').content")),
+            "\"没有找到符合条件的名字，可以放宽过滤条件再试。\"");
+  EXPECT_EQ(BodyText(page).find("费物"), std::string::npos);
+  ExpectShown(*out, page, "naming_results_no_names.png");
 }
 
 // A two-character surname makes four-character names: each shows whole in the result list and
