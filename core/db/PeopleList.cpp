@@ -170,6 +170,12 @@ CPeopleList::SaveStatement CPeopleList::BuildSaveSql(const PeopleInfoOpt& e) {
           std::move(params)};
     }
     case 2:
+      // A store written before every person got a GUID may hold several with none: there the row's
+      // own number tells this person from the others.
+      if (e.dGuid.IsNull() && e.ipeopleId > 0) {
+        if (e.iOrigin == 1) return {"DELETE FROM PEOPLE_LIST WHERE AutoCode = ?;", {e.ipeopleId}};
+        return {"UPDATE PEOPLE_LIST SET iDataOpt = ? WHERE AutoCode = ?;", {2, e.ipeopleId}};
+      }
       if (e.iOrigin == 1) return {"DELETE FROM PEOPLE_LIST WHERE dGuid = ?;", {guid}};
       return {"UPDATE PEOPLE_LIST SET iDataOpt = ? WHERE dGuid = ?;", {2, guid}};
     default:

@@ -179,6 +179,21 @@ TEST_F(PeopleListTest, PersonsAddedWithoutAGuidAreDeletedOneByOne) {
             "甲|0;丙|2;丁|0");
 }
 
+// A store of an earlier version may already hold several persons without a GUID; deleting one of
+// them marked them all.
+TEST_F(PeopleListTest, AStoredPersonWithoutAGuidIsDeletedAlone) {
+  IDbAccess& db = store_.Store();
+  ASSERT_TRUE(
+      db.RunSql("INSERT INTO PEOPLE_LIST(dGuid,sPersonName,bIsHost,iDataOpt) VALUES"
+                "('','甲',0,0),"
+                "('','乙',0,0),"
+                "('','丙',0,0)"));
+  CPeopleList fresh;
+  Reload(fresh);
+  ASSERT_EQ(fresh.DeletePeopleByGuid(GUID{}), 1);
+  EXPECT_EQ(Dump(db, "select sPersonName, iDataOpt from PEOPLE_LIST order by AutoCode", 2), "甲|2;乙|0;丙|0");
+}
+
 TEST_F(PeopleListTest, LoadKeepsOneLiveHost) {
   IDbAccess& db = store_.Store();
   ASSERT_TRUE(
