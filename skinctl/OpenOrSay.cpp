@@ -16,8 +16,8 @@ void Say(const std::string& text, QWidget* owner) {
 }  // namespace
 
 bool OpenWebPageOrSay(const std::string& url, QWidget* owner) {
-  if (!platform::IsWebAddress(url)) return false;
   if (platform::OpenWebPage(url)) return true;
+  if (!platform::IsWebAddress(url)) return false;  // refused, not failed: nothing to tell
   Say("没能打开网页：这台电脑上没有找到可以打开它的浏览器。\n您可以在浏览器中打开这个地址：\n" + url, owner);
   return false;
 }

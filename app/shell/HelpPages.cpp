@@ -31,6 +31,13 @@ std::string PageOfTopic(int topic) {
   return "index.html";
 }
 
+namespace {
+// Where the topic's page lies once the pages are written into `folder`.
+std::string PagePath(const std::string& folder, int topic) {
+  return folder + "/help/" + PageOfTopic(topic);
+}
+}  // namespace
+
 std::string WritePages(const std::string& folder, int topic) {
   const QString target = QString::fromStdString(folder) + QStringLiteral("/help");
   if (!QDir().mkpath(target)) return {};
@@ -46,15 +53,15 @@ std::string WritePages(const std::string& folder, int topic) {
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(content) != content.size())
       return {};
   }
-  const std::string page = folder + "/help/" + PageOfTopic(topic);
+  const std::string page = PagePath(folder, topic);
   return QFile::exists(QString::fromStdString(page)) ? page : std::string();
 }
 
 bool OpenHelp(int topic) {
   // Pages that could not be written are missing: the family is told so, with where they belong.
-  const std::string page = WritePages(platform::UserCacheDir(), topic);
-  return skinctl::OpenLocalFileOrSay(page.empty() ? platform::UserCacheDir() + "/help/" + PageOfTopic(topic)
-                                                  : page);
+  const std::string folder = platform::UserCacheDir();
+  WritePages(folder, topic);
+  return skinctl::OpenLocalFileOrSay(PagePath(folder, topic));
 }
 
 }  // namespace help
