@@ -59,7 +59,7 @@ const char* UserNameFaultText(UserNameFault fault) {
     case UserNameFault::kNone:
       return "";
     case UserNameFault::kLength:
-      return "用户名须为1到70个字节（一个汉字算两个字节）";
+      return "用户名须为1到70个字节（汉字算两个）";
     case UserNameFault::kEncoding:
       return "用户名含有无法识别的字符";
     case UserNameFault::kEdgeBlank:
@@ -69,7 +69,7 @@ const char* UserNameFaultText(UserNameFault fault) {
     case UserNameFault::kInvisible:
       return "用户名含有看不见的字符，请删去后重新输入";
     case UserNameFault::kOddBlank:
-      return "用户名中的空格只能是半角空格，不能有全角空格、换行等";
+      return "用户名里不能有全角空格、换行等空白";
   }
   return "";
 }
