@@ -54,6 +54,9 @@ std::string HistoryListPage::ShortPlace(const std::string& place) {
 }
 
 Html HistoryListPage::RowsHtml(const std::vector<TovinHistoryRow>& rows) {
+  // Said only once the rows are known: the page file's list stays blank until then, so a history
+  // that has rows never shows this for a moment while they come.
+  if (rows.empty()) return Html::Markup("<li class=\"empty\">还没有取名记录</li>");
   Html html;
   const size_t shown = std::min(rows.size(), kRowLimit);
   for (size_t k = 1; k <= shown; ++k) {

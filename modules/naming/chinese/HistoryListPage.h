@@ -36,7 +36,8 @@ public:
   // Rebuilds the list from the owner's rows.
   void RefreshList();
 
-  // The list's markup for these rows (the newest kRowLimit, newest first).
+  // The list's markup for these rows (the newest kRowLimit, newest first), or the note that there
+  // are none.
   static platform::html::Html RowsHtml(const std::vector<TovinHistoryRow>& rows);
   // The birthplace as the list shows it: whole up to 4 characters, else the first 3 and "..".
   static std::string ShortPlace(const std::string& place);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <tuple>
 
 #include "interfaces/db/IDbAccess.h"
 
@@ -54,16 +53,6 @@ TOVIN_USER_INFO AsKept(TOVIN_USER_INFO r) {
   return r;
 }
 
-// Whether two requests make the same row of TovinHistory.
-bool SameRow(const TOVIN_USER_INFO& x, const TOVIN_USER_INFO& y) {
-  const auto fields = [](const TOVIN_USER_INFO& r) {
-    return std::tie(r.sFamilyName, r.bSex, r.sProvince, r.sCity, r.iYear, r.iMonth, r.iDay, r.iHour,
-                    r.iMinute, r.bTimeGL, r.bOneName, r.bSetName, r.bFristName, r.sSetName, r.sDislikeWords);
-  };
-  const TOVIN_USER_INFO a = AsKept(x), b = AsKept(y);
-  return fields(a) == fields(b);
-}
-
 }  // namespace
 
 void CNamingHistory::Load() {
@@ -96,11 +85,6 @@ bool CNamingHistory::Add(const TOVIN_USER_INFO& request) {
   if (!db_->RunSql(kInsert, values)) return false;
   rows_.push_back({db_->LastRowId(), r});
   return true;
-}
-
-bool CNamingHistory::Record(const TOVIN_USER_INFO& request) {
-  if (!db_) return false;
-  return (!rows_.empty() && SameRow(rows_.back().info, request)) || Add(request);
 }
 
 bool CNamingHistory::Delete(int code) {

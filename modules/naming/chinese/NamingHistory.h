@@ -1,9 +1,9 @@
 #pragma once
-// The naming history: every Chinese naming request the user starts is a row of TovinHistory in the
-// user's people database, unless it repeats the newest row (running the same request again adds
-// nothing; going back to an earlier one lists it again, as the newest). Wishes are not kept. The list in
-// memory follows the table: a row enters it only after its insert succeeded and leaves it only after its
-// delete did.
+// The naming history: the Chinese naming requests the user started, as rows of TovinHistory in the
+// user's people database. Which requests are recorded is the child's data panel's decision (it
+// remembers the last one it recorded); the store adds every request it is given. Wishes are not kept.
+// The list in memory follows the table: a row enters it only after its insert succeeded and leaves it
+// only after its delete did.
 #include <string>
 #include <vector>
 
@@ -26,9 +26,6 @@ public:
   void Load();
   // Stores the request and appends its row; false when the insert failed (nothing changes).
   bool Add(const TOVIN_USER_INFO& request);
-  // Adds the request unless the newest row is the same request (compared as the table keeps it,
-  // wishes aside); false only when a new row could not be stored.
-  bool Record(const TOVIN_USER_INFO& request);
   // False when the delete failed; the row then stays in the list.
   bool Delete(int code);
   bool Clear();

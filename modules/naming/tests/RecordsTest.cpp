@@ -31,13 +31,28 @@ TEST(RecordsTest, RequestEqualityIgnoresWishesAndRunOptionsOnly) {
     change(b);
     EXPECT_TRUE(Request() == b) << what;
   }
+  // Every field of the request's input: the child's panel records a request exactly when one of
+  // them changed since the last one it recorded.
   const std::pair<const char*, Change> differ[] = {
+      {"year", [](auto& r) { r.iYear = 2023; }},
+      {"month", [](auto& r) { r.iMonth = 3; }},
+      {"day", [](auto& r) { r.iDay = 5; }},
+      {"hour", [](auto& r) { r.iHour = 17; }},
       {"minute", [](auto& r) { r.iMinute = 21; }},
       {"solar flag", [](auto& r) { r.bTimeGL = false; }},
       {"sex", [](auto& r) { r.bSex = false; }},
       {"surname", [](auto& r) { r.sFamilyName = "汪"; }},
+      {"given-name pattern", [](auto& r) { r.sSecondName = "？明"; }},
+      {"name length", [](auto& r) { r.iNameNum = 1; }},
+      {"single name", [](auto& r) { r.bOneName = true; }},
+      {"fixed character box", [](auto& r) { r.bSetName = true; }},
+      {"fixed character first", [](auto& r) { r.bFristName = true; }},
       {"fixed character", [](auto& r) { r.sSetName = "明"; }},
+      {"every use frequency", [](auto& r) { r.bTackCareNNc = !r.bTackCareNNc; }},
+      {"sex considered", [](auto& r) { r.bConsiderSex = !r.bConsiderSex; }},
+      {"dislikes box", [](auto& r) { r.bDislikeWordsFlag = true; }},
       {"dislikes", [](auto& r) { r.sDislikeWords = "刚"; }},
+      {"province", [](auto& r) { r.sProvince = "福建"; }},
       {"city", [](auto& r) { r.sCity = "福州"; }},
   };
   for (const auto& [what, change] : differ) {

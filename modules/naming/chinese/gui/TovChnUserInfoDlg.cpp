@@ -500,13 +500,10 @@ void CTovChnUserInfoDlg::paintEvent(QPaintEvent* e) {
 void CTovChnUserInfoDlg::OnBtnStart() {
   if (!ValidateInput()) return;
   const TOVIN_USER_INFO request = FillUserInfo();
-  // Running the newest request of the history again adds no row.
-  if (history_.HasStore()) {
-    if (history_.Record(request)) {
-      RefreshHistoryList();
-    } else {
-      ExMessageBox(6, "添加取名历史信息失败", kHistoryCaption, platform::MB_OK, nullptr);
-    }
+  // The same request again, or one that differs only in its wishes, adds no row.
+  if (IsInputChanged(request)) {
+    lastRequest_ = request;
+    AddHistory(request);
   }
   if (!Workspace()) return;
   workspace_->SetUserInfo(request);
@@ -564,6 +561,15 @@ void CTovChnUserInfoDlg::ApplyHistoryRow(int code) {
   wishCodes_.clear();
   // What the record holds behind the expander is shown.
   if (!expanded_ && (r.bSetName || dislike)) OnBtnMore();
+}
+
+void CTovChnUserInfoDlg::AddHistory(const TOVIN_USER_INFO& request) {
+  if (!history_.HasStore()) return;
+  if (!history_.Add(request)) {
+    ExMessageBox(6, "添加取名历史信息失败", kHistoryCaption, platform::MB_OK, nullptr);
+    return;
+  }
+  RefreshHistoryList();
 }
 
 void CTovChnUserInfoDlg::DeleteHistoryRow(int code) {

@@ -2,9 +2,9 @@
 // "宝宝八字取名": the child's data panel of the guide. The user enters the surname, the sex, the
 // birth moment and place, a one- or two-character given name and, behind an expander, wishes, a
 // fixed character and characters to avoid. "中文取名" checks the input, records the request in the
-// naming history unless it holds it already, hands it to the Chinese naming workspace and
-// shows the workspace. The panel owns the surname and wish pickers, the history page and the
-// workspace.
+// naming history when it differs from the last one recorded, hands it to the Chinese naming
+// workspace and shows the workspace. The panel owns the surname and wish pickers, the history page
+// and the workspace.
 #include <map>
 #include <memory>
 #include <string>
@@ -81,6 +81,8 @@ public:
   void DeleteHistoryRow(int code) override;
   void ClearHistory() override;
   void RefreshHistoryList();
+  // Stores the request as a new row of the history; a failed insert is told to the user.
+  void AddHistory(const TOVIN_USER_INFO& request);
 
   void OnBtnStart();
   void OnBtnMore();
@@ -91,6 +93,10 @@ public:
   naming::ChildForm ReadForm() const;
   bool ValidateInput();
   TOVIN_USER_INFO FillUserInfo() const { return naming::BuildChildRequest(ReadForm()); }
+  // Whether the request differs from the last one recorded (wishes and run options aside). The
+  // panel remembers only what it recorded itself since it was made, so the first start of each
+  // program run is always recorded.
+  bool IsInputChanged(const TOVIN_USER_INFO& request) const { return !(request == lastRequest_); }
 
   bool Expanded() const { return expanded_; }
   const std::vector<int>& WishCodes() const { return wishCodes_; }
@@ -141,4 +147,5 @@ private:
   bool pagesQueued_ = false;
   CNamingHistory history_;
   IDbAccess* peopleDb_ = nullptr;
+  TOVIN_USER_INFO lastRequest_;
 };

@@ -166,8 +166,62 @@ TEST_F(ChildInputTest, HistoryRowsComeBackIntoTheForm) {
   EXPECT_TRUE(panel.WishCodes().empty());
 }
 
+// Which starts add a history row: a request is recorded when it differs from the last one the panel
+// recorded, its wishes aside. The panel remembers only what it recorded since it was made, so after
+// the program started again a request is recorded even when it repeats the newest row.
+TEST_F(ChildInputTest, AStartIsRecordedWhenItsRequestChanged) {
+  enum Step { kWang, kLi, kWangWithWishes, kWangAvoiding, kRestart };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    const char* rows;  // each row's surname and the characters it avoids
+  };
+  const Case cases[] = {
+      {"A, B, A", {kWang, kLi, kWang}, "王|李|王|"},
+      {"A, A", {kWang, kWang}, "王|"},
+      {"A, the program started again, A", {kWang, kRestart, kWang}, "王|王|"},
+      {"a change in the wishes only", {kWang, kWangWithWishes}, "王|"},
+      {"a change of the 忌用字 box only", {kWang, kWangAvoiding}, "王|王忌刚|"},
+  };
+  const auto click = [](Panel& p, int id) { QTest::mouseClick(p.Control(id), Qt::LeftButton); };
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(dbs.People().RunSql("delete from TovinHistory", {}));
+    std::unique_ptr<Panel> p;
+    const auto open = [&] {
+      p = std::make_unique<Panel>();  // reads the rows at its start
+      ASSERT_TRUE(p->Create(nullptr, true));
+      ShowActive(*p);
+      p->OnBtnMore();
+      // "刚" waits in the field while "忌用字" is off.
+      p->Control<CZirIreEdit>(Panel::kIdDislikeChars)->setText(QStringLiteral("刚"));
+    };
+    open();
+    for (Step step : c.steps) {
+      if (step == kRestart) {
+        open();
+        continue;
+      }
+      p->Control<CZirIreEdit>(Panel::kIdSurname)
+          ->setText(step == kLi ? QStringLiteral("李") : QStringLiteral("王"));
+      p->SetWishes({}, step == kWangWithWishes ? std::vector<int>{12} : std::vector<int>{});
+      auto* avoid = p->Control<CZirIreCheckButton>(Panel::kIdDislike);
+      if ((avoid->GetCheck() == 1) != (step == kWangAvoiding)) click(*p, Panel::kIdDislike);
+      p->OnBtnStart();
+    }
+    std::string rows;
+    for (const TovinHistoryRow& row : p->History().Rows())
+      rows +=
+          row.info.sFamilyName + (row.info.sDislikeWords.empty() ? "" : "忌" + row.info.sDislikeWords) + "|";
+    EXPECT_EQ(rows, c.rows);
+  }
+  EXPECT_TRUE(boxes.asked.empty());
+}
+
 // A record run again after another request is listed again as the newest; run again straight away,
-// or with other wishes only, it adds no row, also after the program started again.
+// or with other wishes only, it adds no row. After the program started again, rows come back into
+// the form and are recorded again as they are started.
 TEST_F(ChildInputTest, ARecordRunAgainIsListedAsTheNewest) {
   dbs.SetWishes(4);
   // A panel as the program opens it, and its history page.

@@ -66,6 +66,23 @@ TEST_F(HistoryListPageTest, ListsTheFifteenNewestRowsNewestFirst) {
   EXPECT_EQ(view.Text("sel_20"), "王男2024-03-09福建福州");
 }
 
+// "还没有取名记录" comes with the rows' answer, never from the page file by itself: a history that
+// has rows must not say it is empty while they come.
+TEST_F(HistoryListPageTest, SaysItIsEmptyOnlyOnceItKnows) {
+  const std::string none = "还没有取名记录";
+  Open();
+  EXPECT_EQ(view.Text("collect_list"), none);
+  owner.rows = {Row(1, "王", "福建", "福州")};
+  page.RefreshList();
+  EXPECT_EQ(view.Count(Find{}.Text(none)), 0);
+  EXPECT_EQ(view.Count(Find::Class("row")), 1);
+  owner.rows.clear();
+  page.RefreshList();
+  EXPECT_EQ(view.Text("collect_list"), none);
+  ASSERT_TRUE(view.Click(Find{}.Text(none)));
+  EXPECT_TRUE(owner.applied.empty()) << "the note is no row";
+}
+
 TEST_F(HistoryListPageTest, LongPlacesAreCutWithTheWholePlaceAsTooltip) {
   owner.rows = {Row(1, "欧阳", "福建省", "福州市", false), Row(2, "李", "福建", "福州")};
   Open();

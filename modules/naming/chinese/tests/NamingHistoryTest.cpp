@@ -94,43 +94,41 @@ TEST_F(NamingHistoryTest, TheKeyOfANewRowIsItsRowInTheTable) {
   EXPECT_EQ(history_.Find(12345), nullptr);
 }
 
-// Repeating the newest request adds no row, also when it was read back from the table (which keeps
-// fewer fields than a request has) and whatever its wishes.
-TEST_F(NamingHistoryTest, ARequestHeldAlreadyAddsNoRow) {
+// A row keeps the fixed character and the characters to avoid only when their box was on, so a row
+// brought back never turns on what the family had switched off; the table keeps no wishes.
+TEST_F(NamingHistoryTest, ARowKeepsWhatWasSwitchedOnAndNoWishes) {
   TOVIN_USER_INFO r = Request("王");
-  r.bTackCareNNc = r.bConsiderSex = true;  // as the form sends it; the table keeps neither
-  r.sDislikeWords = "刚";                  // typed, then the box switched off: not a condition
+  r.bFristName = true;
+  r.sSetName = "明";       // typed, then "指定字" switched off
+  r.sDislikeWords = "刚";  // typed, then "忌用字" switched off
   r.vecWishesCode = {3, 12};
-  ASSERT_TRUE(history_.Record(r));
-  EXPECT_TRUE(history_.Rows()[0].info.sDislikeWords.empty());
-  CNamingHistory again = Reloaded();
-  ASSERT_EQ(again.Rows().size(), 1u);
-  EXPECT_TRUE(again.Rows()[0].info.vecWishesCode.empty()) << "wishes are not kept";
-  r.vecWishesCode = {5};
-  ASSERT_TRUE(again.Record(r));
-  EXPECT_EQ(Reloaded().Rows().size(), 1u);
-
-  r.bDislikeWordsFlag = true;  // now a condition: another row
-  ASSERT_TRUE(again.Record(r));
-  EXPECT_EQ(Reloaded().Rows().size(), 2u);
+  ASSERT_TRUE(history_.Add(r));
+  const CNamingHistory& inMemory = history_;
+  const CNamingHistory again = Reloaded();
+  for (const CNamingHistory* history : {&inMemory, &again}) {
+    SCOPED_TRACE(history == &again ? "read back" : "in memory");
+    ASSERT_EQ(history->Rows().size(), 1u);
+    const TOVIN_USER_INFO& kept = history->Rows()[0].info;
+    EXPECT_FALSE(kept.bFristName);
+    EXPECT_TRUE(kept.sSetName.empty());
+    EXPECT_FALSE(kept.bDislikeWordsFlag);
+    EXPECT_TRUE(kept.sDislikeWords.empty());
+  }
+  EXPECT_TRUE(again.Rows()[0].info.vecWishesCode.empty()) << "the table keeps no wishes";
 }
 
-// Going back to an earlier request lists it again as the newest: A, B, A are three rows, and the
-// list page shows them newest first. Only a repeat of the newest row is left out.
-TEST_F(NamingHistoryTest, ARequestDifferentFromTheNewestIsRecordedAgain) {
+// The store adds every request it is given, a repeat too: whether a request is recorded is the
+// child's panel's decision.
+TEST_F(NamingHistoryTest, EveryRequestGivenIsAdded) {
   const TOVIN_USER_INFO a = Request("王"), b = Request("李");
-  for (const TOVIN_USER_INFO* r : {&a, &b, &a, &a}) ASSERT_TRUE(history_.Record(*r));
+  for (const TOVIN_USER_INFO* r : {&a, &b, &a, &a}) ASSERT_TRUE(history_.Add(*r));
   const auto surnames = [](const CNamingHistory& history) {
     std::string out;
     for (const TovinHistoryRow& row : history.Rows()) out += row.info.sFamilyName;
     return out;
   };
-  EXPECT_EQ(surnames(history_), "王李王");
-  CNamingHistory again = Reloaded();
-  EXPECT_EQ(surnames(again), "王李王");
-  ASSERT_TRUE(again.Record(a));  // the newest row, read back: still a repeat
-  ASSERT_TRUE(again.Record(b));
-  EXPECT_EQ(surnames(Reloaded()), "王李王李");
+  EXPECT_EQ(surnames(history_), "王李王王");
+  EXPECT_EQ(surnames(Reloaded()), "王李王王");
 }
 
 TEST_F(NamingHistoryTest, ARowLeavesTheListOnlyWhenItsDeleteSucceeded) {

@@ -8,6 +8,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWheelEvent>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +19,7 @@
 
 #include "core/nameapi/AstroApiMgr.h"
 #include "modules/naming/chinese/gui/TovChinaNameDlg.h"
+#include "modules/naming/chinese/gui/TovChnHistoryListDlg.h"
 #include "modules/naming/chinese/gui/TovChnUserInfoDlg.h"
 #include "modules/naming/frame/TovinGuideDlg.h"
 #include "modules/naming/frame/TqPlugIn.h"
@@ -113,6 +117,23 @@ ResultLayout LayoutOf(CHtmlPageDlg& page) {
               &l.listScrolled, &l.pageScrolled, &l.viewHeight);
   return l;
 }
+
+// A script every page made while it lives runs from its document's creation on (pages made by the
+// program's own views, which load their documents themselves).
+class ScopedPageScript {
+public:
+  explicit ScopedPageScript(const QString& source) {
+    script_.setName(QStringLiteral("test-watch"));
+    script_.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script_.setWorldId(QWebEngineScript::MainWorld);
+    script_.setSourceCode(source);
+    QWebEngineProfile::defaultProfile()->scripts()->insert(script_);
+  }
+  ~ScopedPageScript() { QWebEngineProfile::defaultProfile()->scripts()->remove(script_); }
+
+private:
+  QWebEngineScript script_;
+};
 
 class WorkspaceEndToEndTest : public WithPluginApp, public ::testing::Test {
 protected:
@@ -368,6 +389,48 @@ TEST_F(WorkspaceEndToEndTest, TheResultFramesBackButtonReturnsToTheChildsData) {
   EXPECT_FALSE(panel.Workspace()->isVisible());
   EXPECT_TRUE(panel.isVisible());
   EXPECT_EQ(plugin.Window()->Guide()->ShownSection(), 0);
+}
+
+// With rows stored, the history list beside the child's data never says "还没有取名记录", not even in
+// the frames the web engine draws before the rows have come: the page looks at its list before every
+// frame it draws.
+TEST_F(WorkspaceEndToEndTest, TheHistoryListNeverSaysItIsEmptyWhileItsRowsCome) {
+  ASSERT_TRUE(dbs.People().RunSql(
+      "insert into TovinHistory(sFamilyName,sSex,sBirthProvince,sBirthCity,iYear,iMonth,iDay,iHour,iMinute,"
+      "bTimeGL,iNameNumber,bSetName,iSetWicthName,sSetNameWord,sDisLikeWords) values"
+      "('王','男','北京市','朝阳区',2024,3,9,8,30,1,2,0,2,'','')",
+      {}));
+  const ScopedPageScript watch(
+      QString::fromUtf8("if (location.pathname.endsWith('/history.html')) {"
+                        "  window.testFrames = {rows: 0, empty: 0};"
+                        "  const look = () => {"
+                        "    const list = document.getElementById('collect_list');"
+                        "    if (list) {"
+                        "      const shown = list.innerText + getComputedStyle(list, '::before').content;"
+                        "      if (shown.includes('还没有取名记录')) ++testFrames.empty;"
+                        "      if (list.querySelector('li.row')) ++testFrames.rows;"
+                        "    }"
+                        "    requestAnimationFrame(look);"
+                        "  };"
+                        "  requestAnimationFrame(look);"
+                        "}"));
+  QWidget* out = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ShowModuleWindow(out));
+  CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return panel.HistoryPage()->View() != nullptr; }, 30000));
+  CTovChnHistoryListDlg& history = *panel.HistoryPage();
+  ASSERT_TRUE(Painted(history));
+  int rows = 0, empty = -1;
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        const std::string seen = PageScript(
+            history, QStringLiteral("window.testFrames ? testFrames.rows + ' ' + testFrames.empty : ''"));
+        std::sscanf(seen.c_str(), "%d %d", &rows, &empty);
+        return rows > 0;
+      },
+      10000))
+      << "no frame showed the row";
+  EXPECT_EQ(empty, 0) << "frames that said the history was empty";
 }
 
 }  // namespace
