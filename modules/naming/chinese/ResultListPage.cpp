@@ -242,6 +242,10 @@ void ResultListPage::Draw() {
   Html items;
   for (size_t i = 0; i < shown_.size(); ++i)
     items += GroupItem(shown_[i], first + static_cast<int>(i) + 1, shape, surname);
+  // Said only once the run is known to have found nothing: the page file's list stays blank until
+  // then, so a run that finds names never shows this for a moment while they come.
+  if (shown_.empty())
+    items = Html::Markup("<li class=\"none\">没有找到符合条件的名字，可以放宽过滤条件再试。</li>");
   view_.SetInnerHtml("tableUlId", items);
   view_.ScrollIntoView("tableUlId");  // a new page starts at its first group
 }

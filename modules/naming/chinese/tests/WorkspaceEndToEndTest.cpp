@@ -135,6 +135,44 @@ private:
   QWebEngineScript script_;
 };
 
+// Counts, before every frame a page file draws, the frames whose list shows entries and those whose
+// list (its text or a text the style puts before it) says it is empty, from the document's creation
+// on: a list that says "none" for a frame while its entries come fails a test.
+class ListFrameWatch {
+public:
+  ListFrameWatch(const char* pageFile, const char* listId, const char* entrySelector, const char* emptyText)
+      : script_(QString::fromUtf8(
+                    "if (location.pathname.endsWith('/%1')) {"
+                    "  window.testFrames = {filled: 0, empty: 0};"
+                    "  const look = () => {"
+                    "    const list = document.getElementById('%2');"
+                    "    if (list) {"
+                    "      const shown = list.innerText + getComputedStyle(list, '::before').content;"
+                    "      if (shown.includes('%4')) ++testFrames.empty;"
+                    "      if (list.querySelector('%3')) ++testFrames.filled;"
+                    "    }"
+                    "    requestAnimationFrame(look);"
+                    "  };"
+                    "  requestAnimationFrame(look);"
+                    "}")
+                    .arg(QString::fromUtf8(pageFile), QString::fromUtf8(listId),
+                         QString::fromUtf8(entrySelector), QString::fromUtf8(emptyText))) {}
+  // Waits until a frame showed entries; `filled` and `empty` get the counts seen so far.
+  bool WaitUntilFilled(CHtmlPageDlg& page, int& filled, int& empty) const {
+    return QTest::qWaitFor(
+        [&] {
+          const std::string seen = PageScript(
+              page, QStringLiteral("window.testFrames ? testFrames.filled + ' ' + testFrames.empty : ''"));
+          std::sscanf(seen.c_str(), "%d %d", &filled, &empty);
+          return filled > 0;
+        },
+        10000);
+  }
+
+private:
+  ScopedPageScript script_;
+};
+
 class WorkspaceEndToEndTest : public WithPluginApp, public ::testing::Test {
 protected:
   void SetUp() override {
@@ -153,6 +191,15 @@ protected:
     out->resize(1016, 660);
     out->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(out));
+  }
+  // The window shown and a run started from the child's panel for this surname, asking nothing.
+  void StartRun(const char* surname, QWidget*& out) {
+    ASSERT_NO_FATAL_FAILURE(ShowModuleWindow(out));
+    CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
+    panel.SetFamilyName(surname);
+    skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+    panel.OnBtnStart();
+    ASSERT_TRUE(boxes.asked.empty());
   }
 
   FixtureDbs dbs{true};
@@ -291,11 +338,11 @@ TEST_F(WorkspaceEndToEndTest, AFixedCharacterThatClashesWithTheSurnameShowsNoNam
   EXPECT_TRUE(workspace.GetShownGroups().empty());
   CHtmlPageDlg& page = workspace.ResultFrame().HtmlPage();
   ASSERT_TRUE(Painted(page));
-  EXPECT_EQ(PageScript(page, QStringLiteral("String(document.querySelectorAll('ul.infolist li').length)")),
-            "0");
-  EXPECT_EQ(PageScript(page, QStringLiteral("getComputedStyle(document.querySelector('ul.infolist'), "
-                                            "'::before').content")),
-            "\"没有找到符合条件的名字，可以放宽过滤条件再试。\"");
+  EXPECT_EQ(
+      PageScript(page, QStringLiteral("String(document.querySelectorAll('ul.infolist li table').length)")),
+      "0");
+  EXPECT_EQ(PageScript(page, QStringLiteral("document.querySelector('ul.infolist').innerText")),
+            "没有找到符合条件的名字，可以放宽过滤条件再试。");
   EXPECT_EQ(BodyText(page).find("费物"), std::string::npos);
   ExpectShown(*out, page, "naming_results_no_names.png");
 }
@@ -304,12 +351,8 @@ TEST_F(WorkspaceEndToEndTest, AFixedCharacterThatClashesWithTheSurnameShowsNoNam
 // among all of a group's names.
 TEST_F(WorkspaceEndToEndTest, FourCharacterNamesShowWhole) {
   QWidget* out = nullptr;
-  ASSERT_NO_FATAL_FAILURE(ShowModuleWindow(out));
+  ASSERT_NO_FATAL_FAILURE(StartRun("欧阳", out));
   CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
-  panel.SetFamilyName("欧阳");
-  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
-  panel.OnBtnStart();
-  ASSERT_TRUE(boxes.asked.empty());
   CTovChinaNameDlg& workspace = *panel.Workspace();
   CNameResultDlg& frame = workspace.ResultFrame();
   ASSERT_TRUE(Painted(frame.HtmlPage()));
@@ -333,12 +376,8 @@ TEST_F(WorkspaceEndToEndTest, FourCharacterNamesShowWhole) {
 // first group with the chart still folded.
 TEST_F(WorkspaceEndToEndTest, TheChartStaysAboveTheScrollingList) {
   QWidget* out = nullptr;
-  ASSERT_NO_FATAL_FAILURE(ShowModuleWindow(out));
+  ASSERT_NO_FATAL_FAILURE(StartRun("王", out));
   CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
-  panel.SetFamilyName("王");
-  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
-  panel.OnBtnStart();
-  ASSERT_TRUE(boxes.asked.empty());
   CNameResultDlg& frame = panel.Workspace()->ResultFrame();
   CHtmlPageDlg& page = frame.HtmlPage();
   ASSERT_TRUE(Painted(page));
@@ -400,20 +439,7 @@ TEST_F(WorkspaceEndToEndTest, TheHistoryListNeverSaysItIsEmptyWhileItsRowsCome) 
       "bTimeGL,iNameNumber,bSetName,iSetWicthName,sSetNameWord,sDisLikeWords) values"
       "('王','男','北京市','朝阳区',2024,3,9,8,30,1,2,0,2,'','')",
       {}));
-  const ScopedPageScript watch(
-      QString::fromUtf8("if (location.pathname.endsWith('/history.html')) {"
-                        "  window.testFrames = {rows: 0, empty: 0};"
-                        "  const look = () => {"
-                        "    const list = document.getElementById('collect_list');"
-                        "    if (list) {"
-                        "      const shown = list.innerText + getComputedStyle(list, '::before').content;"
-                        "      if (shown.includes('还没有取名记录')) ++testFrames.empty;"
-                        "      if (list.querySelector('li.row')) ++testFrames.rows;"
-                        "    }"
-                        "    requestAnimationFrame(look);"
-                        "  };"
-                        "  requestAnimationFrame(look);"
-                        "}"));
+  const ListFrameWatch watch("history.html", "collect_list", "li.row", "还没有取名记录");
   QWidget* out = nullptr;
   ASSERT_NO_FATAL_FAILURE(ShowModuleWindow(out));
   CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
@@ -421,16 +447,22 @@ TEST_F(WorkspaceEndToEndTest, TheHistoryListNeverSaysItIsEmptyWhileItsRowsCome) 
   CTovChnHistoryListDlg& history = *panel.HistoryPage();
   ASSERT_TRUE(Painted(history));
   int rows = 0, empty = -1;
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] {
-        const std::string seen = PageScript(
-            history, QStringLiteral("window.testFrames ? testFrames.rows + ' ' + testFrames.empty : ''"));
-        std::sscanf(seen.c_str(), "%d %d", &rows, &empty);
-        return rows > 0;
-      },
-      10000))
-      << "no frame showed the row";
+  EXPECT_TRUE(watch.WaitUntilFilled(history, rows, empty)) << "no frame showed the row";
   EXPECT_EQ(empty, 0) << "frames that said the history was empty";
+}
+
+// The same for the result list: a run that finds names never says, even for a frame, that it found
+// none while its groups come.
+TEST_F(WorkspaceEndToEndTest, TheResultListNeverSaysItFoundNothingWhileItsNamesCome) {
+  const ListFrameWatch watch("result.html", "tableUlId", "li table", "没有找到符合条件的名字");
+  QWidget* out = nullptr;
+  ASSERT_NO_FATAL_FAILURE(StartRun("王", out));
+  CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
+  CHtmlPageDlg& page = panel.Workspace()->ResultFrame().HtmlPage();
+  ASSERT_TRUE(Painted(page));
+  int names = 0, none = -1;
+  EXPECT_TRUE(watch.WaitUntilFilled(page, names, none)) << "no frame showed the names";
+  EXPECT_EQ(none, 0) << "frames that said no names were found";
 }
 
 }  // namespace
