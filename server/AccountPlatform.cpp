@@ -450,16 +450,19 @@ void AccountPlatform::HandleAuthorize(const httplib::Request& req, httplib::Resp
 
 void AccountPlatform::HandleRegister(const httplib::Request& req, httplib::Response& res) {
   std::string message;
+  // A refused form comes back with the name and the e-mail address as typed, so the family corrects
+  // them rather than typing them again; the password is typed again, as on any site.
+  std::string user, email;
   if (req.method == "POST") {
     httplib::Params fields = FormFields(req);
-    std::string user = Field(fields, "username");
+    user = Field(fields, "username");
+    email = Field(fields, "email");
     std::string password = Field(fields, "password");
     if (auto fault = account::CheckUserName(user); fault != account::UserNameFault::kNone) {
       message = account::UserNameFaultText(fault);
     } else if (password.empty() || platform::GbkWidth(password) > 64) {
       message = "密码须为1到64字节";
-    } else if (!store_->CreateUser(user, Field(fields, "email"),
-                                   zukclient::packet::PasswordProof(password))) {
+    } else if (!store_->CreateUser(user, email, zukclient::packet::PasswordProof(password))) {
       message = "该用户名已被注册";
     } else {
       // Its last page carries the new name, for the program that opened the page to fill in; the
@@ -470,12 +473,16 @@ void AccountPlatform::HandleRegister(const httplib::Request& req, httplib::Respo
     }
     res.status = 400;
   }
+  // A field as typed, escaped for its attribute.
+  auto value = [](const std::string& text) { return " value=\"" + platform::html::Escape(text) + "\""; };
   std::string form =
       "<form method=\"post\" class=\"fields\">" +
       (message.empty() ? std::string() : "<p id=\"error\">" + platform::html::Escape(message) + "</p>") +
-      "<label for=\"username\">用户名</label><input type=\"text\" id=\"username\" name=\"username\" "
-      "autofocus>"
-      "<label for=\"email\">邮箱</label><input type=\"email\" id=\"email\" name=\"email\">"
+      "<label for=\"username\">用户名</label><input type=\"text\" id=\"username\" name=\"username\"" +
+      value(user) +
+      " autofocus><label for=\"email\">邮箱</label><input type=\"email\" id=\"email\" name=\"email\"" +
+      value(email) +
+      ">"
       "<label for=\"password\">密码</label><input type=\"password\" id=\"password\" name=\"password\">"
       "<button type=\"submit\">注册</button></form>";
   res.set_content(Page("注册账号", form), "text/html; charset=utf-8");

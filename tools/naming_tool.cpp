@@ -8,7 +8,8 @@
 //   --single         one free given character ("取单字名")
 //   --all-pairs      every combination ("全部组合") instead of the curated pairs ("美化组合")
 //   --simplified     simplified stroke counts ("简体笔画") instead of Kangxi ones
-//   --frequent-only  only frequent characters (the window always allows every frequency)
+//   --frequent-only  the request's frequency option off (the window sets it on); the engine reads
+//                    it and proposes the same frequent characters either way
 //   --page N         the page to show, from 1 (five groups a page, as the window shows them)
 //   --names          only the names, one group a line (for counting)
 //

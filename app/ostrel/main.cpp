@@ -1,22 +1,16 @@
 // Ostrel: the updater QarnTovin starts when a newer version is published. It tells the user that
 // an update exists and where to get it; it never downloads or runs anything itself.
 #include <QApplication>
-#include <QDesktopServices>
-#include <QUrl>
 
 #include "account/AccountConfig.h"
 #include "account/DivClient.h"
-#include "app/ostrel/UpdateNotice.h"
+#include "app/ostrel/UpdateOffer.h"
 #include "platform/core/AppPaths.h"
-#include "platform/gui/DialogCodes.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Translations.h"
-#include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinPack.h"
 
 namespace {
-
-constexpr char kCaption[] = "Zell取名升级";
 
 // The program folder is the one above this program's own ("update").
 std::string ProgramFolder() {
@@ -42,15 +36,5 @@ int main(int argc, char** argv) {
   UpdaterHost host;
   DivClient client(host);
   const auto config = account::AccountConfig::Load(ProgramFolder());
-  const ostrel::Notice notice =
-      ostrel::CheckForUpdate(client, config ? config->versionOrigin : std::string());
-  if (notice.kind != ostrel::Notice::kNewer) {
-    ExMessageBox(6, notice.text.c_str(), kCaption, 0);
-    return notice.kind == ostrel::Notice::kUpToDate ? 0 : 1;
-  }
-  if (ExMessageBox(6, notice.text.c_str(), kCaption, platform::MB_YESNO) == platform::IDYES) {
-    const QUrl page(QString::fromStdString(notice.downloadUrl));
-    if (page.scheme() == "https") QDesktopServices::openUrl(page);
-  }
-  return 0;
+  return ostrel::ShowNotice(ostrel::CheckForUpdate(client, config ? config->versionOrigin : std::string()));
 }

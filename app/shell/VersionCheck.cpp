@@ -7,8 +7,11 @@
 #include "interfaces/shell/IUserProfileMgr.h"
 
 bool VersionCheck::AutoUpdateOn() const {
-  bool on = true;
-  if (profile) profile->GetBool(kProfileAutoUpdate, on);
+  // Without the profile the family's choice is unknown: an automatic check then starts nothing,
+  // rather than an updater they may have turned off.
+  if (!profile) return false;
+  bool on = true;  // stays on when the item cannot be read
+  profile->GetBool(kProfileAutoUpdate, on);
   return on;
 }
 

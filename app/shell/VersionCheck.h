@@ -17,7 +17,8 @@ inline constexpr int kGuestVersionFloor = 1011;  // the guest is offered version
 struct VersionCheck {
   IPlayer* player = nullptr;  // null: no service client
   IServer* server = nullptr;
-  IUserProfileMgr* profile = nullptr;  // null: profile reads and writes are skipped
+  // null: profile reads and writes are skipped, and an automatic check starts no updater
+  IUserProfileMgr* profile = nullptr;
   std::function<void()> startUpdater;
   std::function<void(const std::string&)> showInfo;  // the service's information text
 

@@ -285,40 +285,62 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
               12)
         << "the page on the skin's paper, not " << shown.name().toStdString();
 
-    // Fills the form and presses Return in its password field.
+    // Fills the form, marks the page as the one sent and presses Return in its password field.
     auto submit = [&](const QString& name) {
       bool filled = false;
       browser->setFocus();
       browser->RunScript(QStringLiteral("var f=document.forms[0];f.username.value='%1';"
                                         "f.email.value='hmm@example.cn';f.password.value='hmm-2024';"
-                                        "f.password.focus();")
+                                        "f.password.focus();document.body.dataset.sent='1';")
                              .arg(name),
                          [&](const QVariant&) { filled = true; });
       return QTest::qWaitFor([&] { return filled; }, kWaitMs) &&
              (QTest::keyClick(browser->focusProxy(), Qt::Key_Return), true);
     };
-    // The page's error line once it reads `expected` (or what it read last).
-    auto error = std::make_shared<QString>();  // outlives any answer still on its way
-    auto shows = [&](const QString& expected) {
+    // The page that answered the form: its error line and what its name, e-mail and password fields
+    // hold; empty when no answer came.
+    auto answer = std::make_shared<QStringList>();  // outlives any reply still on its way
+    auto answered = [&] {
+      answer->clear();
       (void)QTest::qWaitFor(
           [&] {
-            browser->RunScript(QStringLiteral("var e=document.getElementById('error');e?e.textContent:''"),
-                               [error](const QVariant& v) { *error = v.toString(); });
-            return *error == expected;
+            browser->RunScript(
+                QStringLiteral("var b=document.body,f=document.forms[0],e=document.getElementById('error');"
+                               "!b||!f||b.dataset.sent?[]:"
+                               "[e?e.textContent:'',f.username.value,f.email.value,f.password.value]"),
+                [answer](const QVariant& v) { *answer = v.toStringList(); });
+            return !answer->isEmpty();
           },
           kWaitMs);
-      return *error;
+      return *answer;
     };
-    // A name already taken: the page says so, and the window stays for another.
-    ASSERT_TRUE(submit(QStringLiteral("王芳")));
-    EXPECT_EQ(shows(QStringLiteral("该用户名已被注册")), QStringLiteral("该用户名已被注册"));
-    EXPECT_TRUE(page->isVisible());
+    auto refusal = [](account::UserNameFault fault) {
+      return QString::fromUtf8(account::UserNameFaultText(fault));
+    };
+    // Names the platform refuses: the page says why and the window stays for another try; the form
+    // keeps the name and the address as typed (quotes, angles and ampersands too), and only the
+    // password is typed again.
+    const struct {
+      QString name;
+      QString says;
+    } refused[] = {
+        {QStringLiteral("王芳"), QStringLiteral("该用户名已被注册")},
+        // The input method's wide blank after the name, which also holds what the page must escape.
+        {QStringLiteral("韩梅梅\"><b>&amp;\u3000"), refusal(account::UserNameFault::kOddBlank)},
+        // A name that would look like another, with a character that shows nothing.
+        {QStringLiteral("韩梅梅\u200B"), refusal(account::UserNameFault::kInvisible)},
+    };
+    for (const auto& r : refused) {
+      SCOPED_TRACE(r.name.toStdString());
+      ASSERT_TRUE(submit(r.name));
+      // Joined, so that a failure reads as text.
+      EXPECT_EQ(answered().join(u'|').toStdString(),
+                (QStringList{r.says, r.name, QStringLiteral("hmm@example.cn"), QString()})
+                    .join(u'|')
+                    .toStdString());
+      EXPECT_TRUE(page->isVisible());
+    }
     EXPECT_TRUE(boxes.asked.empty()) << boxes.asked.front().text;
-    // A name that would look like another, with a character that shows nothing: the page says why.
-    ASSERT_TRUE(submit(QStringLiteral("韩梅梅\u200B")));
-    const QString invisible =
-        QString::fromUtf8(account::UserNameFaultText(account::UserNameFault::kInvisible));
-    EXPECT_EQ(shows(invisible), invisible);
     SaveToBuild(Render(*page), QStringLiteral("register-page-refused.png"));
 
     ASSERT_TRUE(submit(QStringLiteral("韩梅梅")));

@@ -15,13 +15,15 @@ struct Row {
   int published;
   bool verInfo;
   int update, serverVersion;
-  int autoUpdate;  // profile item 4
+  int autoUpdate;  // profile item 4; kNoProfile: the context keeps no profile manager
   int lastSeen;    // profile item 14
   // The outcome
   int result;
   bool started;
   int seenAfter;
 };
+
+constexpr int kNoProfile = -1;
 
 const Row kRows[] = {
     {"no answer", "guest", false, 0, true, 0, 0, 1, 0, 0, false, 0},
@@ -39,6 +41,12 @@ const Row kRows[] = {
     {"user, automatic, offered before: offered again", "wang", false, 30001, true, 0, 30001, 1, 30001, 1,
      true, 30001},
     {"user, automatic, auto update off", "wang", false, 30001, true, 0, 30001, 0, 0, 1, false, 0},
+    // Without a profile manager the family's choice cannot be read: nothing starts on its own, and
+    // nothing is stored.
+    {"no profile, guest, newer", "guest", false, 30001, true, 0, 0, kNoProfile, 0, 2, false, 0},
+    {"no profile, user, automatic", "wang", false, 30001, true, 0, 30001, kNoProfile, 0, 1, false, 0},
+    {"no profile, user, manual", "wang", true, 30001, true, 0, 30001, kNoProfile, 0, 1, true, 0},
+    {"no profile, update asked for", "wang", false, 30002, true, 1, 30002, kNoProfile, 0, 1, true, 0},
 };
 
 TEST(VersionCheckTest, Matrix) {
@@ -47,7 +55,7 @@ TEST(VersionCheckTest, Matrix) {
     shelltest::TempDir dir;
     CUserProfileMgr profile(dir.Path(), AutoStart(dir.File("autostart"), "/x"));
     ASSERT_TRUE(profile.Init());
-    profile.SetInt(kProfileAutoUpdate, r.autoUpdate);
+    if (r.autoUpdate != kNoProfile) profile.SetInt(kProfileAutoUpdate, r.autoUpdate);
     profile.SetInt(kProfileCurrentVersion, r.lastSeen);
     account::testing::FakeServiceClient client;
     client.userName = r.user;
@@ -56,7 +64,8 @@ TEST(VersionCheckTest, Matrix) {
     client.updateFlag = r.update;
     client.serverVersion = r.serverVersion;
     int starts = 0;
-    VersionCheck check{&client, &client, &profile, [&starts] { ++starts; }, nullptr};
+    VersionCheck check{&client, &client, r.autoUpdate == kNoProfile ? nullptr : &profile,
+                       [&starts] { ++starts; }, nullptr};
     EXPECT_EQ(check.Run(r.manual), r.result);
     EXPECT_EQ(starts, r.started ? 1 : 0);
     int seen = -1;
