@@ -103,6 +103,15 @@ std::string ClientAddressKey(const std::string& address) {
   return std::string(buffer) + "/64";
 }
 
+BodyStanding JudgeBody(const ConnectionLimits& limits, uint64_t received, int64_t sinceHeadMs,
+                       int64_t quietMs) {
+  const bool behind =
+      static_cast<int64_t>(received) * 1000 < std::max<int64_t>(sinceHeadMs, 0) * limits.minBodyRate;
+  const bool quiet = quietMs >= limits.bodyQuietMs;
+  if (behind && (quiet || sinceHeadMs >= limits.bodyGraceMs)) return BodyStanding::Behind;
+  return quiet || behind ? BodyStanding::Spared : BodyStanding::Kept;
+}
+
 enum class Phase { Handshake, Head, Body, Draining };
 
 struct Connection {
@@ -424,6 +433,21 @@ void ConnectionHub::MayNotDisplace(Connection* conn) {
   conn->arrival = 0;
 }
 
+void ConnectionHub::Judge(Connection* conn, int64_t now) {
+  switch (JudgeBody(limits_, conn->in.size() - conn->head.headBytes, now - conn->bodyStartMs,
+                    now - conn->lastByteMs)) {
+    case BodyStanding::Kept:
+      MayNotDisplace(conn);
+      break;
+    case BodyStanding::Spared:
+      MayDisplace(conn, kSpared);
+      break;
+    case BodyStanding::Behind:
+      MayDisplace(conn, kWaiting);
+      break;
+  }
+}
+
 void ConnectionHub::Displace(const std::vector<Connection*>& newcomers) {
   int owed = 0;
   {
@@ -436,7 +460,7 @@ void ConnectionHub::Displace(const std::vector<Connection*>& newcomers) {
   size_t keep = newcomers.size();
   for (; owed > 0; --owed) {
     Connection* victim = displaceable_[kWaiting].First();
-    if (!victim) victim = displaceable_[kAhead].First();
+    if (!victim) victim = displaceable_[kSpared].First();
     // With no other to take the place of, the latest newcomer goes.
     if (!victim && keep > 0) victim = newcomers[--keep];
     if (!victim) break;
@@ -473,7 +497,7 @@ ConnectionHub::Step ConnectionHub::Pump(Connection* conn) {
     if (n <= 0) return wait(n);
     conn->in.append(buffer, static_cast<size_t>(n));
     conn->lastByteMs = NowMs();
-    if (conn->phase == Phase::Body) MayNotDisplace(conn);
+    if (conn->phase == Phase::Body) Judge(conn, conn->lastByteMs);
   }
 }
 
@@ -592,14 +616,10 @@ void ConnectionHub::SweepDeadlines() {
   std::vector<Connection*> expired;
   for (const auto& [fd, conn] : open_) {
     const int64_t quiet = conn->phase == Phase::Body ? now - conn->lastByteMs : 0;
-    if (now >= conn->deadline || quiet >= limits_.bodyStallMs) {
+    if (now >= conn->deadline || quiet >= limits_.bodyStallMs)
       expired.push_back(conn.get());
-    } else if (quiet >= limits_.bodyQuietMs) {
-      // Ahead of the minimum rate it has paused between two pieces; behind it, it is holding a place.
-      const int64_t received = static_cast<int64_t>(conn->in.size() - conn->head.headBytes);
-      const bool ahead = received * 1000 >= (now - conn->bodyStartMs) * limits_.minBodyRate;
-      MayDisplace(conn.get(), ahead ? kAhead : kWaiting);
-    }
+    else if (conn->phase == Phase::Body)
+      Judge(conn.get(), now);
   }
   for (Connection* conn : expired) Finish(Forget(conn));
 }

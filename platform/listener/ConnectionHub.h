@@ -8,12 +8,13 @@
 // Body memory is booked by the bytes that have arrived, never by what a head declares, and each
 // client address may hold only its share of it. A body must keep moving or the connection closes.
 // At the connection cap, a newcomer takes the place of a connection that has not sent a whole head
-// or whose body has gone quiet: one of the address that holds the most of them, so a flood of new or
-// stalled connections displaces its own before anyone else's, and among equals the one that has
-// waited longest. A quiet body that is still ahead of the minimum rate (an honest slow upload between
-// two pieces) goes only when nothing else can, and a newcomer never makes room for itself. Requests
-// that carry a body on the routes allowed large ones are handled by workers of their own, so they
-// never hold up the others, and no client address may take more than its share of those workers.
+// or whose body has fallen behind the minimum rate (sent or not, a trickle is holding a place): one
+// of the address that holds the most of them, so a flood of new or stalled connections displaces its
+// own before anyone else's, and among equals the one that has waited longest. A quiet body that is
+// still ahead of the minimum rate (an honest slow upload between two pieces) or one too young to be
+// judged goes only when nothing else can, and a newcomer never makes room for itself. Requests that
+// carry a body on the routes allowed large ones are handled by workers of their own, so they never
+// hold up the others, and no client address may take more than its share of those workers.
 #include <openssl/ssl.h>
 
 #include <atomic>
@@ -49,8 +50,16 @@ struct ConnectionLimits {
   // A body that has begun must keep moving: with no byte for this long the connection closes, for a
   // head that declares a large body and then nothing would hold its place for minutes.
   int bodyStallMs = 10000;
-  // At the connection cap, a body with no byte for this long may be displaced like an unfinished
-  // head; a client that is sending gets its next bytes through far sooner.
+  // At the connection cap a body is judged by its pace since its head was whole: one that has had
+  // less than minBodyRate asks for that time is holding a place, not uploading, and may be displaced
+  // like an unfinished head, however often a byte of it comes (a byte every 0.7 s is never quiet).
+  // Its first moments say little of its pace (the client may wait for 100 Continue, a long link's
+  // window opens over a few round trips), so a body that is moving is judged only after this grace;
+  // till then it goes only when nothing else can.
+  int bodyGraceMs = 2000;
+  // A body with no byte for this long is judged at once; one still ahead of the minimum rate has
+  // paused between two pieces (an honest slow upload) and is displaced only when nothing else can
+  // be. A client that is sending gets its next bytes through far sooner.
   int bodyQuietMs = 1000;
   int writeDeadlineMs = 10000;  // one answer
   size_t maxHeadBytes = 16 * 1024;
@@ -69,6 +78,16 @@ struct ConnectionLimits {
 };
 
 struct Connection;
+
+// How a body being read stands when a newcomer at the connection cap needs a place: `received`
+// bytes of it so far, `sinceHeadMs` since its head was whole, `quietMs` since its last byte.
+enum class BodyStanding {
+  Kept,    // ahead of the minimum rate and sending
+  Spared,  // paused while ahead of it, or sending in its grace: displaced only when nothing else can be
+  Behind,  // behind it once judged: displaced like an unfinished head
+};
+BodyStanding JudgeBody(const ConnectionLimits& limits, uint64_t received, int64_t sinceHeadMs,
+                       int64_t quietMs);
 
 // The key a client address is counted under: the address itself, or for IPv6 its /64 network
 // (one subscriber usually holds a whole /64).
@@ -153,11 +172,13 @@ private:
     // (how many, order of arrival of its first, address)
     std::set<std::tuple<size_t, uint64_t, std::string>, Busiest> order_;
   };
-  // Those still waiting for their whole head or for the next byte of a quiet body that has fallen
-  // behind the minimum rate go first; quiet bodies ahead of it only when there are no others.
-  enum Tier { kWaiting, kAhead, kTiers };
+  // Those still waiting for their whole head and bodies behind the minimum rate go first; bodies
+  // spared (quiet ahead of it, or not yet judged) only when there are no others.
+  enum Tier { kWaiting, kSpared, kTiers };
   void MayDisplace(Connection* conn, Tier tier);
   void MayNotDisplace(Connection* conn);
+  // Places a body being read by JudgeBody.
+  void Judge(Connection* conn, int64_t now);
   // Makes the room owed to the newcomers admitted past the cap; `newcomers` (just taken over) are
   // displaced only when nothing else can be, and join the displaceable afterwards.
   void Displace(const std::vector<Connection*>& newcomers);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 
 namespace platform::listener::testing {
@@ -57,13 +59,31 @@ bool RawTlsClient::Handshake() {
 }
 
 bool RawTlsClient::Send(std::string_view bytes) {
-  while (!bytes.empty()) {
+  // TLS writes go through OpenSSL's own write(): one to a connection the server has closed raises
+  // SIGPIPE, which must make it fail, not end the test program. The signal is held back meanwhile
+  // and taken if it came.
+  sigset_t pipe, before, pending;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  sigpending(&pending);
+  const bool alreadyPending = sigismember(&pending, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe, &before);
+  bool sent = true;
+  while (sent && !bytes.empty()) {
     const int n = ssl_ ? SSL_write(ssl_, bytes.data(), static_cast<int>(bytes.size()))
                        : static_cast<int>(send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL));
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
+    if (n > 0)
+      bytes.remove_prefix(static_cast<size_t>(n));
+    else
+      sent = false;
   }
-  return true;
+  sigpending(&pending);
+  if (!alreadyPending && sigismember(&pending, SIGPIPE)) {
+    const timespec none{};
+    sigtimedwait(&pipe, nullptr, &none);
+  }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  return sent;
 }
 
 int RawTlsClient::Fill(int timeoutMs) {

@@ -385,11 +385,12 @@ TEST(ConnectionLimits, AtTheCapNewcomersDisplaceConnectionsWithoutAHead) {
   limits.maxConnections = 40;
   limits.headDeadlineMs = 120000;
   limits.bodyQuietMs = 120000;
+  limits.bodyGraceMs = 120000;
   Echo srv(limits);
   ASSERT_TRUE(srv.Started());
 
   // The oldest connection has sent a whole head and waits on its body, not long enough to count as
-  // stalled: it is not displaced.
+  // stalled or to be judged by its pace: it goes only when nothing else can.
   auto inBody = srv.Open(Source(0));
   ASSERT_TRUE(inBody);
   ASSERT_TRUE(inBody->Send("POST /echo HTTP/1.1\r\nContent-Length: 10\r\n\r\nab"));
@@ -516,6 +517,95 @@ TEST(ConnectionLimits, AtTheCapNoAddressIsDisplacedForHowItSorts) {
   }
   EXPECT_EQ(low, kPieces - 1);
   EXPECT_EQ(high, kPieces - 1) << "a newcomer made room for itself";
+  const std::string answer = upload->ReadAnswer(5000);
+  EXPECT_NE(answer.find("\r\n\r\n" + std::to_string(kPieces * piece.size()) + ":uuu"), std::string::npos)
+      << answer;
+}
+
+// A body is judged by its pace since its head: behind the minimum rate once its grace is over it is
+// holding a place, whether or not a byte came just now; ahead of it, or not yet judged, it goes only
+// when nothing else can, and ahead and sending, never. Limits as served: 16 KB/s, a 2 s grace, quiet
+// after 1 s.
+TEST(ConnectionLimits, JudgesABodyByItsPaceSinceItsHead) {
+  using platform::listener::BodyStanding;
+  const platform::listener::ConnectionLimits limits;
+  struct Case {
+    const char* name;
+    uint64_t received;
+    int64_t sinceHeadMs, quietMs;
+    BodyStanding standing;
+  };
+  const Case cases[] = {
+      {"a trickle in its grace", 2, 1400, 700, BodyStanding::Spared},
+      {"a trickle past its grace, a byte just now", 3, 2100, 0, BodyStanding::Behind},
+      {"a trickle long after", 140, 98000, 600, BodyStanding::Behind},
+      {"a head and nothing since, in its grace", 0, 1200, 1200, BodyStanding::Behind},
+      {"a slow upload, a piece just now", 2 * 65536, 1500, 0, BodyStanding::Kept},
+      {"a slow upload between two pieces", 5 * 65536, 7400, 1400, BodyStanding::Spared},
+      {"a slow upload that sent its head first", 0, 900, 900, BodyStanding::Spared},
+      {"and its first piece 1.5 s later", 65536, 2100, 600, BodyStanding::Kept},
+      {"at the rate exactly", 16 * 1024 * 3, 3000, 0, BodyStanding::Kept},
+      {"a byte short of it", 16 * 1024 * 3 - 1, 3000, 0, BodyStanding::Behind},
+      {"ahead, paused at the stall's edge", 1 << 20, 9000, 9999, BodyStanding::Spared},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(platform::listener::JudgeBody(limits, c.received, c.sinceHeadMs, c.quietMs), c.standing);
+  }
+}
+
+// The cap held by bodies sent a byte at a time, never quiet for long enough to count as stalled, and
+// an honest slow upload that pauses between its pieces: newcomers take the trickles' places, each is
+// answered, and the upload finishes. Times scaled down: quiet after 100 ms, a 300 ms grace.
+TEST(ConnectionLimits, AtTheCapTricklingBodiesGoBeforeAnHonestSlowUpload) {
+  platform::listener::ConnectionLimits limits;
+  limits.maxConnections = 40;
+  limits.headDeadlineMs = 60000;
+  limits.bodyQuietMs = 100;
+  limits.bodyGraceMs = 300;
+  Echo srv(limits);
+  ASSERT_TRUE(srv.Started());
+
+  // The upload: 16 KB pieces 300 ms apart, three times the minimum rate, pausing past the quiet time.
+  constexpr int kPieces = 8;
+  const std::string piece(16 * 1024, 'u');
+  auto upload = srv.Open("127.0.1.99");
+  ASSERT_TRUE(upload);
+  ASSERT_TRUE(upload->Send("POST /big/echo HTTP/1.1\r\nContent-Length: " +
+                           std::to_string(kPieces * piece.size()) + "\r\n\r\n" + piece));
+  // The rest of the cap: four addresses declare the largest body allowed and send a byte of it every
+  // 50 ms; each place a newcomer takes is filled again.
+  std::vector<std::unique_ptr<RawTlsClient>> trickles;
+  auto trickle = [&] {
+    trickles.push_back(srv.Open(Source(static_cast<int>(trickles.size() % 4))));
+    return trickles.back() && trickles.back()->Send("POST /big/echo HTTP/1.1\r\nContent-Length: " +
+                                                    std::to_string(kBigLimit) + "\r\n\r\n");
+  };
+  for (int i = 0; i < 39; ++i) ASSERT_TRUE(trickle()) << i;
+
+  // Once the trickles' grace is over, newcomers from addresses of their own, each half way between two
+  // pieces, while the upload is quiet.
+  int asked = 0, answered = 0;
+  for (int step = 1; step < 6 * kPieces; ++step) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (auto& client : trickles)
+      if (client && !client->Send("t")) client.reset();
+    if (step % 6 == 0) {
+      EXPECT_TRUE(upload->Send(piece)) << "the upload was cut off after " << step / 6 << " pieces";
+    } else if (step % 6 == 3 && step > 6) {
+      RawTlsClient newcomer;
+      const std::string body = ++asked % 2 ? "" : std::string(1024, 'p');
+      answered += newcomer.Connect("127.0.2." + std::to_string(asked), srv.Port()) && newcomer.Handshake() &&
+                          newcomer.Send((body.empty() ? "GET /ping" : "POST /echo") +
+                                        std::string(" HTTP/1.1\r\nConnection: close\r\nContent-Length: ") +
+                                        std::to_string(body.size()) + "\r\n\r\n" + body) &&
+                          StatusOf(newcomer.ReadAnswer(5000)) == 200
+                      ? 1
+                      : 0;
+      trickle();
+    }
+  }
+  EXPECT_EQ(answered, asked);
   const std::string answer = upload->ReadAnswer(5000);
   EXPECT_NE(answer.find("\r\n\r\n" + std::to_string(kPieces * piece.size()) + ":uuu"), std::string::npos)
       << answer;
