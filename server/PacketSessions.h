@@ -27,9 +27,10 @@ public:
   // and a few megabytes at most.
   static constexpr size_t kMaxSessions = 20000;
   // The program keeps one session open at a time and ends it within a login's seconds, or the minute
-  // its user takes over a captcha; a household or an office behind one address has a few under way at
-  // once. Past this an address's oldest session is dropped, which only that address can miss.
-  static constexpr size_t kMaxPerAddress = 16;
+  // its user takes over a captcha. One address may be a provider's, shared by thousands of its
+  // customers, and still has far fewer logins under way at once. Past this an address's oldest
+  // session is dropped, which only that address can miss.
+  static constexpr size_t kMaxPerAddress = 256;
 
   struct Session {
     std::string desKey;
