@@ -1,7 +1,10 @@
 #pragma once
 // Settings of the stand-in account platform and service API. The identifiers and shared secrets
 // must equal the clients' settings (config.ini, section "Account"); the defaults are the same.
+#include <cstddef>
 #include <string>
+
+#include "server/PacketSessions.h"
 
 namespace server {
 
@@ -15,6 +18,8 @@ struct AccountOptions {
   int minVersion = 0;         // clients below it must update
   int failuresBeforeCaptcha = 3;
   bool captchaAlways = false;  // test switch: every packet initialisation asks for a captcha
+  // The packet logins under way held at once (tests fill a smaller table).
+  size_t packetSessions = PacketSessions::kMaxSessions;
   int packetClockSkewSeconds = 300;
   // The program folder whose data/NameResult.db the name tests read; empty: the server's own.
   std::string nameProgramDir;

@@ -26,8 +26,9 @@ namespace pk = zukclient::packet;
 
 namespace {
 
-constexpr int64_t kPacketSessionSeconds = 600;
-constexpr size_t kMaxPacketSessions = 20000;
+// The addresses whose failed packet logins are counted for the captcha: past this many, those quiet
+// for a quarter of an hour are forgotten.
+constexpr size_t kMaxCountedAddresses = 20000;
 
 int64_t UnixNow() {
   return static_cast<int64_t>(std::time(nullptr));
@@ -136,7 +137,7 @@ std::string CaptchaPicture(const std::string& code) {
 }
 
 AccountPlatform::AccountPlatform(std::shared_ptr<AccountStore> store, AccountOptions options)
-    : store_(std::move(store)), options_(std::move(options)) {}
+    : store_(std::move(store)), options_(std::move(options)), sessions_({}, options_.packetSessions) {}
 
 std::string AccountPlatform::LastCaptchaCode() {
   std::lock_guard lock(mutex_);
@@ -203,7 +204,7 @@ bool AccountPlatform::NeedsCaptcha(const std::string& peer) {
 }
 
 void AccountPlatform::CountFailure(const std::string& peer, bool askCaptcha) {
-  if (failures_.size() >= kMaxPacketSessions) {  // bound the table: forget what has gone stale
+  if (failures_.size() >= kMaxCountedAddresses) {  // bound the table: forget what has gone stale
     for (auto it = failures_.begin(); it != failures_.end();)
       it = UnixNow() - it->second.second > 900 ? failures_.erase(it) : std::next(it);
   }
@@ -225,24 +226,17 @@ std::string AccountPlatform::PacketInit(const std::string& body, const std::stri
     reply.code = pk::kBadTime;
     return pk::BuildReply(reply, true);
   }
-  PacketSession session;
+  PacketSessions::Session session;
   session.desKey = RandomAlnum(8);
-  session.created = UnixNow();
   std::string token = RandomAlnum(8);
   {
     std::lock_guard lock(mutex_);
-    for (auto it = sessions_.begin(); it != sessions_.end();)
-      it = UnixNow() - it->second.created > kPacketSessionSeconds ? sessions_.erase(it) : std::next(it);
-    if (sessions_.size() >= kMaxPacketSessions) {
-      reply.code = pk::kInitFailed;
-      return pk::BuildReply(reply, true);
-    }
     if (NeedsCaptcha(peer)) {
       session.captcha = RandomDigits(4);
       lastCaptcha_ = session.captcha;
       reply.picture = CaptchaPicture(session.captcha);
     }
-    sessions_[token] = session;
+    sessions_.Open(token, platform::listener::ClientAddressKey(peer), session);
   }
   reply.code = pk::kInitOk;
   reply.token = token;
@@ -254,20 +248,20 @@ std::string AccountPlatform::PacketLogin(const std::string& body, const std::str
   auto request = pk::ParseLogin(body);
   if (!request) return {};
   pk::Reply reply;
-  PacketSession session;
+  PacketSessions::Session session;
   {
     std::lock_guard lock(mutex_);
-    auto it = sessions_.find(request->token);
-    if (it == sessions_.end() || UnixNow() - it->second.created > kPacketSessionSeconds) {
+    const PacketSessions::Session* open = sessions_.Find(request->token);
+    if (!open) {
       reply.code = pk::kInitFailed;
       return pk::BuildReply(reply, false);
     }
-    session = it->second;
+    session = *open;
     if (request->signature != pk::LoginSignature(*request, session.desKey)) {
       reply.code = pk::kBadSignature;
       return pk::BuildReply(reply, false);
     }
-    sessions_.erase(it);  // one login per initialisation
+    sessions_.End(request->token);  // one login per initialisation
   }
   int64_t skew = static_cast<int64_t>(request->time) - static_cast<int64_t>(pk::PacketTime());
   if (skew > options_.packetClockSkewSeconds || skew < -options_.packetClockSkewSeconds) {

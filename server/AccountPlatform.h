@@ -12,6 +12,7 @@
 #include "server/AccountOptions.h"
 #include "server/AccountStore.h"
 #include "server/LoginThrottle.h"
+#include "server/PacketSessions.h"
 #include "server/Service.h"
 
 namespace httplib {
@@ -34,12 +35,6 @@ public:
   LoginThrottle& Throttle() { return throttle_; }
 
 private:
-  struct PacketSession {
-    std::string desKey;
-    std::string captcha;  // empty: none asked
-    int64_t created = 0;
-  };
-
   void HandlePacket(const httplib::Request& req, httplib::Response& res);
   std::string PacketInit(const std::string& body, const std::string& peer);
   std::string PacketLogin(const std::string& body, const std::string& peer);
@@ -62,7 +57,7 @@ private:
   std::shared_ptr<AccountStore> store_;
   AccountOptions options_;
   std::mutex mutex_;
-  std::map<std::string, PacketSession> sessions_;            // by token
+  PacketSessions sessions_;                                  // by token
   std::map<std::string, std::pair<int, int64_t>> failures_;  // by peer address: count, last time
   std::string lastCaptcha_;
   LoginThrottle throttle_;

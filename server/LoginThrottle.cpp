@@ -1,7 +1,10 @@
 #include "server/LoginThrottle.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <vector>
 
 #include "platform/listener/ConnectionHub.h"
@@ -72,13 +75,35 @@ void LoginThrottle::TakeBack(Table& table, const std::string& key, const Throttl
 }
 
 namespace {
+
 std::string PairKey(const std::string& account, const std::string& address) {
   return account + '\n' + address;
 }
+
+// The network a client address belongs to, as a provider hands them out in one place: an IPv4 /16
+// (also of an IPv4 address written as IPv6), an IPv6 /32. `client` may be an address key ("…/64").
+std::string NetworkKey(const std::string& client) {
+  const std::string address = client.substr(0, client.find('/'));
+  unsigned char v4[4] = {};
+  char text[INET6_ADDRSTRLEN] = {};
+  if (inet_pton(AF_INET, address.c_str(), v4) != 1) {
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, address.c_str(), &v6) != 1) return client;
+    if (!IN6_IS_ADDR_V4MAPPED(&v6)) {
+      std::memset(v6.s6_addr + 4, 0, 12);
+      return std::string(inet_ntop(AF_INET6, &v6, text, sizeof text)) + "/32";
+    }
+    std::memcpy(v4, v6.s6_addr + 12, 4);
+  }
+  v4[2] = v4[3] = 0;
+  return std::string(inet_ntop(AF_INET, v4, text, sizeof text)) + "/16";
+}
+
 }  // namespace
 
 LoginThrottle::Verdict LoginThrottle::CheckLocked(const std::string& account, const std::string& address,
-                                                  int64_t now, bool solvedCaptcha, bool* aheadOfTurns) {
+                                                  const std::string& network, int64_t now, bool solvedCaptcha,
+                                                  bool* aheadOfTurns) {
   auto worse = [](const Verdict& a, const Verdict& b) {
     return !b.allowed && (a.allowed || b.waitMs > a.waitMs) ? b : a;
   };
@@ -98,7 +123,9 @@ LoginThrottle::Verdict LoginThrottle::CheckLocked(const std::string& account, co
   }
   if (held.allowed || !own.allowed) return worse(own, held);
   held.underAttack = true;
-  if (!solvedCaptcha || whole->second.newAddressAtMs - now >= kCaptchaAheadMs) return held;
+  if (!solvedCaptcha || whole->second.newAddressAtMs - now >= kCaptchaAheadMs ||
+      CaptchaTurnsTaken(account, network, now) >= kCaptchaTurnsPerNetwork)
+    return held;
   if (aheadOfTurns) *aheadOfTurns = true;
   return {};
 }
@@ -116,36 +143,50 @@ bool LoginThrottle::IsNewAddress(const std::string& account, const std::string& 
   });
 }
 
-void LoginThrottle::Remember(const std::string& account, const std::string& address, int64_t now) {
-  if (known_.size() >= kMaxEntries && !known_.count(account)) {
-    // Full: forget the accounts not signed in to for longest, a tenth at a time.
+int LoginThrottle::CaptchaTurnsTaken(const std::string& account, const std::string& network, int64_t now) {
+  auto turns = captchaTurns_.find(account);
+  if (turns == captchaTurns_.end()) return 0;
+  return static_cast<int>(std::count_if(turns->second.begin(), turns->second.end(), [&](const auto& turn) {
+    return turn.first == network && now - turn.second < kCaptchaAheadMs;
+  }));
+}
+
+void LoginThrottle::Note(Record& record, const std::string& key, std::pair<std::string, int64_t> entry,
+                         size_t keep) {
+  if (record.size() >= kMaxEntries && !record.count(key)) {
     std::vector<int64_t> times;
-    times.reserve(known_.size());
-    for (const auto& [key, list] : known_) times.push_back(list.back().second);
+    times.reserve(record.size());
+    for (const auto& [name, list] : record) times.push_back(list.back().second);
     auto cut = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 10);
     std::nth_element(times.begin(), cut, times.end());
-    for (auto it = known_.begin(); it != known_.end();)
-      it = it->second.back().second <= *cut ? known_.erase(it) : std::next(it);
+    for (auto it = record.begin(); it != record.end();)
+      it = it->second.back().second <= *cut ? record.erase(it) : std::next(it);
   }
-  Known& list = known_[account];
-  std::erase_if(list, [&](const auto& entry) { return entry.first == address; });
-  list.emplace_back(address, now);
-  if (list.size() > kKnownAddressesPerAccount) list.erase(list.begin());
+  Known& list = record[key];
+  list.push_back(std::move(entry));
+  if (list.size() > keep) list.erase(list.begin());
+}
+
+void LoginThrottle::Remember(const std::string& account, const std::string& address, int64_t now) {
+  if (auto known = known_.find(account); known != known_.end())
+    std::erase_if(known->second, [&](const auto& entry) { return entry.first == address; });
+  Note(known_, account, {address, now}, kKnownAddressesPerAccount);
 }
 
 LoginThrottle::Verdict LoginThrottle::Check(const std::string& account, const std::string& client) {
   const std::string address = platform::listener::ClientAddressKey(client);
   std::lock_guard lock(mutex_);
-  return CheckLocked(account, address, Now(), false);
+  return CheckLocked(account, address, NetworkKey(client), Now(), false);
 }
 
 LoginThrottle::Verdict LoginThrottle::Attempt(const std::string& account, const std::string& client,
                                               bool solvedCaptcha) {
   const std::string address = platform::listener::ClientAddressKey(client);
+  const std::string network = NetworkKey(client);
   std::lock_guard lock(mutex_);
   const int64_t now = Now();
   bool aheadOfTurns = false;
-  const Verdict verdict = CheckLocked(account, address, now, solvedCaptcha, &aheadOfTurns);
+  const Verdict verdict = CheckLocked(account, address, network, now, solvedCaptcha, &aheadOfTurns);
   if (!verdict.allowed) {
     // Polling for the account's turns costs the poller's address as a guess would.
     if (verdict.underAttack) Count(addresses_, address, kAddressPolicy, now);
@@ -154,6 +195,7 @@ LoginThrottle::Verdict LoginThrottle::Attempt(const std::string& account, const 
   auto whole = accounts_.find(account);
   if (aheadOfTurns) {
     whole->second.newAddressAtMs = std::max(whole->second.newAddressAtMs, now) + kNewAddressEveryMs;
+    Note(captchaTurns_, account, {network, now}, kCaptchaAheadMs / kNewAddressEveryMs + 1);
   } else if (whole != accounts_.end() && whole->second.failures >= kNewAddressAfter &&
              IsNewAddress(account, address, now)) {
     whole->second.newAddressAtMs = now + kNewAddressEveryMs;
@@ -166,8 +208,16 @@ LoginThrottle::Verdict LoginThrottle::Attempt(const std::string& account, const 
 
 void LoginThrottle::Succeeded(const std::string& account, const std::string& client) {
   const std::string address = platform::listener::ClientAddressKey(client);
+  const std::string network = NetworkKey(client);
   std::lock_guard lock(mutex_);
   Remember(account, address, Now());
+  if (auto turns = captchaTurns_.find(account); turns != captchaTurns_.end()) {
+    auto& list = turns->second;
+    auto mine =
+        std::find_if(list.rbegin(), list.rend(), [&](const auto& turn) { return turn.first == network; });
+    if (mine != list.rend()) list.erase(std::next(mine).base());
+    if (list.empty()) captchaTurns_.erase(turns);
+  }
   pairs_.erase(PairKey(account, address));
   TakeBack(addresses_, address, kAddressPolicy);
   TakeBack(accounts_, account, kAccountPolicy);

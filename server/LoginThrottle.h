@@ -16,6 +16,9 @@
 // home has a way past them that guessing machines cannot race for: a try that carries a solved
 // captcha goes ahead of the turns and takes one, still held by its own address's counts. A try the
 // account's holds refuse costs its address a failure, so one address cannot sit polling for turns.
+// Machines read captchas too, so those turns are shared out by network (an IPv4 /16, an IPv6 /32):
+// each may take only a couple in a while, however fast it asks from however many of its addresses,
+// and the owner's network finds one free unless a dozen others ask without pause.
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -55,7 +58,15 @@ public:
   // it back, so captchas add no guesses to the account's rate; but only while the turns already
   // taken reach no further than this ahead, or a machine that reads captchas could push the turns
   // away for good.
-  static constexpr int64_t kCaptchaAheadMs = 60000;
+  static constexpr int64_t kCaptchaAheadMs = 120000;
+  // How many of those captcha turns one network may take within kCaptchaAheadMs: the owner's try and
+  // another after a typo. A network is what a provider hands out in one place, an IPv4 /16 or an
+  // IPv6 /32: a machine that reads every captcha may have a whole /24 or /48 to ask from, and move on
+  // to the next, but it takes no more than this from each network it reaches, so it needs
+  // kCaptchaAheadMs / kNewAddressEveryMs / kCaptchaTurnsPerNetwork (12) of them asking without pause
+  // to leave the owner none. The few people who sign in to one account seldom share a network with
+  // someone attacking it. A try that signs in gives its network's turn back.
+  static constexpr int kCaptchaTurnsPerNetwork = 2;
   // The addresses an account signed in from that let its owner past that wait: the latest few of
   // each account (home, work, a phone), for as long as a family goes without signing in.
   static constexpr size_t kKnownAddressesPerAccount = 8;
@@ -96,7 +107,8 @@ private:
     int64_t newAddressAtMs = 0;  // of an account: when an address new to it may try next
   };
   using Table = std::unordered_map<std::string, Entry>;
-  // An account's addresses that signed in, with when they last did; the latest last.
+  // Keys with when each was noted, the latest last: an account's addresses that signed in, the
+  // networks that took its captcha turns.
   using Known = std::vector<std::pair<std::string, int64_t>>;
 
   int64_t Now() const;
@@ -105,18 +117,28 @@ private:
   static void MakeRoom(Table& table, const ThrottlePolicy& policy, int64_t now);
   static Verdict Look(Table& table, const std::string& key, const ThrottlePolicy& policy, int64_t now);
   static void TakeBack(Table& table, const std::string& key, const ThrottlePolicy& policy);
-  // `aheadOfTurns` is set when a solved captcha let the try past the account's holds.
-  Verdict CheckLocked(const std::string& account, const std::string& address, int64_t now, bool solvedCaptcha,
-                      bool* aheadOfTurns = nullptr);
+  // `aheadOfTurns` is set when a solved captcha let the try past the account's holds; `network` is
+  // the client's, for the share of captcha turns.
+  Verdict CheckLocked(const std::string& account, const std::string& address, const std::string& network,
+                      int64_t now, bool solvedCaptcha, bool* aheadOfTurns = nullptr);
+  // The captcha turns of `account` that `network` took within kCaptchaAheadMs.
+  int CaptchaTurnsTaken(const std::string& account, const std::string& network, int64_t now);
   bool IsNewAddress(const std::string& account, const std::string& address, int64_t now);
   void Remember(const std::string& account, const std::string& address, int64_t now);
+  using Record = std::unordered_map<std::string, Known>;
+  // Adds `entry` to the list of `key`, the latest last, at most `keep` of them; a full record forgets
+  // the keys whose latest entry is oldest, a tenth at a time.
+  static void Note(Record& record, const std::string& key, std::pair<std::string, int64_t> entry,
+                   size_t keep);
 
   std::mutex mutex_;
   Clock clock_;
   Table pairs_;  // by account and address
   Table addresses_;
   Table accounts_;
-  std::unordered_map<std::string, Known> known_;  // by account
+  Record known_;  // by account
+  // By account: the networks that took its captcha turns, with when, the latest last.
+  Record captchaTurns_;
 };
 
 }  // namespace server

@@ -130,15 +130,19 @@ TEST(LoginThrottle, GuessingIsSlowedThenLockedOnEveryPathAndTheOwnerGetsInAfterw
   }
 }
 
-TEST(LoginThrottle, TheOwnerOfAnAccountUnderAttackGetsInWithACaptcha) {
-  AccountLoopback loopback;
+// 王芳's account, never signed in to, after strangers at other addresses have guessed at it; the
+// server's clock stands still, so the strangers' turn stays theirs.
+void PutUnderAttack(AccountLoopback& loopback) {
   ASSERT_TRUE(loopback.Started());
   ASSERT_TRUE(loopback.RegisterUser("王芳", "正确密码1"));
-  // The clock stands still, so the strangers' turn stays theirs.
   loopback.Platform().Throttle().SetClock([] { return int64_t{1000000}; });
-  // Strangers at other addresses have guessed at the account, which has never been signed in to.
   for (int i = 0; i <= server::LoginThrottle::kNewAddressAfter; ++i)
     ASSERT_TRUE(loopback.Platform().Throttle().Attempt("王芳", "127.0.5." + std::to_string(1 + i)).allowed);
+}
+
+TEST(LoginThrottle, TheOwnerOfAnAccountUnderAttackGetsInWithACaptcha) {
+  AccountLoopback loopback;
+  ASSERT_NO_FATAL_FAILURE(PutUnderAttack(loopback));
 
   // The owner's program, from an address new to the account: the platform asks for a captcha.
   zukclient::CZukClient client(*account::AccountConfig::Load(loopback.AppPath()));
@@ -153,6 +157,35 @@ TEST(LoginThrottle, TheOwnerOfAnAccountUnderAttackGetsInWithACaptcha) {
   EXPECT_FALSE(loopback.AuthorizationCode("王芳", "正确密码1").empty());
   // A stranger without a captcha still waits for the turn.
   EXPECT_FALSE(loopback.Platform().Throttle().Attempt("王芳", "127.0.5.100").allowed);
+}
+
+TEST(LoginThrottle, AMachineReadingEveryCaptchaLeavesTheOwnerATurn) {
+  // The machine's tries, each from an address new to the account (and a /24 of its own): from one
+  // network, or from five.
+  struct Case {
+    const char* what;
+    int networks;
+  };
+  for (const Case& c : {Case{"one network", 1}, Case{"five networks", 5}}) {
+    SCOPED_TRACE(c.what);
+    AccountLoopback loopback;
+    ASSERT_NO_FATAL_FAILURE(PutUnderAttack(loopback));
+    // It reads every picture and guesses through the packet login, forty times, the clock standing still.
+    int checked = 0;
+    for (int i = 0; i < 40; ++i) {
+      const std::string source = "127." + std::to_string(6 + i % c.networks) + "." + std::to_string(i) + ".1";
+      checked += loopback.PacketLogin(source, "王芳", "guess" + std::to_string(i)) == 20001;
+    }
+    EXPECT_LE(checked, server::LoginThrottle::kCaptchaTurnsPerNetwork * c.networks);
+
+    // The owner's program, from its own address, reads its captcha and gets in.
+    zukclient::CZukClient client(*account::AccountConfig::Load(loopback.AppPath()));
+    int status = 0;
+    EXPECT_FALSE(client.Login("王芳", "正确密码1", "", false, "", status));
+    ASSERT_EQ(status, 1);
+    EXPECT_TRUE(client.Login("王芳", "正确密码1", loopback.Platform().LastCaptchaCode(), false, "", status))
+        << client.GetErrno() << " " << client.GetErrMsgA();
+  }
 }
 
 TEST(LoginThrottle, LoginBodiesAreSmall) {

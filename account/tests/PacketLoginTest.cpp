@@ -121,6 +121,41 @@ TEST_F(PacketLogin, WrongCaptchaIsRefusedAndAFreshLoginAsksAgain) {
   EXPECT_TRUE(client.Login("lisi", "pw", strict.Platform().LastCaptchaCode(), false, "", status));
 }
 
+TEST_F(PacketLogin, AFloodOfInitialisationsLeavesEveryoneElseTheirLogin) {
+  // Initialisations with no login after them, far more than a small table holds, from one address
+  // or from many, while the owner reads his captcha; then a newcomer signs in.
+  struct Flood {
+    const char* what;
+    int addresses;
+    int each;
+  };
+  for (const Flood& flood : {Flood{"one address", 1, 300}, Flood{"forty addresses", 40, 30}}) {
+    SCOPED_TRACE(flood.what);
+    server::AccountOptions options;
+    options.captchaAlways = true;
+    options.packetSessions = 64;
+    AccountLoopback small(options);
+    ASSERT_TRUE(small.RegisterUser("lisi", "pw"));
+    CZukClient owner(*account::AccountConfig::Load(small.AppPath()));
+    int status = -1;
+    EXPECT_FALSE(owner.Login("lisi", "pw", "", false, "", status));
+    ASSERT_EQ(status, 1);
+    const std::string code = small.Platform().LastCaptchaCode();
+
+    for (int a = 0; a < flood.addresses; ++a) {
+      const std::string source = "127.8.0." + std::to_string(1 + a);
+      EXPECT_EQ(small.PacketInits(source, flood.each), flood.each) << "each is answered, none refused";
+    }
+    EXPECT_TRUE(owner.Login("lisi", "pw", code, false, "", status))
+        << owner.GetErrno() << " " << owner.GetErrMsgA();
+    CZukClient newcomer(*account::AccountConfig::Load(small.AppPath()));
+    EXPECT_FALSE(newcomer.Login("lisi", "pw", "", false, "", status));
+    ASSERT_EQ(status, 1) << newcomer.GetErrno() << " " << newcomer.GetErrMsgA();
+    EXPECT_TRUE(newcomer.Login("lisi", "pw", small.Platform().LastCaptchaCode(), false, "", status))
+        << newcomer.GetErrno() << " " << newcomer.GetErrMsgA();
+  }
+}
+
 TEST_F(PacketLogin, ServiceClientHandsTheTicketToTheHostAndLogsInByTicketLater) {
   account::testing::FakeAccountHost host(loopback.AppPath());
   DivClient div(host);

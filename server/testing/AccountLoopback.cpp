@@ -3,13 +3,51 @@
 #include <httplib.h>
 
 #include <fstream>
+#include <optional>
+#include <string_view>
 
 #include "account/AccountConfig.h"
+#include "account/Digest.h"
+#include "account/Packet.h"
 #include "account/Transport.h"
+#include "platform/core/Codepage.h"
 #include "platform/http/HttpClient.h"
+#include "platform/listener/testing/RawTlsClient.h"
 #include "testing/HttpsPeer.h"
 
 namespace server::testing {
+
+namespace {
+
+namespace pk = zukclient::packet;
+using platform::listener::testing::RawTlsClient;
+
+constexpr uint16_t kClientCode = 367;  // the program's
+
+std::string PacketRequest(int port, const std::string& packet) {
+  return "POST /Packet/Default.ashx HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+         "\r\nContent-Type: application/octet-stream\r\nContent-Length: " + std::to_string(packet.size()) +
+         "\r\n\r\n" + packet;
+}
+
+std::string InitPacket(const std::string& secret) {
+  pk::InitRequest init;
+  init.time = pk::PacketTime();
+  init.clientCode = kClientCode;
+  init.signature = pk::InitSignature(init.time, init.clientCode, secret);
+  return pk::BuildInit(init);
+}
+
+// One packet exchange on `client`; the reply, or none.
+std::optional<pk::Reply> Exchange(RawTlsClient& client, int port, const std::string& packet, bool init) {
+  if (!client.Send(PacketRequest(port, packet))) return std::nullopt;
+  const std::string answer = client.ReadAnswer(20000);
+  const size_t split = answer.find("\r\n\r\n");
+  if (split == std::string::npos) return std::nullopt;
+  return pk::ParseReply(std::string_view(answer).substr(split + 4), init);
+}
+
+}  // namespace
 
 AccountLoopback::AccountLoopback(AccountOptions options, int hashIterations,
                                  platform::listener::ConnectionLimits limits)
@@ -89,6 +127,55 @@ std::string AccountLoopback::AuthorizationCode(const std::string& user, const st
   const std::string prefix = config->AccessUrl() + "?code=";
   if (location.rfind(prefix, 0) != 0) return "";
   return location.substr(prefix.size());
+}
+
+int AccountLoopback::PacketLogin(const std::string& source, const std::string& user,
+                                 const std::string& password, const CaptchaRead& read) {
+  RawTlsClient client;
+  if (!client.Connect(source, Port()) || !client.Handshake()) return 0;
+  int code = 0;
+  std::string captcha;
+  for (int round = 0; round < 2; ++round) {
+    auto init = Exchange(client, Port(), InitPacket(options_.packetSecret), true);
+    if (!init) return 0;
+    if (init->code != pk::kInitOk) return init->code;
+    const std::string key =
+        zukclient::DesDecrypt(zukclient::HexToBytes(init->payloadHex), options_.packetSecret);
+    if (!init->picture.empty()) captcha = read ? read(init->picture) : Platform().LastCaptchaCode();
+    pk::LoginRequest login;
+    login.time = pk::PacketTime();
+    login.token = init->token;
+    login.clientCode = kClientCode;
+    login.user = zukclient::BytesToHex(zukclient::DesEncrypt(platform::Utf8ToGbk(user), key));
+    login.password = zukclient::BytesToHex(zukclient::DesEncrypt(pk::PasswordProof(password), key));
+    login.captcha = zukclient::BytesToHex(zukclient::DesEncrypt(captcha, key));
+    login.signature = pk::LoginSignature(login, key);
+    auto built = pk::BuildLogin(login);
+    if (!built) return 0;
+    auto reply = Exchange(client, Port(), *built, false);
+    if (!reply) return 0;
+    code = reply->code;
+    // "Captcha wrong" to a login without one: the platform wants one, as the program reads it.
+    if (code != pk::kBadCaptcha || !captcha.empty()) break;
+  }
+  return code;
+}
+
+int AccountLoopback::PacketInits(const std::string& source, int count) {
+  const std::string init = InitPacket(options_.packetSecret);
+  int opened = 0;
+  while (count > 0) {
+    RawTlsClient client;
+    if (!client.Connect(source, Port()) || !client.Handshake()) return opened;
+    int answered = 0;
+    for (; answered < limits_.maxRequestsPerConnection && count > 0; ++answered, --count) {
+      auto reply = Exchange(client, Port(), init, true);
+      if (!reply) break;
+      opened += reply->code == pk::kInitOk;
+    }
+    if (answered == 0) return opened;
+  }
+  return opened;
 }
 
 }  // namespace server::testing

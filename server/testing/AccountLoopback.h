@@ -3,6 +3,7 @@
 // the usage report's collector on 127.0.0.1 (free port), with a certificate made for this run, the
 // data in memory, and a config.ini for the clients in a temporary program folder that points every
 // origin at it.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,16 @@ public:
   // Submits the authorisation form as the login dialog's browser does; the code of the redirect to
   // the clients' access address, or "" when the server answers otherwise.
   std::string AuthorizationCode(const std::string& user, const std::string& password);
+  // The packet login as the program's client runs it, from `source` (any 127.x.y.z): an
+  // initialisation, the login, and when the platform asks for a captcha a second initialisation
+  // whose picture `read` reads (by default the platform's answer to the last picture). The reply code
+  // of the last exchange (20050: signed in), 0 when it broke down.
+  using CaptchaRead = std::function<std::string(const std::string& picture)>;
+  int PacketLogin(const std::string& source, const std::string& user, const std::string& password,
+                  const CaptchaRead& read = {});
+  // `count` packet initialisations with no login after them, from `source`, as many on one
+  // connection as the server takes; how many were answered with a session.
+  int PacketInits(const std::string& source, int count);
 
 private:
   // A server with every service over the store, started on `port` (0: a free one).

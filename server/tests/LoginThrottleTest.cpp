@@ -1,8 +1,9 @@
 // The failed-login counting on its own clock: waits that double, the lock and its end, what a good
-// login clears, and who a lock holds back.
+// login clears, who a lock holds back, and how the turns of an account under attack are shared.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "server/LoginThrottle.h"
@@ -102,10 +103,11 @@ TEST_F(Throttle, ASolvedCaptchaGoesAheadOfTheTurnsAndPollingCostsTheAddress) {
 
   // Each captcha took a turn: the strangers' next one is that much later.
   EXPECT_EQ(throttle.Check("王芳", "10.1.1.1").waitMs, 3 * LoginThrottle::kNewAddressEveryMs);
-  // Captchas read by a machine get no further than a minute of turns ahead.
+  // Captchas read by a machine, from as many networks as it likes, get no further than two minutes
+  // of turns ahead.
   int ahead = 0;
   for (int i = 0; i < 100; ++i)
-    ahead += throttle.Attempt("王芳", "10.4.0." + std::to_string(i), true).allowed;
+    ahead += throttle.Attempt("王芳", "172." + std::to_string(16 + i) + ".0.1", true).allowed;
   EXPECT_EQ(ahead, LoginThrottle::kCaptchaAheadMs / LoginThrottle::kNewAddressEveryMs - 3);
 
   // An address polling for turns pays for each refusal: past its free failures it waits for itself,
@@ -116,6 +118,48 @@ TEST_F(Throttle, ASolvedCaptchaGoesAheadOfTheTurnsAndPollingCostsTheAddress) {
   EXPECT_FALSE(throttle.Attempt("王芳", "10.3.0.1").allowed);
   EXPECT_FALSE(throttle.Check("李雷", "10.3.0.1").allowed);
   EXPECT_FALSE(throttle.Check("李雷", "10.3.0.1").underAttack) << "its own count, no captcha helps";
+}
+
+TEST_F(Throttle, CaptchaTurnsAreSharedOutByNetwork) {
+  using server::LoginThrottle;
+  // A machine that reads every captcha asks for the turns of an account under attack, again and
+  // again from the addresses it has, the clock standing still: the owner, away from home, still
+  // finds one.
+  constexpr int kNetworksLeavingOne = LoginThrottle::kCaptchaAheadMs / LoginThrottle::kNewAddressEveryMs /
+                                          LoginThrottle::kCaptchaTurnsPerNetwork -
+                                      1;
+  struct Case {
+    const char* what;
+    std::function<std::string(int)> address;  // of the machine's i-th try
+  };
+  const Case cases[] = {
+      {"one address", [](int) { return std::string("10.4.0.1"); }},
+      {"every address of a /16",
+       [](int i) { return "10.4." + std::to_string(i / 250) + "." + std::to_string(i % 250); }},
+      {"every /48 of an IPv6 /32", [](int i) { return "2001:db8:" + std::to_string(i) + "::1"; }},
+      {"as many /16s as leave a turn",
+       [](int i) {
+         return "172." + std::to_string(16 + i % kNetworksLeavingOne) + ".0." + std::to_string(i);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoginThrottle attacked{[this] { return now; }};
+    for (int i = 0; i <= LoginThrottle::kNewAddressAfter; ++i)
+      ASSERT_TRUE(attacked.Attempt("王芳", "10.1.0." + std::to_string(i)).allowed) << i;
+    for (int i = 0; i < 200; ++i) attacked.Attempt("王芳", c.address(i), true);
+    EXPECT_TRUE(attacked.Attempt("王芳", "10.9.0.1", true).allowed);
+  }
+
+  // The owner's typo and his right password took his network's share; signing in gave one back, so
+  // another of his devices there gets a turn.
+  for (int i = 0; i <= LoginThrottle::kNewAddressAfter; ++i)
+    throttle.Attempt("王芳", "10.1.0." + std::to_string(i));
+  ASSERT_TRUE(throttle.Attempt("王芳", "10.9.0.1", true).allowed);
+  ASSERT_TRUE(throttle.Attempt("王芳", "10.9.0.1", true).allowed);
+  EXPECT_FALSE(throttle.Attempt("王芳", "10.9.0.2", true).allowed);
+  throttle.Succeeded("王芳", "10.9.0.1");
+  EXPECT_TRUE(throttle.Attempt("王芳", "10.9.0.2", true).allowed);
 }
 
 TEST_F(Throttle, AnIpv6AddressCountsByItsNetwork) {

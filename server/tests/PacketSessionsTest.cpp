@@ -1,0 +1,92 @@
+// The packet login's sessions under way, on their own clock: what one address may hold, whose
+// sessions a full table drops for a newcomer, and how long a session lasts.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "server/PacketSessions.h"
+
+namespace {
+
+using server::PacketSessions;
+
+std::vector<std::string> Times(size_t count, const std::string& address) {
+  return std::vector<std::string>(count, address);
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST(PacketSessions, ANewcomerAlwaysGetsASessionAndTheFloodersLoseTheirOwn) {
+  constexpr size_t kOwn = PacketSessions::kMaxPerAddress;
+  struct Case {
+    const char* what;
+    size_t capacity;
+    std::vector<std::string> opens;  // the address of each session, in the order they are opened
+    std::set<size_t> dropped;        // which of them are gone after the last
+  };
+  const Case cases[] = {
+      {"one address holds only its share: its oldest go",
+       1000,
+       Times(kOwn + 3, "10.0.0.1") + Times(1, "10.0.0.2"),
+       {0, 1, 2}},
+      {"a full table drops the oldest of the address holding most",
+       6,
+       Times(1, "10.0.0.1") + Times(3, "10.0.0.2") + Times(2, "10.0.0.3") + Times(1, "10.0.0.4"),
+       {1}},
+      {"of addresses holding as many, the one with the oldest session gives it up",
+       6,
+       std::vector<std::string>{"10.0.0.3", "10.0.0.1", "10.0.0.1", "10.0.0.3", "10.0.0.2", "10.0.0.2",
+                                "10.0.0.9"},
+       {0}},
+      {"many addresses with one each: the oldest goes",
+       4,
+       std::vector<std::string>{"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4", "10.0.0.5", "10.0.0.6"},
+       {0, 1}},
+      {"a flood from many addresses at their share: the newcomer gets in",
+       3 * kOwn,
+       Times(kOwn, "10.0.0.1") + Times(kOwn, "10.0.0.2") + Times(kOwn, "10.0.0.3") + Times(1, "10.9.9.9"),
+       {0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PacketSessions sessions({}, c.capacity);
+    for (size_t i = 0; i < c.opens.size(); ++i)
+      sessions.Open("t" + std::to_string(i), c.opens[i], {"key" + std::to_string(i), ""});
+    for (size_t i = 0; i < c.opens.size(); ++i) {
+      const auto* session = sessions.Find("t" + std::to_string(i));
+      EXPECT_EQ(session == nullptr, c.dropped.count(i) == 1) << i;
+      if (session) {
+        EXPECT_EQ(session->desKey, "key" + std::to_string(i));
+      }
+    }
+    EXPECT_LE(sessions.Size(), c.capacity);
+  }
+}
+
+TEST(PacketSessions, ASessionLastsItsLifeAndEndsWithItsLogin) {
+  int64_t now = 1000000;
+  PacketSessions sessions([&] { return now; });
+  sessions.Open("t1", "10.0.0.1", {"k1", "1234"});
+  sessions.Open("t2", "10.0.0.1", {"k2", ""});
+  ASSERT_NE(sessions.Find("t1"), nullptr);
+  EXPECT_EQ(sessions.Find("t1")->captcha, "1234");
+  sessions.End("t1");
+  EXPECT_EQ(sessions.Find("t1"), nullptr) << "one login per initialisation";
+  EXPECT_EQ(sessions.Held("10.0.0.1"), 1u);
+
+  now += PacketSessions::kLifeMs;
+  EXPECT_NE(sessions.Find("t2"), nullptr);
+  now += 1;
+  EXPECT_EQ(sessions.Find("t2"), nullptr);
+  sessions.Open("t3", "10.0.0.2", {"k3", ""});
+  EXPECT_EQ(sessions.Size(), 1u) << "sessions past their life are let go";
+  EXPECT_EQ(sessions.Held("10.0.0.1"), 0u);
+}
+
+}  // namespace
