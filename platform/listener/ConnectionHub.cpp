@@ -97,6 +97,13 @@ bool PeerOf(int fd, std::string* text, int* port, std::string* key) {
 std::string ClientAddressKey(const std::string& address) {
   in6_addr v6{};
   if (inet_pton(AF_INET6, address.c_str(), &v6) != 1) return address;
+  // A listener on both families hands an IPv4 client over as ::ffff:a.b.c.d; cut to its /64, every
+  // IPv4 client would be counted as one.
+  if (IN6_IS_ADDR_V4MAPPED(&v6)) {
+    char v4[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, v6.s6_addr + 12, v4, sizeof v4);
+    return v4;
+  }
   std::memset(v6.s6_addr + 8, 0, 8);
   char buffer[INET6_ADDRSTRLEN] = {};
   inet_ntop(AF_INET6, &v6, buffer, sizeof buffer);

@@ -90,7 +90,7 @@ BodyStanding JudgeBody(const ConnectionLimits& limits, uint64_t received, int64_
                        int64_t quietMs);
 
 // The key a client address is counted under: the address itself, or for IPv6 its /64 network
-// (one subscriber usually holds a whole /64).
+// (one subscriber usually holds a whole /64); an IPv4 address written as IPv6 is counted as IPv4.
 std::string ClientAddressKey(const std::string& address);
 
 class ConnectionHub {

@@ -187,6 +187,24 @@ TEST(RequestFraming, FollowsChunksAsTheyArrive) {
   }
 }
 
+// One client, one key: an IPv6 subscriber's /64, and an IPv4 client as itself however the listener
+// writes it.
+TEST(ConnectionLimits, CountsEachClientUnderOneKey) {
+  const struct {
+    const char* address;
+    const char* key;
+  } cases[] = {
+      {"127.0.0.5", "127.0.0.5"},
+      {"::ffff:127.0.0.5", "127.0.0.5"},
+      {"::ffff:10.1.2.3", "10.1.2.3"},
+      {"2001:db8:1:2:aaaa::1", "2001:db8:1:2::/64"},
+      {"2001:db8:1:2:bbbb::9", "2001:db8:1:2::/64"},
+      {"::1", "::/64"},
+      {"not an address", "not an address"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::listener::ClientAddressKey(c.address), c.key) << c.address;
+}
+
 TEST(ConnectionLimits, AnswersWhileFiveHundredSlowClientsHang) {
   constexpr int kSlow = 500;
   if (!platform::listener::testing::RaiseFileLimit(4 * kSlow)) GTEST_SKIP() << "too few file descriptors";
