@@ -94,12 +94,14 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   }
   out.illWords = static_cast<long>(illWords.size());
   // The sound review's refusals: toneless ones join the ill sounds; where the tones decide, a name
-  // character must carry the word's tone too (its first reading, as names are read).
+  // character must carry the word's tone too (its first reading, as names are read). The heads of
+  // longer words are heard only after a surname (胡作 of 胡作非为), so they are kept apart.
   struct TonedPair {
     std::string first, second;
     int firstTone, secondTone;
   };
-  std::vector<TonedPair> tonedSounds;
+  std::vector<TonedPair> tonedSounds, tonedHeads;
+  std::set<SyllablePair> headSounds;
   for (const auto& [word, refused] : reviewed) {
     ++out.reviewedWords;
     if (refused.syllables.size() == 3) {
@@ -109,9 +111,10 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
         sound += (i ? " " : "") + refused.syllables[i] + (tones ? std::to_string(refused.tones[i]) : "");
       out.wholeNameSounds.push_back({sound, word, refused.reason, tones});
     } else if (refused.tones.empty()) {
-      illSounds.emplace(refused.syllables[0], refused.syllables[1]);
+      (refused.afterSurnameOnly ? headSounds : illSounds).emplace(refused.syllables[0], refused.syllables[1]);
     } else {
-      tonedSounds.push_back({refused.syllables[0], refused.syllables[1], refused.tones[0], refused.tones[1]});
+      (refused.afterSurnameOnly ? tonedHeads : tonedSounds)
+          .push_back({refused.syllables[0], refused.syllables[1], refused.tones[0], refused.tones[1]});
     }
   }
 
@@ -135,6 +138,10 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     if (places == 0) ++counter;
     places |= scope;
   };
+  // A refused word written as it stands reads as the word after a surname of its first character,
+  // whatever that surname's reading: 危险 for 危, which the surname list lacks.
+  for (const auto& [word, refused] : reviewed)
+    if (refused.syllables.size() == 2) add(word, kAfterSurname, out.writtenWords);
   for (const auto& [first, second] : illSounds)
     for (const DictRow* a : charsOf(first))
       for (const DictRow* b : charsOf(second)) add(a->jt + b->jt, kGivenPair | kAfterSurname, out.soundPairs);
@@ -157,12 +164,15 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     const std::string syllable = NameSyllable(*it->second);
     for (const DictRow* b : anyCharOf(syllable))
       add(last + b->jt, kAfterSurname | kWithSurname, out.surnamePairs);
-    for (auto s = illSounds.lower_bound({syllable, ""}); s != illSounds.end() && s->first == syllable; ++s)
-      for (const DictRow* b : anyCharOf(s->second)) add(last + b->jt, kAfterSurname, out.surnamePairs);
-    for (const TonedPair& p : tonedSounds) {
-      if (p.first != syllable || firstTone(*it->second) != p.firstTone) continue;
-      for (const DictRow* b : anyCharOf(p.second))
-        if (firstTone(*b) == p.secondTone) add(last + b->jt, kAfterSurname, out.surnamePairs);
+    for (const auto* sounds : {&illSounds, &headSounds})
+      for (auto s = sounds->lower_bound({syllable, ""}); s != sounds->end() && s->first == syllable; ++s)
+        for (const DictRow* b : anyCharOf(s->second)) add(last + b->jt, kAfterSurname, out.surnamePairs);
+    for (const auto* sounds : {&tonedSounds, &tonedHeads}) {
+      for (const TonedPair& p : *sounds) {
+        if (p.first != syllable || firstTone(*it->second) != p.firstTone) continue;
+        for (const DictRow* b : anyCharOf(p.second))
+          if (firstTone(*b) == p.secondTone) add(last + b->jt, kAfterSurname, out.surnamePairs);
+      }
     }
   }
   const auto& lexiconWords = lexicon.TwoCharWords();

@@ -37,6 +37,7 @@ struct BannedWords {
   long surnamePairs = 0;   // a surname's last character with a character of its syllable
                            // or one that makes an ill word after it
   long surnameWords = 0;   // a surname's last character with a character making a word
+  long writtenWords = 0;   // words refused in the sound review, as written
 };
 
 // Builds the list from derogatory_words.tsv (rows marked 音 are ill words, matched by sound; rows
@@ -49,7 +50,8 @@ struct BannedWords {
 // makes a well-known word or name with it (刘海, 张扬, 高兴, 王菲: right after the surname). The
 // words refused in the sound review (`reviewed`) are ill words too: a two-character one is matched
 // as above (only where the tones match too when they decide), a three-character one as a whole name
-// (卫生巾 bans 魏生津 for 魏). Throws
+// (卫生巾 bans 魏生津 for 魏); a two-character one is banned as written after the surname too (危险
+// after 危), and the heads of longer words only after the surname. Throws
 // std::runtime_error on a listed word that is not two characters or whose reading neither the lexicon nor the
 // dictionary knows.
 BannedWords BuildBannedWords(const std::string& tablesDir, const std::vector<DictRow>& dict,

@@ -102,10 +102,22 @@ DictionaryBuilder::DictionaryBuilder(const UnihanMap& unihan, const std::string&
   const auto readings = TsvTable::Load(tablesDir + "/name_readings.tsv");
   for (size_t r = 0; r < readings.Size(); ++r)
     nameReading_[SingleChar(readings.Cell(r, "char"), readings.Path())] = readings.Cell(r, "reading");
+  // A surname's reading with its tones (罗 luó, where the character alone is listed as luō first):
+  // its last character reads so first, as the whole name is read and checked by sound.
   const auto surnames = TsvTable::Load(tablesDir + "/surnames.tsv");
   for (size_t r = 0; r < surnames.Size(); ++r) {
-    const auto cps = Codepoints(surnames.Cell(r, "surname"));
-    if (cps.size() == 1) surnameReading_[cps[0]] = surnames.Cell(r, "pinyin");
+    const std::string& surname = surnames.Cell(r, "surname");
+    const auto cps = Codepoints(surname);
+    const auto syllables = Split(surnames.Cell(r, "reading"), ' ');
+    std::string plain;
+    for (const auto& s : syllables) plain += ParseReading(s).plain;
+    if (syllables.size() != cps.size() || plain != surnames.Cell(r, "pinyin"))
+      throw std::runtime_error(surnames.Path() + ": the reading of " + surname + " is not one syllable a " +
+                               "character spelt as its pinyin");
+    const auto [it, added] = surnameReading_.emplace(cps.back(), syllables.back());
+    if (!added && it->second != syllables.back())
+      throw std::runtime_error(surnames.Path() + ": two readings for the surname character " +
+                               Utf8(cps.back()));
   }
   const auto elems = TsvTable::Load(tablesDir + "/radical_elements.tsv");
   for (size_t r = 0; r < elems.Size(); ++r) {
@@ -176,29 +188,33 @@ DictRow DictionaryBuilder::MakeRow(char32_t cp) const {
   if (!u.mandarin.empty()) marked.push_back(Split(u.mandarin, ' ')[0]);
   AppendIndexedReadings(u.tghz2013, marked);
   if (u.tghz2013.empty()) AppendIndexedReadings(u.hanyuPinyin, marked);
+  const auto listed = [](const std::vector<std::string>& readings, std::string& pinyin, std::string& tone,
+                         std::string* pronunciation) {
+    std::vector<std::string> plain, tones, pron;
+    std::vector<std::string> seen;
+    for (const auto& m : readings) {
+      if (std::find(seen.begin(), seen.end(), m) != seen.end()) continue;
+      seen.push_back(m);
+      const Reading r = ParseReading(m);
+      plain.push_back(r.plain);
+      tones.push_back(std::to_string(r.tone));
+      pron.push_back(r.marked);
+    }
+    pinyin = JoinStrings(plain, "|");
+    tone = JoinStrings(tones, "|");
+    if (pronunciation) *pronunciation = JoinStrings(pron, "|");
+  };
   // The reading a name takes comes first: the one names use where the table gives it (朝 zhāo,
-  // 焯 zhuō), else a surname's own reading (曾 zēng, 仇 qiú), since the character is read so
-  // wherever the program shows it in a full name.
+  // 焯 zhuō), else a surname's own reading (曾 zēng, 仇 qiú, 罗 luó), since the character is read so
+  // wherever the program shows it in a full name; words read the character as it reads alone.
   if (const auto it = nameReading_.find(cp); it != nameReading_.end()) {
     marked.insert(marked.begin(), it->second);
-  } else if (const auto s = surnameReading_.find(cp); s != surnameReading_.end()) {
-    const auto m = std::find_if(marked.begin(), marked.end(),
-                                [&](const std::string& r) { return ParseReading(r).plain == s->second; });
-    if (m != marked.end()) std::rotate(marked.begin(), m, m + 1);
   }
-  std::vector<std::string> plain, tones, pron;
-  std::vector<std::string> seen;
-  for (const auto& m : marked) {
-    if (std::find(seen.begin(), seen.end(), m) != seen.end()) continue;
-    seen.push_back(m);
-    const Reading r = ParseReading(m);
-    plain.push_back(r.plain);
-    tones.push_back(std::to_string(r.tone));
-    pron.push_back(r.marked);
+  listed(marked, row.wordPinyin, row.wordTone, nullptr);
+  if (const auto s = surnameReading_.find(cp); s != surnameReading_.end() && !nameReading_.count(cp)) {
+    marked.insert(marked.begin(), s->second);
   }
-  row.pinyin = JoinStrings(plain, "|");
-  row.tone = JoinStrings(tones, "|");
-  row.pronunciation = JoinStrings(pron, "|");
+  listed(marked, row.pinyin, row.tone, &row.pronunciation);
   return row;
 }
 

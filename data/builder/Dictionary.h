@@ -22,6 +22,9 @@ struct DictRow {
   std::string jt, ft;         // simplified and traditional forms
   std::string pinyin, tone;   // "jiang|..." and "1|..."
   std::string pronunciation;  // readings with tone marks, "jiāng|..."
+  // The readings in words ("luo|luo", "1|2" for 罗): those above without a surname's own reading
+  // put first, which decides the tone of a word's character only where the words read it so.
+  std::string wordPinyin, wordTone;
   std::string wuxing, wuxingRule;
   std::string jixion;
   int bhNum = 0, jtBhNum = 0;
@@ -74,7 +77,7 @@ private:
   std::map<char32_t, char32_t> tradOverride_;
   std::map<char32_t, int> kangxiStrokes_;           // counts the residual rule gets wrong
   std::map<char32_t, std::string> nameReading_;     // marked reading names use, name_readings.tsv
-  std::map<char32_t, std::string> surnameReading_;  // plain reading of a one-character surname
+  std::map<char32_t, std::string> surnameReading_;  // marked reading of a surname's last character
   std::map<int, std::string> radicalElement_;
   struct FormRule {
     std::string when;

@@ -31,6 +31,7 @@ Lexicon Lexicon::Load(const std::string& path) {
     if (std::find(readings.begin(), readings.end(), cells[1]) == readings.end()) readings.push_back(cells[1]);
     if (cps.size() == 2) lex.twoChar_[cells[0]] += weight;
     if (cps.size() == 3) lex.threeChar_[cells[0]] += weight;
+    if (cps.size() >= 3) lex.longer_[cells[0]] += weight;
   }
   if (lex.readings_.empty()) throw std::runtime_error(path + ": no lexicon entry");
   return lex;

@@ -25,12 +25,15 @@ public:
   const std::map<std::string, long>& TwoCharWords() const { return twoChar_; }
   // Three-character words and their weights.
   const std::map<std::string, long>& ThreeCharWords() const { return threeChar_; }
+  // Words and sayings of three characters or more and their weights (胡说八道).
+  const std::map<std::string, long>& LongerWords() const { return longer_; }
 
 private:
   std::unordered_map<char32_t, long> commonness_;
   std::unordered_map<std::string, std::vector<std::string>> readings_;
   std::map<std::string, long> twoChar_;
   std::map<std::string, long> threeChar_;
+  std::map<std::string, long> longer_;
 };
 
 }  // namespace databuild

@@ -13,10 +13,11 @@ namespace databuild {
 namespace {
 
 // The tone of a word's character under the syllable the lexicon reads it with: the first of the
-// character's readings spelt so (长 in 长大 reads zhang3, in 长江 chang2).
+// character's readings spelt so (长 in 长大 reads zhang3, in 长江 chang2), among its readings in
+// words, where a surname's own reading does not come first (任 in 任务 rèn, though the surname is Rén).
 int ToneOf(const DictRow& row, const std::string& syllable) {
-  const auto plain = Split(row.pinyin, '|');
-  const auto tones = Split(row.tone, '|');
+  const auto plain = Split(row.wordPinyin, '|');
+  const auto tones = Split(row.wordTone, '|');
   for (size_t i = 0; i < plain.size() && i < tones.size(); ++i)
     if (plain[i] == syllable) return std::atoi(tones[i].c_str());
   return 0;
@@ -27,7 +28,37 @@ std::string PlacesText(int places) {
   if (places & kCollidesAsGivenPair) out.push_back("名");
   if (places & kCollidesAfterSurname) out.push_back("姓+首字");
   if (places & kCollidesAsWholeName) out.push_back("全名");
+  if (places & kCollidesWithFixedChar) out.push_back("姓+定字");
   return JoinStrings(out, ",");
+}
+
+// The two-character heads of the lexicon's longer words and sayings that are no word of their own
+// (胡作 of 胡作非为), with the reading of the weightiest entry each opens and the entries at least
+// `weight` heavy that open it, heaviest first.
+struct Head {
+  std::string reading;
+  long weight = 0;
+  std::vector<std::pair<long, std::string>> entries;
+};
+std::map<std::string, Head> HeadsOfLongerWords(const Lexicon& lexicon, long weight) {
+  std::map<std::string, Head> heads;
+  for (const auto& [word, w] : lexicon.LongerWords()) {
+    const std::u32string cps = Codepoints(word);
+    const std::string head = Utf8(cps[0]) + Utf8(cps[1]);
+    if (lexicon.TwoCharWords().count(head)) continue;
+    const auto readings = lexicon.Readings(word);
+    if (readings.empty()) continue;
+    const auto syllables = Split(readings[0], ' ');
+    if (syllables.size() != cps.size()) continue;
+    Head& h = heads[head];
+    if (w > h.weight || h.reading.empty()) {
+      h.weight = std::max(h.weight, w);
+      h.reading = syllables[0] + " " + syllables[1];
+    }
+    if (w >= weight) h.entries.emplace_back(w, word);
+  }
+  for (auto& [head, h] : heads) std::sort(h.entries.rbegin(), h.entries.rend());
+  return heads;
 }
 
 }  // namespace
@@ -35,11 +66,12 @@ std::string PlacesText(int places) {
 SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<DictRow>& dict,
                                   const Lexicon& lexicon, const std::set<std::string>& illWords) {
   std::unordered_map<std::string, const DictRow*> byChar;
-  std::set<std::string> nameSyllables, surnameSyllables;
+  std::set<std::string> nameSyllables, surnameSyllables, anySyllables;
   for (const DictRow& row : dict) {
     byChar[row.jt] = &row;
-    // The characters the engine proposes.
+    // The characters the engine proposes, and those a family may fix.
     if (row.inPool && row.useFrequency == 1) nameSyllables.insert(NameSyllable(row));
+    anySyllables.insert(NameSyllable(row));
   }
   const auto surnames = TsvTable::Load(dir + "/surnames.tsv");
   for (size_t r = 0; r < surnames.Size(); ++r) {
@@ -74,24 +106,42 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
 
   SoundReview out;
   std::vector<std::string> unreviewed;
-  const auto consider = [&](const std::string& word, long weight, size_t length) {
+  // The places a reading collides in; a surname with a fixed character only for words so common.
+  const auto placesOf = [&](const std::vector<std::string>& s, long weight) {
+    int here = 0;
+    if (s.size() == 2) {
+      if (weight >= kTwoCharCollisionWeight && nameSyllables.count(s[0]) && nameSyllables.count(s[1]))
+        here |= kCollidesAsGivenPair;
+      if (surnameSyllables.count(s[0])) {
+        if (weight >= kTwoCharCollisionWeight && nameSyllables.count(s[1]))
+          here |= kCollidesAfterSurname;
+        else if (weight >= kFixedCharCollisionWeight && anySyllables.count(s[1]))
+          here |= kCollidesWithFixedChar;
+      }
+    } else if (s.size() == 3 && weight >= kThreeCharCollisionWeight && surnameSyllables.count(s[0]) &&
+               nameSyllables.count(s[1]) && nameSyllables.count(s[2])) {
+      here |= kCollidesAsWholeName;
+    }
+    return here;
+  };
+  const auto list = [&](const std::string& word, const std::vector<std::string>& readings, long weight,
+                        const std::string& heardIn) {
     int places = 0;
     std::string sound;
-    for (const std::string& reading : lexicon.Readings(word)) {
+    for (const std::string& reading : readings) {
       const auto s = Split(reading, ' ');
-      if (s.size() != length) continue;
-      int here = 0;
-      if (length == 2) {
-        if (nameSyllables.count(s[0]) && nameSyllables.count(s[1])) here |= kCollidesAsGivenPair;
-        if (surnameSyllables.count(s[0]) && nameSyllables.count(s[1])) here |= kCollidesAfterSurname;
-      } else if (surnameSyllables.count(s[0]) && nameSyllables.count(s[1]) && nameSyllables.count(s[2])) {
-        here |= kCollidesAsWholeName;
-      }
+      if (s.size() != Codepoints(word).size()) continue;
+      const int here = placesOf(s, weight);
       if (here != 0 && sound.empty()) sound = reading;
       places |= here;
     }
     if (places == 0) return;
-    SoundCollision c{word, sound, weight, places, "", ""};
+    SoundCollision c{word, sound, weight, places, heardIn, "", ""};
+    if (!heardIn.empty()) {
+      ++out.heads;
+    } else if (places == kCollidesWithFixedChar) {
+      ++out.withFixedChar;
+    }
     if (illWords.count(word)) {
       c.verdict = "已禁";
       ++out.alreadyRefused;
@@ -105,14 +155,25 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     }
     out.listed.push_back(c);
   };
-  for (const auto& [word, weight] : lexicon.TwoCharWords())
-    if (weight >= kTwoCharCollisionWeight) consider(word, weight, 2);
-  for (const auto& [word, weight] : lexicon.ThreeCharWords())
-    if (weight >= kThreeCharCollisionWeight) consider(word, weight, 3);
+  for (const auto& [word, weight] : lexicon.TwoCharWords()) list(word, lexicon.Readings(word), weight, "");
+  for (const auto& [word, weight] : lexicon.ThreeCharWords()) list(word, lexicon.Readings(word), weight, "");
+  // A head is heard only after a surname; as two given characters it is no word.
+  const auto heads = HeadsOfLongerWords(lexicon, kFixedCharCollisionWeight);
+  for (const auto& [head, h] : heads) {
+    if (h.entries.empty()) continue;
+    const auto s = Split(h.reading, ' ');
+    if (!surnameSyllables.count(s[0])) continue;
+    std::vector<std::string> entries;
+    for (size_t i = 0; i < h.entries.size() && i < 3; ++i) entries.push_back(h.entries[i].second);
+    list(head, {h.reading}, h.entries.front().first, JoinStrings(entries, " "));
+  }
   out.found = static_cast<long>(out.listed.size());
   std::stable_sort(out.listed.begin(), out.listed.end(),
                    [](const SoundCollision& a, const SoundCollision& b) { return a.weight > b.weight; });
   out.unreviewed = static_cast<long>(unreviewed.size());
+  std::set<std::string> listedHeads;
+  for (const SoundCollision& c : out.listed)
+    if (!c.heardIn.empty()) listedHeads.insert(c.word);
 
   // Every refusal of the table takes effect, also of a word rarer than the listing's weights (饭桶).
   for (const auto& [word, v] : verdicts) {
@@ -120,7 +181,11 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     const std::u32string cps = Codepoints(word);
     RefusedSound refused;
     refused.reason = v.reason;
+    refused.afterSurnameOnly = listedHeads.count(word) != 0;
     auto readings = lexicon.Readings(word);
+    // A head reads as in the longer words it opens (胡说 of 胡说八道).
+    if (const auto head = heads.find(word); readings.empty() && head != heads.end())
+      readings.push_back(head->second.reading);
     if (readings.empty()) {
       // A word the lexicon lacks (猪一群) reads with its characters' first readings.
       std::vector<std::string> syllables;
@@ -153,12 +218,34 @@ void WriteCollisionListing(const std::string& path, const SoundReview& review) {
   out << "# Sound collisions of the lexicon's common words with proposed names (two-character words of "
          "weight at least "
       << kTwoCharCollisionWeight << ", three-character words of weight at least " << kThreeCharCollisionWeight
-      << "): " << review.found << " found, " << review.kept << " kept, " << review.refused
-      << " refused in review, " << review.alreadyRefused << " refused already by meaning.\n";
+      << "; a surname with a fixed character of any syllable, and the heads of longer words after a surname, "
+         "from weight "
+      << kFixedCharCollisionWeight << "): " << review.found << " found (" << review.withFixedChar
+      << " only with a fixed character, " << review.heads << " heads), " << review.kept << " kept, "
+      << review.refused << " refused in review, " << review.alreadyRefused
+      << " refused already by meaning.\n";
   out << "word\tsound\tweight\tplaces\tverdict\treason\n";
-  for (const SoundCollision& c : review.listed)
-    out << c.word << '\t' << c.sound << '\t' << c.weight << '\t' << PlacesText(c.places) << '\t' << c.verdict
-        << '\t' << c.reason << '\n';
+  for (const SoundCollision& c : review.listed) {
+    out << c.word << '\t' << c.sound << '\t' << c.weight << '\t' << PlacesText(c.places);
+    if (!c.heardIn.empty()) out << "，词头：" << c.heardIn;
+    out << '\t' << c.verdict << '\t' << c.reason << '\n';
+  }
+  if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+void WriteRefusals(const std::string& path, const SoundReview& review) {
+  std::ofstream out(path);
+  if (!out) throw std::runtime_error("cannot write " + path);
+  out << "# Every word the sound review refuses, with the sound a name is refused by (tones where they "
+         "decide).\nword\tverdict\tsound\treason\n";
+  for (const auto& [word, refused] : review.refusedWords) {
+    std::string sound;
+    for (size_t i = 0; i < refused.syllables.size(); ++i)
+      sound += (i ? " " : "") + refused.syllables[i] +
+               (refused.tones.empty() ? "" : std::to_string(refused.tones[i]));
+    out << word << '\t' << (refused.tones.empty() ? "禁" : "禁调") << '\t' << sound << '\t' << refused.reason
+        << '\n';
+  }
   if (!out) throw std::runtime_error("cannot write " + path);
 }
 

@@ -17,6 +17,9 @@ namespace databuild {
 constexpr int kCollidesAsGivenPair = 1;
 constexpr int kCollidesAfterSurname = 2;
 constexpr int kCollidesAsWholeName = 8;
+// The surname's last character with a character the family fixes first, which may be any of the
+// dictionary: words whose second syllable no proposed character has (吴赖 and 伍赖 as 无赖, 刘氓 as 流氓).
+constexpr int kCollidesWithFixedChar = 16;
 
 // Words at least this common are listed: two-character words, which two name characters or a
 // surname and a name character can read as, and three-character words, which a whole name of a
@@ -25,12 +28,19 @@ constexpr int kCollidesAsWholeName = 8;
 // them to what its review covers.
 constexpr long kTwoCharCollisionWeight = 1;
 constexpr long kThreeCharCollisionWeight = 1;
+// The words a surname makes with a fixed character of any syllable, and the two-character heads a
+// parent hears after a surname inside the lexicon's longer words and sayings (胡说 of 胡说八道, 无家
+// of 无家可归), are listed from this weight: it takes in the everyday words (马虎 353, 无赖 569, 流氓
+// 2784, 危险 6173) while the rarer entries below it are mostly names of people, places and products
+// and technical terms that nobody hears in a name, and the listing stays one a person reads well.
+constexpr long kFixedCharCollisionWeight = 300;
 
 struct SoundCollision {
   std::string word;
   std::string sound;  // toneless syllables, "wei sheng jin"
   long weight = 0;
-  int places = 0;  // kCollidesAs... bits
+  int places = 0;       // kCollidesAs... bits
+  std::string heardIn;  // of a head that is no word of its own: the longer words it opens
   // "留" kept, "禁" refused, "已禁" refused already by meaning (derogatory words, unfit characters),
   // "?" not reviewed yet.
   std::string verdict;
@@ -42,13 +52,16 @@ struct RefusedSound {
   std::vector<std::string> syllables;  // toneless
   std::vector<int> tones;              // empty unless the tones decide
   std::string reason;
+  bool afterSurnameOnly = false;  // a head of longer words, heard only after a surname
 };
 
 struct SoundReview {
   std::vector<SoundCollision> listed;                // every collision above the weights, by weight
   std::map<std::string, RefusedSound> refusedWords;  // words refused in review, two or three characters
   long found = 0, kept = 0, refused = 0, alreadyRefused = 0;
-  long unreviewed = 0;  // collisions without a verdict (listed with "?"): the build must fail
+  long withFixedChar = 0;  // of those found, words read only with a fixed character after the surname
+  long heads = 0;          // of those found, heads of longer words
+  long unreviewed = 0;     // collisions without a verdict (listed with "?"): the build must fail
 };
 
 // Lists the collisions and joins them with the review table. `illWords` are the words refused
@@ -58,5 +71,8 @@ SoundReview ReviewSoundCollisions(const std::string& tablesDir, const std::vecto
 
 // The listing as TSV (word, sound, weight, places, verdict, reason), for the reviewer.
 void WriteCollisionListing(const std::string& path, const SoundReview& review);
+// Every refusal of the review as TSV (word, verdict, the sound it is refused by with its tones where
+// they decide: "luo2 li4", "wei xian"; reason), for the data check.
+void WriteRefusals(const std::string& path, const SoundReview& review);
 
 }  // namespace databuild

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     if (!args.count(need)) {
       std::cerr
           << "usage: qtv_databuild --unicode DIR --lexicon FILE --tables DIR --out DIR [--summary FILE] "
-             "[--collisions FILE] [--people-template FILE]\n";
+             "[--collisions FILE] [--refusals FILE] [--people-template FILE]\n";
       return 2;
     }
   }
@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     const SoundReview review =
         ReviewSoundCollisions(tables, dict, lexicon, IllWordsByMeaning(tables, lexicon));
     if (args.count("--collisions")) WriteCollisionListing(args["--collisions"], review);
+    if (args.count("--refusals")) WriteRefusals(args["--refusals"], review);
     if (review.unreviewed != 0)
       throw std::runtime_error(
           std::to_string(review.unreviewed) +
@@ -121,9 +122,12 @@ int main(int argc, char** argv) {
           " ill words read by sound, " + std::to_string(banned.soundPairs) +
           " name pairs that read like one, " + std::to_string(banned.surnamePairs) +
           " surname pairs (same syllable or an ill word), " + std::to_string(banned.surnameWords) +
-          " words a surname makes with a character.\n\n";
+          " words a surname makes with a character, " + std::to_string(banned.writtenWords) +
+          " words of the sound review banned as written.\n\n";
     md += "Sound collisions: " + std::to_string(review.found) +
-          " common words a proposed name can read as (" + std::to_string(review.alreadyRefused) +
+          " common words a proposed name can read as, " + std::to_string(review.withFixedChar) +
+          " of them only with a fixed character after the surname and " + std::to_string(review.heads) +
+          " heads of longer words (" + std::to_string(review.alreadyRefused) +
           " refused already by meaning, " + std::to_string(review.kept) + " kept and " +
           std::to_string(review.refused) + " refused in review); " + std::to_string(banned.reviewedWords) +
           " words refused by sound in all, " + std::to_string(banned.wholeNameSounds.size()) +

@@ -41,6 +41,32 @@ std::vector<std::pair<std::string, std::string>> ReadReference(const std::string
   return rows;
 }
 
+// The rows of a TSV table (comments skipped), each by the header's column names; `path` from the
+// data folder of the source tree.
+std::vector<std::map<std::string, std::string>> ReadTable(const std::string& path) {
+  std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + "/" + path);
+  EXPECT_TRUE(in) << path;
+  const auto cells = [](const std::string& line) {
+    std::vector<std::string> out;
+    std::stringstream text(line);
+    for (std::string cell; std::getline(text, cell, '\t');) out.push_back(cell);
+    return out;
+  };
+  std::vector<std::string> header;
+  std::vector<std::map<std::string, std::string>> rows;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    if (header.empty()) {
+      header = cells(line);
+      continue;
+    }
+    const auto values = cells(line);
+    auto& row = rows.emplace_back();
+    for (size_t i = 0; i < header.size() && i < values.size(); ++i) row[header[i]] = values[i];
+  }
+  return rows;
+}
+
 class DataCheck : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
@@ -195,18 +221,120 @@ TEST_F(DataCheck, NameCharactersStandWhereTheyReadWell) {
 }
 
 // The first reading is the one a name is read with: the given-name reading where names differ from
-// the character alone, a surname's own reading for its character.
+// the character alone, a surname's own reading, tone included, for the surname's last character
+// (罗 luó, where the character alone is listed as luō first; 任 rén, 肖 xiāo).
 TEST_F(DataCheck, FirstReadingIsTheOneNamesUse) {
+  const auto firstReading = [&](const std::string& ch) {
+    auto q = name_->Query("select sPronunciation from DICTINFO where sJtWord = ?", {ch});
+    EXPECT_TRUE(q.Step()) << ch;
+    const std::string readings = q.GetText(0);
+    return readings.substr(0, readings.find('|'));
+  };
   const std::pair<const char*, const char*> cases[] = {
       {"子", "zǐ"},   {"朝", "zhāo"}, {"兴", "xīng"}, {"为", "wéi"}, {"长", "cháng"},
       {"曾", "zēng"}, {"仇", "qiú"},  {"单", "shàn"}, {"卜", "bǔ"},  {"安", "ān"},
+      {"罗", "luó"},  {"任", "rén"},  {"肖", "xiāo"}, {"葛", "gě"},
   };
-  for (const auto& [ch, reading] : cases) {
-    auto q = name_->Query("select sPronunciation from DICTINFO where sJtWord = ?", {std::string(ch)});
-    ASSERT_TRUE(q.Step()) << ch;
-    const std::string readings = q.GetText(0);
-    EXPECT_EQ(reading, readings.substr(0, readings.find('|'))) << ch << " " << readings;
+  for (const auto& [ch, reading] : cases) EXPECT_EQ(reading, firstReading(ch)) << ch;
+  std::set<std::string> readInNames;
+  for (const auto& row : ReadTable("tables/name_readings.tsv")) readInNames.insert(row.at("char"));
+  for (const auto& row : ReadTable("tables/surnames.tsv")) {
+    const std::string& surname = row.at("surname");
+    const std::string& reading = row.at("reading");
+    // The last character: a surname's characters are three bytes each.
+    const std::string last = surname.substr(surname.size() - 3);
+    if (!readInNames.count(last)) {
+      EXPECT_EQ(reading.substr(reading.rfind(' ') + 1), firstReading(last)) << surname;
+    }
   }
+}
+
+// Every refusal of the sound review (the builder lists each with the sound it refuses: "luo2 li4",
+// "wei xian") reaches the engine after every surname that reads as the word's first character, by
+// the surname's own reading with its tone: each character whose first reading is the second
+// syllable (with its tone where the tones decide) is refused right after the surname, which is the
+// first given character of the free roads and the one a family fixes (罗莉 as 萝莉, 吴赖 and 伍赖 as
+// 无赖); a two-character word is refused as written after any surname (危险 after 危, which the
+// surname list lacks); a three-character word refuses the whole name as the engine reads it.
+TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
+  struct Sound {
+    std::string syllable, tone;
+  };
+  std::map<std::string, Sound> first;  // character -> first reading
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> bySyllable;  // -> (char, tone)
+  for (auto q = name_->Query("select sJtWord, sPinYin, sTone from DICTINFO"); q.Step();) {
+    const std::string pinyin = q.GetText(1), tone = q.GetText(2);
+    const Sound sound{pinyin.substr(0, pinyin.find('|')), tone.substr(0, tone.find('|'))};
+    first[q.GetText(0)] = sound;
+    bySyllable[sound.syllable].emplace_back(q.GetText(0), sound.tone);
+  }
+  std::map<std::string, int> banned;
+  for (auto q = name_->Query("select sBadWord, iScope from DEROGATORYWORD"); q.Step();)
+    banned[q.GetText(0)] |= static_cast<int>(q.GetInt64(1));
+  std::set<std::string> wholeNames;
+  for (auto q = name_->Query("select sSound from DEROGATORYSOUND"); q.Step();)
+    wholeNames.insert(q.GetText(0));
+  // The surnames' last characters by their own reading (a marked reading is one of the character's).
+  std::map<std::string, Sound> surnames;
+  for (const auto& row : ReadTable("tables/surnames.tsv")) {
+    const std::string& surname = row.at("surname");
+    const std::string last = surname.substr(surname.size() - 3);
+    const std::string marked = row.at("reading").substr(row.at("reading").rfind(' ') + 1);
+    auto q = name_->Query("select sPronunciation, sPinYin, sTone from DICTINFO where sJtWord = ?", {last});
+    ASSERT_TRUE(q.Step()) << surname;
+    const auto split = [](const std::string& text) {
+      std::vector<std::string> out;
+      std::stringstream cells(text);
+      for (std::string cell; std::getline(cells, cell, '|');) out.push_back(cell);
+      return out;
+    };
+    const auto marks = split(q.GetText(0)), plain = split(q.GetText(1)), tones = split(q.GetText(2));
+    const auto at = std::find(marks.begin(), marks.end(), marked);
+    ASSERT_NE(at, marks.end()) << surname << " " << marked;
+    surnames[last] = {plain[at - marks.begin()], tones[at - marks.begin()]};
+  }
+
+  std::ifstream refusals(std::string(QTV_RUNTIME_DIR) + "/../data/sound_refusals.tsv");
+  ASSERT_TRUE(refusals);
+  std::vector<std::string> escaped;
+  long refusalsRead = 0;
+  for (std::string line; std::getline(refusals, line);) {
+    if (line.empty() || line[0] == '#' || line.rfind("word\t", 0) == 0) continue;
+    std::vector<std::string> cells;
+    std::stringstream cellText(line);
+    for (std::string cell; std::getline(cellText, cell, '\t');) cells.push_back(cell);
+    ASSERT_GE(cells.size(), 3u) << line;
+    ++refusalsRead;
+    const std::string& word = cells[0];
+    std::vector<Sound> sound;
+    std::stringstream syllables(cells[2]);
+    for (std::string s; syllables >> s;) {
+      const bool toned = cells[1] == "禁调";
+      sound.push_back({toned ? s.substr(0, s.size() - 1) : s, toned ? s.substr(s.size() - 1) : ""});
+    }
+    const auto reads = [](const Sound& name, const Sound& word) {
+      return name.syllable == word.syllable && (word.tone.empty() || name.tone == word.tone);
+    };
+    if (sound.size() == 2 && !(banned[word] & 2)) escaped.push_back(word + " as written");
+    for (const auto& [last, reading] : surnames) {
+      if (!reads(reading, sound[0])) continue;
+      if (sound.size() == 2) {
+        for (const auto& [ch, tone] : bySyllable[sound[1].syllable])
+          if (reads({sound[1].syllable, tone}, sound[1]) && !(banned[last + ch] & 2))
+            escaped.push_back(word + ": " + last + ch);
+      } else {
+        // The engine reads the surname by its first reading.
+        const Sound& engine = first[last];
+        std::string whole = engine.syllable + (sound[0].tone.empty() ? "" : engine.tone);
+        for (size_t i = 1; i < sound.size(); ++i) whole += " " + sound[i].syllable + sound[i].tone;
+        if (!wholeNames.count(whole)) escaped.push_back(word + ": " + last + " " + whole);
+      }
+    }
+  }
+  EXPECT_GT(refusalsRead, 1000);
+  std::string shown;
+  for (size_t i = 0; i < escaped.size() && i < 20; ++i) shown += escaped[i] + "; ";
+  EXPECT_TRUE(escaped.empty()) << escaped.size() << " refused pairs proposed: " << shown;
 }
 
 // Only reviewed pool characters that parents can read are proposed by default: none unfit, every one
@@ -387,7 +515,7 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
       {"宝贝", 1},
       // Rarer words that names of the first pages read as: by their syllables alone an illness or a
       // body part (抑郁, 指甲), where the tones match too a sad word, a thing, an animal or a kinship
-      // word (心寒, 小姨, 章鱼, 鲤鱼, 父子, 认输, 凳子).
+      // word (心寒, 小姨, 章鱼, 鲤鱼, 父子, 人质, 凳子), read with the surname's own tone (任 rén).
       {"奕瑜", 1},
       {"芷嘉", 1},
       {"心涵", 1},
@@ -395,7 +523,7 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
       {"张瑜", 2},
       {"李妤", 2},
       {"付子", 2},
-      {"任书", 2},
+      {"任志", 2},
       {"邓子", 2},
       // Words of death, of a life used up and of a bad character are heard through a tone's
       // difference (翎媛 陵园, 昊锦 耗尽, 徐炜 and 许伟 虚伪); words the lexicon lacks are answered too
@@ -435,8 +563,8 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
   }
   // Where only the same tones read as the word, names of other tones stay (周宇 is no 咒语, 高子 no
   // 稿子, 徐佳 no 虚假, 黄妍 no 谎言, 郭敏 no 过敏, 王冠 no 网管, 雨逸 no 雨衣, 子墨 no 自摸, 雨涵 no
-  // 愚汉).
-  for (const char* word : {"周宇", "高子", "徐佳", "黄妍", "郭敏", "王冠", "雨逸", "子墨", "雨涵"}) {
+  // 愚汉, and 任书 no 认输, as the surname reads Rén).
+  for (const char* word : {"周宇", "高子", "徐佳", "黄妍", "郭敏", "王冠", "雨逸", "子墨", "雨涵", "任书"}) {
     EXPECT_EQ(0, Scalar(*name_, "select coalesce(max(iScope), 0) & 3 from DEROGATORYWORD where sBadWord = ?",
                         {word}))
         << word;

@@ -157,9 +157,10 @@ TEST_F(ShippedRoadsTest, EveryRoadProposesOnlyFitCharacters) {
 namespace {
 
 // A fixed character is any the family types, not only one the pool proposes: one that makes an ill
-// word with the surname (费物 as 废物, 殷险 as 阴险, 苟眼 as 狗眼, 史珂 as 屎壳郎) or a word of its
-// own syllable (王望) would put it into every name, so the request finds no names; the same
-// character after another surname still finds them.
+// word with the surname (费物 as 废物, 殷险 as 阴险, 苟眼 as 狗眼, 史珂 as 屎壳郎, 苟且, 吴赖 and 伍赖
+// as 无赖, 陈腐, 危险 written so, 罗莉 as 萝莉 by the surname's own tone) or a word of its own syllable
+// (王望) would put it into every name, so the request finds no names; the same character after
+// another surname, and a harmless one (张嘉, 李思, 陈宇), still finds them.
 TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
   const struct {
     const char* surname;
@@ -167,10 +168,13 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
     bool boy;
     bool found;
   } cases[] = {
-      {"费", "物？", true, false}, {"殷", "险？", false, false}, {"苟", "眼？", true, false},
-      {"王", "望？", true, false}, {"王", "？望", false, false}, {"李", "物？", true, true},
-      {"李", "险？", false, true}, {"王", "？物", true, true},   {"史", "珂？", false, false},
-      {"李", "珂？", false, true},
+      {"费", "物？", true, false},  {"殷", "险？", false, false}, {"苟", "眼？", true, false},
+      {"王", "望？", true, false},  {"王", "？望", false, false}, {"李", "物？", true, true},
+      {"李", "险？", false, true},  {"王", "？物", true, true},   {"史", "珂？", false, false},
+      {"李", "珂？", false, true},  {"苟", "且？", true, false},  {"吴", "赖？", true, false},
+      {"伍", "赖？", true, false},  {"陈", "腐？", true, false},  {"危", "险？", true, false},
+      {"罗", "莉？", false, false}, {"李", "赖？", true, true},   {"张", "嘉？", true, true},
+      {"李", "思？", false, true},  {"陈", "宇？", true, true},
   };
   CNameEngine engine;
   ASSERT_TRUE(engine.SetDbAccess(db_));
@@ -190,23 +194,27 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
 
 // The classic mocked names never come back on any road: 杜子腾 (肚子疼), 朱逸群 (猪一群), 魏生津
 // (卫生巾) as whole names, 范统 (饭桶) and 秦寿 (禽兽) as the surname with the first given character,
-// and the insults a surname makes with a first character that the lexicon lacks.
+// the insults a surname makes with a first character that the lexicon lacks, and the words refused
+// only where the tones match, read with the surname's own tone (罗 luó: 罗莉 萝莉, 罗思 螺丝; 任 rén:
+// 任志 人质).
 TEST_F(ShippedRoadsTest, MockedNamesAreRefusedBySound) {
   // 苟 reads as 狗: 苟楠 狗男, 苟琰 狗眼, 苟炜 狗尾, 苟冠 狗官.
   const struct {
     const char* surname;
-    const char* sound;  // the given syllables that must not follow the surname
+    const char* sound;  // the given syllables that must not follow the surname, with tones if given
   } cases[] = {
-      {"杜", "zi teng"}, {"朱", "yi qun"}, {"魏", "sheng jin"}, {"范", "tong"}, {"秦", "shou"},
-      {"苟", "nan"},     {"苟", "yan"},    {"苟", "wei"},       {"苟", "guan"},
+      {"杜", "zi teng"}, {"朱", "yi qun"}, {"魏", "sheng jin"}, {"范", "tong"},
+      {"秦", "shou"},    {"苟", "nan"},    {"苟", "yan"},       {"苟", "wei"},
+      {"苟", "guan"},    {"罗", "li4"},    {"罗", "si1"},       {"任", "zhi4"},
   };
-  std::map<std::string, std::string> syllables;
-  const auto syllable = [&](const std::string& ch) {
-    auto it = syllables.find(ch);
-    if (it != syllables.end()) return it->second;
-    auto rows = tovin::Query(db_, "select sPinYin from DICTINFO where sJtWord=?", 1, {ch});
+  std::map<std::string, std::pair<std::string, std::string>> readings;  // syllable, tone
+  const auto reading = [&](const std::string& ch) {
+    auto it = readings.find(ch);
+    if (it != readings.end()) return it->second;
+    auto rows = tovin::Query(db_, "select sPinYin, sTone from DICTINFO where sJtWord=?", 2, {ch});
     const std::string pinyin = rows && !rows->empty() ? (*rows)[0][0] : "";
-    return syllables[ch] = pinyin.substr(0, pinyin.find('|'));
+    const std::string tone = rows && !rows->empty() ? (*rows)[0][1] : "";
+    return readings[ch] = {pinyin.substr(0, pinyin.find('|')), tone.substr(0, tone.find('|'))};
   };
   CNameEngine engine;  // one engine for every request, as the window keeps it
   ASSERT_TRUE(engine.SetDbAccess(db_));
@@ -226,9 +234,12 @@ TEST_F(ShippedRoadsTest, MockedNamesAreRefusedBySound) {
           engine.GetShowNameByPage(groups);
           for (const TOVIN_GROUP& g : groups) {
             for (const FIT_NAME_ITEM& name : g.fit_name_vcr) {
+              const bool toned = std::string(c.sound).find_first_of("12345") != std::string::npos;
               std::string sound;
-              for (const std::string& ch : SplitCharacters(name.sNameStr))
-                sound += (sound.empty() ? "" : " ") + syllable(ch);
+              for (const std::string& ch : SplitCharacters(name.sNameStr)) {
+                const auto [syllable, tone] = reading(ch);
+                sound += (sound.empty() ? "" : " ") + syllable + (toned ? tone : "");
+              }
               EXPECT_NE((sound + " ").rfind(std::string(c.sound) + " ", 0), 0u) << c.surname << name.sNameStr;
             }
           }
