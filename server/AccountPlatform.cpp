@@ -456,8 +456,9 @@ void AccountPlatform::HandleRegister(const httplib::Request& req, httplib::Respo
       message = account::UserNameFaultText(fault);
     } else if (password.empty() || platform::GbkWidth(password) > 64) {
       message = "密码须为1到64字节";
-    } else if (!store_->CreateUser(user, email, zukclient::packet::PasswordProof(password))) {
-      message = "该用户名已被注册";
+    } else if (auto made = store_->CreateUser(user, email, zukclient::packet::PasswordProof(password));
+               made != NewUser::kCreated) {
+      message = made == NewUser::kTaken ? "该用户名已被注册" : "已有看起来相同的用户名，请换一个";
     } else {
       // Its last page carries the new name, for the program that opened the page to fill in; the
       // redirect also keeps a reload from sending the form again.

@@ -8,6 +8,8 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "account/UserNames.h"
+
 namespace server {
 
 namespace {
@@ -50,7 +52,7 @@ AccountStore::AccountStore(const std::string& path, int iterations) : iterations
   db_.SetBusyTimeout(5000);
   db_.Exec(
       "CREATE TABLE IF NOT EXISTS users(id INTEGER PRIMARY KEY, name TEXT UNIQUE NOT NULL, email TEXT,"
-      " salt BLOB NOT NULL, hash BLOB NOT NULL, iterations INTEGER NOT NULL, created INTEGER);"
+      " salt BLOB NOT NULL, hash BLOB NOT NULL, iterations INTEGER NOT NULL, created INTEGER, name_key TEXT);"
       "CREATE TABLE IF NOT EXISTS sessions(sid TEXT PRIMARY KEY, uid INTEGER NOT NULL, stamp INTEGER NOT "
       "NULL);"
       "CREATE TABLE IF NOT EXISTS tickets(ticket TEXT PRIMARY KEY, uid INTEGER NOT NULL, stamp INTEGER NOT "
@@ -64,17 +66,39 @@ AccountStore::AccountStore(const std::string& path, int iterations) : iterations
       " PRIMARY KEY(uid, option));"
       "CREATE TABLE IF NOT EXISTS feedback(id INTEGER PRIMARY KEY, uid INTEGER NOT NULL, user TEXT,"
       " content TEXT, submitted TEXT);");
+  AddNameKeys();
 }
 
-bool AccountStore::CreateUser(const std::string& name, const std::string& email, const std::string& proof) {
+// Each name's key (UserNameKey) beside it, for registrations to be compared with: a file from before
+// keys gets the column and the keys of the names it holds. Names that share a key there all stay
+// and sign in; none more joins them.
+void AccountStore::AddNameKeys() {
+  bool hasColumn = false;
+  for (auto column = db_.Query("PRAGMA table_info(users)"); column.Step();)
+    hasColumn = hasColumn || column.GetText(1) == "name_key";
+  if (!hasColumn) db_.Exec("ALTER TABLE users ADD COLUMN name_key TEXT");
+  std::vector<std::pair<int64_t, std::string>> missing;
+  for (auto row = db_.Query("SELECT id, name FROM users WHERE name_key IS NULL"); row.Step();)
+    missing.emplace_back(row.GetInt64(0), row.GetText(1));
+  for (const auto& [id, name] : missing)
+    db_.Exec("UPDATE users SET name_key=? WHERE id=?",
+             {account::UserNameKey(name), static_cast<long long>(id)});
+  db_.Exec("CREATE INDEX IF NOT EXISTS users_name_key ON users(name_key)");
+}
+
+NewUser AccountStore::CreateUser(const std::string& name, const std::string& email,
+                                 const std::string& proof) {
   std::vector<unsigned char> salt = RandomBytes(16);
   std::vector<unsigned char> hash = Pbkdf2(proof, salt, iterations_);
+  const std::string key = account::UserNameKey(name);
   std::lock_guard lock(mutex_);
-  auto existing = db_.Query("SELECT id FROM users WHERE name=?", {name});
-  if (existing.Step()) return false;
-  db_.Exec("INSERT INTO users(name, email, salt, hash, iterations, created) VALUES(?,?,?,?,?,?)",
-           {name, email, salt, hash, iterations_, static_cast<long long>(Now())});
-  return true;
+  // One statement, so that a server sharing the file cannot register a look-alike in between.
+  if (db_.Exec(
+          "INSERT INTO users(name, name_key, email, salt, hash, iterations, created) SELECT ?,?,?,?,?,?,?"
+          " WHERE NOT EXISTS(SELECT 1 FROM users WHERE name=? OR name_key=?)",
+          {name, key, email, salt, hash, iterations_, static_cast<long long>(Now()), name, key}) == 1)
+    return NewUser::kCreated;
+  return db_.Query("SELECT 1 FROM users WHERE name=?", {name}).Step() ? NewUser::kTaken : NewUser::kLookAlike;
 }
 
 std::optional<int64_t> AccountStore::CheckPassword(const std::string& name, const std::string& proof) {

@@ -19,13 +19,18 @@ struct FeedbackRow {
   std::string user, content, submitted;
 };
 
+// What became of a registration: kLookAlike when another name reads as this one (the same
+// UserNameKey, such as "ａｄｍｉｎ" beside "admin").
+enum class NewUser { kCreated, kTaken, kLookAlike };
+
 class AccountStore {
 public:
   // path ":memory:" keeps everything in memory (tests). iterations: PBKDF2 rounds for new hashes.
   explicit AccountStore(const std::string& path, int iterations = 100000);
 
-  // False when the name is taken. The proof is PasswordProof(password).
-  bool CreateUser(const std::string& name, const std::string& email, const std::string& proof);
+  // Registers the name unless it or a name with its key is taken. The proof is
+  // PasswordProof(password).
+  NewUser CreateUser(const std::string& name, const std::string& email, const std::string& proof);
   // The user id when the name exists and the proof matches.
   std::optional<int64_t> CheckPassword(const std::string& name, const std::string& proof);
   std::optional<std::string> UserName(int64_t uid);
@@ -59,6 +64,7 @@ public:
   void SetSessionIdleSeconds(int64_t seconds) { idleSeconds_ = seconds; }
 
 private:
+  void AddNameKeys();
   std::optional<int64_t> Lookup(const char* sql, const std::string& key, int64_t maxAgeSeconds);
   // A fresh random key of 2 * bytes hex digits stored for the user.
   std::string Issue(const char* insertSql, size_t bytes, int64_t uid);

@@ -2,8 +2,8 @@
 //   TovinServer [--host 127.0.0.1] [--port 18443] [--cert FILE --key FILE] [--data DIR]
 //               [--published-version N]   (the version the updater is told of; this build's by default)
 //   Without --cert, the certificate and key are the user's own in the server's data folder
-//   (~/.local/share/QarnTovin/server), made at the first start.
-//   TovinServer --make-cert DIR     writes DIR/tovin-server.pem and DIR/tovin-server.key (0600)
+//   (~/.local/share/QarnTovin/server), made at the first start and again when they cannot serve.
+//   TovinServer --make-cert DIR     the same for DIR/tovin-server.pem and DIR/tovin-server.key (0600)
 #include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -15,7 +15,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/core/AppPaths.h"
 #include "platform/core/FileText.h"
@@ -35,31 +34,30 @@
 
 namespace {
 
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0;
-}
-
 platform::listener::CertificateFiles FilesIn(const std::string& dir) {
   return {dir + "/tovin-server.pem", dir + "/tovin-server.key"};
 }
 
-// The user's certificate and key, made when missing. A certificate made by an earlier version could
-// sign others (and the account window's web view would trust what it signed, for any host): it is
-// made again, and the clients, which read the file for each connection, trust the new one.
+// The user's certificate and key, made when missing and made again when they cannot serve: a
+// certificate an earlier version made could sign others (and the account window's web view would
+// trust what it signed, for any host); one that has expired or soon will, or that the clock has
+// gone back past, fails every client; a key that cannot be read or is another's keeps the server
+// from starting. The clients read the file for each connection and trust the new one.
 bool MakeCertificate(const std::string& dir) {
   if (!platform::MakeDirs(dir, 0700)) {
     std::fprintf(stderr, "cannot create %s\n", dir.c_str());
     return false;
   }
-  auto files = FilesIn(dir);
-  const std::vector<std::string> names = {"127.0.0.1", "::1", "localhost"};
-  if (Exists(files.keyFile) && platform::listener::VouchesOnlyFor(files.certFile, names)) return true;
+  const auto files = FilesIn(dir);
+  auto fault = platform::listener::PairFault::kNone;
   std::string error;
-  if (!platform::listener::MakeSelfSignedCertificate(files, names, &error)) {
+  if (!platform::listener::KeepCertificatePair(files, {"127.0.0.1", "::1", "localhost"}, &fault, &error)) {
     std::fprintf(stderr, "certificate: %s\n", error.c_str());
     return false;
   }
+  if (fault != platform::listener::PairFault::kNone && fault != platform::listener::PairFault::kMissing)
+    std::fprintf(stderr, "certificate %s: %s; made a new one\n", files.certFile.c_str(),
+                 platform::listener::PairFaultText(fault));
   return true;
 }
 

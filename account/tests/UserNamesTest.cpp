@@ -1,18 +1,26 @@
-// The user-name rule the platform registers by and the login dialog takes names by: names that look
-// like another are refused, each with its reason in Chinese on the registration page; an account
-// made before the rule was this strict still signs in.
+// The user-name rule the platform registers by and the login dialog takes names by: names the packet
+// login cannot carry and names that look like another are refused, each with its reason in Chinese on
+// the registration page; every name registered signs in through the packet login; an account made
+// before the rule was this strict still signs in.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <QString>
 #include <string>
+#include <vector>
 
 #include "account/Packet.h"
 #include "account/UserNames.h"
+#include "account/ZukClient.h"
+#include "platform/core/Codepage.h"
+#include "platform/sqlite/SqliteDb.h"
 #include "server/testing/AccountLoopback.h"
+#include "testing/TempDir.h"
 
 namespace {
 
 using account::UserNameFault;
+using server::NewUser;
 
 struct NameCase {
   const char* name;
@@ -23,6 +31,10 @@ const NameCase kNameCases[] = {
     {"王芳", UserNameFault::kNone},
     {"Wang Fang", UserNameFault::kNone},  // the ordinary blank inside a name
     {"王芳\u00B7李", UserNameFault::kNone},
+    {"L\u01DA Fang", UserNameFault::kNone},              // a pinyin letter
+    {"\u0418\u0432\u0430\u043D", UserNameFault::kNone},  // Cyrillic alone
+    {"\u03B1\u03B2小组", UserNameFault::kNone},          // Greek beside Chinese
+    {"ｗａｎｇ１２", UserNameFault::kNone},              // full-width, as a Chinese keyboard types it
     {"", UserNameFault::kLength},
     {"\xE7\x8E\x8B\xFF", UserNameFault::kEncoding},
     {" 王芳", UserNameFault::kEdgeBlank},
@@ -37,12 +49,22 @@ const NameCase kNameCases[] = {
     {"王芳\uFE0F", UserNameFault::kInvisible},      // variation selector
     {"王芳\u3164", UserNameFault::kInvisible},      // a filler that shows nothing
     {"王芳\U000E0041", UserNameFault::kInvisible},  // tag letter
+    {"\u2800", UserNameFault::kInvisible},          // blank braille cell, alone
+    {"王芳\u2800", UserNameFault::kInvisible},      // and last
+    {"王\U0001D159芳", UserNameFault::kInvisible},  // musical null notehead
     {"王\u3000芳", UserNameFault::kOddBlank},       // ideographic space
     {"王芳\u3000", UserNameFault::kOddBlank},
     {"Wang\u00A0Fang", UserNameFault::kOddBlank},  // no-break space
     {"王芳\u2028", UserNameFault::kOddBlank},      // line separator
     {"王芳\u2029", UserNameFault::kOddBlank},
-    {"Wang\u2009Fang", UserNameFault::kOddBlank},  // thin space
+    {"Wang\u2009Fang", UserNameFault::kOddBlank},    // thin space
+    {"王\U0001F600", UserNameFault::kNotInGbk},      // emoji
+    {"\U00020BB7", UserNameFault::kNotInGbk},        // a character beyond GBK
+    {"Zoe\u0308", UserNameFault::kNotInGbk},         // a letter written with a combining mark
+    {"Zo\u00EB", UserNameFault::kNotInGbk},          // and precomposed: GBK has no ë
+    {"\u0430dmin", UserNameFault::kMixedScripts},    // Cyrillic а among Latin letters
+    {"\u0391BC", UserNameFault::kMixedScripts},      // Greek Α
+    {"\u0410\u0392", UserNameFault::kMixedScripts},  // Cyrillic with Greek
 };
 
 TEST(UserNames, NamesThatLookLikeAnotherAreRefusedWithTheirReason) {
@@ -58,24 +80,110 @@ TEST(UserNames, NamesThatLookLikeAnotherAreRefusedWithTheirReason) {
   EXPECT_EQ(account::CheckUserName(std::string(71, 'a')), UserNameFault::kLength);
 }
 
+// The key is the compatibility normal form, checked against Qt's for every character of GBK.
+TEST(UserNames, TheKeyIsTheCompatibilityFormOfEachCharacter) {
+  for (int lead = 0x81; lead <= 0xFE; ++lead)
+    for (int trail = 0x40; trail <= 0xFE; ++trail) {
+      const char gbk[] = {static_cast<char>(lead), static_cast<char>(trail)};
+      const std::string c = platform::GbkToUtf8(std::string(gbk, 2));
+      if (c.empty()) continue;  // no character there
+      EXPECT_EQ(account::UserNameKey(c),
+                QString::fromStdString(c).normalized(QString::NormalizationForm_KC).toStdString())
+          << lead << " " << trail;
+    }
+  EXPECT_EQ(account::UserNameKey("ａｄｍｉｎ①"), "admin1");
+  EXPECT_EQ(account::UserNameKey("Ⅻ号\uFA0C"), "XII号\u5140");
+  EXPECT_EQ(account::UserNameKey("Wang王"), "Wang王") << "case and Chinese stay";
+}
+
 TEST(UserNames, TheRegistrationPageSaysWhyAndOldAccountsStillSignIn) {
   server::testing::AccountLoopback loopback;
   ASSERT_TRUE(loopback.Started());
   httplib::SSLClient https("127.0.0.1", loopback.Port());
   https.set_ca_cert_path(loopback.CaFile().c_str());
   https.enable_server_certificate_verification(true);
-  for (const NameCase& c : kNameCases) {
-    if (c.fault == UserNameFault::kNone) continue;
+  auto refusal = [&](const std::string& name) -> std::string {
     auto answer = https.Post("/zuklogin/regemail",
-                             httplib::Params{{"username", c.name}, {"password", "正确密码1"}, {"email", ""}});
-    ASSERT_TRUE(answer) << c.name;
-    EXPECT_EQ(answer->status, 400) << c.name;
-    EXPECT_NE(answer->body.find(account::UserNameFaultText(c.fault)), std::string::npos) << c.name;
+                             httplib::Params{{"username", name}, {"password", "正确密码1"}, {"email", ""}});
+    if (!answer) return "no answer";
+    if (answer->status == 303) return "";
+    const auto start = answer->body.find("<p id=\"error\">");
+    if (start == std::string::npos) return "no reason given";
+    return answer->body.substr(start + 14, answer->body.find("</p>", start) - start - 14);
+  };
+  for (const NameCase& c : kNameCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(refusal(c.name), account::UserNameFaultText(c.fault));
+    if (c.fault != UserNameFault::kNone) continue;
+    // What the registration takes, the packet login carries.
+    zukclient::CZukClient client(*account::AccountConfig::Load(loopback.AppPath()));
+    int status = -1;
+    EXPECT_TRUE(client.Login(c.name, "正确密码1", "", false, "", status)) << client.GetErrno();
   }
 
-  // An account whose name ends in a blank, from before: its owner still signs in.
-  ASSERT_TRUE(loopback.Store().CreateUser("王芳 ", "", zukclient::packet::PasswordProof("正确密码1")));
-  EXPECT_FALSE(loopback.AuthorizationCode("王芳 ", "正确密码1").empty());
+  // A name that reads as one taken: the same after the compatibility normal form.
+  const char* const kTaken = "已有看起来相同的用户名，请换一个";
+  const struct {
+    const char* first;
+    const char* second;
+    const char* refusal;
+  } kPairs[] = {
+      {"admin", "ａｄｍｉｎ", kTaken}, {"\u5140", "\uFA0C", kTaken},  // a compatibility ideograph
+      {"II号", "Ⅱ号", kTaken},         {"王芳", "王芳", "该用户名已被注册"},
+      {"Admin", "ADMIN", ""},  // case is kept
+  };
+  for (const auto& pair : kPairs) {
+    SCOPED_TRACE(pair.second);
+    refusal(pair.first);
+    EXPECT_EQ(refusal(pair.second), pair.refusal);
+  }
+
+  // Accounts from before, whose names the rule now refuses: their owners still sign in, through the
+  // packet login where it carries the name.
+  for (const char* name : {"王芳 ", "\u0430dmin", "王\U0001F600"}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(loopback.Store().CreateUser(name, "", zukclient::packet::PasswordProof("正确密码1")),
+              NewUser::kCreated);
+    EXPECT_FALSE(loopback.AuthorizationCode(name, "正确密码1").empty());
+  }
+  zukclient::CZukClient client(*account::AccountConfig::Load(loopback.AppPath()));
+  int status = -1;
+  EXPECT_TRUE(client.Login("\u0430dmin", "正确密码1", "", false, "", status)) << client.GetErrno();
+}
+
+// A store from before names had keys: its names get theirs, two that read alike both still sign
+// in, and no third joins them.
+TEST(UserNames, AStoreFromBeforeKeysKeepsItsLookAlikesAndTakesNoMore) {
+  qtv::testing::TempDir dir;
+  const std::string proof = zukclient::packet::PasswordProof("正确密码1");
+  std::vector<unsigned char> salt, hash;
+  long long iterations = 0;
+  {
+    server::AccountStore made(dir.File("made.db"), 1000);
+    ASSERT_EQ(made.CreateUser("admin", "", proof), NewUser::kCreated);
+    platform::SqliteDb db;
+    db.Open(dir.File("made.db"));
+    auto row = db.Query("SELECT salt, hash, iterations FROM users");
+    ASSERT_TRUE(row.Step());
+    salt = row.GetBlob(0), hash = row.GetBlob(1), iterations = row.GetInt64(2);
+  }
+  {
+    platform::SqliteDb old;
+    old.Open(dir.File("old.db"));
+    old.Exec(
+        "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT UNIQUE NOT NULL, email TEXT, salt BLOB NOT "
+        "NULL,"
+        " hash BLOB NOT NULL, iterations INTEGER NOT NULL, created INTEGER)");
+    for (const char* name : {"admin", "ａｄｍｉｎ"})
+      old.Exec("INSERT INTO users(name, email, salt, hash, iterations, created) VALUES(?,'',?,?,?,0)",
+               {name, salt, hash, iterations});
+  }
+  server::AccountStore store(dir.File("old.db"), 1000);
+  EXPECT_TRUE(store.CheckPassword("admin", proof).has_value());
+  EXPECT_TRUE(store.CheckPassword("ａｄｍｉｎ", proof).has_value());
+  EXPECT_EQ(store.CreateUser("ａdmin", "", proof), NewUser::kLookAlike);
+  EXPECT_EQ(store.CreateUser("admin", "", proof), NewUser::kTaken);
+  EXPECT_EQ(store.CreateUser("root", "", proof), NewUser::kCreated);
 }
 
 }  // namespace

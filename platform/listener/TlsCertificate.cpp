@@ -2,17 +2,22 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <openssl/bio.h>
 #include <openssl/ec.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <set>
+
+#include "platform/core/FileText.h"
 
 namespace platform::listener {
 
@@ -28,6 +33,9 @@ struct Deleter {
 using PkeyPtr = std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY_free>>;
 using X509Ptr = std::unique_ptr<X509, Deleter<X509_free>>;
 using ExtPtr = std::unique_ptr<X509_EXTENSION, Deleter<X509_EXTENSION_free>>;
+using BioPtr = std::unique_ptr<BIO, Deleter<BIO_free>>;
+
+constexpr long kSecondsPerDay = 24L * 60 * 60;
 
 bool IsIpAddress(const std::string& name) {
   unsigned char buf[16];
@@ -42,23 +50,33 @@ bool AddExtension(X509* cert, int nid, const std::string& value) {
   return ext && X509_add_ext(cert, ext.get(), -1) == 1;
 }
 
-// Writes through a file created with mode 0600 (a private key must never be readable by others).
-bool WritePem(const std::string& path, bool privateFile, const std::function<int(FILE*)>& write) {
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, privateFile ? 0600 : 0644);
-  if (fd < 0) return false;
-  FILE* f = fdopen(fd, "w");
-  if (!f) {
-    close(fd);
-    return false;
-  }
-  bool ok = write(f) == 1;
-  return std::fclose(f) == 0 && ok;
+// What `write` puts out as PEM, or "" when it fails.
+std::string PemText(const std::function<int(BIO*)>& write) {
+  BioPtr bio(BIO_new(BIO_s_mem()));
+  if (!bio || write(bio.get()) != 1) return {};
+  char* data = nullptr;
+  const long size = BIO_get_mem_data(bio.get(), &data);
+  return size > 0 ? std::string(data, static_cast<size_t>(size)) : std::string();
+}
+
+// A key file is never asked for a pass phrase: one that wants one is a key this program cannot use.
+int NoPassPhrase(char*, int, int, void*) {
+  return 0;
+}
+
+template <typename T>
+T* ReadPem(const std::string& path, T* (*read)(FILE*, T**, pem_password_cb*, void*)) {
+  std::FILE* f = std::fopen(path.c_str(), "r");
+  if (!f) return nullptr;
+  T* value = read(f, nullptr, NoPassPhrase, nullptr);
+  std::fclose(f);
+  return value;
 }
 
 }  // namespace
 
 bool MakeSelfSignedCertificate(const CertificateFiles& files, const std::vector<std::string>& names,
-                               std::string* error) {
+                               std::string* error, std::time_t now) {
   auto fail = [error](const char* what) {
     if (error) *error = what;
     return false;
@@ -77,8 +95,10 @@ bool MakeSelfSignedCertificate(const CertificateFiles& files, const std::vector<
   BIGNUM* bn = BN_bin2bn(serial, sizeof serial, nullptr);
   BN_to_ASN1_INTEGER(bn, X509_get_serialNumber(cert.get()));
   BN_free(bn);
-  X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
-  X509_gmtime_adj(X509_getm_notAfter(cert.get()), 60L * 60 * 24 * 825);
+  // An hour back: a client whose clock is a little behind the server's still takes it.
+  if (!X509_time_adj_ex(X509_getm_notBefore(cert.get()), 0, -3600, &now) ||
+      !X509_time_adj_ex(X509_getm_notAfter(cert.get()), static_cast<int>(kCertificateDays), 0, &now))
+    return fail("certificate time failed");
   X509_set_pubkey(cert.get(), key.get());
   X509_NAME* subject = X509_get_subject_name(cert.get());
   X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC,
@@ -100,20 +120,22 @@ bool MakeSelfSignedCertificate(const CertificateFiles& files, const std::vector<
     return fail("certificate extension failed");
   if (X509_sign(cert.get(), key.get(), EVP_sha256()) == 0) return fail("signing failed");
 
-  if (!WritePem(files.keyFile, true, [&](FILE* f) {
-        return PEM_write_PrivateKey(f, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-      }))
-    return fail("cannot write key file");
-  if (!WritePem(files.certFile, false, [&](FILE* f) { return PEM_write_X509(f, cert.get()); }))
+  const std::string keyText = PemText([&](BIO* bio) {
+    return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+  });
+  const std::string certText = PemText([&](BIO* bio) { return PEM_write_bio_X509(bio, cert.get()); });
+  if (keyText.empty() || certText.empty()) return fail("PEM encoding failed");
+  // The key first: the certificate, which the clients trust, names a key that is already there. A
+  // failure between the two leaves the old certificate beside a key not its own, which the next
+  // start's CheckCertificatePair finds.
+  if (!platform::WriteFileAtomically(files.keyFile, keyText, 0600)) return fail("cannot write key file");
+  if (!platform::WriteFileAtomically(files.certFile, certText, 0644))
     return fail("cannot write certificate file");
   return true;
 }
 
 bool VouchesOnlyFor(const std::string& certFile, const std::vector<std::string>& names) {
-  std::FILE* f = std::fopen(certFile.c_str(), "r");
-  if (!f) return false;
-  X509Ptr cert(PEM_read_X509(f, nullptr, nullptr, nullptr));
-  std::fclose(f);
+  X509Ptr cert(ReadPem(certFile, PEM_read_X509));
   if (!cert || X509_check_ca(cert.get()) != 0 || (X509_get_key_usage(cert.get()) & KU_KEY_CERT_SIGN) != 0)
     return false;
   using NamesPtr = std::unique_ptr<GENERAL_NAMES, Deleter<GENERAL_NAMES_free>>;
@@ -140,6 +162,58 @@ bool VouchesOnlyFor(const std::string& certFile, const std::vector<std::string>&
       want.insert("DNS:" + name);
   }
   return have == want;
+}
+
+PairFault CheckCertificatePair(const CertificateFiles& files, const std::vector<std::string>& names,
+                               std::time_t now) {
+  X509Ptr cert(ReadPem(files.certFile, PEM_read_X509));
+  if (!cert) return access(files.certFile.c_str(), F_OK) == 0 ? PairFault::kOtherKind : PairFault::kMissing;
+  if (!VouchesOnlyFor(files.certFile, names)) return PairFault::kOtherKind;
+  std::time_t soon = now + kRemakeDaysBefore * kSecondsPerDay;
+  // X509_cmp_time: -1 when the certificate's time is before the given one, 0 when it cannot tell.
+  if (X509_cmp_time(X509_get0_notAfter(cert.get()), &soon) <= 0) return PairFault::kExpiring;
+  if (X509_cmp_time(X509_get0_notBefore(cert.get()), &now) >= 0) return PairFault::kNotYetValid;
+  PkeyPtr key(ReadPem(files.keyFile, PEM_read_PrivateKey));
+  if (!key) return PairFault::kKeyUnusable;
+  if (X509_check_private_key(cert.get(), key.get()) != 1) return PairFault::kKeyMismatch;
+  return PairFault::kNone;
+}
+
+const char* PairFaultText(PairFault fault) {
+  switch (fault) {
+    case PairFault::kNone:
+      return "sound";
+    case PairFault::kMissing:
+      return "missing";
+    case PairFault::kOtherKind:
+      return "not a certificate for this machine only";
+    case PairFault::kExpiring:
+      return "expired or expiring soon";
+    case PairFault::kNotYetValid:
+      return "not valid yet (the clock was set back)";
+    case PairFault::kKeyUnusable:
+      return "its key cannot be read";
+    case PairFault::kKeyMismatch:
+      return "its key belongs to another certificate";
+  }
+  return "";
+}
+
+bool KeepCertificatePair(const CertificateFiles& files, const std::vector<std::string>& names,
+                         PairFault* found, std::string* error) {
+  // The folder itself is the lock (no lock file is left behind); flock goes with the process
+  // however it ends. Where the folder cannot be locked, each file is still written whole.
+  const auto slash = files.certFile.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : files.certFile.substr(0, slash + 1);
+  const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lock >= 0)
+    while (flock(lock, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  const PairFault fault = CheckCertificatePair(files, names, std::time(nullptr));
+  if (found) *found = fault;
+  const bool ok = fault == PairFault::kNone || MakeSelfSignedCertificate(files, names, error);
+  if (lock >= 0) close(lock);
+  return ok;
 }
 
 }  // namespace platform::listener

@@ -21,7 +21,6 @@
 #include "platform/http/Gzip.h"
 #include "platform/http/HttpClient.h"
 #include "platform/json/JsonText.h"
-#include "platform/listener/TlsCertificate.h"
 #include "platform/listener/testing/RawTlsClient.h"
 #include "server/testing/AccountLoopback.h"
 #include "testing/HttpsPeer.h"
@@ -408,26 +407,6 @@ TEST(HostileClients, ASecondServerOnATakenPortSaysItIsNotListening) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
   struct stat st {};
   EXPECT_NE(::stat(dir.File("data").c_str(), &st), 0) << "it made no data folder or databases";
-}
-
-// The user's certificate is made again when it is not one that vouches for the loopback names only
-// (an earlier version's could sign others); one that does is kept.
-TEST(HostileClients, TheUsersCertificateVouchesOnlyForThisMachine) {
-  qtv::testing::TempDir dir;
-  const auto made = qtv::testing::MakeLoopbackCertificate(dir);
-  const std::string folder = dir.File("server");
-  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
-  const std::string cert = folder + "/tovin-server.pem", key = folder + "/tovin-server.key";
-  const std::string before = platform::ReadFileText(made.certFile).value_or("");
-  ASSERT_EQ(::rename(made.certFile.c_str(), cert.c_str()), 0);
-  ASSERT_EQ(::rename(made.keyFile.c_str(), key.c_str()), 0);
-  const std::string command = std::string(TOVIN_SERVER_BIN) + " --make-cert " + folder;
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  const std::string after = platform::ReadFileText(cert).value_or("");
-  EXPECT_NE(after, before) << "a certificate for other names was kept";
-  EXPECT_TRUE(platform::listener::VouchesOnlyFor(cert, {"127.0.0.1", "::1", "localhost"}));
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(platform::ReadFileText(cert).value_or(""), after) << "the current one is kept";
 }
 
 // The data folder and its databases are the owner's only, also in a --data folder that was open to

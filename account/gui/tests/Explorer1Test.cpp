@@ -7,9 +7,14 @@
 
 #include "account/gui/Explorer1.h"
 #include "account/gui/tests/AccountGuiTestApp.h"
+#include "platform/core/FileText.h"
 #include "server/testing/AccountLoopback.h"
+#include "testing/TempDir.h"
 
 namespace {
+
+// "shown" when the stand-in's home page came, "none" otherwise.
+const QString kGuestShown = QStringLiteral("document.getElementById('guest') ? 'shown' : 'none'");
 
 class Browser : public ::testing::Test {
 protected:
@@ -27,6 +32,17 @@ protected:
     return QTest::qWaitFor([&] { return view_->IsLoaded() && !seen.empty(); }, 30000);
   }
 
+  // What the script gives on the page shown; "timed out" when it gave nothing.
+  QString Evaluate(const QString& script) {
+    bool done = false;
+    QVariant value;
+    view_->RunScript(script, [&](const QVariant& v) {
+      value = v;
+      done = true;
+    });
+    return QTest::qWaitFor([&] { return done; }, 10000) ? value.toString() : QStringLiteral("timed out");
+  }
+
   server::testing::AccountLoopback loopback;
   std::unique_ptr<CExplorer1> view_;  // made once the application exists
   std::vector<std::string> seen;
@@ -42,25 +58,32 @@ TEST_F(Browser, ShowsPagesOfTheTrustedServerAndRunsScriptsOnThem) {
   EXPECT_EQ(seen.back(), page);
   EXPECT_EQ(view_->LocationUrl(), page);
 
-  QVariant text;
-  bool done = false;
-  view_->RunScript(QStringLiteral("document.getElementById('guest').textContent"), [&](const QVariant& v) {
-    text = v;
-    done = true;
-  });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
-  EXPECT_EQ(text.toString(), QStringLiteral("欢迎访问Zell取名在线。"));
+  EXPECT_EQ(Evaluate(QStringLiteral("document.getElementById('guest').textContent")),
+            QStringLiteral("欢迎访问Zell取名在线。"));
 
   // A page that comes with an error status (a form saying what was wrong) is a page, not a failure.
   seen.clear();
   ASSERT_TRUE(LoadAndWait(loopback.Origin() + "/Invitation.aspx"));
-  done = false;
-  view_->RunScript(QStringLiteral("document.body.textContent"), [&](const QVariant& v) {
-    text = v;
-    done = true;
-  });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
-  EXPECT_EQ(text.toString(), QStringLiteral("邀请链接无效或已过期"));
+  EXPECT_EQ(Evaluate(QStringLiteral("document.body.textContent")), QStringLiteral("邀请链接无效或已过期"));
+  EXPECT_TRUE(failed.empty()) << failed.front();
+}
+
+// The server's certificate made again (the trust anchor's file replaced in place): a view that took
+// the old one takes the new one at the next page.
+TEST_F(Browser, TakesTheCertificateMadeAgainAtTheSameTrustAnchor) {
+  qtv::testing::TempDir dir;
+  const std::string anchor = dir.File("anchor.pem");
+  ASSERT_TRUE(platform::WriteFileAtomically(anchor, platform::ReadFileText(loopback.CaFile()).value_or("")));
+  view_->SetTrustAnchor(anchor);
+  ASSERT_TRUE(LoadAndWait(loopback.Origin() + "/Default.aspx"));
+
+  server::testing::AccountLoopback remade;
+  ASSERT_TRUE(remade.Started());
+  ASSERT_TRUE(platform::WriteFileAtomically(anchor, platform::ReadFileText(remade.CaFile()).value_or("")));
+  seen.clear();
+  const std::string page = remade.Origin() + "/Default.aspx";
+  ASSERT_TRUE(LoadAndWait(page));
+  EXPECT_EQ(Evaluate(kGuestShown), QStringLiteral("shown"));
   EXPECT_TRUE(failed.empty()) << failed.front();
 }
 
@@ -68,15 +91,7 @@ TEST_F(Browser, RefusesCertificatesOfOtherAnchorsAndAddressesThatAreNotWeb) {
   // No trust anchor: the stand-in's own certificate is unknown to the system, so nothing shows.
   const std::string page = loopback.Origin() + "/Default.aspx";
   ASSERT_TRUE(LoadAndWait(page));
-  bool done = false;
-  QVariant text;
-  view_->RunScript(QStringLiteral("document.getElementById('guest') ? 'shown' : 'none'"),
-                   [&](const QVariant& v) {
-                     text = v;
-                     done = true;
-                   });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
-  EXPECT_EQ(text.toString(), QStringLiteral("none"));
+  EXPECT_EQ(Evaluate(kGuestShown), QStringLiteral("none"));
   EXPECT_EQ(failed, std::vector<std::string>{page}) << "the page did not come";
 
   seen.clear();

@@ -8,8 +8,10 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/FileText.h"
 #include "platform/http/HttpClient.h"
 #include "testing/HttpsPeer.h"
+#include "testing/TempDir.h"
 
 using namespace platform::http;
 
@@ -97,6 +99,23 @@ TEST(HttpClient, UntrustedCertificateOrWrongSchemeGetsNoAnswer) {
   EXPECT_EQ(r.error, "https required");
   EXPECT_EQ(strict.Send(JsonPost("not a url", "")).error, "bad url");
   EXPECT_TRUE(srv.Bodies().empty());
+}
+
+// The trust anchor is read for each request: when the server's certificate is made again (the file
+// replaced in place), a client made before trusts the new one and no longer the old.
+TEST(HttpClient, AReplacedTrustAnchorCountsFromTheNextRequest) {
+  CollectingPeer old, remade;
+  ASSERT_TRUE(old.peer.Start());
+  ASSERT_TRUE(remade.peer.Start());
+  qtv::testing::TempDir dir;
+  const std::string anchor = dir.File("anchor.pem");
+  ASSERT_TRUE(platform::WriteFileAtomically(anchor, platform::ReadFileText(old.peer.CaFile()).value_or("")));
+  Client client({.caFile = anchor});
+  EXPECT_EQ(client.Send(JsonPost(old.Url(), "{}")).status, 200);
+  ASSERT_TRUE(
+      platform::WriteFileAtomically(anchor, platform::ReadFileText(remade.peer.CaFile()).value_or("")));
+  EXPECT_EQ(client.Send(JsonPost(remade.Url(), "{}")).status, 200);
+  EXPECT_EQ(client.Send(JsonPost(old.Url(), "{}")).status, 0);
 }
 
 TEST(HttpClient, AbortAllEndsAHangingRequest) {

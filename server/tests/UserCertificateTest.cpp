@@ -1,0 +1,200 @@
+// The user's own certificate and key, which the server makes in its data folder: made again at a
+// start when they cannot serve (of another kind, expired or expiring soon, made for a later time, a
+// key that cannot be read or is another's), kept otherwise; starts at the same time leave one sound
+// pair.
+#include <dirent.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/FileText.h"
+#include "platform/listener/TlsCertificate.h"
+#include "testing/HttpsPeer.h"
+#include "testing/TempDir.h"
+
+namespace {
+
+using platform::listener::CertificateFiles;
+using platform::listener::kCertificateDays;
+using platform::listener::kRemakeDaysBefore;
+using platform::listener::PairFault;
+
+const std::vector<std::string> kServerNames = {"127.0.0.1", "::1", "localhost"};
+constexpr std::time_t kDay = 24 * 60 * 60;
+
+CertificateFiles ServerFilesIn(const std::string& folder) {
+  return {folder + "/tovin-server.pem", folder + "/tovin-server.key"};
+}
+
+// A pair for the server's names as made `daysAgo` days ago (negative: in days to come).
+void MadeDaysAgo(const CertificateFiles& files, long daysAgo) {
+  std::string error;
+  ASSERT_TRUE(platform::listener::MakeSelfSignedCertificate(files, kServerNames, &error,
+                                                            std::time(nullptr) - daysAgo * kDay))
+      << error;
+}
+
+// `TovinServer --make-cert folder`, the check a start makes, with its output kept from the test's.
+pid_t StartMakeCert(const std::string& folder) {
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::string bin = TOVIN_SERVER_BIN, flag = "--make-cert", dir = folder;
+  char* argv[] = {bin.data(), flag.data(), dir.data(), nullptr};
+  pid_t pid = -1;
+  if (posix_spawn(&pid, bin.c_str(), &quiet, nullptr, argv, environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&quiet);
+  return pid;
+}
+
+bool Succeeded(pid_t pid) {
+  int status = 0;
+  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+PairFault FaultNow(const CertificateFiles& files) {
+  return platform::listener::CheckCertificatePair(files, kServerNames, std::time(nullptr));
+}
+
+std::set<std::string> Entries(const std::string& folder) {
+  std::set<std::string> names;
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (const dirent* entry = readdir(dir))
+      if (const std::string name = entry->d_name; name != "." && name != "..") names.insert(name);
+    closedir(dir);
+  }
+  return names;
+}
+
+struct PairCase {
+  const char* name;
+  std::function<void(const CertificateFiles&)> make;
+  PairFault fault;  // kNone: kept
+};
+
+const PairCase kPairCases[] = {
+    {"sound", [](const CertificateFiles& f) { MadeDaysAgo(f, 0); }, PairFault::kNone},
+    {"expiring just after the margin",
+     [](const CertificateFiles& f) { MadeDaysAgo(f, kCertificateDays - kRemakeDaysBefore - 1); },
+     PairFault::kNone},
+    {"expiring within the margin",
+     [](const CertificateFiles& f) { MadeDaysAgo(f, kCertificateDays - kRemakeDaysBefore + 1); },
+     PairFault::kExpiring},
+    {"expired", [](const CertificateFiles& f) { MadeDaysAgo(f, kCertificateDays + 1); },
+     PairFault::kExpiring},
+    {"made for two days on (the clock went back)", [](const CertificateFiles& f) { MadeDaysAgo(f, -2); },
+     PairFault::kNotYetValid},
+    {"the key of another pair",
+     [](const CertificateFiles& f) {
+       MadeDaysAgo(f, 0);
+       MadeDaysAgo({f.certFile + ".other", f.keyFile + ".other"}, 0);
+       ASSERT_EQ(std::rename((f.keyFile + ".other").c_str(), f.keyFile.c_str()), 0);
+       ASSERT_EQ(std::remove((f.certFile + ".other").c_str()), 0);
+     },
+     PairFault::kKeyMismatch},
+    {"a key that cannot be read",
+     [](const CertificateFiles& f) {
+       MadeDaysAgo(f, 0);
+       ASSERT_TRUE(platform::WriteFileAtomically(f.keyFile, "-----BEGIN PRIVATE KEY-----\nbroken\n", 0600));
+     },
+     PairFault::kKeyUnusable},
+    {"no key",
+     [](const CertificateFiles& f) {
+       MadeDaysAgo(f, 0);
+       ASSERT_EQ(std::remove(f.keyFile.c_str()), 0);
+     },
+     PairFault::kKeyUnusable},
+};
+
+}  // namespace
+
+// A pair that cannot serve is made again at the next start, whatever was wrong with it; the folder
+// then holds a sound pair and nothing else, the key for its owner only.
+TEST(UserCertificate, APairThatCannotServeIsMadeAgainAndASoundOneKept) {
+  qtv::testing::TempDir dir;
+  int n = 0;
+  for (const PairCase& c : kPairCases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = dir.File(std::to_string(n++));
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const auto files = ServerFilesIn(folder);
+    c.make(files);
+    EXPECT_EQ(FaultNow(files), c.fault);
+    const std::string before = platform::ReadFileText(files.certFile).value_or("");
+    ASSERT_TRUE(Succeeded(StartMakeCert(folder)));
+    const std::string after = platform::ReadFileText(files.certFile).value_or("");
+    if (c.fault == PairFault::kNone)
+      EXPECT_EQ(after, before) << "a sound pair was made again";
+    else
+      EXPECT_NE(after, before) << "the pair was kept";
+    EXPECT_EQ(FaultNow(files), PairFault::kNone);
+    EXPECT_EQ(Entries(folder), (std::set<std::string>{"tovin-server.key", "tovin-server.pem"}));
+    struct stat st {};
+    ASSERT_EQ(::stat(files.keyFile.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+  }
+}
+
+// The user's certificate is made again when it is not one that vouches for the loopback names only
+// (an earlier version's could sign others); one that does is kept.
+TEST(UserCertificate, TheUsersCertificateVouchesOnlyForThisMachine) {
+  qtv::testing::TempDir dir;
+  const auto made = qtv::testing::MakeLoopbackCertificate(dir);
+  const std::string folder = dir.File("server");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  const std::string cert = folder + "/tovin-server.pem", key = folder + "/tovin-server.key";
+  const std::string before = platform::ReadFileText(made.certFile).value_or("");
+  ASSERT_EQ(::rename(made.certFile.c_str(), cert.c_str()), 0);
+  ASSERT_EQ(::rename(made.keyFile.c_str(), key.c_str()), 0);
+  const std::string command = std::string(TOVIN_SERVER_BIN) + " --make-cert " + folder;
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string after = platform::ReadFileText(cert).value_or("");
+  EXPECT_NE(after, before) << "a certificate for other names was kept";
+  EXPECT_TRUE(platform::listener::VouchesOnlyFor(cert, {"127.0.0.1", "::1", "localhost"}));
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(platform::ReadFileText(cert).value_or(""), after) << "the current one is kept";
+}
+
+// Servers starting at the same time (threads let go together, each with its own hold on the folder,
+// as processes have) on a folder whose pair must be made again: one makes it, the others keep it,
+// and the folder never ends with one's certificate beside another's key. Without the lock most
+// rounds made several pairs and about one in four ended mismatched.
+TEST(UserCertificate, StartsAtTheSameTimeLeaveOneSoundPair) {
+  qtv::testing::TempDir dir;
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    const std::string folder = dir.File(std::to_string(round));
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const auto files = ServerFilesIn(folder);
+    std::string error;
+    ASSERT_TRUE(platform::listener::MakeSelfSignedCertificate(files, {"127.0.0.1", "localhost"}, &error));
+    std::atomic<int> waiting{8};
+    std::atomic<int> made{0};
+    std::vector<std::thread> starts;
+    for (int i = 0; i < 8; ++i)
+      starts.emplace_back([&] {
+        --waiting;
+        while (waiting > 0) {
+        }
+        std::string why;
+        auto fault = PairFault::kNone;
+        EXPECT_TRUE(platform::listener::KeepCertificatePair(files, kServerNames, &fault, &why)) << why;
+        if (fault != PairFault::kNone) ++made;
+      });
+    for (auto& t : starts) t.join();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(FaultNow(files), PairFault::kNone);
+  }
+}
