@@ -563,8 +563,10 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
   }
   // Where only the same tones read as the word, names of other tones stay (周宇 is no 咒语, 高子 no
   // 稿子, 徐佳 no 虚假, 黄妍 no 谎言, 郭敏 no 过敏, 王冠 no 网管, 雨逸 no 雨衣, 子墨 no 自摸, 雨涵 no
-  // 愚汉, and 任书 no 认输, as the surname reads Rén).
-  for (const char* word : {"周宇", "高子", "徐佳", "黄妍", "郭敏", "王冠", "雨逸", "子墨", "雨涵", "任书"}) {
+  // 愚汉, and 任书 no 认输, as the surname reads Rén); and a star's name is heard only whole, so the
+  // surname with the star's first given character stays (周星辰 is no 周星驰, 陈冠霖 no 陈冠希).
+  for (const char* word : {"周宇", "高子", "徐佳", "黄妍", "郭敏", "王冠", "雨逸", "子墨", "雨涵", "任书",
+                           "周星", "陈冠", "易建"}) {
     EXPECT_EQ(0, Scalar(*name_, "select coalesce(max(iScope), 0) & 3 from DEROGATORYWORD where sBadWord = ?",
                         {word}))
         << word;

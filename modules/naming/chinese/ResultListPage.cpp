@@ -211,6 +211,7 @@ void ResultListPage::ShowPage(int move) {
   pager.Move(move, page);
   engine_.FillPageNames(page);
   shown_ = std::move(page);
+  runShown_ = true;
   Draw();
 }
 
@@ -219,6 +220,7 @@ void ResultListPage::GotoPage(int page) {
   if (!pager.Goto(page, groups)) return;
   engine_.FillPageNames(groups);
   shown_ = std::move(groups);
+  runShown_ = true;
   Draw();
 }
 
@@ -242,9 +244,10 @@ void ResultListPage::Draw() {
   Html items;
   for (size_t i = 0; i < shown_.size(); ++i)
     items += GroupItem(shown_[i], first + static_cast<int>(i) + 1, shape, surname);
-  // Said only once the run is known to have found nothing: the page file's list stays blank until
-  // then, so a run that finds names never shows this for a moment while they come.
-  if (shown_.empty())
+  // Said only once a run is known to have found nothing: the list stays blank until then, also in
+  // the page loaded before the first run, so a run that finds names never shows this for a moment
+  // while they come.
+  if (shown_.empty() && runShown_)
     items = Html::Markup("<li class=\"none\">没有找到符合条件的名字，可以放宽过滤条件再试。</li>");
   view_.SetInnerHtml("tableUlId", items);
   view_.ScrollIntoView("tableUlId");  // a new page starts at its first group

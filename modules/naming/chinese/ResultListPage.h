@@ -77,6 +77,8 @@ private:
   std::function<bool(int, int)> confirmCollect_;
   std::vector<TOVIN_GROUP> shown_;
   bool baziShown_ = true;
+  // A run's page was asked for: an empty list then means the run found none.
+  bool runShown_ = false;
   platform::html::Html shownBazi_;  // the chart block the document holds
 };
 

@@ -230,9 +230,12 @@ TEST_F(ResultPageTest, AnAnimalOutsideTheTwelveGetsTheFirstRowsRadicals) {
   EXPECT_EQ(v.Texts(Find::Class("bad")).at(0), "马,羊,皮,石,力,刀,山,弓,土,欠,酉,才,火,车,氵,心");
 }
 
-// The note comes with the run's answer, never from the page file by itself, so a run that finds names
-// does not say it found none while they come.
+// The note comes with the run's answer, never from the page file by itself nor from a page loaded
+// before the first run, so a run that finds names does not say it found none while they come.
 TEST_F(ResultPageTest, ARunWithoutGroupsSaysSoUnderTheChart) {
+  page.Load();
+  ASSERT_TRUE(view.FinishLoading());
+  EXPECT_EQ(view.Text("tableUlId"), "") << "no run yet";
   Run({});
   EXPECT_EQ(view.Text("tableUlId"), "没有找到符合条件的名字，可以放宽过滤条件再试。");
   EXPECT_EQ(view.Count(Find::Class("scorecell")), 0);
