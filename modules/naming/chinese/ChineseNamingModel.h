@@ -104,6 +104,7 @@ public:
   const TOVIN_USER_INFO& Request() const { return current_; }
   const TOVIN_USER_INFO& LastRun() const { return lastRun_; }
   std::string GetSurname() const { return current_.sFamilyName; }
+  bool HasFixedCharacter() const { return current_.bSetName && !current_.sSetName.empty(); }
   const TOVIN_USER_DETAIL& Detail() const { return detail_; }
   void GetUserDetail(TOVIN_USER_DETAIL& out) const { out = detail_; }
   bool IsKangxiStrokes() const { return current_.bUseBhNum; }

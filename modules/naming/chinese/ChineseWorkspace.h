@@ -18,6 +18,8 @@ public:
   // The result list's shown page becomes the shown list (view mode 1).
   virtual void SetPageGroups(std::vector<TOVIN_GROUP> page) = 0;
   virtual std::string GetSurname() const = 0;
+  // Whether the run's request fixes one of the given-name characters.
+  virtual bool HasFixedCharacter() const = 0;
   virtual void GetUserDetail(TOVIN_USER_DETAIL& out) const = 0;
   virtual bool IsKangxiStrokes() const = 0;
   virtual void GetCollection(std::vector<TOVIN_GROUP>& groups,

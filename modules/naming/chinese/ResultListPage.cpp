@@ -246,9 +246,15 @@ void ResultListPage::Draw() {
     items += GroupItem(shown_[i], first + static_cast<int>(i) + 1, shape, surname);
   // Said only once a run is known to have found nothing: the list stays blank until then, also in
   // the page loaded before the first run, so a run that finds names never shows this for a moment
-  // while they come.
-  if (shown_.empty() && runShown_)
-    items = Html::Markup("<li class=\"none\">没有找到符合条件的名字，可以放宽过滤条件再试。</li>");
+  // while they come. With a fixed character, that character may be what no name can follow (吴 with
+  // 赖), so the family is pointed at it before the filters.
+  if (shown_.empty() && runShown_) {
+    items =
+        owner_.HasFixedCharacter()
+            ? Html::Markup(
+                  "<li class=\"none\">没有找到符合条件的名字，可以换一个指定的字或放宽过滤条件再试。</li>")
+            : Html::Markup("<li class=\"none\">没有找到符合条件的名字，可以放宽过滤条件再试。</li>");
+  }
   view_.SetInnerHtml("tableUlId", items);
   view_.ScrollIntoView("tableUlId");  // a new page starts at its first group
 }

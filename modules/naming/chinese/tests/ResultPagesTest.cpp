@@ -81,11 +81,11 @@ protected:
                         });
   }
   // A run of these groups, loaded into the page as the workspace does after a run.
-  void Run(std::vector<TOVIN_GROUP> groups) {
+  void Run(std::vector<TOVIN_GROUP> groups, const TOVIN_USER_INFO& request = MakeRequest()) {
     page.Load();
     ASSERT_TRUE(view.FinishLoading());
     engine.groups = std::move(groups);
-    workspace.model.SetUserInfo(MakeRequest());
+    workspace.model.SetUserInfo(request);
     ASSERT_TRUE(workspace.model.PrepareRun());
     workspace.model.Generate();
     page.pager.SetData(workspace.model.GetShownGroups());
@@ -242,6 +242,12 @@ TEST_F(ResultPageTest, ARunWithoutGroupsSaysSoUnderTheChart) {
   EXPECT_NE(view.Text("baseInfoId").find("八  字"), std::string::npos);
   EXPECT_EQ(page.pager.GetCurrentPage(), 0);
   EXPECT_EQ(page.pager.GetPageCount(), 0);
+
+  TOVIN_USER_INFO fixed = MakeRequest("吴");
+  fixed.bSetName = fixed.bFristName = true;
+  fixed.sSetName = "赖";
+  Run({}, fixed);
+  EXPECT_EQ(view.Text("tableUlId"), "没有找到符合条件的名字，可以换一个指定的字或放宽过滤条件再试。");
 }
 
 TEST_F(ResultPageTest, ClicksAndTheContextMenuReachTheWorkspace) {

@@ -342,7 +342,7 @@ TEST_F(WorkspaceEndToEndTest, AFixedCharacterThatClashesWithTheSurnameShowsNoNam
       PageScript(page, QStringLiteral("String(document.querySelectorAll('ul.infolist li table').length)")),
       "0");
   EXPECT_EQ(PageScript(page, QStringLiteral("document.querySelector('ul.infolist').innerText")),
-            "没有找到符合条件的名字，可以放宽过滤条件再试。");
+            "没有找到符合条件的名字，可以换一个指定的字或放宽过滤条件再试。");
   EXPECT_EQ(BodyText(page).find("费物"), std::string::npos);
   ExpectShown(*out, page, "naming_results_no_names.png");
 }

@@ -52,6 +52,7 @@ public:
   void SetViewMode(int mode) override { model.SetViewMode(mode); }
   void SetPageGroups(std::vector<TOVIN_GROUP> page) override { model.SetPageGroups(std::move(page)); }
   std::string GetSurname() const override { return model.GetSurname(); }
+  bool HasFixedCharacter() const override { return model.HasFixedCharacter(); }
   void GetUserDetail(TOVIN_USER_DETAIL& out) const override { model.GetUserDetail(out); }
   bool IsKangxiStrokes() const override { return model.IsKangxiStrokes(); }
   void GetCollection(std::vector<TOVIN_GROUP>& g, std::vector<PEP_NAME_INFO_DETAIL>& d) const override {
