@@ -115,8 +115,8 @@ BodyStanding JudgeBody(const ConnectionLimits& limits, uint64_t received, int64_
   const bool behind =
       static_cast<int64_t>(received) * 1000 < std::max<int64_t>(sinceHeadMs, 0) * limits.minBodyRate;
   const bool quiet = quietMs >= limits.bodyQuietMs;
-  if (behind && (quiet || sinceHeadMs >= limits.bodyGraceMs)) return BodyStanding::Behind;
-  return quiet || behind ? BodyStanding::Spared : BodyStanding::Kept;
+  if (behind) return quiet || sinceHeadMs >= limits.bodyGraceMs ? BodyStanding::Behind : BodyStanding::Young;
+  return quiet ? BodyStanding::Paused : BodyStanding::Kept;
 }
 
 enum class Phase { Handshake, Head, Body, Draining };
@@ -446,8 +446,11 @@ void ConnectionHub::Judge(Connection* conn, int64_t now) {
     case BodyStanding::Kept:
       MayNotDisplace(conn);
       break;
-    case BodyStanding::Spared:
-      MayDisplace(conn, kSpared);
+    case BodyStanding::Young:
+      MayDisplace(conn, kYoung);
+      break;
+    case BodyStanding::Paused:
+      MayDisplace(conn, kPaused);
       break;
     case BodyStanding::Behind:
       MayDisplace(conn, kWaiting);
@@ -466,8 +469,8 @@ void ConnectionHub::Displace(const std::vector<Connection*>& newcomers) {
   roomMade_.notify_all();
   size_t keep = newcomers.size();
   for (; owed > 0; --owed) {
-    Connection* victim = displaceable_[kWaiting].First();
-    if (!victim) victim = displaceable_[kSpared].First();
+    Connection* victim = nullptr;
+    for (int tier = 0; tier < kTiers && !victim; ++tier) victim = displaceable_[tier].First();
     // With no other to take the place of, the latest newcomer goes.
     if (!victim && keep > 0) victim = newcomers[--keep];
     if (!victim) break;

@@ -10,11 +10,14 @@
 // At the connection cap, a newcomer takes the place of a connection that has not sent a whole head
 // or whose body has fallen behind the minimum rate (sent or not, a trickle is holding a place): one
 // of the address that holds the most of them, so a flood of new or stalled connections displaces its
-// own before anyone else's, and among equals the one that has waited longest. A quiet body that is
-// still ahead of the minimum rate (an honest slow upload between two pieces) or one too young to be
-// judged goes only when nothing else can, and a newcomer never makes room for itself. Requests that
-// carry a body on the routes allowed large ones are handled by workers of their own, so they never
-// hold up the others, and no client address may take more than its share of those workers.
+// own before anyone else's, and among equals the one that has waited longest. When there is none, a
+// body still too young to be judged goes: so an upload in its first moments may give its place to a
+// newcomer, for a client that opens its connections again within the grace must not hold the cap.
+// A quiet body that is still ahead of the minimum rate (an honest slow upload between two pieces,
+// which has shown its pace and has the most to lose) goes only after those, and a newcomer never
+// makes room for itself. Requests that carry a body on the routes allowed large ones are handled by
+// workers of their own, so they never hold up the others, and no client address may take more than
+// its share of those workers.
 #include <openssl/ssl.h>
 
 #include <atomic>
@@ -55,7 +58,9 @@ struct ConnectionLimits {
   // like an unfinished head, however often a byte of it comes (a byte every 0.7 s is never quiet).
   // Its first moments say little of its pace (the client may wait for 100 Continue, a long link's
   // window opens over a few round trips), so a body that is moving is judged only after this grace;
-  // till then it goes only when nothing else can.
+  // till then it goes after the unfinished heads and the bodies behind, yet before a body paused
+  // while ahead of the rate: a client that opens its connections again within the grace would
+  // otherwise hold the cap for good.
   int bodyGraceMs = 2000;
   // A body with no byte for this long is judged at once; one still ahead of the minimum rate has
   // paused between two pieces (an honest slow upload) and is displaced only when nothing else can
@@ -80,11 +85,13 @@ struct ConnectionLimits {
 struct Connection;
 
 // How a body being read stands when a newcomer at the connection cap needs a place: `received`
-// bytes of it so far, `sinceHeadMs` since its head was whole, `quietMs` since its last byte.
+// bytes of it so far, `sinceHeadMs` since its head was whole, `quietMs` since its last byte. The
+// displaceable go in the order Behind (with the unfinished heads), Young, Paused.
 enum class BodyStanding {
-  Kept,    // ahead of the minimum rate and sending
-  Spared,  // paused while ahead of it, or sending in its grace: displaced only when nothing else can be
-  Behind,  // behind it once judged: displaced like an unfinished head
+  Kept,    // ahead of the minimum rate and sending: never displaced
+  Behind,  // behind it once judged: holding a place, displaced like an unfinished head
+  Young,   // behind it but sending, in its grace: too young to be judged
+  Paused,  // quiet while ahead of it: an upload between two pieces that has shown its pace
 };
 BodyStanding JudgeBody(const ConnectionLimits& limits, uint64_t received, int64_t sinceHeadMs,
                        int64_t quietMs);
@@ -172,9 +179,9 @@ private:
     // (how many, order of arrival of its first, address)
     std::set<std::tuple<size_t, uint64_t, std::string>, Busiest> order_;
   };
-  // Those still waiting for their whole head and bodies behind the minimum rate go first; bodies
-  // spared (quiet ahead of it, or not yet judged) only when there are no others.
-  enum Tier { kWaiting, kSpared, kTiers };
+  // In the order they go: those still waiting for their whole head and bodies behind the minimum
+  // rate, bodies in their grace, bodies paused ahead of the rate.
+  enum Tier { kWaiting, kYoung, kPaused, kTiers };
   void MayDisplace(Connection* conn, Tier tier);
   void MayNotDisplace(Connection* conn);
   // Places a body being read by JudgeBody.

@@ -78,6 +78,18 @@ std::string Source(int i) {
   return "127.0.1." + std::to_string(1 + i % 200);
 }
 
+// The head of an upload to /big/echo of `pieces` pieces like `piece`, with the first of them.
+std::string UploadStart(int pieces, const std::string& piece) {
+  return "POST /big/echo HTTP/1.1\r\nContent-Length: " + std::to_string(pieces * piece.size()) + "\r\n\r\n" +
+         piece;
+}
+
+// Whether `answer` is the echo of the whole of such an upload.
+bool EchoesUpload(const std::string& answer, int pieces, const std::string& piece) {
+  return answer.find("\r\n\r\n" + std::to_string(pieces * piece.size()) + ":" + piece.substr(0, 3)) !=
+         std::string::npos;
+}
+
 }  // namespace
 
 TEST(RequestFraming, FindsWhereEachRequestEnds) {
@@ -514,8 +526,7 @@ TEST(ConnectionLimits, AtTheCapNoAddressIsDisplacedForHowItSorts) {
   const std::string piece(16 * 1024, 'u');
   auto upload = srv.Open("127.0.1.99");
   ASSERT_TRUE(upload);
-  ASSERT_TRUE(upload->Send("POST /big/echo HTTP/1.1\r\nContent-Length: " +
-                           std::to_string(kPieces * piece.size()) + "\r\n\r\n" + piece));
+  ASSERT_TRUE(upload->Send(UploadStart(kPieces, piece)));
 
   auto ask = [&](const std::string& source) {
     RawTlsClient client;
@@ -536,14 +547,13 @@ TEST(ConnectionLimits, AtTheCapNoAddressIsDisplacedForHowItSorts) {
   EXPECT_EQ(low, kPieces - 1);
   EXPECT_EQ(high, kPieces - 1) << "a newcomer made room for itself";
   const std::string answer = upload->ReadAnswer(5000);
-  EXPECT_NE(answer.find("\r\n\r\n" + std::to_string(kPieces * piece.size()) + ":uuu"), std::string::npos)
-      << answer;
+  EXPECT_TRUE(EchoesUpload(answer, kPieces, piece)) << answer;
 }
 
 // A body is judged by its pace since its head: behind the minimum rate once its grace is over it is
-// holding a place, whether or not a byte came just now; ahead of it, or not yet judged, it goes only
-// when nothing else can, and ahead and sending, never. Limits as served: 16 KB/s, a 2 s grace, quiet
-// after 1 s.
+// holding a place, whether or not a byte came just now; sending in its grace it is too young to judge,
+// quiet ahead of the rate it has paused, and ahead and sending it is kept. Limits as served: 16 KB/s,
+// a 2 s grace, quiet after 1 s.
 TEST(ConnectionLimits, JudgesABodyByItsPaceSinceItsHead) {
   using platform::listener::BodyStanding;
   const platform::listener::ConnectionLimits limits;
@@ -554,22 +564,62 @@ TEST(ConnectionLimits, JudgesABodyByItsPaceSinceItsHead) {
     BodyStanding standing;
   };
   const Case cases[] = {
-      {"a trickle in its grace", 2, 1400, 700, BodyStanding::Spared},
+      {"a trickle in its grace", 2, 1400, 700, BodyStanding::Young},
       {"a trickle past its grace, a byte just now", 3, 2100, 0, BodyStanding::Behind},
       {"a trickle long after", 140, 98000, 600, BodyStanding::Behind},
       {"a head and nothing since, in its grace", 0, 1200, 1200, BodyStanding::Behind},
       {"a slow upload, a piece just now", 2 * 65536, 1500, 0, BodyStanding::Kept},
-      {"a slow upload between two pieces", 5 * 65536, 7400, 1400, BodyStanding::Spared},
-      {"a slow upload that sent its head first", 0, 900, 900, BodyStanding::Spared},
+      {"a slow upload between two pieces", 5 * 65536, 7400, 1400, BodyStanding::Paused},
+      {"a slow upload that sent its head first", 0, 900, 900, BodyStanding::Young},
       {"and its first piece 1.5 s later", 65536, 2100, 600, BodyStanding::Kept},
       {"at the rate exactly", 16 * 1024 * 3, 3000, 0, BodyStanding::Kept},
       {"a byte short of it", 16 * 1024 * 3 - 1, 3000, 0, BodyStanding::Behind},
-      {"ahead, paused at the stall's edge", 1 << 20, 9000, 9999, BodyStanding::Spared},
+      {"ahead, paused at the stall's edge", 1 << 20, 9000, 9999, BodyStanding::Paused},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(platform::listener::JudgeBody(limits, c.received, c.sinceHeadMs, c.quietMs), c.standing);
   }
+}
+
+// At the cap with no unfinished head and no body behind the rate, a body sending in its grace goes
+// before an upload paused while ahead of the rate, though the upload has waited longer: the upload has
+// shown its pace and has the more to lose, and a client that opens its connections again within the
+// grace must not hold the cap. Times scaled down: quiet after 100 ms; the grace outlasts the test.
+TEST(ConnectionLimits, AtTheCapABodyInItsGraceGoesBeforeAPausedUpload) {
+  platform::listener::ConnectionLimits limits;
+  limits.maxConnections = 2;
+  limits.headDeadlineMs = 60000;
+  limits.bodyQuietMs = 100;
+  limits.bodyGraceMs = 60000;
+  Echo srv(limits);
+  ASSERT_TRUE(srv.Started());
+
+  // The upload: 64 KB, four seconds ahead of the minimum rate, then a pause past the quiet time.
+  constexpr int kPieces = 4;
+  const std::string piece(64 * 1024, 'u');
+  auto upload = srv.Open(Source(0));
+  ASSERT_TRUE(upload);
+  ASSERT_TRUE(upload->Send(UploadStart(kPieces, piece)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // A body from another address, a byte every 40 ms: never quiet, far behind the rate.
+  auto young = srv.Open(Source(1));
+  ASSERT_TRUE(young);
+  ASSERT_TRUE(young->Send("POST /big/echo HTTP/1.1\r\nContent-Length: 1000\r\n\r\n"));
+  for (int i = 0; i < 5; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    ASSERT_TRUE(young->Send("y")) << i;
+  }
+
+  RawTlsClient newcomer;
+  ASSERT_TRUE(newcomer.Connect(Source(2), srv.Port()));
+  ASSERT_TRUE(newcomer.Handshake());
+  ASSERT_TRUE(newcomer.Send("GET /ping HTTP/1.1\r\nConnection: close\r\n\r\n"));
+  EXPECT_EQ(StatusOf(newcomer.ReadAnswer(5000)), 200);
+  EXPECT_TRUE(young->WaitClosed(5000)) << "the body in its grace made room";
+  for (int i = 1; i < kPieces; ++i) ASSERT_TRUE(upload->Send(piece)) << "the upload was cut off at " << i;
+  const std::string answer = upload->ReadAnswer(5000);
+  EXPECT_TRUE(EchoesUpload(answer, kPieces, piece)) << answer;
 }
 
 // The cap held by bodies sent a byte at a time, never quiet for long enough to count as stalled, and
@@ -589,8 +639,7 @@ TEST(ConnectionLimits, AtTheCapTricklingBodiesGoBeforeAnHonestSlowUpload) {
   const std::string piece(16 * 1024, 'u');
   auto upload = srv.Open("127.0.1.99");
   ASSERT_TRUE(upload);
-  ASSERT_TRUE(upload->Send("POST /big/echo HTTP/1.1\r\nContent-Length: " +
-                           std::to_string(kPieces * piece.size()) + "\r\n\r\n" + piece));
+  ASSERT_TRUE(upload->Send(UploadStart(kPieces, piece)));
   // The rest of the cap: four addresses declare the largest body allowed and send a byte of it every
   // 50 ms; each place a newcomer takes is filled again.
   std::vector<std::unique_ptr<RawTlsClient>> trickles;
@@ -625,8 +674,7 @@ TEST(ConnectionLimits, AtTheCapTricklingBodiesGoBeforeAnHonestSlowUpload) {
   }
   EXPECT_EQ(answered, asked);
   const std::string answer = upload->ReadAnswer(5000);
-  EXPECT_NE(answer.find("\r\n\r\n" + std::to_string(kPieces * piece.size()) + ":uuu"), std::string::npos)
-      << answer;
+  EXPECT_TRUE(EchoesUpload(answer, kPieces, piece)) << answer;
 }
 
 // A peer whose uploads (/big/hold) are held until the test lets them go (or ten seconds pass), with
