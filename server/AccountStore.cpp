@@ -76,6 +76,9 @@ void AccountStore::AddNameKeys() {
   bool hasColumn = false;
   for (auto column = db_.Query("PRAGMA table_info(users)"); column.Step();)
     hasColumn = hasColumn || column.GetText(1) == "name_key";
+  // One transaction: each statement on its own would be a write to disk of its own, and a store of
+  // a few thousand names would hold the server's first start for seconds.
+  db_.BeginTransaction();
   if (!hasColumn) db_.Exec("ALTER TABLE users ADD COLUMN name_key TEXT");
   std::vector<std::pair<int64_t, std::string>> missing;
   for (auto row = db_.Query("SELECT id, name FROM users WHERE name_key IS NULL"); row.Step();)
@@ -84,6 +87,7 @@ void AccountStore::AddNameKeys() {
     db_.Exec("UPDATE users SET name_key=? WHERE id=?",
              {account::UserNameKey(name), static_cast<long long>(id)});
   db_.Exec("CREATE INDEX IF NOT EXISTS users_name_key ON users(name_key)");
+  db_.Commit();
 }
 
 NewUser AccountStore::CreateUser(const std::string& name, const std::string& email,
