@@ -290,15 +290,93 @@ constexpr Form kForms[] = {
     {0xFFE5, "\u00A5"},
 };
 
+struct LookAlike {
+  char32_t character;
+  char32_t readAs;
+};
+
+// The letters of GBK beyond ASCII that are drawn as an ASCII letter or digit, or as a letter of the
+// other of Greek and Cyrillic, with the one they are read as, in order: from Unicode's confusable
+// data (its skeletons, UTS #39, as ICU 72 has them), taken for each of GBK's characters, kept where a
+// letter of Latin, Greek or Cyrillic shares a skeleton of one character with another character of
+// GBK (the capital Iota shares "l" with I and l: it is read as I). Only letters: the same data joins
+// ideographs a reader tells apart (土 and 士), and GBK's symbols and kana are not what a name that
+// passes for another is made of. ASCII keeps its letters and digits apart (I and l, O and 0), as
+// logins do. NFKC never makes one of these letters, nor these letters one of its forms.
+constexpr LookAlike kLookAlikes[] = {
+    {0x0251, 'a'},     // ɑ a
+    {0x0261, 'g'},     // ɡ g
+    {0x0391, 'A'},     // Α A
+    {0x0392, 'B'},     // Β B
+    {0x0395, 'E'},     // Ε E
+    {0x0396, 'Z'},     // Ζ Z
+    {0x0397, 'H'},     // Η H
+    {0x0399, 'I'},     // Ι I
+    {0x039A, 'K'},     // Κ K
+    {0x039C, 'M'},     // Μ M
+    {0x039D, 'N'},     // Ν N
+    {0x039F, 'O'},     // Ο O
+    {0x03A1, 'P'},     // Ρ P
+    {0x03A4, 'T'},     // Τ T
+    {0x03A5, 'Y'},     // Υ Y
+    {0x03A7, 'X'},     // Χ X
+    {0x03B1, 'a'},     // α a
+    {0x03B3, 'y'},     // γ y
+    {0x03B9, 'i'},     // ι i
+    {0x03BD, 'v'},     // ν v
+    {0x03BF, 'o'},     // ο o
+    {0x03C1, 'p'},     // ρ p
+    {0x03C3, 'o'},     // σ o
+    {0x03C5, 'u'},     // υ u
+    {0x0410, 'A'},     // А A
+    {0x0412, 'B'},     // В B
+    {0x0413, 0x0393},  // Г Γ
+    {0x0415, 'E'},     // Е E
+    {0x0417, '3'},     // З 3
+    {0x041A, 'K'},     // К K
+    {0x041B, 0x039B},  // Л Λ
+    {0x041C, 'M'},     // М M
+    {0x041D, 'H'},     // Н H
+    {0x041E, 'O'},     // О O
+    {0x041F, 0x03A0},  // П Π
+    {0x0420, 'P'},     // Р P
+    {0x0421, 'C'},     // С C
+    {0x0422, 'T'},     // Т T
+    {0x0423, 'Y'},     // У Y
+    {0x0424, 0x03A6},  // Ф Φ
+    {0x0425, 'X'},     // Х X
+    {0x042C, 'b'},     // Ь b
+    {0x0430, 'a'},     // а a
+    {0x0431, '6'},     // б 6
+    {0x0433, 'r'},     // г r
+    {0x0435, 'e'},     // е e
+    {0x043A, 0x03BA},  // к κ
+    {0x043E, 'o'},     // о o
+    {0x043F, 0x03C0},  // п π
+    {0x0440, 'p'},     // р p
+    {0x0441, 'c'},     // с c
+    {0x0442, 0x03C4},  // т τ
+    {0x0443, 'y'},     // у y
+    {0x0444, 0x03C6},  // ф φ
+    {0x0445, 'x'},     // х x
+};
+
+template <typename Table>
+auto FindRow(const Table& table, char32_t c) -> decltype(&*std::begin(table)) {
+  auto it = std::lower_bound(std::begin(table), std::end(table), c,
+                             [](const auto& row, char32_t value) { return row.character < value; });
+  return it != std::end(table) && it->character == c ? &*it : nullptr;
+}
+
 }  // namespace
 
 std::string UserNameKey(std::string_view name) {
   std::string key;
   for (char32_t c : platform::ToWide(name, platform::Codepage::Utf8)) {
-    auto it = std::lower_bound(std::begin(kForms), std::end(kForms), c,
-                               [](const Form& form, char32_t value) { return form.character < value; });
-    if (it != std::end(kForms) && it->character == c)
-      key += it->form;
+    if (const Form* form = FindRow(kForms, c))
+      key += form->form;
+    else if (const LookAlike* lookAlike = FindRow(kLookAlikes, c))
+      platform::AppendUtf8(key, lookAlike->readAs);
     else
       platform::AppendUtf8(key, c);
   }

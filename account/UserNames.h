@@ -8,7 +8,8 @@
 // without blanks other than the ordinary one (U+3000, U+00A0, the line and paragraph separators),
 // and without letters of two of the Latin, Greek and Cyrillic scripts (Cyrillic "а" in "аdmin" reads
 // as the Latin "admin"). Two names that look the same are then the same name, or have the same key
-// (UserNameKey), which the platform registers once. The platform registers no other name, and the
+// (UserNameKey, which also joins names written wholly in scripts that look alike: "ABE" and Greek
+// "ΑΒΕ"), which the platform registers once. The platform registers no other name, and the
 // login dialog takes no other name from the registration page; names registered before the rule was
 // this strict still sign in, since logins do not look at it.
 #include <cstddef>
@@ -40,11 +41,13 @@ const char* UserNameFaultText(UserNameFault fault);
 
 // The name as compared with the names taken: its compatibility normal form (NFKC), in which a
 // full-width letter or digit is the ordinary one, a Roman numeral its letters, a circled or bracketed
-// number its digits and brackets, and a compatibility ideograph the ideograph. Full-width and
-// half-width forms are one key press apart on a Chinese keyboard and read as the same name; the
-// canonical form alone (NFC) would join only the compatibility ideographs. Case is kept: "Wang" and
-// "wang" are two names, as they are at login. Characters outside GBK, which only names registered
-// before could hold, stand for themselves.
+// number its digits and brackets, and a compatibility ideograph the ideograph; and in it each Greek,
+// Cyrillic or Latin letter that is drawn as another is that one (Cyrillic "А" and Greek "Α" are
+// "A", "ɡ" is "g", Cyrillic "П" is Greek "Π"), so that "АВЕ" and "ΑΒΕ" are "ABE" as they read.
+// Full-width and half-width forms are one key press apart on a Chinese keyboard and read as the same
+// name; the canonical form alone (NFC) would join only the compatibility ideographs. Case is kept:
+// "Wang" and "wang" are two names, as they are at login. Characters outside GBK, which only names
+// registered before could hold, stand for themselves. The names themselves stay as typed.
 std::string UserNameKey(std::string_view name);
 
 }  // namespace account

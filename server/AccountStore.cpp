@@ -69,21 +69,31 @@ AccountStore::AccountStore(const std::string& path, int iterations) : iterations
   AddNameKeys();
 }
 
-// Each name's key (UserNameKey) beside it, for registrations to be compared with: a file from before
-// keys gets the column and the keys of the names it holds. Names that share a key there all stay
-// and sign in; none more joins them.
+// Each name's key (UserNameKey) beside it, for registrations to be compared with, as the rule of
+// this build makes it: a file from before keys gets the column, and each start puts right every key
+// an earlier rule made (a look-alike the rule has learned since would otherwise pass beside a name
+// stored before). Recomputing them all at each open, rather than keeping a version of the rule in
+// the file, leaves no number to keep in step with the rule's tables, and costs a read of the names
+// (bench/account_store_open_bench: 5 ms a start for 5,000 names, and a family's or an office's
+// store holds far fewer); only keys that changed are written, all in one transaction (28 ms for
+// 5,000). Names that share a key all stay and sign in; none more joins them.
 void AccountStore::AddNameKeys() {
   bool hasColumn = false;
   for (auto column = db_.Query("PRAGMA table_info(users)"); column.Step();)
     hasColumn = hasColumn || column.GetText(1) == "name_key";
+  // One transaction: each statement on its own would be a write to disk of its own, and a store of
+  // a few thousand names would hold the server's first start for seconds.
+  db_.BeginTransaction();
   if (!hasColumn) db_.Exec("ALTER TABLE users ADD COLUMN name_key TEXT");
-  std::vector<std::pair<int64_t, std::string>> missing;
-  for (auto row = db_.Query("SELECT id, name FROM users WHERE name_key IS NULL"); row.Step();)
-    missing.emplace_back(row.GetInt64(0), row.GetText(1));
-  for (const auto& [id, name] : missing)
-    db_.Exec("UPDATE users SET name_key=? WHERE id=?",
-             {account::UserNameKey(name), static_cast<long long>(id)});
+  std::vector<std::pair<int64_t, std::string>> changed;
+  for (auto row = db_.Query("SELECT id, name, name_key FROM users"); row.Step();) {
+    std::string key = account::UserNameKey(row.GetText(1));
+    if (row.IsNull(2) || row.GetText(2) != key) changed.emplace_back(row.GetInt64(0), std::move(key));
+  }
+  for (const auto& [id, key] : changed)
+    db_.Exec("UPDATE users SET name_key=? WHERE id=?", {key, static_cast<long long>(id)});
   db_.Exec("CREATE INDEX IF NOT EXISTS users_name_key ON users(name_key)");
+  db_.Commit();
 }
 
 NewUser AccountStore::CreateUser(const std::string& name, const std::string& email,

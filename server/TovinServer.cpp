@@ -22,7 +22,11 @@ std::string MediaTypeOf(const std::string& contentType) {
 
 TovinServer::TovinServer(const std::string& certFile, const std::string& keyFile,
                          platform::listener::ConnectionLimits limits)
-    : listener_(certFile, keyFile, limits) {
+    : TovinServer(limits) {
+  listener_.LoadCertificate(certFile, keyFile);
+}
+
+TovinServer::TovinServer(platform::listener::ConnectionLimits limits) : listener_(limits) {
   // A handler that throws must never turn into a 500 with a stack text: answer 400.
   listener_.Http().set_exception_handler(
       [](const httplib::Request&, httplib::Response& res, std::exception_ptr) {

@@ -14,12 +14,18 @@ namespace server {
 
 class TovinServer {
 public:
+  // A server whose certificate comes later (LoadCertificate), once it has bound its port.
+  explicit TovinServer(platform::listener::ConnectionLimits limits = {});
   TovinServer(const std::string& certFile, const std::string& keyFile,
               platform::listener::ConnectionLimits limits = {});
   ~TovinServer();
   TovinServer(const TovinServer&) = delete;
   TovinServer& operator=(const TovinServer&) = delete;
 
+  // Loads the certificate and its key; before Start or Run. False when they cannot serve.
+  bool LoadCertificate(const std::string& certFile, const std::string& keyFile) {
+    return listener_.LoadCertificate(certFile, keyFile);
+  }
   // False when the certificate or key could not be loaded.
   bool IsValid() const { return listener_.IsValid(); }
   // Services must be added before Start (binding may come first).

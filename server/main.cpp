@@ -154,6 +154,14 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
+  server::TovinServer tovin;
+  // The port first: a second server on a taken port leaves the data folder as it found it, and the
+  // certificate the running one serves too (the clients read that file at every connection, so one
+  // made again under a running server would have them refuse it until it restarts).
+  if (!tovin.Bind(host, port)) {
+    std::fprintf(stderr, "cannot listen on %s:%d\n", host.c_str(), port);
+    return 1;
+  }
   if (certFile.empty()) {
     // No key ships with the program: the first start makes this user's own, where the clients
     // look for the certificate to trust.
@@ -161,15 +169,8 @@ int main(int argc, char** argv) {
     certFile = platform::LocalServerCertificate();
     keyFile = platform::LocalServerKey();
   }
-
-  server::TovinServer tovin(certFile, keyFile);
-  if (!tovin.IsValid()) {
+  if (!tovin.LoadCertificate(certFile, keyFile)) {
     std::fprintf(stderr, "cannot load certificate %s or key %s\n", certFile.c_str(), keyFile.c_str());
-    return 1;
-  }
-  // The port first: a second server on a taken port leaves the data folder as it found it.
-  if (!tovin.Bind(host, port)) {
-    std::fprintf(stderr, "cannot listen on %s:%d\n", host.c_str(), port);
     return 1;
   }
   if (dataDir.empty()) dataDir = platform::LocalServerDir();

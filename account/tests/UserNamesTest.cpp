@@ -80,13 +80,35 @@ TEST(UserNames, NamesThatLookLikeAnotherAreRefusedWithTheirReason) {
   EXPECT_EQ(account::CheckUserName(std::string(71, 'a')), UserNameFault::kLength);
 }
 
-// The key is the compatibility normal form, checked against Qt's for every character of GBK.
-TEST(UserNames, TheKeyIsTheCompatibilityFormOfEachCharacter) {
+// The letters drawn as another letter or a digit, and what each is read as: by how they look.
+const struct {
+  const char* letters;
+  const char* readAs;
+} kLookAlikes[] = {
+    {"ΑΒΕΖΗΙΚΜΝΟΡΤΥΧ", "ABEZHIKMNOPTYX"},  // Greek capitals
+    {"αγινορσυ", "ayivopou"},              // Greek small letters
+    {"АВЕЗКМНОРСТУХЬ", "ABE3KMHOPCTYXb"},  // Cyrillic capitals
+    {"абгеорсух", "a6reopcyx"},            // Cyrillic small letters
+    {"ГЛПФкптф", "ΓΛΠΦκπτφ"},              // Cyrillic drawn as Greek
+    {"ɑɡ", "ag"},                          // Latin letters of GBK drawn as ASCII ones
+};
+
+// The key is the compatibility normal form, checked against Qt's for every character of GBK, with
+// the letters drawn as others read as those.
+TEST(UserNames, TheKeyIsTheCompatibilityFormOfEachCharacterWithLookAlikesAsTheyRead) {
+  std::u32string lookAlikes;
+  for (const auto& row : kLookAlikes) {
+    SCOPED_TRACE(row.letters);
+    EXPECT_EQ(account::UserNameKey(row.letters), row.readAs);
+    EXPECT_EQ(account::UserNameKey(row.readAs), row.readAs);
+    lookAlikes += QString::fromUtf8(row.letters).toStdU32String();
+  }
   for (int lead = 0x81; lead <= 0xFE; ++lead)
     for (int trail = 0x40; trail <= 0xFE; ++trail) {
       const char gbk[] = {static_cast<char>(lead), static_cast<char>(trail)};
       const std::string c = platform::GbkToUtf8(std::string(gbk, 2));
       if (c.empty()) continue;  // no character there
+      if (lookAlikes.find(QString::fromStdString(c).toStdU32String()) != std::u32string::npos) continue;
       EXPECT_EQ(account::UserNameKey(c),
                 QString::fromStdString(c).normalized(QString::NormalizationForm_KC).toStdString())
           << lead << " " << trail;
@@ -94,6 +116,7 @@ TEST(UserNames, TheKeyIsTheCompatibilityFormOfEachCharacter) {
   EXPECT_EQ(account::UserNameKey("ａｄｍｉｎ①"), "admin1");
   EXPECT_EQ(account::UserNameKey("Ⅻ号\uFA0C"), "XII号\u5140");
   EXPECT_EQ(account::UserNameKey("Wang王"), "Wang王") << "case and Chinese stay";
+  EXPECT_EQ(account::UserNameKey("\u03A6\u0439"), "\u03A6\u0439") << "letters drawn as no other stay";
 }
 
 TEST(UserNames, TheRegistrationPageSaysWhyAndOldAccountsStillSignIn) {
@@ -121,16 +144,25 @@ TEST(UserNames, TheRegistrationPageSaysWhyAndOldAccountsStillSignIn) {
     EXPECT_TRUE(client.Login(c.name, "正确密码1", "", false, "", status)) << client.GetErrno();
   }
 
-  // A name that reads as one taken: the same after the compatibility normal form.
+  // A name that reads as one taken: the same after the compatibility normal form, or written in
+  // letters of another script drawn the same.
   const char* const kTaken = "已有看起来相同的用户名，请换一个";
   const struct {
     const char* first;
     const char* second;
     const char* refusal;
   } kPairs[] = {
-      {"admin", "ａｄｍｉｎ", kTaken}, {"\u5140", "\uFA0C", kTaken},  // a compatibility ideograph
-      {"II号", "Ⅱ号", kTaken},         {"王芳", "王芳", "该用户名已被注册"},
-      {"Admin", "ADMIN", ""},  // case is kept
+      {"admin", "ａｄｍｉｎ", kTaken},
+      {"\u5140", "\uFA0C", kTaken},  // a compatibility ideograph
+      {"II号", "Ⅱ号", kTaken},
+      {"王芳", "王芳", "该用户名已被注册"},
+      {"Admin", "ADMIN", ""},                 // case is kept
+      {"ABE", "\u0391\u0392\u0395", kTaken},  // Greek
+      {"ABE", "\u0410\u0412\u0415", kTaken},  // Cyrillic
+      {"ace", "\u0430\u0441\u0435", kTaken},
+      {"王AB", "王\u0391\u0392", kTaken},
+      {"google", "\u0261oogle", kTaken},         // Latin script g
+      {"\u0393\u03A0", "\u0413\u041F", kTaken},  // Cyrillic drawn as Greek
   };
   for (const auto& pair : kPairs) {
     SCOPED_TRACE(pair.second);
@@ -140,7 +172,7 @@ TEST(UserNames, TheRegistrationPageSaysWhyAndOldAccountsStillSignIn) {
 
   // Accounts from before, whose names the rule now refuses: their owners still sign in, through the
   // packet login where it carries the name.
-  for (const char* name : {"王芳 ", "\u0430dmin", "王\U0001F600"}) {
+  for (const char* name : {"王芳 ", "\u0430lice", "王\U0001F600"}) {
     SCOPED_TRACE(name);
     ASSERT_EQ(loopback.Store().CreateUser(name, "", zukclient::packet::PasswordProof("正确密码1")),
               NewUser::kCreated);
@@ -148,11 +180,11 @@ TEST(UserNames, TheRegistrationPageSaysWhyAndOldAccountsStillSignIn) {
   }
   zukclient::CZukClient client(*account::AccountConfig::Load(loopback.AppPath()));
   int status = -1;
-  EXPECT_TRUE(client.Login("\u0430dmin", "正确密码1", "", false, "", status)) << client.GetErrno();
+  EXPECT_TRUE(client.Login("\u0430lice", "正确密码1", "", false, "", status)) << client.GetErrno();
 }
 
-// A store from before names had keys: its names get theirs, two that read alike both still sign
-// in, and no third joins them.
+// A store from before names had keys, or whose keys an earlier rule made: its names get the key of
+// the rule of today at open, those that read alike all still sign in, and no other joins them.
 TEST(UserNames, AStoreFromBeforeKeysKeepsItsLookAlikesAndTakesNoMore) {
   qtv::testing::TempDir dir;
   const std::string proof = zukclient::packet::PasswordProof("正确密码1");
@@ -167,23 +199,57 @@ TEST(UserNames, AStoreFromBeforeKeysKeepsItsLookAlikesAndTakesNoMore) {
     ASSERT_TRUE(row.Step());
     salt = row.GetBlob(0), hash = row.GetBlob(1), iterations = row.GetInt64(2);
   }
-  {
-    platform::SqliteDb old;
-    old.Open(dir.File("old.db"));
-    old.Exec(
-        "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT UNIQUE NOT NULL, email TEXT, salt BLOB NOT "
-        "NULL,"
-        " hash BLOB NOT NULL, iterations INTEGER NOT NULL, created INTEGER)");
-    for (const char* name : {"admin", "ａｄｍｉｎ"})
-      old.Exec("INSERT INTO users(name, email, salt, hash, iterations, created) VALUES(?,'',?,?,?,0)",
-               {name, salt, hash, iterations});
+  const char* const kWithoutKeys =
+      "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT UNIQUE NOT NULL, email TEXT, salt BLOB NOT NULL,"
+      " hash BLOB NOT NULL, iterations INTEGER NOT NULL, created INTEGER)";
+  const char* const kWithKeys =
+      "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT UNIQUE NOT NULL, email TEXT, salt BLOB NOT NULL,"
+      " hash BLOB NOT NULL, iterations INTEGER NOT NULL, created INTEGER, name_key TEXT)";
+  struct Stored {
+    const char* name;
+    const char* key;  // as the earlier rule made it; null: none
+  };
+  const struct {
+    const char* file;
+    const char* table;
+    std::vector<Stored> names;
+    std::vector<std::pair<const char*, NewUser>> registrations;
+  } kStores[] = {
+      {"before-keys.db",
+       kWithoutKeys,
+       {{"admin", nullptr}, {"ａｄｍｉｎ", nullptr}},
+       {{"ａdmin", NewUser::kLookAlike}, {"admin", NewUser::kTaken}, {"root", NewUser::kCreated}}},
+      // Keys of the compatibility form alone, before letters of other scripts were read as they look.
+      {"earlier-rule.db",
+       kWithKeys,
+       {{"\u0391\u0392\u0395", "\u0391\u0392\u0395"},
+        {"ace", "ace"},
+        {"\u0430\u0441\u0435", "\u0430\u0441\u0435"}},
+       {{"ABE", NewUser::kLookAlike},
+        {"\u0410\u0412\u0415", NewUser::kLookAlike},
+        {"ace", NewUser::kTaken},
+        {"root", NewUser::kCreated}}},
+  };
+  for (const auto& c : kStores) {
+    SCOPED_TRACE(c.file);
+    {
+      platform::SqliteDb old;
+      old.Open(dir.File(c.file));
+      old.Exec(c.table);
+      for (const Stored& stored : c.names)
+        old.Exec(c.table == kWithKeys
+                     ? "INSERT INTO users(name, email, salt, hash, iterations, created, name_key)"
+                       " VALUES(?,'',?,?,?,0,?)"
+                     : "INSERT INTO users(name, email, salt, hash, iterations, created) VALUES(?,'',?,?,?,0)",
+                 c.table == kWithKeys ? platform::SqlParams{stored.name, salt, hash, iterations, stored.key}
+                                      : platform::SqlParams{stored.name, salt, hash, iterations});
+    }
+    server::AccountStore store(dir.File(c.file), 1000);
+    for (const Stored& stored : c.names)
+      EXPECT_TRUE(store.CheckPassword(stored.name, proof).has_value()) << stored.name;
+    for (const auto& [name, outcome] : c.registrations)
+      EXPECT_EQ(store.CreateUser(name, "", proof), outcome) << name;
   }
-  server::AccountStore store(dir.File("old.db"), 1000);
-  EXPECT_TRUE(store.CheckPassword("admin", proof).has_value());
-  EXPECT_TRUE(store.CheckPassword("ａｄｍｉｎ", proof).has_value());
-  EXPECT_EQ(store.CreateUser("ａdmin", "", proof), NewUser::kLookAlike);
-  EXPECT_EQ(store.CreateUser("admin", "", proof), NewUser::kTaken);
-  EXPECT_EQ(store.CreateUser("root", "", proof), NewUser::kCreated);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/listener/HttpsListener.h"
 
 #include <httplib.h>
+#include <openssl/err.h>
 #include <sys/socket.h>
 
 #include <chrono>
@@ -19,19 +20,13 @@ public:
   void shutdown() override {}
 };
 
-SSL_CTX* MakeContext(const std::string& certFile, const std::string& keyFile) {
+SSL_CTX* MakeContext() {
   SSL_CTX* context = SSL_CTX_new(TLS_server_method());
   if (!context) return nullptr;
   SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);
   SSL_CTX_set_options(context, SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
   SSL_CTX_set_mode(context, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER |
                                 SSL_MODE_RELEASE_BUFFERS);
-  if (SSL_CTX_use_certificate_chain_file(context, certFile.c_str()) != 1 ||
-      SSL_CTX_use_PrivateKey_file(context, keyFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
-      SSL_CTX_check_private_key(context) != 1) {
-    SSL_CTX_free(context);
-    return nullptr;
-  }
   return context;
 }
 
@@ -67,11 +62,15 @@ private:
   ConnectionHub& hub_;
 };
 
-HttpsListener::HttpsListener(const std::string& certFile, const std::string& keyFile, ConnectionLimits limits)
-    : context_(MakeContext(certFile, keyFile)) {
+HttpsListener::HttpsListener(ConnectionLimits limits) : context_(MakeContext()) {
   hub_ = std::make_unique<ConnectionHub>(
       context_, limits, [this](httplib::Stream& stream, bool last) { return http_->ServeOne(stream, last); });
   http_ = std::make_unique<Router>(*hub_);
+}
+
+HttpsListener::HttpsListener(const std::string& certFile, const std::string& keyFile, ConnectionLimits limits)
+    : HttpsListener(limits) {
+  LoadCertificate(certFile, keyFile);
 }
 
 HttpsListener::~HttpsListener() {
@@ -81,8 +80,17 @@ HttpsListener::~HttpsListener() {
   if (context_) SSL_CTX_free(context_);
 }
 
+bool HttpsListener::LoadCertificate(const std::string& certFile, const std::string& keyFile) {
+  certified_ = context_ && SSL_CTX_use_certificate_chain_file(context_, certFile.c_str()) == 1 &&
+               SSL_CTX_use_PrivateKey_file(context_, keyFile.c_str(), SSL_FILETYPE_PEM) == 1 &&
+               SSL_CTX_check_private_key(context_) == 1;
+  // What failed stays out of the thread's error queue, where it would be taken for a later call's.
+  if (!certified_) ERR_clear_error();
+  return certified_;
+}
+
 bool HttpsListener::IsValid() const {
-  return context_ != nullptr;
+  return certified_;
 }
 
 httplib::Server& HttpsListener::Http() {
@@ -94,7 +102,7 @@ void HttpsListener::SetBodyLimit(const std::string& prefix, size_t bytes) {
 }
 
 bool HttpsListener::Bind(const std::string& host, int port) {
-  if (!IsValid()) return false;
+  if (!context_) return false;
   if (port == 0) {
     port_ = http_->bind_to_any_port(host.c_str());
     if (port_ <= 0) return false;
@@ -107,7 +115,7 @@ bool HttpsListener::Bind(const std::string& host, int port) {
 }
 
 bool HttpsListener::Start() {
-  if (port_ <= 0 || thread_.joinable()) return false;
+  if (port_ <= 0 || !certified_ || thread_.joinable()) return false;
   hub_->Start();
   thread_ = std::thread([this] { http_->listen_after_bind(); });
   // stop() only takes effect once the accept loop runs, so wait for it.
@@ -116,7 +124,7 @@ bool HttpsListener::Start() {
 }
 
 bool HttpsListener::Run(const std::string& host, int port) {
-  if (!Bind(host, port)) return false;
+  if (!certified_ || !Bind(host, port)) return false;
   hub_->Start();
   return http_->listen_after_bind();
 }

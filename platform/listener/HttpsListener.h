@@ -16,12 +16,19 @@ namespace platform::listener {
 
 class HttpsListener {
 public:
+  // A listener whose certificate comes later (LoadCertificate), once it has bound its port: a program
+  // that finds its port taken then leaves its certificate files as they are.
+  explicit HttpsListener(ConnectionLimits limits = {});
+  // The same with the certificate loaded at once.
   HttpsListener(const std::string& certFile, const std::string& keyFile, ConnectionLimits limits = {});
   ~HttpsListener();
   HttpsListener(const HttpsListener&) = delete;
   HttpsListener& operator=(const HttpsListener&) = delete;
 
-  // False when the certificate or key could not be loaded.
+  // Loads the certificate chain and its key (PEM files); before Start or Run. False when either
+  // cannot be loaded or the key is not the certificate's; the listener then serves nothing.
+  bool LoadCertificate(const std::string& certFile, const std::string& keyFile);
+  // True once a certificate and its key are loaded.
   bool IsValid() const;
   // Routes and settings; add routes before Start.
   httplib::Server& Http();
@@ -32,7 +39,7 @@ public:
   // before it sets anything up. False when binding fails.
   bool Bind(const std::string& host, int port);
   // Serves the bound port on a background thread; Start(host, port) binds first. False when the
-  // listener is not bound (binding failed).
+  // listener is not bound (binding failed) or has no certificate.
   bool Start();
   bool Start(const std::string& host, int port) { return Bind(host, port) && Start(); }
   // Serves on the calling thread until Stop is called from elsewhere.
@@ -44,6 +51,7 @@ private:
   class Router;
 
   SSL_CTX* context_ = nullptr;
+  bool certified_ = false;
   std::unique_ptr<ConnectionHub> hub_;
   std::unique_ptr<Router> http_;
   std::thread thread_;

@@ -1,17 +1,21 @@
 // The user's own certificate and key, which the server makes in its data folder: made again at a
 // start when they cannot serve (of another kind, expired or expiring soon, made for a later time, a
 // key that cannot be read or is another's), kept otherwise; starts at the same time leave one sound
-// pair.
+// pair; a start that cannot listen leaves the pair a running server serves.
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <set>
@@ -19,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/AppPaths.h"
 #include "platform/core/FileText.h"
 #include "platform/listener/TlsCertificate.h"
 #include "testing/HttpsPeer.h"
@@ -62,6 +67,72 @@ pid_t StartMakeCert(const std::string& folder) {
 bool Succeeded(pid_t pid) {
   int status = 0;
   return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The server program serving on 127.0.0.1 with the user's data under `home` (XDG_DATA_HOME) and
+// these arguments; Port() is the one it says it listens on, 0 when it does not.
+class ServerRun {
+public:
+  ServerRun(const std::string& home, std::vector<std::string> args) {
+    std::vector<std::string> env = {"XDG_DATA_HOME=" + home};
+    for (char** e = environ; *e; ++e)
+      if (std::string(*e).rfind("XDG_DATA_HOME=", 0) != 0) env.emplace_back(*e);
+    args.insert(args.begin(), {TOVIN_SERVER_BIN, "--host", "127.0.0.1"});
+    int said[2];
+    if (::pipe(said) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, said[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, said[0]);
+    posix_spawn_file_actions_addclose(&actions, said[1]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (posix_spawn(&pid_, TOVIN_SERVER_BIN, &actions, nullptr, Pointers(args).data(),
+                    Pointers(env).data()) != 0)
+      pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(said[1]);
+    FILE* out = ::fdopen(said[0], "r");
+    char line[256] = {};
+    // "TovinServer listening on https://127.0.0.1:<port>", or the end of its output when it stops.
+    if (pid_ > 0 && std::fgets(line, sizeof line, out) &&
+        std::string(line).find("listening") != std::string::npos)
+      port_ = std::atoi(std::strrchr(line, ':') + 1);
+    std::fclose(out);
+  }
+  ~ServerRun() { Stop(); }
+
+  int Port() const { return port_; }
+  // Stops the server if it still runs; its exit code, -1 when it did not exit by itself or a signal
+  // stopped it otherwise.
+  int Stop() {
+    if (pid_ <= 0) return exitCode_;
+    if (port_ > 0) ::kill(pid_, SIGTERM);
+    int status = 0;
+    if (::waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status)) exitCode_ = WEXITSTATUS(status);
+    pid_ = -1;
+    return exitCode_;
+  }
+
+private:
+  static std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (auto& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+  }
+
+  pid_t pid_ = -1;
+  int port_ = 0;
+  int exitCode_ = -1;
+};
+
+// True when a client that trusts only `caFile` is answered by the server on `port`.
+bool TrustedBy(const std::string& caFile, int port) {
+  httplib::SSLClient https("127.0.0.1", port);
+  https.set_ca_cert_path(caFile.c_str());
+  https.enable_server_certificate_verification(true);
+  auto answer = https.Get("/QarnAstro/GetVersion.asp");
+  return answer && answer->status == 200;
 }
 
 PairFault FaultNow(const CertificateFiles& files) {
@@ -197,4 +268,40 @@ TEST(UserCertificate, StartsAtTheSameTimeLeaveOneSoundPair) {
     EXPECT_EQ(made, 1);
     EXPECT_EQ(FaultNow(files), PairFault::kNone);
   }
+}
+
+// A second start while a server runs on the port (the launcher's probe failed, or a start by hand)
+// cannot listen, and leaves the pair the running server serves byte for byte: the clients read the
+// certificate at every connection and would refuse the running server until it restarts. It used to
+// make a new pair before it found the port taken. A start that serves still makes an expiring pair
+// again, and serves with the new one.
+TEST(UserCertificate, OnlyAStartThatListensMakesThePairAgain) {
+  qtv::testing::TempDir dir;
+  const std::string home = dir.File("home");
+  const std::string folder = home + "/QarnTovin/server";
+  ASSERT_TRUE(platform::MakeDirs(folder, 0700));
+  const auto files = ServerFilesIn(folder);
+  MadeDaysAgo(files, kCertificateDays - 10);
+  ASSERT_EQ(FaultNow(files), PairFault::kExpiring);
+  const std::string cert = platform::ReadFileText(files.certFile).value_or("");
+  const std::string key = platform::ReadFileText(files.keyFile).value_or("");
+  {
+    // A server started on this pair by name, which keeps it as it is.
+    ServerRun running(home, {"--port", "0", "--cert", files.certFile, "--key", files.keyFile, "--data",
+                             dir.File("data-running")});
+    ASSERT_GT(running.Port(), 0);
+    ServerRun second(home, {"--port", std::to_string(running.Port()), "--data", dir.File("data-second")});
+    EXPECT_EQ(second.Port(), 0);
+    EXPECT_EQ(second.Stop(), 1);
+    EXPECT_TRUE(platform::ReadFileText(files.certFile) == cert) << "the served certificate was replaced";
+    EXPECT_TRUE(platform::ReadFileText(files.keyFile) == key) << "the served key was replaced";
+    EXPECT_TRUE(TrustedBy(files.certFile, running.Port()));
+    EXPECT_EQ(running.Stop(), 0);
+  }
+  ServerRun served(home, {"--port", "0", "--data", dir.File("data-served")});
+  ASSERT_GT(served.Port(), 0);
+  EXPECT_FALSE(platform::ReadFileText(files.certFile) == cert) << "the expiring pair was kept";
+  EXPECT_EQ(FaultNow(files), PairFault::kNone);
+  EXPECT_TRUE(TrustedBy(files.certFile, served.Port()));
+  EXPECT_EQ(served.Stop(), 0);
 }
