@@ -40,8 +40,12 @@ TEST(UpdateOffer, OpensTheDownloadPageOrSaysItsAddress) {
     EXPECT_EQ(boxes.asked[0].caption, ostrel::kCaption);
     EXPECT_EQ(boxes.asked[0].type, c.notice.kind == ostrel::Notice::kNewer ? platform::MB_YESNO : 0u);
     ASSERT_EQ(desktop.urls.size(), c.opened ? 1u : 0u);
-    if (c.opened) EXPECT_EQ(desktop.urls[0].toString().toStdString(), page);
-    if (c.thenSaid) EXPECT_EQ(boxes.asked[1].text, c.thenSaid + page);
+    if (c.opened) {
+      EXPECT_EQ(desktop.urls[0].toString().toStdString(), page);
+    }
+    if (c.thenSaid) {
+      EXPECT_EQ(boxes.asked[1].text, c.thenSaid + page);
+    }
   }
 }
 
