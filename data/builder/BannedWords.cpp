@@ -104,7 +104,9 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   std::set<SyllablePair> headSounds;
   for (const auto& [word, refused] : reviewed) {
     ++out.reviewedWords;
-    if (refused.syllables.size() == 3) {
+    if (refused.asWrittenOnly) {
+      ++out.writtenOnly;  // banned as written below, never by its sound
+    } else if (refused.syllables.size() == 3) {
       const bool tones = !refused.tones.empty();
       std::string sound;
       for (size_t i = 0; i < 3; ++i)

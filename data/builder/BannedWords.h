@@ -31,6 +31,7 @@ struct BannedWords {
   };
   std::vector<WholeNameSound> wholeNameSounds;
   long reviewedWords = 0;  // words refused in the sound review
+  long writtenOnly = 0;    // of them, refused only as written (温家 of 温家宝, not 温嘉)
   long listed = 0;         // words of derogatory_words.tsv
   long illWords = 0;       // ill words whose sound was expanded
   long soundPairs = 0;     // pairs of name characters that read like an ill word
@@ -51,7 +52,8 @@ struct BannedWords {
 // words refused in the sound review (`reviewed`) are ill words too: a two-character one is matched
 // as above (only where the tones match too when they decide), a three-character one as a whole name
 // (卫生巾 bans 魏生津 for 魏); a two-character one is banned as written after the surname too (危险
-// after 危), and the heads of longer words only after the surname. Throws
+// after 危), and the heads of longer words only after the surname; one refused only as written
+// (温家 of 温家宝) is banned so alone, never by its sound (温嘉 stays). Throws
 // std::runtime_error on a listed word that is not two characters or whose reading neither the lexicon nor the
 // dictionary knows.
 BannedWords BuildBannedWords(const std::string& tablesDir, const std::vector<DictRow>& dict,

@@ -80,19 +80,21 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     if (it != byChar.end()) surnameSyllables.insert(NameSyllable(*it->second));
   }
 
-  // The reviewed verdicts.
+  // The reviewed verdicts: 留 keeps, 禁 refuses by sound, 禁调 by sound where the tones match too, 禁字
+  // only as written.
   struct Verdict {
     bool refuse = false;
     bool tones = false;
+    bool asWritten = false;
     std::string reason;
   };
   std::map<std::string, Verdict> verdicts;
   const auto t = TsvTable::Load(dir + "/sound_review.tsv");
   for (size_t r = 0; r < t.Size(); ++r) {
     const std::string& v = t.Cell(r, "verdict");
-    if (v != "留" && v != "禁" && v != "禁调")
-      throw std::runtime_error(t.Path() + ": verdict must be 留, 禁 or 禁调, not " + v);
-    Verdict verdict{v != "留", v == "禁调", t.Cell(r, "reason")};
+    if (v != "留" && v != "禁" && v != "禁调" && v != "禁字")
+      throw std::runtime_error(t.Path() + ": verdict must be 留, 禁, 禁调 or 禁字, not " + v);
+    Verdict verdict{v != "留", v == "禁调", v == "禁字", t.Cell(r, "reason")};
     if (verdict.refuse && verdict.reason.empty())
       throw std::runtime_error(t.Path() + ": a refusal needs its reason");
     for (const auto& w : Split(t.Cell(r, "words"), ' ')) {
@@ -100,6 +102,9 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       const size_t n = platform::Utf8CharCount(w);
       if (n != 2 && n != 3)
         throw std::runtime_error(t.Path() + ": not a word of two or three characters: " + w);
+      // A whole name is matched by its sound alone.
+      if (verdict.asWritten && n != 2)
+        throw std::runtime_error(t.Path() + ": 禁字 refuses two characters as written, not " + w);
       if (!verdicts.emplace(w, verdict).second) throw std::runtime_error(t.Path() + ": word twice: " + w);
     }
   }
@@ -182,6 +187,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     RefusedSound refused;
     refused.reason = v.reason;
     refused.afterSurnameOnly = listedHeads.count(word) != 0;
+    refused.asWrittenOnly = v.asWritten;
     auto readings = lexicon.Readings(word);
     // A head reads as in the longer words it opens (胡说 of 胡说八道).
     if (const auto head = heads.find(word); readings.empty() && head != heads.end())
@@ -237,14 +243,14 @@ void WriteRefusals(const std::string& path, const SoundReview& review) {
   std::ofstream out(path);
   if (!out) throw std::runtime_error("cannot write " + path);
   out << "# Every word the sound review refuses, with the sound a name is refused by (tones where they "
-         "decide).\nword\tverdict\tsound\treason\n";
+         "decide; 禁字 is refused only as written).\nword\tverdict\tsound\treason\n";
   for (const auto& [word, refused] : review.refusedWords) {
     std::string sound;
     for (size_t i = 0; i < refused.syllables.size(); ++i)
       sound += (i ? " " : "") + refused.syllables[i] +
                (refused.tones.empty() ? "" : std::to_string(refused.tones[i]));
-    out << word << '\t' << (refused.tones.empty() ? "禁" : "禁调") << '\t' << sound << '\t' << refused.reason
-        << '\n';
+    const char* verdict = refused.asWrittenOnly ? "禁字" : refused.tones.empty() ? "禁" : "禁调";
+    out << word << '\t' << verdict << '\t' << sound << '\t' << refused.reason << '\n';
   }
   if (!out) throw std::runtime_error("cannot write " + path);
 }

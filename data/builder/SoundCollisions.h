@@ -47,12 +47,14 @@ struct SoundCollision {
   std::string reason;
 };
 
-// A refused word: refused by its toneless syllables, or only where the tones match too.
+// A refused word: refused by its toneless syllables, only where the tones match too, or only where it
+// is written the same (温家 of 温家宝 after 温, while 温嘉 reads as a name of its own).
 struct RefusedSound {
   std::vector<std::string> syllables;  // toneless
   std::vector<int> tones;              // empty unless the tones decide
   std::string reason;
   bool afterSurnameOnly = false;  // a head of longer words, heard only after a surname
+  bool asWrittenOnly = false;     // two characters, refused as written and never by sound
 };
 
 struct SoundReview {
@@ -71,8 +73,8 @@ SoundReview ReviewSoundCollisions(const std::string& tablesDir, const std::vecto
 
 // The listing as TSV (word, sound, weight, places, verdict, reason), for the reviewer.
 void WriteCollisionListing(const std::string& path, const SoundReview& review);
-// Every refusal of the review as TSV (word, verdict, the sound it is refused by with its tones where
-// they decide: "luo2 li4", "wei xian"; reason), for the data check.
+// Every refusal of the review as TSV (word, verdict 禁, 禁调 or 禁字, the sound it is refused by with its
+// tones where they decide: "luo2 li4", "wei xian"; reason), for the data check.
 void WriteRefusals(const std::string& path, const SoundReview& review);
 
 }  // namespace databuild

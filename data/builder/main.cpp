@@ -130,8 +130,9 @@ int main(int argc, char** argv) {
           " heads of longer words (" + std::to_string(review.alreadyRefused) +
           " refused already by meaning, " + std::to_string(review.kept) + " kept and " +
           std::to_string(review.refused) + " refused in review); " + std::to_string(banned.reviewedWords) +
-          " words refused by sound in all, " + std::to_string(banned.wholeNameSounds.size()) +
-          " of them as a whole name.\n\n";
+          " words refused in all, " + std::to_string(banned.wholeNameSounds.size()) +
+          " of them by sound as a whole name and " + std::to_string(banned.writtenOnly) +
+          " only as written.\n\n";
     md += summary.extra + "\nCharacters the engine may propose, per stroke count:\n\n" + PoolSizes(dict);
     if (args.count("--summary")) {
       std::ofstream s(args["--summary"]);

@@ -5,10 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,55 +14,35 @@
 #include "cmake/TestPaths.h"
 #include "core/db/ResultDbKey.h"
 #include "data/builder/Dictionary.h"
+#include "data/builder/Text.h"
+#include "data/builder/Tsv.h"
 #include "platform/sqlite/SqliteDb.h"
 
 namespace {
 
 const std::string kDataDir = std::string(QTV_RUNTIME_DIR) + "/data";
 
-// A two-column reference table under tests/: character, expected value (comments and header skipped).
-std::vector<std::pair<std::string, std::string>> ReadReference(const std::string& name) {
-  std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + "/tests/" + name);
-  EXPECT_TRUE(in) << name;
-  std::vector<std::pair<std::string, std::string>> rows;
-  std::string line;
-  bool header = true;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    if (header) {
-      header = false;
-      continue;
-    }
-    const auto tab = line.find('\t');
-    rows.emplace_back(line.substr(0, tab), tab == std::string::npos ? std::string() : line.substr(tab + 1));
-  }
+// Where the tables lie: the source tree's data folder (tables/, tests/) and the build tree's data
+// folder, where the builder writes its listings beside its summary.
+const std::string kSourceDir = std::string(QTV_TEST_SOURCE_DIR) + "/";
+const std::string kListingDir = std::string(QTV_RUNTIME_DIR) + "/../data/";
+
+// The rows of a TSV table, each by its header's column names, read as the builder reads its tables
+// (comments and blank lines skipped); throws when the file cannot be read.
+std::vector<std::map<std::string, std::string>> ReadTable(const std::string& path) {
+  const auto table = databuild::TsvTable::Load(path);
+  std::vector<std::map<std::string, std::string>> rows(table.Size());
+  for (size_t r = 0; r < table.Size(); ++r)
+    for (size_t c = 0; c < table.Columns().size(); ++c) rows[r][table.Columns()[c]] = table.Row(r)[c];
   return rows;
 }
 
-// The rows of a TSV table (comments skipped), each by the header's column names; `path` from the
-// data folder of the source tree.
-std::vector<std::map<std::string, std::string>> ReadTable(const std::string& path) {
-  std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + "/" + path);
-  EXPECT_TRUE(in) << path;
-  const auto cells = [](const std::string& line) {
-    std::vector<std::string> out;
-    std::stringstream text(line);
-    for (std::string cell; std::getline(text, cell, '\t');) out.push_back(cell);
-    return out;
-  };
-  std::vector<std::string> header;
-  std::vector<std::map<std::string, std::string>> rows;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    if (header.empty()) {
-      header = cells(line);
-      continue;
-    }
-    const auto values = cells(line);
-    auto& row = rows.emplace_back();
-    for (size_t i = 0; i < header.size() && i < values.size(); ++i) row[header[i]] = values[i];
-  }
-  return rows;
+// The words of a cell that lists them apart by spaces (a row of names, a row of characters).
+std::vector<std::string> Words(const std::string& cell) {
+  std::vector<std::string> words;
+  for (auto& w : databuild::Split(cell, ' '))
+    if (!w.empty()) words.push_back(std::move(w));
+  return words;
 }
 
 class DataCheck : public ::testing::Test {
@@ -114,11 +92,12 @@ TEST_F(DataCheck, EveryCharacterHasStrokesReadingElementRankAndSex) {
 }
 
 TEST_F(DataCheck, KangxiStrokesOfWellKnownNameCharacters) {
-  const auto reference = ReadReference("kangxi_reference.tsv");
-  for (const auto& [ch, strokes] : reference) {
+  const auto reference = ReadTable(kSourceDir + "tests/kangxi_reference.tsv");
+  for (const auto& row : reference) {
+    const std::string& ch = row.at("char");
     auto stmt = name_->Query("select iBhNum from DICTINFO where sJtWord = ?", {ch});
     ASSERT_TRUE(stmt.Step()) << ch;
-    EXPECT_EQ(std::stoi(strokes), stmt.GetInt64(0)) << ch;
+    EXPECT_EQ(std::stoi(row.at("strokes")), stmt.GetInt64(0)) << ch;
   }
   EXPECT_GE(reference.size(), 150u);
 }
@@ -149,11 +128,12 @@ TEST_F(DataCheck, ElementsFollowTheRadicalSoundAndCalendarRules) {
 
 // The hand-reviewed elements: well-known name characters keep the element practice agrees on.
 TEST_F(DataCheck, ElementsOfWellKnownNameCharacters) {
-  const auto reference = ReadReference("element_reference.tsv");
-  for (const auto& [ch, element] : reference) {
+  const auto reference = ReadTable(kSourceDir + "tests/element_reference.tsv");
+  for (const auto& row : reference) {
+    const std::string& ch = row.at("char");
     auto q = name_->Query("select sWuXing, sWuXingRule from DICTINFO where sJtWord = ?", {ch});
     ASSERT_TRUE(q.Step()) << ch;
-    EXPECT_EQ(element, q.GetText(0)) << ch << " " << q.GetText(1);
+    EXPECT_EQ(row.at("element"), q.GetText(0)) << ch << " " << q.GetText(1);
   }
   EXPECT_GE(reference.size(), 40u);
   // A hand-fixed row keeps its reason rather than the rule it overrode.
@@ -237,8 +217,9 @@ TEST_F(DataCheck, FirstReadingIsTheOneNamesUse) {
   };
   for (const auto& [ch, reading] : cases) EXPECT_EQ(reading, firstReading(ch)) << ch;
   std::set<std::string> readInNames;
-  for (const auto& row : ReadTable("tables/name_readings.tsv")) readInNames.insert(row.at("char"));
-  for (const auto& row : ReadTable("tables/surnames.tsv")) {
+  for (const auto& row : ReadTable(kSourceDir + "tables/name_readings.tsv"))
+    readInNames.insert(row.at("char"));
+  for (const auto& row : ReadTable(kSourceDir + "tables/surnames.tsv")) {
     const std::string& surname = row.at("surname");
     const std::string& reading = row.at("reading");
     // The last character: a surname's characters are three bytes each.
@@ -255,7 +236,8 @@ TEST_F(DataCheck, FirstReadingIsTheOneNamesUse) {
 // syllable (with its tone where the tones decide) is refused right after the surname, which is the
 // first given character of the free roads and the one a family fixes (罗莉 as 萝莉, 吴赖 and 伍赖 as
 // 无赖); a two-character word is refused as written after any surname (危险 after 危, which the
-// surname list lacks); a three-character word refuses the whole name as the engine reads it.
+// surname list lacks), and one the review refuses only as written (禁字) so alone; a three-character
+// word refuses the whole name as the engine reads it.
 TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
   struct Sound {
     std::string syllable, tone;
@@ -276,46 +258,34 @@ TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
     wholeNames.insert(q.GetText(0));
   // The surnames' last characters by their own reading (a marked reading is one of the character's).
   std::map<std::string, Sound> surnames;
-  for (const auto& row : ReadTable("tables/surnames.tsv")) {
+  for (const auto& row : ReadTable(kSourceDir + "tables/surnames.tsv")) {
     const std::string& surname = row.at("surname");
     const std::string last = surname.substr(surname.size() - 3);
     const std::string marked = row.at("reading").substr(row.at("reading").rfind(' ') + 1);
     auto q = name_->Query("select sPronunciation, sPinYin, sTone from DICTINFO where sJtWord = ?", {last});
     ASSERT_TRUE(q.Step()) << surname;
-    const auto split = [](const std::string& text) {
-      std::vector<std::string> out;
-      std::stringstream cells(text);
-      for (std::string cell; std::getline(cells, cell, '|');) out.push_back(cell);
-      return out;
-    };
-    const auto marks = split(q.GetText(0)), plain = split(q.GetText(1)), tones = split(q.GetText(2));
+    const auto marks = databuild::Split(q.GetText(0), '|'), plain = databuild::Split(q.GetText(1), '|'),
+               tones = databuild::Split(q.GetText(2), '|');
     const auto at = std::find(marks.begin(), marks.end(), marked);
     ASSERT_NE(at, marks.end()) << surname << " " << marked;
     surnames[last] = {plain[at - marks.begin()], tones[at - marks.begin()]};
   }
 
-  std::ifstream refusals(std::string(QTV_RUNTIME_DIR) + "/../data/sound_refusals.tsv");
-  ASSERT_TRUE(refusals);
+  const auto refusals = ReadTable(kListingDir + "sound_refusals.tsv");
   std::vector<std::string> escaped;
-  long refusalsRead = 0;
-  for (std::string line; std::getline(refusals, line);) {
-    if (line.empty() || line[0] == '#' || line.rfind("word\t", 0) == 0) continue;
-    std::vector<std::string> cells;
-    std::stringstream cellText(line);
-    for (std::string cell; std::getline(cellText, cell, '\t');) cells.push_back(cell);
-    ASSERT_GE(cells.size(), 3u) << line;
-    ++refusalsRead;
-    const std::string& word = cells[0];
+  for (const auto& refusal : refusals) {
+    const std::string& word = refusal.at("word");
+    const std::string& verdict = refusal.at("verdict");
     std::vector<Sound> sound;
-    std::stringstream syllables(cells[2]);
-    for (std::string s; syllables >> s;) {
-      const bool toned = cells[1] == "禁调";
+    for (const std::string& s : Words(refusal.at("sound"))) {
+      const bool toned = verdict == "禁调";
       sound.push_back({toned ? s.substr(0, s.size() - 1) : s, toned ? s.substr(s.size() - 1) : ""});
     }
     const auto reads = [](const Sound& name, const Sound& word) {
       return name.syllable == word.syllable && (word.tone.empty() || name.tone == word.tone);
     };
     if (sound.size() == 2 && !(banned[word] & 2)) escaped.push_back(word + " as written");
+    if (verdict == "禁字") continue;  // refused as written alone (温家 of 温家宝; 温嘉 stays)
     for (const auto& [last, reading] : surnames) {
       if (!reads(reading, sound[0])) continue;
       if (sound.size() == 2) {
@@ -331,7 +301,7 @@ TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
       }
     }
   }
-  EXPECT_GT(refusalsRead, 1000);
+  EXPECT_GT(refusals.size(), 1000u);
   std::string shown;
   for (size_t i = 0; i < escaped.size() && i < 20; ++i) shown += escaped[i] + "; ";
   EXPECT_TRUE(escaped.empty()) << escaped.size() << " refused pairs proposed: " << shown;
@@ -486,21 +456,13 @@ TEST_F(DataCheck, BannedWordsCoverSurnameSoundsAndIllWordsBySound) {
 // builder wrote holds no unreviewed word), and its refusals are in the shipped database in all three
 // places a name reads as a word: the classic mocked names are refused by sound.
 TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
-  // The builder writes the listing beside its summary, in the build tree's data folder.
-  std::ifstream listing(std::string(QTV_RUNTIME_DIR) + "/../data/sound_collisions.tsv");
-  ASSERT_TRUE(listing);
-  std::string line;
   std::map<std::string, long> verdicts;
-  while (std::getline(listing, line)) {
-    if (line.empty() || line[0] == '#' || line.rfind("word\t", 0) == 0) continue;
-    std::vector<std::string> cells;
-    std::stringstream cellText(line);
-    for (std::string cell; std::getline(cellText, cell, '\t');) cells.push_back(cell);
-    ASSERT_GE(cells.size(), 5u) << line;
-    ++verdicts[cells[4]];
-    EXPECT_NE(cells[4], "?") << line;
-    if (cells[4] == "禁") {
-      EXPECT_EQ(cells.size(), 6u) << "a refusal without its reason: " << line;
+  for (const auto& row : ReadTable(kListingDir + "sound_collisions.tsv")) {
+    const std::string& verdict = row.at("verdict");
+    ++verdicts[verdict];
+    EXPECT_NE(verdict, "?") << row.at("word");
+    if (verdict == "禁") {
+      EXPECT_NE(row.at("reason"), "") << "a refusal without its reason: " << row.at("word");
     }
   }
   EXPECT_GT(verdicts["留"], 1000);
@@ -554,6 +516,13 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
       {"瑜汉", 3},
       {"宇颜", 3},  // 语言: an everyday word written with name characters
       {"岳飞", 2},  // a famous name after its surname
+      // The head of a leader's or a famous figure's name, written so after its surname (温家 of 温家宝,
+      // 毛泽 of 毛泽东, 武则 of 武则天); and 不 heard in 卜 through the tone (卜能 as 不能).
+      {"温家", 2},
+      {"毛泽", 2},
+      {"胡锦", 2},
+      {"武则", 2},
+      {"卜能", 2},
   };
   for (const auto& [word, place] : pairs) {
     EXPECT_EQ(place,
@@ -561,19 +530,29 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
                              {word}))
         << word;
   }
-  // Where only the same tones read as the word, names of other tones stay (周宇 is no 咒语, 高子 no
-  // 稿子, 徐佳 no 虚假, 黄妍 no 谎言, 郭敏 no 过敏, 王冠 no 网管, 雨逸 no 雨衣, 子墨 no 自摸, 雨涵 no
-  // 愚汉, and 任书 no 认输, as the surname reads Rén); and a star's name is heard only whole, so the
-  // surname with the star's first given character stays (周星辰 is no 周星驰, 陈冠霖 no 陈冠希).
+  // Names that must stay. Where only the same tones read as the word, names of other tones stay (周宇
+  // is no 咒语, 高子 no 稿子, 徐佳 no 虚假, 黄妍 no 谎言, 郭敏 no 过敏, 王冠 no 网管, 雨逸 no 雨衣, 子墨
+  // no 自摸, 雨涵 no 愚汉, and 任书 no 认输, as the surname reads Rén), as do those a surname makes
+  // with a fixed character (钱贵 and 钱桂 are no 潜规, 秦柳 no 禽流, 季笃 no 嫉妒, 顾佐 no 故作, 佟菊 no
+  // 同居, 叶守 and 叶寿 no 野兽, 罗缇 no 裸体, 马蜜 no 妈咪). A star's name is heard only whole, so the
+  // surname with the star's first given character stays (周星辰 is no 周星驰, 陈冠霖 no 陈冠希); the
+  // head of a leader's or a famous figure's name only as written (温嘉 and 温佳 are no 温家, 胡瑾 no
+  // 胡锦, 邓晓 no 邓小, 武泽 no 武则, 林岱 no 林黛). A famous mountain or a city whose name reads as a
+  // good name is no mockery (黄珊 黄山, 周珊 舟山, 卢珊 庐山, 唐珊 唐山, 金珊 金山, 萧珊 萧山, 秦凰 秦皇).
   for (const char* word : {"周宇", "高子", "徐佳", "黄妍", "郭敏", "王冠", "雨逸", "子墨", "雨涵", "任书",
-                           "周星", "陈冠", "易建"}) {
+                           "钱贵", "钱桂", "秦柳", "季笃", "顾佐", "顾祚", "佟菊", "叶守", "叶寿", "罗缇",
+                           "马蜜", "周星", "陈冠", "易建", "温嘉", "温佳", "胡瑾", "邓晓", "武泽", "林岱",
+                           "黄珊", "周珊", "卢珊", "唐珊", "金珊", "萧珊", "秦凰"}) {
     EXPECT_EQ(0, Scalar(*name_, "select coalesce(max(iScope), 0) & 3 from DEROGATORYWORD where sBadWord = ?",
                         {word}))
         << word;
   }
-  // The whole name: the surname's last character and the two given characters by their sound.
+  // The whole name: the surname's last character and the two given characters by their sound, the
+  // famous names whose heads are refused only as written among them (温嘉宝 reads as 温家宝).
   for (const char* sound :
-       {"du zi teng", "zhu yi qun", "wei sheng jin", "liu de hua", "pan jin lian", "xiao bai lian"}) {
+       {"du zi teng", "zhu yi qun", "wei sheng jin", "liu de hua", "pan jin lian", "xiao bai lian",
+        "wen jia bao", "mao ze dong", "hu jin tao", "deng xiao ping", "zhou en lai", "wu ze tian",
+        "chen shui bian", "sun wu kong", "qian gui ze", "tang niao bing"}) {
     EXPECT_EQ(
         1, Scalar(*name_, "select count(*) from DEROGATORYSOUND where sSound = ? and sReason <> ''", {sound}))
         << sound;
@@ -623,16 +602,11 @@ TEST_F(DataCheck, CuratedNamesDifferInRadicalAndMeaning) {
 // sexes nor offers one pair in both orders.
 TEST_F(DataCheck, CuratedNamesAvoidRejectedAndCrossSexNames) {
   int checked = 0;
-  for (const char* file : {"/tests/rejected_names.tsv", "/tables/rejected_pairs.tsv"}) {
-    std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + file);
-    ASSERT_TRUE(in) << file;
-    std::string line;
-    while (std::getline(in, line)) {
-      if (line.empty() || line[0] == '#' || line.rfind("sex\t", 0) == 0) continue;
-      const auto tab = line.find('\t');
-      const std::string sex = line.substr(0, tab);
-      std::istringstream names(line.substr(tab + 1));
-      for (std::string name; names >> name; ++checked) {
+  for (const char* file : {"tests/rejected_names.tsv", "tables/rejected_pairs.tsv"}) {
+    for (const auto& row : ReadTable(kSourceDir + file)) {
+      const std::string& sex = row.at("sex");
+      for (const std::string& name : Words(row.at("names"))) {
+        ++checked;
         EXPECT_EQ(0, Scalar(*name_,
                             "select count(*) from NameLevels where sSex = ? and (sFirstName || sSecName = ? "
                             "or sFirstName = ? or sSecName = ?)",
@@ -662,15 +636,11 @@ TEST_F(DataCheck, CuratedNamesAvoidRejectedAndCrossSexNames) {
 
 // The names added by hand after a reading (tables/added_names.tsv) are curated names of their sex.
 TEST_F(DataCheck, CuratedNamesHoldTheNamesAddedByHand) {
-  std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + "/tables/added_names.tsv");
-  ASSERT_TRUE(in);
   int checked = 0;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#' || line.rfind("sex\t", 0) == 0) continue;
-    const auto tab = line.find('\t');
-    const std::string sex = line.substr(0, tab);
-    std::istringstream names(line.substr(tab + 1));
-    for (std::string name; names >> name; ++checked) {
+  for (const auto& row : ReadTable(kSourceDir + "tables/added_names.tsv")) {
+    const std::string& sex = row.at("sex");
+    for (const std::string& name : Words(row.at("names"))) {
+      ++checked;
       EXPECT_EQ(
           1, Scalar(*name_, "select count(*) from NameLevels where sSex = ? and sFirstName || sSecName = ?",
                     {sex, name}))
@@ -686,19 +656,10 @@ TEST_F(DataCheck, CuratedNamesHoldTheNamesAddedByHand) {
 // would shortlist first (伟越 英杰 强智 after 彬涵 康皓); and the codes shown as groups (20 names or
 // more) still begin with many first characters, not the best-loved few twice over.
 TEST_F(DataCheck, CuratedCodesPutReviewedOldAndFlatCharactersLastAndStayVaried) {
-  std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + "/tables/variety_review.tsv");
-  ASSERT_TRUE(in);
   std::map<std::string, std::set<std::string>> lateFirst, lateSecond;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#' || line.rfind("sex\t", 0) == 0) continue;
-    std::istringstream cells(line);
-    std::string sex, verdict, reason, chars;
-    std::getline(cells, sex, '\t');
-    std::getline(cells, verdict, '\t');
-    std::getline(cells, reason, '\t');
-    std::getline(cells, chars);
-    std::istringstream list(chars);
-    for (std::string ch; list >> ch;) {
+  for (const auto& row : ReadTable(kSourceDir + "tables/variety_review.tsv")) {
+    const std::string &sex = row.at("sex"), &verdict = row.at("verdict");
+    for (const std::string& ch : Words(row.at("chars"))) {
       if (verdict != "留") lateFirst[sex].insert(ch);
       if (verdict == "旧") lateSecond[sex].insert(ch);
     }
@@ -749,14 +710,8 @@ TEST_F(DataCheck, CuratedCodesPutReviewedOldAndFlatCharactersLastAndStayVaried) 
 // hand are read one by one and stand where they are.
 TEST_F(DataCheck, ShownCodesFillWithFirstLevelPairs) {
   std::set<std::pair<std::string, std::string>> byHand;
-  std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + "/tables/added_names.tsv");
-  ASSERT_TRUE(in);
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#' || line.rfind("sex\t", 0) == 0) continue;
-    const auto tab = line.find('\t');
-    std::istringstream names(line.substr(tab + 1));
-    for (std::string name; names >> name;) byHand.insert({line.substr(0, tab), name});
-  }
+  for (const auto& row : ReadTable(kSourceDir + "tables/added_names.tsv"))
+    for (const std::string& name : Words(row.at("names"))) byHand.insert({row.at("sex"), name});
   ASSERT_GT(byHand.size(), 50u);
 
   struct Name {
@@ -905,20 +860,9 @@ TEST_F(DataCheck, EnglishSearchKeysFindNames) {
 // The grade follows the name's rank within its sex in the name counts, in the bands of the page's
 // top10 / top50 / top100 / top500 lists.
 TEST_F(DataCheck, EnglishGradesFollowTheRanks) {
-  std::ifstream in(std::string(QTV_TEST_SOURCE_DIR) + "/tables/english_given_names.tsv");
-  ASSERT_TRUE(in) << "english_given_names.tsv";
   std::map<std::pair<std::string, std::string>, int> rank;
-  std::string line;
-  while (std::getline(in, line)) {
-    std::vector<std::string> cells;
-    for (size_t start = 0, tab;; start = tab + 1) {
-      tab = line.find('\t', start);
-      cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-      if (tab == std::string::npos) break;
-    }
-    if (cells.size() == 4 && cells[0] != "name")
-      rank[{cells[0], cells[1] == "F" ? "女" : "男"}] = std::stoi(cells[3]);
-  }
+  for (const auto& row : ReadTable(kSourceDir + "tables/english_given_names.tsv"))
+    rank[{row.at("name"), row.at("sex") == "F" ? "女" : "男"}] = std::stoi(row.at("rank"));
   auto q = name_->Query("select sEngLishName, sSex, iGrade from EngLishName");
   int checked = 0;
   while (q.Step()) {
