@@ -4,9 +4,7 @@
 #include <json/value.h>
 #include <openssl/rand.h>
 
-#include <algorithm>
 #include <cctype>
-#include <ctime>
 
 #include "account/AccountConfig.h"
 #include "account/Digest.h"
@@ -25,14 +23,6 @@ namespace server {
 namespace pk = zukclient::packet;
 
 namespace {
-
-// The addresses whose failed packet logins are counted for the captcha: past this many, those quiet
-// for a quarter of an hour are forgotten.
-constexpr size_t kMaxCountedAddresses = 20000;
-
-int64_t UnixNow() {
-  return static_cast<int64_t>(std::time(nullptr));
-}
 
 std::string RandomAlnum(size_t n) {
   static const char kChars[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789";
@@ -137,7 +127,10 @@ std::string CaptchaPicture(const std::string& code) {
 }
 
 AccountPlatform::AccountPlatform(std::shared_ptr<AccountStore> store, AccountOptions options)
-    : store_(std::move(store)), options_(std::move(options)), sessions_({}, options_.packetSessions) {}
+    : store_(std::move(store)),
+      options_(std::move(options)),
+      sessions_({}, options_.packetSessions),
+      failures_(options_.failuresBeforeCaptcha) {}
 
 std::string AccountPlatform::LastCaptchaCode() {
   std::lock_guard lock(mutex_);
@@ -192,27 +185,6 @@ void AccountPlatform::HandlePacket(const httplib::Request& req, httplib::Respons
   res.set_content(reply, "application/octet-stream");
 }
 
-bool AccountPlatform::NeedsCaptcha(const std::string& peer) {
-  if (options_.captchaAlways) return true;
-  auto it = failures_.find(peer);
-  if (it == failures_.end()) return false;
-  if (UnixNow() - it->second.second > 900) {
-    failures_.erase(it);
-    return false;
-  }
-  return it->second.first >= options_.failuresBeforeCaptcha;
-}
-
-void AccountPlatform::CountFailure(const std::string& peer, bool askCaptcha) {
-  if (failures_.size() >= kMaxCountedAddresses) {  // bound the table: forget what has gone stale
-    for (auto it = failures_.begin(); it != failures_.end();)
-      it = UnixNow() - it->second.second > 900 ? failures_.erase(it) : std::next(it);
-  }
-  auto& entry = failures_[peer];
-  entry.first = std::max(entry.first + 1, askCaptcha ? options_.failuresBeforeCaptcha : 0);
-  entry.second = UnixNow();
-}
-
 std::string AccountPlatform::PacketInit(const std::string& body, const std::string& peer) {
   auto request = pk::ParseInit(body);
   if (!request) return {};
@@ -231,12 +203,12 @@ std::string AccountPlatform::PacketInit(const std::string& body, const std::stri
   std::string token = RandomAlnum(8);
   {
     std::lock_guard lock(mutex_);
-    if (NeedsCaptcha(peer)) {
+    if (options_.captchaAlways || failures_.NeedsCaptcha(peer)) {
       session.captcha = RandomDigits(4);
       lastCaptcha_ = session.captcha;
       reply.picture = CaptchaPicture(session.captcha);
     }
-    sessions_.Open(token, platform::listener::ClientAddressKey(peer), session);
+    sessions_.Open(token, peer, session);
   }
   reply.code = pk::kInitOk;
   reply.token = token;
@@ -287,7 +259,7 @@ std::string AccountPlatform::PacketLogin(const std::string& body, const std::str
       // takes this answer to a login without one as the platform asking for one, and this address's
       // next initialisation brings the picture.
       std::lock_guard lock(mutex_);
-      CountFailure(peer, true);
+      failures_.Count(peer, true);
       reply.code = pk::kBadCaptcha;
     } else {
       reply.code = pk::kTooManyLogins;  // the client says "登录次数太多"
@@ -297,14 +269,14 @@ std::string AccountPlatform::PacketLogin(const std::string& body, const std::str
   auto uid = store_->CheckPassword(user, proof);
   if (!uid) {
     std::lock_guard lock(mutex_);
-    CountFailure(peer);
+    failures_.Count(peer);
     reply.code = pk::kBadUser;
     return pk::BuildReply(reply, false);
   }
   throttle_.Succeeded(user, address);
   {
     std::lock_guard lock(mutex_);
-    failures_.erase(peer);
+    failures_.Clear(peer);
   }
   reply.code = pk::kLoginOk;
   reply.payloadHex = zukclient::BytesToHex(zukclient::DesEncrypt(store_->NewTicket(*uid), session.desKey));

@@ -4,7 +4,6 @@
 // single-use codes, and the registration, access and invitation pages.
 #include <json/value.h>
 
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,6 +11,7 @@
 #include "server/AccountOptions.h"
 #include "server/AccountStore.h"
 #include "server/LoginThrottle.h"
+#include "server/PacketFailures.h"
 #include "server/PacketSessions.h"
 #include "server/Service.h"
 
@@ -38,10 +38,6 @@ private:
   void HandlePacket(const httplib::Request& req, httplib::Response& res);
   std::string PacketInit(const std::string& body, const std::string& peer);
   std::string PacketLogin(const std::string& body, const std::string& peer);
-  bool NeedsCaptcha(const std::string& peer);
-  // A failed packet login of `peer`; enough of them, or `askCaptcha`, and its initialisations bring a
-  // captcha.
-  void CountFailure(const std::string& peer, bool askCaptcha = false);
 
   void HandleCookieLogin(const httplib::Request& req, httplib::Response& res);
   void HandlePasswordLogin(const httplib::Request& req, httplib::Response& res);
@@ -57,8 +53,8 @@ private:
   std::shared_ptr<AccountStore> store_;
   AccountOptions options_;
   std::mutex mutex_;
-  PacketSessions sessions_;                                  // by token
-  std::map<std::string, std::pair<int, int64_t>> failures_;  // by peer address: count, last time
+  PacketSessions sessions_;  // by token
+  PacketFailures failures_;
   std::string lastCaptcha_;
   LoginThrottle throttle_;
 };

@@ -1,13 +1,11 @@
 #include "server/LoginThrottle.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
-#include <chrono>
-#include <cstring>
-#include <vector>
+#include <limits>
 
+#include "platform/core/SteadyClock.h"
 #include "platform/listener/ConnectionHub.h"
+#include "server/DropOldestTenth.h"
 
 namespace server {
 
@@ -19,9 +17,7 @@ void LoginThrottle::SetClock(Clock clock) {
 }
 
 int64_t LoginThrottle::Now() const {
-  if (clock_) return clock_();
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  return clock_ ? clock_() : platform::SteadyMs();
 }
 
 void LoginThrottle::Refresh(Entry& entry, const ThrottlePolicy& policy, int64_t now) {
@@ -43,15 +39,9 @@ void LoginThrottle::MakeRoom(Table& table, const ThrottlePolicy& policy, int64_t
   for (auto it = table.begin(); it != table.end();)
     it = now - it->second.lastMs > policy.forgetMs && now >= it->second.blockedUntilMs ? table.erase(it)
                                                                                        : std::next(it);
-  if (table.size() < kMaxEntries) return;
   // Still full of recent failures: forget the tenth that has been quiet the longest.
-  std::vector<int64_t> times;
-  times.reserve(table.size());
-  for (const auto& [key, entry] : table) times.push_back(entry.lastMs);
-  auto cut = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 10);
-  std::nth_element(times.begin(), cut, times.end());
-  for (auto it = table.begin(); it != table.end();)
-    it = it->second.lastMs <= *cut ? table.erase(it) : std::next(it);
+  if (table.size() >= kMaxEntries)
+    DropOldestTenth(table, [](const auto& entry) { return entry.second.lastMs; });
 }
 
 void LoginThrottle::Count(Table& table, const std::string& key, const ThrottlePolicy& policy, int64_t now) {
@@ -80,23 +70,10 @@ std::string PairKey(const std::string& account, const std::string& address) {
   return account + '\n' + address;
 }
 
-// The network a client address belongs to, as a provider hands them out in one place: an IPv4 /16
-// (also of an IPv4 address written as IPv6), an IPv6 /32. `client` may be an address key ("…/64").
+// The network whose share of captcha turns a client takes; `client` may be its address key.
 std::string NetworkKey(const std::string& client) {
-  const std::string address = client.substr(0, client.find('/'));
-  unsigned char v4[4] = {};
-  char text[INET6_ADDRSTRLEN] = {};
-  if (inet_pton(AF_INET, address.c_str(), v4) != 1) {
-    in6_addr v6{};
-    if (inet_pton(AF_INET6, address.c_str(), &v6) != 1) return client;
-    if (!IN6_IS_ADDR_V4MAPPED(&v6)) {
-      std::memset(v6.s6_addr + 4, 0, 12);
-      return std::string(inet_ntop(AF_INET6, &v6, text, sizeof text)) + "/32";
-    }
-    std::memcpy(v4, v6.s6_addr + 12, 4);
-  }
-  v4[2] = v4[3] = 0;
-  return std::string(inet_ntop(AF_INET, v4, text, sizeof text)) + "/16";
+  return platform::listener::ClientNetworkKey(client, LoginThrottle::kNetworkBitsIpv4,
+                                              LoginThrottle::kNetworkBitsIpv6);
 }
 
 }  // namespace
@@ -152,17 +129,11 @@ int LoginThrottle::CaptchaTurnsTaken(const std::string& account, const std::stri
 }
 
 void LoginThrottle::Note(Record& record, const std::string& key, std::pair<std::string, int64_t> entry,
-                         size_t keep) {
-  if (record.size() >= kMaxEntries && !record.count(key)) {
-    std::vector<int64_t> times;
-    times.reserve(record.size());
-    for (const auto& [name, list] : record) times.push_back(list.back().second);
-    auto cut = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 10);
-    std::nth_element(times.begin(), cut, times.end());
-    for (auto it = record.begin(); it != record.end();)
-      it = it->second.back().second <= *cut ? record.erase(it) : std::next(it);
-  }
+                         size_t keep, int64_t lifeMs) {
+  if (record.size() >= kMaxEntries && !record.count(key))
+    DropOldestTenth(record, [](const auto& item) { return item.second.back().second; });
   Known& list = record[key];
+  std::erase_if(list, [&](const auto& noted) { return entry.second - noted.second > lifeMs; });
   list.push_back(std::move(entry));
   if (list.size() > keep) list.erase(list.begin());
 }
@@ -170,7 +141,7 @@ void LoginThrottle::Note(Record& record, const std::string& key, std::pair<std::
 void LoginThrottle::Remember(const std::string& account, const std::string& address, int64_t now) {
   if (auto known = known_.find(account); known != known_.end())
     std::erase_if(known->second, [&](const auto& entry) { return entry.first == address; });
-  Note(known_, account, {address, now}, kKnownAddressesPerAccount);
+  Note(known_, account, {address, now}, kKnownAddressesPerAccount, kKnownAddressMs);
 }
 
 LoginThrottle::Verdict LoginThrottle::Check(const std::string& account, const std::string& client) {
@@ -195,7 +166,9 @@ LoginThrottle::Verdict LoginThrottle::Attempt(const std::string& account, const 
   auto whole = accounts_.find(account);
   if (aheadOfTurns) {
     whole->second.newAddressAtMs = std::max(whole->second.newAddressAtMs, now) + kNewAddressEveryMs;
-    Note(captchaTurns_, account, {network, now}, kCaptchaAheadMs / kNewAddressEveryMs + 1);
+    // Kept by age alone: the turns in one kCaptchaAheadMs are few, for each pushes the next back and
+    // none is taken kCaptchaAheadMs ahead; at most 2 * kCaptchaAheadMs / kNewAddressEveryMs (48).
+    Note(captchaTurns_, account, {network, now}, std::numeric_limits<size_t>::max(), kCaptchaAheadMs);
   } else if (whole != accounts_.end() && whole->second.failures >= kNewAddressAfter &&
              IsNewAddress(account, address, now)) {
     whole->second.newAddressAtMs = now + kNewAddressEveryMs;

@@ -67,6 +67,9 @@ public:
   // to leave the owner none. The few people who sign in to one account seldom share a network with
   // someone attacking it. A try that signs in gives its network's turn back.
   static constexpr int kCaptchaTurnsPerNetwork = 2;
+  // That network, as the leading bits of an address.
+  static constexpr int kNetworkBitsIpv4 = 16;
+  static constexpr int kNetworkBitsIpv6 = 32;
   // The addresses an account signed in from that let its owner past that wait: the latest few of
   // each account (home, work, a phone), for as long as a family goes without signing in.
   static constexpr size_t kKnownAddressesPerAccount = 8;
@@ -126,10 +129,11 @@ private:
   bool IsNewAddress(const std::string& account, const std::string& address, int64_t now);
   void Remember(const std::string& account, const std::string& address, int64_t now);
   using Record = std::unordered_map<std::string, Known>;
-  // Adds `entry` to the list of `key`, the latest last, at most `keep` of them; a full record forgets
-  // the keys whose latest entry is oldest, a tenth at a time.
-  static void Note(Record& record, const std::string& key, std::pair<std::string, int64_t> entry,
-                   size_t keep);
+  // Adds `entry` to the list of `key`, the latest last, forgetting those noted more than `lifeMs`
+  // before it and all but the latest `keep`; a full record forgets the keys whose latest entry is
+  // oldest, a tenth at a time.
+  static void Note(Record& record, const std::string& key, std::pair<std::string, int64_t> entry, size_t keep,
+                   int64_t lifeMs);
 
   std::mutex mutex_;
   Clock clock_;

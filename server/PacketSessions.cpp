@@ -1,39 +1,32 @@
 #include "server/PacketSessions.h"
 
 #include <algorithm>
-#include <chrono>
+
+#include "platform/core/SteadyClock.h"
+#include "platform/listener/ConnectionHub.h"
 
 namespace server {
-
-bool PacketSessions::RankOrder::operator()(const Rank& a, const Rank& b) const {
-  if (std::get<0>(a) != std::get<0>(b)) return std::get<0>(a) > std::get<0>(b);
-  return std::tie(std::get<1>(a), std::get<2>(a)) < std::tie(std::get<1>(b), std::get<2>(b));
-}
 
 PacketSessions::PacketSessions(Clock clock, size_t maxSessions)
     : clock_(std::move(clock)), maxSessions_(std::max<size_t>(maxSessions, 1)) {}
 
 int64_t PacketSessions::Now() const {
-  if (clock_) return clock_();
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  return clock_ ? clock_() : platform::SteadyMs();
 }
 
-PacketSessions::Rank PacketSessions::RankOf(const std::string& address, const Orders& orders) {
-  return {orders.size(), *orders.begin(), address};
+std::string PacketSessions::NetworkOf(const std::string& client) {
+  return platform::listener::ClientNetworkKey(client, kNetworkBitsIpv4, kNetworkBitsIpv6);
 }
 
 void PacketSessions::Drop(uint64_t order) {
   auto token = byOrder_.find(order);
   if (token == byOrder_.end()) return;
   auto entry = byToken_.find(token->second);
-  auto held = byAddress_.find(entry->second.address);
-  ranks_.erase(RankOf(held->first, held->second));
-  held->second.erase(order);
-  if (held->second.empty())
-    byAddress_.erase(held);
-  else
-    ranks_.insert(RankOf(held->first, held->second));
+  const Entry& dropped = entry->second;
+  byNetwork_.Remove(dropped.network, order);
+  auto inNetwork = byAddress_.find(dropped.network);
+  inNetwork->second.Remove(dropped.address, order);
+  if (!inNetwork->second.Busiest()) byAddress_.erase(inNetwork);
   byToken_.erase(entry);
   byOrder_.erase(token);
 }
@@ -46,20 +39,24 @@ void PacketSessions::DropExpired(int64_t now) {
   }
 }
 
-void PacketSessions::Open(const std::string& token, const std::string& address, Session session) {
+void PacketSessions::Open(const std::string& token, const std::string& client, Session session) {
   const int64_t now = Now();
   DropExpired(now);
   End(token);
-  if (auto held = byAddress_.find(address); held != byAddress_.end() && held->second.size() >= kMaxPerAddress)
-    Drop(*held->second.begin());
-  while (byToken_.size() >= maxSessions_) Drop(std::get<1>(*ranks_.begin()));
+  const std::string address = platform::listener::ClientAddressKey(client);
+  const std::string network = NetworkOf(client);
+  if (auto inNetwork = byAddress_.find(network);
+      inNetwork != byAddress_.end() && inNetwork->second.Held(address) >= kMaxPerAddress)
+    Drop(inNetwork->second.Oldest(address));
+  while (byToken_.size() >= maxSessions_) {
+    const Ranked& inNetwork = byAddress_.at(*byNetwork_.Busiest());
+    Drop(*inNetwork.First());
+  }
   const uint64_t order = nextOrder_++;
-  Orders& orders = byAddress_[address];
-  if (!orders.empty()) ranks_.erase(RankOf(address, orders));
-  orders.insert(order);
-  ranks_.insert(RankOf(address, orders));
+  byNetwork_.Add(network, order, order);
+  byAddress_[network].Add(address, order, order);
   byOrder_.emplace(order, token);
-  byToken_[token] = Entry{std::move(session), address, order, now};
+  byToken_[token] = Entry{std::move(session), address, network, order, now};
 }
 
 const PacketSessions::Session* PacketSessions::Find(const std::string& token) {
@@ -73,9 +70,10 @@ void PacketSessions::End(const std::string& token) {
   if (entry != byToken_.end()) Drop(entry->second.order);
 }
 
-size_t PacketSessions::Held(const std::string& address) const {
-  auto held = byAddress_.find(address);
-  return held == byAddress_.end() ? 0 : held->second.size();
+size_t PacketSessions::Held(const std::string& client) const {
+  auto inNetwork = byAddress_.find(NetworkOf(client));
+  return inNetwork == byAddress_.end() ? 0
+                                       : inNetwork->second.Held(platform::listener::ClientAddressKey(client));
 }
 
 }  // namespace server

@@ -2,17 +2,19 @@
 // The packet login's sessions under way: an initialisation opens one (its DES key, its captcha) and
 // the login after it ends it. Initialisations cost a client nothing, and one with no login after it
 // holds its place for minutes, so the table is bounded twice: each client address holds only a few,
-// and a full table makes room for a newcomer by dropping sessions still open (those of the address
-// holding most, its oldest first) rather than refusing him. A flood of initialisations from one
-// address or many then drops the flooders' own sessions, and a login from any other address goes on.
+// and a full table makes room for a newcomer by dropping sessions still open: of the network holding
+// most, there of the address holding most, its oldest first (platform::listener::BusiestFirst at
+// both steps). A flood of initialisations from one address, or from many addresses of one network,
+// then drops the flooders' own sessions, and a login from any other network goes on; only a flood
+// from a great many networks at once reaches other people's sessions, the oldest first.
 // Not locked: its owner holds its own lock around every call.
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
-#include <tuple>
 #include <unordered_map>
+
+#include "platform/listener/BusiestFirst.h"
 
 namespace server {
 
@@ -31,6 +33,14 @@ public:
   // customers, and still has far fewer logins under way at once. Past this an address's oldest
   // session is dropped, which only that address can miss.
   static constexpr size_t kMaxPerAddress = 256;
+  // A full table gives up sessions by network first: what a provider hands out in one place, an IPv4
+  // /16 or an IPv6 /32, as LoginThrottle shares out captcha turns. Not a /48: a /32 holds 65,536 of
+  // them, so whoever holds one (a provider, or anyone registered as one) could open a session from
+  // each and tie every other network; few hold addresses in thousands of /32s. What it costs: a flood
+  // of one session from each of many addresses of a network may also drop the sessions of others
+  // there who began their login before it.
+  static constexpr int kNetworkBitsIpv4 = 16;
+  static constexpr int kNetworkBitsIpv6 = 32;
 
   struct Session {
     std::string desKey;
@@ -40,36 +50,31 @@ public:
   // `maxSessions`: tests fill a smaller table.
   explicit PacketSessions(Clock clock = {}, size_t maxSessions = kMaxSessions);
 
-  // Opens the session `token` for the client address key `address`, making room as above; a session
-  // already under that token is replaced.
-  void Open(const std::string& token, const std::string& address, Session session);
+  // Opens the session `token` for the client at `client` (its address, or its ClientAddressKey),
+  // making room as above; a session already under that token is replaced.
+  void Open(const std::string& token, const std::string& client, Session session);
   // The open session of `token`, or nullptr (never opened, ended, dropped or past its life). The
   // pointer holds until the next call.
   const Session* Find(const std::string& token);
   // Ends the session of `token`, if open.
   void End(const std::string& token);
-  // Sessions open, and those of one address.
+  // Sessions open, and those of one client address (counted by its key).
   size_t Size() const { return byToken_.size(); }
-  size_t Held(const std::string& address) const;
+  size_t Held(const std::string& client) const;
 
 private:
   struct Entry {
     Session session;
-    std::string address;
+    std::string address;  // its key
+    std::string network;
     uint64_t order = 0;  // when it was opened, among all sessions
     int64_t openedMs = 0;
   };
-  // An address with its sessions (their orders, the oldest first).
-  using Orders = std::set<uint64_t>;
-  // Which address gives up a session first: the one holding most, then the one whose oldest session
-  // is oldest.
-  using Rank = std::tuple<size_t, uint64_t, std::string>;
-  struct RankOrder {
-    bool operator()(const Rank& a, const Rank& b) const;
-  };
+  // Sessions by order, ranked to give one up.
+  using Ranked = platform::listener::BusiestFirst<uint64_t>;
 
   int64_t Now() const;
-  static Rank RankOf(const std::string& address, const Orders& orders);
+  static std::string NetworkOf(const std::string& client);
   void Drop(uint64_t order);
   void DropExpired(int64_t now);
 
@@ -78,8 +83,8 @@ private:
   uint64_t nextOrder_ = 0;
   std::unordered_map<std::string, Entry> byToken_;
   std::map<uint64_t, std::string> byOrder_;  // token by order: the oldest first
-  std::unordered_map<std::string, Orders> byAddress_;
-  std::set<Rank, RankOrder> ranks_;
+  Ranked byNetwork_;
+  std::unordered_map<std::string, Ranked> byAddress_;  // by network: its sessions by address
 };
 
 }  // namespace server

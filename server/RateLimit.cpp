@@ -1,10 +1,11 @@
 #include "server/RateLimit.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <vector>
+
+#include "platform/core/SteadyClock.h"
 
 namespace server {
 
@@ -12,9 +13,7 @@ RateLimit::RateLimit(double burst, double perSecond, Clock clock)
     : burst_(burst), perSecond_(perSecond), clock_(std::move(clock)) {}
 
 int64_t RateLimit::Now() const {
-  if (clock_) return clock_();
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  return clock_ ? clock_() : platform::SteadyMs();
 }
 
 void RateLimit::Fill(Bucket& bucket, int64_t now) const {

@@ -10,6 +10,7 @@
 #include "platform/json/JsonText.h"
 #include "platform/listener/ConnectionHub.h"
 #include "server/Cookies.h"
+#include "server/DropOldestTenth.h"
 #include "server/HeadPicture.h"
 #include "share/ShareProtocol.h"
 
@@ -60,20 +61,6 @@ constexpr double kPostsPerSecond = 1.0 / 30;
 // A device number is 32 characters, a platform session id fewer; a nonce 32.
 constexpr size_t kMaxIdentityBytes = 128;
 constexpr size_t kMaxNonceBytes = 64;
-
-// Drops the entries of `table` used longest ago: at least a tenth of it, so a full table is not
-// sorted again at every new entry.
-template <class Table, class LastUsed>
-void DropLeastRecentlyUsed(Table& table, LastUsed lastUsed) {
-  if (table.empty()) return;
-  std::vector<int64_t> used;
-  used.reserve(table.size());
-  for (const auto& entry : table) used.push_back(lastUsed(entry));
-  auto cut = used.begin() + static_cast<std::ptrdiff_t>(used.size() / 10);
-  std::nth_element(used.begin(), cut, used.end());
-  const int64_t upTo = *cut;
-  std::erase_if(table, [&](const auto& entry) { return lastUsed(entry) <= upTo; });
-}
 
 void TooMany(httplib::Response& res, int64_t waitMs) {
   res.set_header("Retry-After", std::to_string(RateLimit::RetryAfterSeconds(waitMs)));
@@ -157,7 +144,7 @@ void ShareService::MakeSessionRoom(int64_t now) {
                 [&](const auto& entry) { return now - entry.second.lastUsedMs > limits_.sessionIdleMs; });
   // Still full of live sessions: the least recently used tenth goes.
   if (sessions_.size() >= limits_.maxSessions)
-    DropLeastRecentlyUsed(sessions_, [](const auto& entry) { return entry.second.lastUsedMs; });
+    DropOldestTenth(sessions_, [](const auto& entry) { return entry.second.lastUsedMs; });
 }
 
 bool ShareService::UseBinding(const std::string& identity, int snstype, int64_t now) {
@@ -169,7 +156,7 @@ bool ShareService::UseBinding(const std::string& identity, int snstype, int64_t 
 
 void ShareService::Bind(const std::string& identity, int snstype, int64_t now) {
   if (!bindings_.count({identity, snstype}) && bindings_.size() >= limits_.maxBindings)
-    DropLeastRecentlyUsed(bindings_, [](const auto& entry) { return entry.second; });
+    DropOldestTenth(bindings_, [](const auto& entry) { return entry.second; });
   bindings_[{identity, snstype}] = now;
 }
 

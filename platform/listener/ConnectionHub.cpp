@@ -20,6 +20,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/core/SteadyClock.h"
+
 namespace platform::listener {
 
 namespace {
@@ -30,11 +32,6 @@ constexpr size_t kReadChunk = 16 * 1024;
 constexpr int kDrainMs = 2000;
 constexpr int kSweepMs = 100;
 constexpr int kCatchUpMs = 100;
-
-int64_t NowMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 // Our threads write to sockets the peer may have closed: that must be an error, not a signal.
 void BlockBrokenPipe() {
@@ -92,22 +89,47 @@ bool PeerOf(int fd, std::string* text, int* port, std::string* key) {
   return true;
 }
 
+// An address (or a ClientAddressKey) cut to its first bits: `ipv4Bits` of an IPv4 address (also one
+// written as IPv6), `ipv6Bits` of an IPv6 one. False when the text is no address.
+struct CutAddress {
+  std::string first;  // the first address of the network, as text
+  int bits = 0;
+  bool ipv4 = false;
+};
+bool Cut(const std::string& address, int ipv4Bits, int ipv6Bits, CutAddress* cut) {
+  const std::string text = address.substr(0, address.find('/'));
+  unsigned char bytes[16] = {};
+  cut->ipv4 = inet_pton(AF_INET, text.c_str(), bytes) == 1;
+  if (!cut->ipv4) {
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, text.c_str(), &v6) != 1) return false;
+    // A listener on both families hands an IPv4 client over as ::ffff:a.b.c.d; cut to its /64, every
+    // IPv4 client would be counted as one.
+    cut->ipv4 = IN6_IS_ADDR_V4MAPPED(&v6);
+    std::memcpy(bytes, cut->ipv4 ? v6.s6_addr + 12 : v6.s6_addr, cut->ipv4 ? 4 : 16);
+  }
+  const int width = cut->ipv4 ? 32 : 128;
+  cut->bits = std::clamp(cut->ipv4 ? ipv4Bits : ipv6Bits, 0, width);
+  for (int i = 0; i < width / 8; ++i)
+    bytes[i] &= static_cast<unsigned char>(0xFF00 >> std::clamp(cut->bits - 8 * i, 0, 8));
+  char buffer[INET6_ADDRSTRLEN] = {};
+  inet_ntop(cut->ipv4 ? AF_INET : AF_INET6, bytes, buffer, sizeof buffer);
+  cut->first = buffer;
+  return true;
+}
+
 }  // namespace
 
 std::string ClientAddressKey(const std::string& address) {
-  in6_addr v6{};
-  if (inet_pton(AF_INET6, address.c_str(), &v6) != 1) return address;
-  // A listener on both families hands an IPv4 client over as ::ffff:a.b.c.d; cut to its /64, every
-  // IPv4 client would be counted as one.
-  if (IN6_IS_ADDR_V4MAPPED(&v6)) {
-    char v4[INET_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET, v6.s6_addr + 12, v4, sizeof v4);
-    return v4;
-  }
-  std::memset(v6.s6_addr + 8, 0, 8);
-  char buffer[INET6_ADDRSTRLEN] = {};
-  inet_ntop(AF_INET6, &v6, buffer, sizeof buffer);
-  return std::string(buffer) + "/64";
+  CutAddress cut;
+  if (!Cut(address, 32, 64, &cut)) return address;
+  return cut.ipv4 ? cut.first : cut.first + "/64";
+}
+
+std::string ClientNetworkKey(const std::string& address, int ipv4Bits, int ipv6Bits) {
+  CutAddress cut;
+  if (!Cut(address, ipv4Bits, ipv6Bits, &cut)) return address;
+  return cut.first + "/" + std::to_string(cut.bits);
 }
 
 BodyStanding JudgeBody(const ConnectionLimits& limits, uint64_t received, int64_t sinceHeadMs,
@@ -181,7 +203,7 @@ public:
       const short events = error == SSL_ERROR_WANT_READ    ? POLLIN
                            : error == SSL_ERROR_WANT_WRITE ? POLLOUT
                                                            : 0;
-      const int64_t left = deadline_ - NowMs();
+      const int64_t left = deadline_ - platform::SteadyMs();
       if (!events || left <= 0 || stopping_) {
         broken_ = true;
         break;
@@ -314,7 +336,7 @@ void ConnectionHub::Adopt(int fd) {
     Finish(std::move(conn));
     return;
   }
-  conn->deadline = NowMs() + limits_.headDeadlineMs;
+  conn->deadline = platform::SteadyMs() + limits_.headDeadlineMs;
   {
     std::lock_guard lock(mutex_);
     inbox_.push_back(std::move(conn));
@@ -394,34 +416,17 @@ void ConnectionHub::TakeInbox() {
   Displace(newcomers);
 }
 
-bool ConnectionHub::Displaceable::Busiest::operator()(
-    const std::tuple<size_t, uint64_t, std::string>& a,
-    const std::tuple<size_t, uint64_t, std::string>& b) const {
-  if (std::get<0>(a) != std::get<0>(b)) return std::get<0>(a) > std::get<0>(b);
-  return std::tie(std::get<1>(a), std::get<2>(a)) < std::tie(std::get<1>(b), std::get<2>(b));
-}
-
 void ConnectionHub::Displaceable::Add(Connection* conn) {
-  auto& mine = byAddress_[conn->addressKey];
-  if (!mine.empty()) order_.erase({mine.size(), mine.begin()->first, conn->addressKey});
-  mine.emplace(conn->arrival, conn);
-  order_.emplace(mine.size(), mine.begin()->first, conn->addressKey);
+  byAddress_.Add(conn->addressKey, conn->arrival, conn);
 }
 
 void ConnectionHub::Displaceable::Remove(Connection* conn) {
-  auto it = byAddress_.find(conn->addressKey);
-  auto& mine = it->second;
-  order_.erase({mine.size(), mine.begin()->first, conn->addressKey});
-  mine.erase(conn->arrival);
-  if (mine.empty())
-    byAddress_.erase(it);
-  else
-    order_.emplace(mine.size(), mine.begin()->first, conn->addressKey);
+  byAddress_.Remove(conn->addressKey, conn->arrival);
 }
 
 Connection* ConnectionHub::Displaceable::First() const {
-  if (order_.empty()) return nullptr;
-  return byAddress_.at(std::get<2>(*order_.begin())).begin()->second;
+  Connection* const* first = byAddress_.First();
+  return first ? *first : nullptr;
 }
 
 void ConnectionHub::MayDisplace(Connection* conn, Tier tier) {
@@ -506,7 +511,7 @@ ConnectionHub::Step ConnectionHub::Pump(Connection* conn) {
     const int n = SSL_read(conn->ssl, buffer, sizeof buffer);
     if (n <= 0) return wait(n);
     conn->in.append(buffer, static_cast<size_t>(n));
-    conn->lastByteMs = NowMs();
+    conn->lastByteMs = platform::SteadyMs();
     if (conn->phase == Phase::Body) Judge(conn, conn->lastByteMs);
   }
 }
@@ -552,7 +557,7 @@ ConnectionHub::Step ConnectionHub::Advance(Connection* conn) {
     conn->head = std::move(head);
     conn->chunks = ChunkScanner();
     conn->phase = Phase::Body;
-    conn->bodyStartMs = conn->lastByteMs = NowMs();
+    conn->bodyStartMs = conn->lastByteMs = platform::SteadyMs();
     conn->deadline += static_cast<int64_t>(expected) * 1000 / std::max<int64_t>(limits_.minBodyRate, 1);
   }
 
@@ -605,7 +610,7 @@ void ConnectionHub::Refuse(Connection* conn, int status, const char* message) {
   conn->phase = Phase::Draining;
   conn->in.clear();
   conn->in.shrink_to_fit();
-  conn->deadline = NowMs() + kDrainMs;
+  conn->deadline = platform::SteadyMs() + kDrainMs;
   Watch(conn, EPOLLIN);
 }
 
@@ -620,7 +625,7 @@ void ConnectionHub::Drain(Connection* conn) {
 }
 
 void ConnectionHub::SweepDeadlines() {
-  const int64_t now = NowMs();
+  const int64_t now = platform::SteadyMs();
   if (now - lastSweepMs_ < kSweepMs) return;
   lastSweepMs_ = now;
   std::vector<Connection*> expired;
@@ -708,7 +713,7 @@ void ConnectionHub::Serve(std::unique_ptr<Connection> conn) {
   const bool last = ++conn->requests >= limits_.maxRequestsPerConnection || stopping_;
   bool keep = false;
   {
-    RequestStream stream(*conn, NowMs() + limits_.writeDeadlineMs, stopping_);
+    RequestStream stream(*conn, platform::SteadyMs() + limits_.writeDeadlineMs, stopping_);
     try {
       keep = handler_(stream, last) && !last && !stream.Broken();
     } catch (const std::exception&) {
@@ -728,7 +733,7 @@ void ConnectionHub::Serve(std::unique_ptr<Connection> conn) {
     return;
   }
   conn->phase = Phase::Head;
-  conn->deadline = NowMs() + limits_.headDeadlineMs;
+  conn->deadline = platform::SteadyMs() + limits_.headDeadlineMs;
   {
     std::lock_guard lock(mutex_);
     inbox_.push_back(std::move(conn));

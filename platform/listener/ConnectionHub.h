@@ -28,14 +28,13 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <thread>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/listener/BusiestFirst.h"
 #include "platform/listener/HeapTrim.h"
 #include "platform/listener/RequestFraming.h"
 
@@ -99,6 +98,10 @@ BodyStanding JudgeBody(const ConnectionLimits& limits, uint64_t received, int64_
 // The key a client address is counted under: the address itself, or for IPv6 its /64 network
 // (one subscriber usually holds a whole /64); an IPv4 address written as IPv6 is counted as IPv4.
 std::string ClientAddressKey(const std::string& address);
+// The network a client address lies in, as "first address/bits": its first `ipv4Bits` bits for IPv4
+// (also written as IPv6), its first `ipv6Bits` for IPv6. A ClientAddressKey is read as the address it
+// names (ask for no more than its 64 bits); text that is no address is its own key.
+std::string ClientNetworkKey(const std::string& address, int ipv4Bits, int ipv6Bits);
 
 class ConnectionHub {
 public:
@@ -171,13 +174,7 @@ private:
     Connection* First() const;
 
   private:
-    std::map<std::string, std::map<uint64_t, Connection*>> byAddress_;  // by order of arrival
-    struct Busiest {
-      bool operator()(const std::tuple<size_t, uint64_t, std::string>& a,
-                      const std::tuple<size_t, uint64_t, std::string>& b) const;
-    };
-    // (how many, order of arrival of its first, address)
-    std::set<std::tuple<size_t, uint64_t, std::string>, Busiest> order_;
+    BusiestFirst<Connection*> byAddress_;  // by order of arrival
   };
   // In the order they go: those still waiting for their whole head and bodies behind the minimum
   // rate, bodies in their grace, bodies paused ahead of the rate.

@@ -162,6 +162,21 @@ TEST_F(Throttle, CaptchaTurnsAreSharedOutByNetwork) {
   EXPECT_TRUE(throttle.Attempt("王芳", "10.9.0.2", true).allowed);
 }
 
+TEST_F(Throttle, ANetworksCaptchaTurnsCountForTheWholeWhile) {
+  using server::LoginThrottle;
+  for (int i = 0; i <= LoginThrottle::kNewAddressAfter; ++i)
+    ASSERT_TRUE(throttle.Attempt("王芳", "10.1.0." + std::to_string(i)).allowed) << i;
+  // One network takes its share; then for a minute others take a turn every two seconds, each from a
+  // network of its own, more turns in all than the share's while has room for at once.
+  ASSERT_TRUE(throttle.Attempt("王芳", "10.9.0.1", true).allowed);
+  ASSERT_TRUE(throttle.Attempt("王芳", "10.9.0.2", true).allowed);
+  for (int i = 0; i < 30; ++i, now += 2000)
+    ASSERT_TRUE(throttle.Attempt("王芳", "172." + std::to_string(16 + i) + ".0.1", true).allowed) << i;
+  ASSERT_LT(now - 1000000, LoginThrottle::kCaptchaAheadMs);
+  EXPECT_FALSE(throttle.Attempt("王芳", "10.9.0.3", true).allowed) << "its share is still taken";
+  EXPECT_TRUE(throttle.Attempt("王芳", "172.99.0.1", true).allowed) << "while turns are left for others";
+}
+
 TEST_F(Throttle, AnIpv6AddressCountsByItsNetwork) {
   // Every address of one /64 is one client: its failures add up, and a new one is not new.
   for (int i = 1; i <= 4; ++i)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,19 @@ using server::PacketSessions;
 
 std::vector<std::string> Times(size_t count, const std::string& address) {
   return std::vector<std::string>(count, address);
+}
+
+// `count` addresses, the i-th `address(i)`.
+std::vector<std::string> Each(size_t count, const std::function<std::string(size_t)>& address) {
+  std::vector<std::string> addresses;
+  for (size_t i = 0; i < count; ++i) addresses.push_back(address(i));
+  return addresses;
+}
+
+std::set<size_t> FromTo(size_t first, size_t last) {
+  std::set<size_t> indices;
+  for (size_t i = first; i <= last; ++i) indices.insert(i);
+  return indices;
 }
 
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -35,6 +49,10 @@ TEST(PacketSessions, ANewcomerAlwaysGetsASessionAndTheFloodersLoseTheirOwn) {
        1000,
        Times(kOwn + 3, "10.0.0.1") + Times(1, "10.0.0.2"),
        {0, 1, 2}},
+      {"the addresses of one /64 are one client",
+       1000,
+       Each(kOwn + 2, [](size_t i) { return "2001:db8:1:2::" + std::to_string(i + 1); }),
+       {0, 1}},
       {"a full table drops the oldest of the address holding most",
        6,
        Times(1, "10.0.0.1") + Times(3, "10.0.0.2") + Times(2, "10.0.0.3") + Times(1, "10.0.0.4"),
@@ -52,6 +70,20 @@ TEST(PacketSessions, ANewcomerAlwaysGetsASessionAndTheFloodersLoseTheirOwn) {
        3 * kOwn,
        Times(kOwn, "10.0.0.1") + Times(kOwn, "10.0.0.2") + Times(kOwn, "10.0.0.3") + Times(1, "10.9.9.9"),
        {0}},
+      {"one each from many addresses of one /16, after another network's: the other's is kept", 8,
+       Times(1, "198.51.100.7") + Each(20, [](size_t i) { return "10.0." + std::to_string(i) + ".1"; }),
+       FromTo(1, 13)},
+      {"one each from many /64s of one /48, after another network's: the other's is kept", 8,
+       Times(1, "203.0.113.7") + Each(20, [](size_t i) { return "2001:db8:1:" + std::to_string(i) + "::1"; }),
+       FromTo(1, 13)},
+      {"one each from many /48s of one /32, after another network's: the other's is kept", 8,
+       Times(1, "3fff:1:2:3::7") + Each(20, [](size_t i) { return "2001:db8:" + std::to_string(i) + "::1"; }),
+       FromTo(1, 13)},
+      {"the network holding most gives up first, there the address holding most, though another's holds more",
+       7,
+       Times(3, "10.9.0.1") + Times(1, "10.0.0.1") + Times(2, "10.0.0.2") + Times(1, "10.0.0.3") +
+           Times(1, "192.0.2.1"),
+       {4}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

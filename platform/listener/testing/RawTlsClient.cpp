@@ -11,20 +11,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/core/SteadyClock.h"
+
 namespace platform::listener::testing {
-
-namespace {
-
-int64_t NowMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
 
 RawTlsClient::~RawTlsClient() {
   if (ssl_) SSL_free(ssl_);
@@ -87,11 +79,11 @@ bool RawTlsClient::Send(std::string_view bytes) {
 }
 
 int RawTlsClient::Fill(int timeoutMs) {
-  const int64_t end = NowMs() + timeoutMs;
+  const int64_t end = platform::SteadyMs() + timeoutMs;
   for (;;) {
     if (!ssl_ || SSL_pending(ssl_) == 0) {
       pollfd p{fd_, POLLIN, 0};
-      if (poll(&p, 1, static_cast<int>(std::max<int64_t>(end - NowMs(), 0))) <= 0) return 0;
+      if (poll(&p, 1, static_cast<int>(std::max<int64_t>(end - platform::SteadyMs(), 0))) <= 0) return 0;
     }
     if (!ssl_) return 1;
     // Without waiting: what arrives may be only TLS housekeeping (session tickets), no answer.
@@ -106,7 +98,7 @@ int RawTlsClient::Fill(int timeoutMs) {
       return 1;
     }
     if (error != SSL_ERROR_WANT_READ) return -1;
-    if (NowMs() >= end) return 0;
+    if (platform::SteadyMs() >= end) return 0;
   }
 }
 
@@ -115,7 +107,7 @@ bool RawTlsClient::Readable(int timeoutMs) {
 }
 
 std::string RawTlsClient::ReadAnswer(int timeoutMs) {
-  const int64_t end = NowMs() + timeoutMs;
+  const int64_t end = platform::SteadyMs() + timeoutMs;
   std::string& in = pending_;
   for (;;) {
     const size_t headEnd = in.find("\r\n\r\n");
@@ -131,13 +123,13 @@ std::string RawTlsClient::ReadAnswer(int timeoutMs) {
         return answer;
       }
     }
-    if (Fill(static_cast<int>(std::max<int64_t>(end - NowMs(), 0))) <= 0) return {};
+    if (Fill(static_cast<int>(std::max<int64_t>(end - platform::SteadyMs(), 0))) <= 0) return {};
   }
 }
 
 bool RawTlsClient::WaitClosed(int timeoutMs) {
-  const int64_t end = NowMs() + timeoutMs;
-  while (NowMs() < end) {
+  const int64_t end = platform::SteadyMs() + timeoutMs;
+  while (platform::SteadyMs() < end) {
     if (!StillOpen()) return true;
     pollfd p{fd_, POLLIN, 0};
     poll(&p, 1, 50);

@@ -200,21 +200,29 @@ TEST(RequestFraming, FollowsChunksAsTheyArrive) {
 }
 
 // One client, one key: an IPv6 subscriber's /64, and an IPv4 client as itself however the listener
-// writes it.
+// writes it; and the network it lies in (here an IPv4 /16 and an IPv6 /32), from the address or its key.
 TEST(ConnectionLimits, CountsEachClientUnderOneKey) {
   const struct {
     const char* address;
     const char* key;
+    const char* network;
   } cases[] = {
-      {"127.0.0.5", "127.0.0.5"},
-      {"::ffff:127.0.0.5", "127.0.0.5"},
-      {"::ffff:10.1.2.3", "10.1.2.3"},
-      {"2001:db8:1:2:aaaa::1", "2001:db8:1:2::/64"},
-      {"2001:db8:1:2:bbbb::9", "2001:db8:1:2::/64"},
-      {"::1", "::/64"},
-      {"not an address", "not an address"},
+      {"127.0.0.5", "127.0.0.5", "127.0.0.0/16"},
+      {"::ffff:127.0.0.5", "127.0.0.5", "127.0.0.0/16"},
+      {"::ffff:10.1.2.3", "10.1.2.3", "10.1.0.0/16"},
+      {"2001:db8:1:2:aaaa::1", "2001:db8:1:2::/64", "2001:db8::/32"},
+      {"2001:db8:1:2:bbbb::9", "2001:db8:1:2::/64", "2001:db8::/32"},
+      {"2001:db8:1:2::/64", "2001:db8:1:2::/64", "2001:db8::/32"},
+      {"::1", "::/64", "::/32"},
+      {"not an address", "not an address", "not an address"},
   };
-  for (const auto& c : cases) EXPECT_EQ(platform::listener::ClientAddressKey(c.address), c.key) << c.address;
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform::listener::ClientAddressKey(c.address), c.key) << c.address;
+    EXPECT_EQ(platform::listener::ClientNetworkKey(c.address, 16, 32), c.network) << c.address;
+  }
+  // Networks that end inside a byte.
+  EXPECT_EQ(platform::listener::ClientNetworkKey("10.1.250.3", 20, 36), "10.1.240.0/20");
+  EXPECT_EQ(platform::listener::ClientNetworkKey("2001:db8:abcd::1", 20, 36), "2001:db8:a000::/36");
 }
 
 TEST(ConnectionLimits, AnswersWhileFiveHundredSlowClientsHang) {
