@@ -6,6 +6,7 @@
 #include "platform/core/SteadyClock.h"
 #include "platform/listener/ConnectionHub.h"
 #include "server/DropOldestTenth.h"
+#include "server/ProviderNetwork.h"
 
 namespace server {
 
@@ -68,12 +69,6 @@ namespace {
 
 std::string PairKey(const std::string& account, const std::string& address) {
   return account + '\n' + address;
-}
-
-// The network whose share of captcha turns a client takes; `client` may be its address key.
-std::string NetworkKey(const std::string& client) {
-  return platform::listener::ClientNetworkKey(client, LoginThrottle::kNetworkBitsIpv4,
-                                              LoginThrottle::kNetworkBitsIpv6);
 }
 
 }  // namespace
@@ -147,13 +142,13 @@ void LoginThrottle::Remember(const std::string& account, const std::string& addr
 LoginThrottle::Verdict LoginThrottle::Check(const std::string& account, const std::string& client) {
   const std::string address = platform::listener::ClientAddressKey(client);
   std::lock_guard lock(mutex_);
-  return CheckLocked(account, address, NetworkKey(client), Now(), false);
+  return CheckLocked(account, address, ProviderNetworkOf(client), Now(), false);
 }
 
 LoginThrottle::Verdict LoginThrottle::Attempt(const std::string& account, const std::string& client,
                                               bool solvedCaptcha) {
   const std::string address = platform::listener::ClientAddressKey(client);
-  const std::string network = NetworkKey(client);
+  const std::string network = ProviderNetworkOf(client);
   std::lock_guard lock(mutex_);
   const int64_t now = Now();
   bool aheadOfTurns = false;
@@ -181,7 +176,7 @@ LoginThrottle::Verdict LoginThrottle::Attempt(const std::string& account, const 
 
 void LoginThrottle::Succeeded(const std::string& account, const std::string& client) {
   const std::string address = platform::listener::ClientAddressKey(client);
-  const std::string network = NetworkKey(client);
+  const std::string network = ProviderNetworkOf(client);
   std::lock_guard lock(mutex_);
   Remember(account, address, Now());
   if (auto turns = captchaTurns_.find(account); turns != captchaTurns_.end()) {

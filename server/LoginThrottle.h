@@ -60,16 +60,13 @@ public:
   // away for good.
   static constexpr int64_t kCaptchaAheadMs = 120000;
   // How many of those captcha turns one network may take within kCaptchaAheadMs: the owner's try and
-  // another after a typo. A network is what a provider hands out in one place, an IPv4 /16 or an
-  // IPv6 /32: a machine that reads every captcha may have a whole /24 or /48 to ask from, and move on
-  // to the next, but it takes no more than this from each network it reaches, so it needs
+  // another after a typo. A network is what a provider hands out in one place (ProviderNetworkOf):
+  // a machine that reads every captcha may have a whole /24 or /48 to ask from, and move on to the
+  // next, but it takes no more than this from each network it reaches, so it needs
   // kCaptchaAheadMs / kNewAddressEveryMs / kCaptchaTurnsPerNetwork (12) of them asking without pause
   // to leave the owner none. The few people who sign in to one account seldom share a network with
   // someone attacking it. A try that signs in gives its network's turn back.
   static constexpr int kCaptchaTurnsPerNetwork = 2;
-  // That network, as the leading bits of an address.
-  static constexpr int kNetworkBitsIpv4 = 16;
-  static constexpr int kNetworkBitsIpv6 = 32;
   // The addresses an account signed in from that let its owner past that wait: the latest few of
   // each account (home, work, a phone), for as long as a family goes without signing in.
   static constexpr size_t kKnownAddressesPerAccount = 8;

@@ -4,6 +4,7 @@
 
 #include "platform/core/SteadyClock.h"
 #include "platform/listener/ConnectionHub.h"
+#include "server/ProviderNetwork.h"
 
 namespace server {
 
@@ -12,10 +13,6 @@ PacketSessions::PacketSessions(Clock clock, size_t maxSessions)
 
 int64_t PacketSessions::Now() const {
   return clock_ ? clock_() : platform::SteadyMs();
-}
-
-std::string PacketSessions::NetworkOf(const std::string& client) {
-  return platform::listener::ClientNetworkKey(client, kNetworkBitsIpv4, kNetworkBitsIpv6);
 }
 
 void PacketSessions::Drop(uint64_t order) {
@@ -44,7 +41,7 @@ void PacketSessions::Open(const std::string& token, const std::string& client, S
   DropExpired(now);
   End(token);
   const std::string address = platform::listener::ClientAddressKey(client);
-  const std::string network = NetworkOf(client);
+  const std::string network = ProviderNetworkOf(client);
   if (auto inNetwork = byAddress_.find(network);
       inNetwork != byAddress_.end() && inNetwork->second.Held(address) >= kMaxPerAddress)
     Drop(inNetwork->second.Oldest(address));
@@ -71,7 +68,7 @@ void PacketSessions::End(const std::string& token) {
 }
 
 size_t PacketSessions::Held(const std::string& client) const {
-  auto inNetwork = byAddress_.find(NetworkOf(client));
+  auto inNetwork = byAddress_.find(ProviderNetworkOf(client));
   return inNetwork == byAddress_.end() ? 0
                                        : inNetwork->second.Held(platform::listener::ClientAddressKey(client));
 }

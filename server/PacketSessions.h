@@ -33,14 +33,9 @@ public:
   // customers, and still has far fewer logins under way at once. Past this an address's oldest
   // session is dropped, which only that address can miss.
   static constexpr size_t kMaxPerAddress = 256;
-  // A full table gives up sessions by network first: what a provider hands out in one place, an IPv4
-  // /16 or an IPv6 /32, as LoginThrottle shares out captcha turns. Not a /48: a /32 holds 65,536 of
-  // them, so whoever holds one (a provider, or anyone registered as one) could open a session from
-  // each and tie every other network; few hold addresses in thousands of /32s. What it costs: a flood
-  // of one session from each of many addresses of a network may also drop the sessions of others
-  // there who began their login before it.
-  static constexpr int kNetworkBitsIpv4 = 16;
-  static constexpr int kNetworkBitsIpv6 = 32;
+  // A full table gives up sessions by network first (ProviderNetworkOf, as LoginThrottle shares out
+  // captcha turns). What it costs: a flood of one session from each of many addresses of a network
+  // may also drop the sessions of others there who began their login before it.
 
   struct Session {
     std::string desKey;
@@ -74,7 +69,6 @@ private:
   using Ranked = platform::listener::BusiestFirst<uint64_t>;
 
   int64_t Now() const;
-  static std::string NetworkOf(const std::string& client);
   void Drop(uint64_t order);
   void DropExpired(int64_t now);
 

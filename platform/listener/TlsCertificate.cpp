@@ -134,13 +134,13 @@ bool MakeSelfSignedCertificate(const CertificateFiles& files, const std::vector<
   return true;
 }
 
-bool VouchesOnlyFor(const std::string& certFile, const std::vector<std::string>& names) {
-  X509Ptr cert(ReadPem(certFile, PEM_read_X509));
-  if (!cert || X509_check_ca(cert.get()) != 0 || (X509_get_key_usage(cert.get()) & KU_KEY_CERT_SIGN) != 0)
-    return false;
+namespace {
+
+// VouchesOnlyFor over a certificate read already.
+bool CertificateVouchesOnlyFor(X509* cert, const std::vector<std::string>& names) {
+  if (X509_check_ca(cert) != 0 || (X509_get_key_usage(cert) & KU_KEY_CERT_SIGN) != 0) return false;
   using NamesPtr = std::unique_ptr<GENERAL_NAMES, Deleter<GENERAL_NAMES_free>>;
-  NamesPtr san(
-      static_cast<GENERAL_NAMES*>(X509_get_ext_d2i(cert.get(), NID_subject_alt_name, nullptr, nullptr)));
+  NamesPtr san(static_cast<GENERAL_NAMES*>(X509_get_ext_d2i(cert, NID_subject_alt_name, nullptr, nullptr)));
   if (!san) return false;
   std::set<std::string> have, want;
   for (int i = 0; i < sk_GENERAL_NAME_num(san.get()); ++i) {
@@ -164,11 +164,18 @@ bool VouchesOnlyFor(const std::string& certFile, const std::vector<std::string>&
   return have == want;
 }
 
+}  // namespace
+
+bool VouchesOnlyFor(const std::string& certFile, const std::vector<std::string>& names) {
+  X509Ptr cert(ReadPem(certFile, PEM_read_X509));
+  return cert && CertificateVouchesOnlyFor(cert.get(), names);
+}
+
 PairFault CheckCertificatePair(const CertificateFiles& files, const std::vector<std::string>& names,
                                std::time_t now) {
   X509Ptr cert(ReadPem(files.certFile, PEM_read_X509));
   if (!cert) return access(files.certFile.c_str(), F_OK) == 0 ? PairFault::kOtherKind : PairFault::kMissing;
-  if (!VouchesOnlyFor(files.certFile, names)) return PairFault::kOtherKind;
+  if (!CertificateVouchesOnlyFor(cert.get(), names)) return PairFault::kOtherKind;
   std::time_t soon = now + kRemakeDaysBefore * kSecondsPerDay;
   // X509_cmp_time: -1 when the certificate's time is before the given one, 0 when it cannot tell.
   if (X509_cmp_time(X509_get0_notAfter(cert.get()), &soon) <= 0) return PairFault::kExpiring;
