@@ -40,6 +40,18 @@ std::vector<SyllablePair> WordSounds(const std::string& word, const Lexicon& lex
   return out;
 }
 
+// Keeps for a sound the ill word readers know best (by the lexicon's weight; a word it lacks weighs
+// nothing): a name of that sound is heard as that word, fan tong as 饭桶 rather than 范统.
+void KeepBestKnown(std::map<SyllablePair, std::string>& sounds, const SyllablePair& sound,
+                   const std::string& word, const Lexicon& lexicon) {
+  const auto weight = [&lexicon](const std::string& w) {
+    const auto it = lexicon.TwoCharWords().find(w);
+    return it == lexicon.TwoCharWords().end() ? 0L : it->second;
+  };
+  const auto [kept, added] = sounds.emplace(sound, word);
+  if (!added && weight(word) > weight(kept->second)) kept->second = word;
+}
+
 }  // namespace
 
 std::set<std::string> IllWordsByMeaning(const std::string& dir, const Lexicon& lexicon) {
@@ -65,6 +77,12 @@ std::set<std::string> IllWordsByMeaning(const std::string& dir, const Lexicon& l
 BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>& dict, const Lexicon& lexicon,
                              const std::map<std::string, RefusedSound>& reviewed) {
   BannedWords out;
+  // A word keeps the first refused word it reads as other than itself: 范统, listed as it stands,
+  // is heard as 饭桶 once the ill sounds are read.
+  const auto hear = [&out](const std::string& word, const std::string& heard) {
+    const auto [kept, added] = out.heardAs.emplace(word, heard);
+    if (!added && kept->second == word) kept->second = heard;
+  };
   std::unordered_map<std::string, const DictRow*> byChar;
   std::map<std::string, std::vector<const DictRow*>> nameCharsBySyllable, allCharsBySyllable;
   for (const DictRow& row : dict) {
@@ -82,15 +100,16 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       if (platform::Utf8CharCount(w) != 2)
         throw std::runtime_error("banned word is not two characters: " + w);
       if (out.words.emplace(w, kGivenPair | kAfterSurname).second) ++out.listed;
+      hear(w, w);
     }
   }
   const std::set<std::string> illWords = IllWordsByMeaning(dir, lexicon);
 
-  std::set<SyllablePair> illSounds;
+  std::map<SyllablePair, std::string> illSounds;  // with the word each is heard as
   for (const std::string& w : illWords) {
     const auto sounds = WordSounds(w, lexicon, byChar);
     if (sounds.empty()) throw std::runtime_error("no reading for the banned word " + w);
-    illSounds.insert(sounds.begin(), sounds.end());
+    for (const SyllablePair& sound : sounds) KeepBestKnown(illSounds, sound, w, lexicon);
   }
   out.illWords = static_cast<long>(illWords.size());
   // The sound review's refusals: toneless ones join the ill sounds; where the tones decide, a name
@@ -99,9 +118,10 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   struct TonedPair {
     std::string first, second;
     int firstTone, secondTone;
+    std::string word;
   };
   std::vector<TonedPair> tonedSounds, tonedHeads;
-  std::set<SyllablePair> headSounds;
+  std::map<SyllablePair, std::string> headSounds;
   for (const auto& [word, refused] : reviewed) {
     ++out.reviewedWords;
     if (refused.asWrittenOnly) {
@@ -113,10 +133,11 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
         sound += (i ? " " : "") + refused.syllables[i] + (tones ? std::to_string(refused.tones[i]) : "");
       out.wholeNameSounds.push_back({sound, word, refused.reason, tones});
     } else if (refused.tones.empty()) {
-      (refused.afterSurnameOnly ? headSounds : illSounds).emplace(refused.syllables[0], refused.syllables[1]);
+      KeepBestKnown(refused.afterSurnameOnly ? headSounds : illSounds,
+                    {refused.syllables[0], refused.syllables[1]}, word, lexicon);
     } else {
       (refused.afterSurnameOnly ? tonedHeads : tonedSounds)
-          .push_back({refused.syllables[0], refused.syllables[1], refused.tones[0], refused.tones[1]});
+          .push_back({refused.syllables[0], refused.syllables[1], refused.tones[0], refused.tones[1], word});
     }
   }
 
@@ -135,24 +156,26 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   const auto anyCharOf = [&](const std::string& syllable) -> const std::vector<const DictRow*>& {
     return bySyllable(allCharsBySyllable, syllable);
   };
-  const auto add = [&](const std::string& word, int scope, long& counter) {
+  const auto add = [&](const std::string& word, int scope, long& counter, const std::string& heard) {
     int& places = out.words[word];
     if (places == 0) ++counter;
     places |= scope;
+    hear(word, heard);
   };
   // A refused word written as it stands reads as the word after a surname of its first character,
   // whatever that surname's reading: 危险 for 危, which the surname list lacks.
   for (const auto& [word, refused] : reviewed)
-    if (refused.syllables.size() == 2) add(word, kAfterSurname, out.writtenWords);
-  for (const auto& [first, second] : illSounds)
-    for (const DictRow* a : charsOf(first))
-      for (const DictRow* b : charsOf(second)) add(a->jt + b->jt, kGivenPair | kAfterSurname, out.soundPairs);
+    if (refused.syllables.size() == 2) add(word, kAfterSurname, out.writtenWords, word);
+  for (const auto& [sound, heard] : illSounds)
+    for (const DictRow* a : charsOf(sound.first))
+      for (const DictRow* b : charsOf(sound.second))
+        add(a->jt + b->jt, kGivenPair | kAfterSurname, out.soundPairs, heard);
   const auto firstTone = [](const DictRow& row) { return std::atoi(Split(row.tone, '|')[0].c_str()); };
   for (const TonedPair& p : tonedSounds)
     for (const DictRow* a : charsOf(p.first))
       for (const DictRow* b : charsOf(p.second))
         if (firstTone(*a) == p.firstTone && firstTone(*b) == p.secondTone)
-          add(a->jt + b->jt, kGivenPair | kAfterSurname, out.soundPairs);
+          add(a->jt + b->jt, kGivenPair | kAfterSurname, out.soundPairs, p.word);
 
   std::set<std::string> lastChars;
   const auto surnames = TsvTable::Load(dir + "/surnames.tsv");
@@ -164,16 +187,19 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     const auto it = byChar.find(last);
     if (it == byChar.end()) throw std::runtime_error("surname character not in the dictionary: " + last);
     const std::string syllable = NameSyllable(*it->second);
+    // A character of the surname's own syllable reads as the surname said twice.
     for (const DictRow* b : anyCharOf(syllable))
-      add(last + b->jt, kAfterSurname | kWithSurname, out.surnamePairs);
+      add(last + b->jt, kAfterSurname | kWithSurname, out.surnamePairs, last + last);
     for (const auto* sounds : {&illSounds, &headSounds})
-      for (auto s = sounds->lower_bound({syllable, ""}); s != sounds->end() && s->first == syllable; ++s)
-        for (const DictRow* b : anyCharOf(s->second)) add(last + b->jt, kAfterSurname, out.surnamePairs);
+      for (auto s = sounds->lower_bound({syllable, ""}); s != sounds->end() && s->first.first == syllable;
+           ++s)
+        for (const DictRow* b : anyCharOf(s->first.second))
+          add(last + b->jt, kAfterSurname, out.surnamePairs, s->second);
     for (const auto* sounds : {&tonedSounds, &tonedHeads}) {
       for (const TonedPair& p : *sounds) {
         if (p.first != syllable || firstTone(*it->second) != p.firstTone) continue;
         for (const DictRow* b : anyCharOf(p.second))
-          if (firstTone(*b) == p.secondTone) add(last + b->jt, kAfterSurname, out.surnamePairs);
+          if (firstTone(*b) == p.secondTone) add(last + b->jt, kAfterSurname, out.surnamePairs, p.word);
       }
     }
   }
@@ -182,7 +208,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     for (const DictRow& b : dict) {
       const auto w = lexiconWords.find(last + b.jt);
       if (w != lexiconWords.end() && w->second >= kSurnameWordWeight)
-        add(w->first, kAfterSurname, out.surnameWords);
+        add(w->first, kAfterSurname, out.surnameWords, w->first);
     }
   }
   return out;

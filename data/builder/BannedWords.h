@@ -22,6 +22,9 @@ constexpr int kWithSurname = 4;
 
 struct BannedWords {
   std::map<std::string, int> words;  // word -> places (bits above)
+  // The refused word each banned word reads as, for the name test to name (范统 as 饭桶, 刘洛 as 流落,
+  // 陈宸 as 陈陈); a word refused as it stands reads as itself (王菲, 危险).
+  std::map<std::string, std::string> heardAs;
   // Whole names that read as a refused three-character word, by the sound of the surname's last
   // character and the two given characters: "wei sheng jin", or with tones "wei4 sheng1 jin1" where
   // the tones decide; with the word and the reason.

@@ -144,27 +144,38 @@ void WriteVerdicts(platform::SqliteDb& db, const std::string& dir, Summary& summ
 
   // Score bands: the query takes both bounds strictly, so each band starts half a point below its
   // first score; every reachable score (a multiple of 0.5 from 0 to 100) lies inside exactly one band.
+  // The text for a name that reads as a refused word names that word where "{word}" stands.
   const auto tot = TsvTable::Load(dir + "/result_total.tsv");
   Rows total;
   for (size_t r = 0; r < tot.Size(); ++r) {
     const double from = std::atof(tot.Cell(r, "from").c_str());
     const double to = std::atof(tot.Cell(r, "to").c_str());
-    total.push_back({from - 0.5, to + 0.5, tot.Cell(r, "verdict")});
+    const std::string& teased = tot.Cell(r, "verdict_teased");
+    if (teased.find("{word}") == std::string::npos)
+      throw std::runtime_error(tot.Path() + ": verdict_teased must name the word with {word}");
+    total.push_back({from - 0.5, to + 0.5, tot.Cell(r, "verdict"), teased});
   }
   CreateAndInsert(db, "ResultTotal",
-                  "fScoreBegin REAL NOT NULL, fScoreEnd REAL NOT NULL, sResult TEXT NOT NULL",
-                  {"fScoreBegin", "fScoreEnd", "sResult"}, total);
+                  "fScoreBegin REAL NOT NULL, fScoreEnd REAL NOT NULL, sResult TEXT NOT NULL, "
+                  "sTeasedResult TEXT NOT NULL",
+                  {"fScoreBegin", "fScoreEnd", "sResult", "sTeasedResult"}, total);
   summary.rows.emplace_back("NameResult.db ResultTotal", total.size());
 }
 
 void WriteLists(platform::SqliteDb& db, const std::string& dir, const std::map<std::string, int>& banned,
-                Summary& summary) {
-  // Banned two-character words and the places they are refused in.
+                const std::map<std::string, std::string>& heardAs, Summary& summary) {
+  // Banned two-character words, the places they are refused in and the refused word each reads as.
   {
     Rows rows;
-    for (const auto& [w, scope] : banned) rows.push_back({w, scope});
-    CreateAndInsert(db, "DEROGATORYWORD", "sBadWord TEXT PRIMARY KEY, iScope INTEGER NOT NULL",
-                    {"sBadWord", "iScope"}, rows);
+    for (const auto& [w, scope] : banned) {
+      const auto heard = heardAs.find(w);
+      if (heard == heardAs.end() || heard->second.empty())
+        throw std::runtime_error("banned word without the word it reads as: " + w);
+      rows.push_back({w, scope, heard->second});
+    }
+    CreateAndInsert(db, "DEROGATORYWORD",
+                    "sBadWord TEXT PRIMARY KEY, iScope INTEGER NOT NULL, sWord TEXT NOT NULL",
+                    {"sBadWord", "iScope", "sWord"}, rows);
     summary.rows.emplace_back("NameResult.db DEROGATORYWORD", rows.size());
   }
   // Wishes.
@@ -233,9 +244,10 @@ std::set<std::string> LoadWishCodes(const std::string& dir) {
 }
 
 long WriteNameTables(platform::SqliteDb& db, const std::string& dir, const std::vector<DictRow>& dict,
-                     const std::map<std::string, int>& banned, Summary& summary) {
+                     const std::map<std::string, int>& banned,
+                     const std::map<std::string, std::string>& heardAs, Summary& summary) {
   WriteVerdicts(db, dir, summary);
-  WriteLists(db, dir, banned, summary);
+  WriteLists(db, dir, banned, heardAs, summary);
   WriteSurnames(db, dir, dict, summary);
   std::set<std::string> givenPairs;
   for (const auto& [w, scope] : banned)

@@ -20,10 +20,11 @@ void CreateAndInsert(platform::SqliteDb& db, const std::string& table, const std
                      const std::vector<std::vector<platform::SqlParam>>& rows);
 
 void WriteDictInfo(platform::SqliteDb& db, const std::vector<DictRow>& rows);
-// `banned` is the DEROGATORYWORD list with the places of each word (BuildBannedWords); the curated
-// names avoid the words banned as given pairs.
+// `banned` is the DEROGATORYWORD list with the places of each word and `heardAs` the refused word
+// each reads as (BuildBannedWords); the curated names avoid the words banned as given pairs.
 long WriteNameTables(platform::SqliteDb& db, const std::string& tablesDir, const std::vector<DictRow>& dict,
-                     const std::map<std::string, int>& banned, Summary& summary);
+                     const std::map<std::string, int>& banned,
+                     const std::map<std::string, std::string>& heardAs, Summary& summary);
 void WriteMainTables(platform::SqliteDb& db, const std::string& tablesDir, Summary& summary);
 
 // Equation of time (apparent minus mean solar time) in seconds for a day of the year 2024

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
       OutputDb name(out + "/NameResult.db", key);
       WriteDictInfo(name.Db(), dict);
       summary.rows.emplace_back("NameResult.db DICTINFO", dict.size());
-      WriteNameTables(name.Db(), tables, dict, banned.words, summary);
+      WriteNameTables(name.Db(), tables, dict, banned.words, banned.heardAs, summary);
       WriteWholeNameSounds(name.Db(), banned, summary);
       name.Finish();
     }
