@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/BannedWordLookup.h"
+#include "core/namerules/BannedWordLookup.h"
 #include "engine/EngineDb.h"
 #include "interfaces/engine/TovinRecords.h"
 
@@ -216,7 +216,7 @@ private:
   std::vector<int> vecWishesCode;
   // The banned words, refused whole-name sounds and readings the checks above ask, kept as they are
   // asked: a cache of the database's answers, so the const checks may fill it.
-  mutable tovin::BannedWordLookup bannedLookup;
+  mutable namerules::BannedWordLookup bannedLookup;
   bool bLuckyCodesLoaded = false;
   CTqModule* pModule = nullptr;
   IDbAccess* pDbAccess = nullptr;

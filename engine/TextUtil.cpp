@@ -24,8 +24,4 @@ bool InCodeList(const std::string& list, int code) {
   return InCodeList(list, std::to_string(code));
 }
 
-std::string FirstReading(const std::string& text) {
-  return text.substr(0, text.find('|'));
-}
-
 }  // namespace tovin

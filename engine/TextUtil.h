@@ -14,7 +14,4 @@ int ToInt(std::string_view text);
 bool InCodeList(const std::string& list, int code);
 bool InCodeList(const std::string& list, const std::string& code);
 
-// The part of a text before the first "|" (the whole text when there is none).
-std::string FirstReading(const std::string& text);
-
 }  // namespace tovin

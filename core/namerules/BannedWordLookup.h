@@ -3,14 +3,14 @@
 // with the places they are refused in (DEROGATORYWORD), the refused whole-name sounds
 // (DEROGATORYSOUND) and each character's first reading (DICTINFO). Each is asked by its key when a
 // check first needs it and the answer is kept, so a run reads the few hundred rows its candidates
-// meet, not the list's 180,000 words. Not thread-safe (the engine makes one call at a time).
+// meet, not the list's 330,000 words. Not thread-safe (the engine makes one call at a time).
 #include <optional>
 #include <string>
 #include <unordered_map>
 
 struct IDbAccess;
 
-namespace tovin {
+namespace namerules {
 
 class BannedWordLookup {
 public:
@@ -40,4 +40,4 @@ private:
   std::unordered_map<std::string, std::optional<Reading>> readings_;
 };
 
-}  // namespace tovin
+}  // namespace namerules

@@ -3,12 +3,27 @@
 // that cannot answer lets no name through.
 #include <gtest/gtest.h>
 
-#include "engine/BannedWordLookup.h"
-#include "engine/tests/EngineFixture.h"
+#include <memory>
+
+#include "core/db/SqliteDbAccess.h"
+#include "core/namerules/BannedWordLookup.h"
 
 namespace {
 
-using tovin::BannedWordLookup;
+using namerules::BannedWordLookup;
+
+// The three tables the lookup reads, as the shipped file has them, with the reading of 明.
+std::unique_ptr<SqliteDbAccess> MakeNameDb() {
+  auto db = std::make_unique<SqliteDbAccess>();
+  EXPECT_TRUE(db->Open(":memory:", "", ""));
+  EXPECT_TRUE(
+      db->RunSql("create table DICTINFO (sJtWord text, sPinYin text, sTone text);"
+                 "create table DEROGATORYWORD (sBadWord text, iScope integer not null default 3);"
+                 "create table DEROGATORYSOUND (sSound text, iTones integer, sWord text, sReason text);"
+                 "insert into DICTINFO values ('明', 'ming', '2');"
+                 "insert into DEROGATORYWORD (sBadWord) values ('王八')"));
+  return db;
+}
 
 TEST(BannedWordLookup, AnswersFromTheTables) {
   auto db = MakeNameDb();
