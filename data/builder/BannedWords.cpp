@@ -40,16 +40,18 @@ std::vector<SyllablePair> WordSounds(const std::string& word, const Lexicon& lex
   return out;
 }
 
-// Keeps for a sound the ill word readers know best (by the lexicon's weight; a word it lacks weighs
-// nothing): a name of that sound is heard as that word, fan tong as 饭桶 rather than 范统.
+// Keeps for a sound the ill word a name of that sound is heard as: a word a reader judged ill (a
+// listed one, one the sound review refuses) before a lexicon word that only holds an unfit
+// character (王八 rather than 网吧 for 吧), then the better known by the lexicon's weight (a word it
+// lacks weighs nothing: fan tong as 饭桶 rather than 范统).
 void KeepBestKnown(std::map<SyllablePair, std::string>& sounds, const SyllablePair& sound,
-                   const std::string& word, const Lexicon& lexicon) {
-  const auto weight = [&lexicon](const std::string& w) {
+                   const std::string& word, const Lexicon& lexicon, const std::set<std::string>& judged) {
+  const auto rank = [&](const std::string& w) {
     const auto it = lexicon.TwoCharWords().find(w);
-    return it == lexicon.TwoCharWords().end() ? 0L : it->second;
+    return std::pair(judged.count(w) > 0, it == lexicon.TwoCharWords().end() ? 0L : it->second);
   };
   const auto [kept, added] = sounds.emplace(sound, word);
-  if (!added && weight(word) > weight(kept->second)) kept->second = word;
+  if (!added && rank(word) > rank(kept->second)) kept->second = word;
 }
 
 }  // namespace
@@ -78,10 +80,11 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
                              const std::map<std::string, RefusedSound>& reviewed) {
   BannedWords out;
   // A word keeps the first refused word it reads as other than itself: 范统, listed as it stands,
-  // is heard as 饭桶 once the ill sounds are read.
+  // is heard as 饭桶 once the ill sounds are read. A surname's well-known word or name (张明, 王菲)
+  // is heard as no refused word (empty) unless another rule gives one.
   const auto hear = [&out](const std::string& word, const std::string& heard) {
     const auto [kept, added] = out.heardAs.emplace(word, heard);
-    if (!added && kept->second == word) kept->second = heard;
+    if (!added && !heard.empty() && (kept->second.empty() || kept->second == word)) kept->second = heard;
   };
   std::unordered_map<std::string, const DictRow*> byChar;
   std::map<std::string, std::vector<const DictRow*>> nameCharsBySyllable, allCharsBySyllable;
@@ -91,6 +94,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     allCharsBySyllable[NameSyllable(row)].push_back(&row);
   }
 
+  std::set<std::string> judged;  // the ill words a reader listed or refused in the sound review
+  for (const auto& [word, refused] : reviewed) judged.insert(word);
   const auto t = TsvTable::Load(dir + "/derogatory_words.tsv");
   for (size_t r = 0; r < t.Size(); ++r) {
     const std::string& match = t.Cell(r, "match");
@@ -101,6 +106,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
         throw std::runtime_error("banned word is not two characters: " + w);
       if (out.words.emplace(w, kGivenPair | kAfterSurname).second) ++out.listed;
       hear(w, w);
+      if (match == "音") judged.insert(w);
     }
   }
   const std::set<std::string> illWords = IllWordsByMeaning(dir, lexicon);
@@ -109,7 +115,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   for (const std::string& w : illWords) {
     const auto sounds = WordSounds(w, lexicon, byChar);
     if (sounds.empty()) throw std::runtime_error("no reading for the banned word " + w);
-    for (const SyllablePair& sound : sounds) KeepBestKnown(illSounds, sound, w, lexicon);
+    for (const SyllablePair& sound : sounds) KeepBestKnown(illSounds, sound, w, lexicon, judged);
   }
   out.illWords = static_cast<long>(illWords.size());
   // The sound review's refusals: toneless ones join the ill sounds; where the tones decide, a name
@@ -134,7 +140,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       out.wholeNameSounds.push_back({sound, word, refused.reason, tones});
     } else if (refused.tones.empty()) {
       KeepBestKnown(refused.afterSurnameOnly ? headSounds : illSounds,
-                    {refused.syllables[0], refused.syllables[1]}, word, lexicon);
+                    {refused.syllables[0], refused.syllables[1]}, word, lexicon, judged);
     } else {
       (refused.afterSurnameOnly ? tonedHeads : tonedSounds)
           .push_back({refused.syllables[0], refused.syllables[1], refused.tones[0], refused.tones[1], word});
@@ -208,7 +214,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     for (const DictRow& b : dict) {
       const auto w = lexiconWords.find(last + b.jt);
       if (w != lexiconWords.end() && w->second >= kSurnameWordWeight)
-        add(w->first, kAfterSurname, out.surnameWords, w->first);
+        add(w->first, kAfterSurname, out.surnameWords, "");
     }
   }
   return out;

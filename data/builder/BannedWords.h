@@ -23,7 +23,9 @@ constexpr int kWithSurname = 4;
 struct BannedWords {
   std::map<std::string, int> words;  // word -> places (bits above)
   // The refused word each banned word reads as, for the name test to name (范统 as 饭桶, 刘洛 as 流落,
-  // 陈宸 as 陈陈); a word refused as it stands reads as itself (王菲, 危险).
+  // 陈宸 as 陈陈); a word refused as it stands reads as itself (危险 after 危). Empty for a word
+  // banned only as a well-known word or name a surname makes (张明, 王菲, 刘海): the engine keeps it
+  // out of its proposals, but a name reading so invites no teasing.
   std::map<std::string, std::string> heardAs;
   // Whole names that read as a refused three-character word, by the sound of the surname's last
   // character and the two given characters: "wei sheng jin", or with tones "wei4 sheng1 jin1" where

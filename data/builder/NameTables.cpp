@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/nameapi/NameTestRules.h"
 #include "data/builder/BannedWords.h"
 #include "data/builder/NameLevels.h"
 #include "data/builder/Tables.h"
@@ -151,8 +152,9 @@ void WriteVerdicts(platform::SqliteDb& db, const std::string& dir, Summary& summ
     const double from = std::atof(tot.Cell(r, "from").c_str());
     const double to = std::atof(tot.Cell(r, "to").c_str());
     const std::string& teased = tot.Cell(r, "verdict_teased");
-    if (teased.find("{word}") == std::string::npos)
-      throw std::runtime_error(tot.Path() + ": verdict_teased must name the word with {word}");
+    if (teased.find(nameapi::kTeasedWordMarker) == std::string::npos)
+      throw std::runtime_error(tot.Path() + ": verdict_teased must name the word with " +
+                               nameapi::kTeasedWordMarker);
     total.push_back({from - 0.5, to + 0.5, tot.Cell(r, "verdict"), teased});
   }
   CreateAndInsert(db, "ResultTotal",
@@ -169,8 +171,7 @@ void WriteLists(platform::SqliteDb& db, const std::string& dir, const std::map<s
     Rows rows;
     for (const auto& [w, scope] : banned) {
       const auto heard = heardAs.find(w);
-      if (heard == heardAs.end() || heard->second.empty())
-        throw std::runtime_error("banned word without the word it reads as: " + w);
+      if (heard == heardAs.end()) throw std::runtime_error("banned word without its reading: " + w);
       rows.push_back({w, scope, heard->second});
     }
     CreateAndInsert(db, "DEROGATORYWORD",

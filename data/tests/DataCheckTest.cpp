@@ -62,6 +62,11 @@ protected:
     EXPECT_TRUE(q.Step()) << sql;
     return static_cast<long>(q.GetInt64(0));
   }
+  // The first cell of the first row as text; "(no row)" when there is none.
+  static std::string Text(platform::SqliteDb& db, const std::string& sql, const platform::SqlParams& p = {}) {
+    auto q = db.Query(sql, p);
+    return q.Step() ? q.GetText(0) : "(no row)";
+  }
   static platform::SqliteDb* name_;
   static platform::SqliteDb* main_;
 };
@@ -450,6 +455,26 @@ TEST_F(DataCheck, BannedWordsCoverSurnameSoundsAndIllWordsBySound) {
   for (const auto& [word, scope] : words) {
     EXPECT_EQ(scope, Scalar(*name_, "select iScope from DEROGATORYWORD where sBadWord = ?", {word})) << word;
   }
+}
+
+// Each banned word records the refused word a name holding it is heard as, which the name test
+// names: the best-known word a reader judged ill for its sound (饭桶 for the listed 范统, 王八 rather
+// than 网吧, which only holds the particle 吧), the surname said twice for its own syllable, none for a
+// surname's well-known name (张明), which invites no teasing.
+TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
+  const std::pair<const char*, const char*> words[] = {
+      {"范统", "饭桶"}, {"如育", "入狱"}, {"刘洛", "流落"}, {"杨伟", "阳痿"}, {"秦寿", "禽兽"},
+      {"王八", "王八"}, {"杜子", "肚子"}, {"陈宸", "陈陈"}, {"阳洋", "阳阳"}, {"张明", ""},
+  };
+  for (const auto& [word, heard] : words)
+    EXPECT_EQ(heard, Text(*name_, "select sWord from DEROGATORYWORD where sBadWord = ?", {word})) << word;
+  EXPECT_EQ(0,
+            Scalar(*name_, "select count(*) from DEROGATORYWORD where sWord <> '' and length(sWord) <> 2"));
+  // Every score band has its text for a name heard as such a word, naming the word, calling it no
+  // good name.
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from ResultTotal where instr(sTeasedResult, '{word}') = 0 or "
+                      "instr(sTeasedResult, '好名字') > 0 or instr(sTeasedResult, '取笑') = 0"));
 }
 
 // The sound review: every common word a proposed name can read as was answered (the listing the
