@@ -18,12 +18,6 @@ namespace tovin {
 // The family-name text of the marker group that ends the curated groups; the codes gathered after
 // it are shown as one group.
 inline constexpr char kMarkerGroup[] = "depart";
-// Places a banned word (DEROGATORYWORD.iScope, bits) is refused in: as the two given characters,
-// as the surname's last character and the first given character, as the surname's last character
-// and either given character.
-inline constexpr int kGivenPair = 1;
-inline constexpr int kAfterSurname = 2;
-inline constexpr int kWithSurname = 4;
 // Element digit of a number's last digit: 1 wood, 3 fire, 5 earth, 7 metal, 9 water.
 int ElementDigit(int n);
 // Sort order of groups: higher low score first.
@@ -57,16 +51,16 @@ public:
   void FillGroupLuck(TOVIN_GROUP& group) const;
   static double LuckDeduction(const TOVIN_GROUP& group);
   static int ElementLuckKey(const std::string& element, const std::string& luck, int frequency, int kind);
+  // Whether the request's surname with the given characters reads as no refused word
+  // (namerules::FindRefusal, the test the name test reports by); a database that cannot say
+  // refuses.
+  bool NameAllowed(const std::vector<std::string>& given) const;
+  // NameAllowed of a one- or two-character given name (`second` empty for one).
   bool PairAllowed(const std::string& first, const std::string& second) const;
-  // Whether a banned word (DEROGATORYWORD) refuses `word` in one of the places of `scope`.
-  bool WordBanned(const std::string& word, int scope) const;
   // Whether a fixed given character reads as a refused word with the surname's last character
   // (吴子 as 无子, 孙紫 as 孙子; a fixed second character of the surname's own syllable): then every
   // name of the road would, and the request finds none.
   bool FixedCharClashesWithSurname() const;
-  // Whether the surname's last character and the two given characters read as a refused word
-  // (DEROGATORYSOUND: toneless, or with tones where the tones decide).
-  bool WholeNameSoundsBad(const std::string& last, const std::string& first, const std::string& second) const;
   // PairAllowed, and not two characters of one syllable: the test of the pools' pairs.
   bool PoolPairAllowed(const std::string& first, const std::string& second) const;
   // Whether two characters share their first reading's syllable, tones aside.

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/namerules/NameRules.h"
+#include "core/namerules/RefusedReading.h"
 #include "engine/NameEngine.h"
 #include "engine/TextUtil.h"
 #include "platform/strings/StringHelpers.h"
@@ -233,22 +234,6 @@ std::string CNameEngine::LastSurnameChar() const {
   return iSurnameLen == 1 ? kxName.chrKxFamilyName[0].sCharacter : kxName.chrKxFamilyName[1].sCharacter;
 }
 
-// A banned word applies where its scope says: as the two given characters (most ill words), right
-// after the surname (those too, and the words a surname makes with a character: 刘海), and with
-// the surname anywhere in the given name (a character of the surname's own syllable: 陈湛宸 reads
-// as badly as 陈宸).
-bool CNameEngine::WholeNameSoundsBad(const std::string& last, const std::string& first,
-                                     const std::string& second) const {
-  std::string toneless, toned;
-  for (const std::string* ch : {&last, &first, &second}) {
-    const auto* reading = bannedLookup.ReadingOf(*ch);
-    if (!reading) return false;
-    toneless += (toneless.empty() ? "" : " ") + reading->syllable;
-    toned += (toned.empty() ? "" : " ") + reading->syllable + reading->tone;
-  }
-  return bannedLookup.SoundRefused(toneless, toned);
-}
-
 bool CNameEngine::SameSyllable(const std::string& a, const std::string& b) const {
   const auto* x = bannedLookup.ReadingOf(a);
   if (!x) return false;
@@ -262,37 +247,24 @@ bool CNameEngine::PoolPairAllowed(const std::string& first, const std::string& s
   return PairAllowed(first, second) && !SameSyllable(first, second);
 }
 
-bool CNameEngine::WordBanned(const std::string& word, int scope) const {
-  return (bannedLookup.Places(word) & scope) != 0;
-}
-
 bool CNameEngine::FixedCharClashesWithSurname() const {
   const std::string last = LastSurnameChar();
   const auto& given = kxName.chrKxSecondName;
-  for (size_t i = 0; i < 3; ++i) {
+  for (size_t i = 0; i < given.size(); ++i) {
     if (given[i].sCharacter.empty()) continue;
-    if (WordBanned(last + given[i].sCharacter, i == 0 ? tovin::kAfterSurname : tovin::kWithSurname))
-      return true;
+    if (namerules::SurnamePairRefusal(bannedLookup, last, given[i].sCharacter, i)) return true;
   }
   return false;
 }
 
+bool CNameEngine::NameAllowed(const std::vector<std::string>& given) const {
+  return !namerules::FindRefusal(bannedLookup, LastSurnameChar(), given);
+}
+
 bool CNameEngine::PairAllowed(const std::string& first, const std::string& second) const {
-  const auto banned = [this](const std::string& word, int scope) { return WordBanned(word, scope); };
-  const std::string last = LastSurnameChar();
-  if (!second.empty() && WholeNameSoundsBad(last, first, second)) return false;
-  const bool givenPair = banned(first + second, tovin::kGivenPair);
-  switch (iNameShape) {
-    case 0:
-      return !banned(last + first, tovin::kAfterSurname) && !givenPair &&
-             !banned(last + second, tovin::kWithSurname);
-    case 1:
-      return !givenPair && !banned(last + second, tovin::kWithSurname);
-    case 2:
-      return !banned(last + first, tovin::kAfterSurname) && !givenPair;
-    default:
-      return !banned(last + first, tovin::kAfterSurname);
-  }
+  // A fixed character is asked again with the free one; its answers are kept, and a fixed one that
+  // clashes has already made the request find no names.
+  return second.empty() ? NameAllowed({first}) : NameAllowed({first, second});
 }
 
 std::string CNameEngine::NotInClause(const std::string& column, tovin::Params& params) const {

@@ -90,7 +90,9 @@ void CNameEngine::RunPoolGenerator(const std::vector<std::string>& triples, cons
         if (!PoolPairAllowed(c1.sCharacter, c2.sCharacter)) continue;
         const int key2 = ElementLuckKey(c2.sFiveElement, c2.sGoodAndBad, c2.iUseFrequency, c2.iWordKind);
         for (const CHARACTER& c3 : pools[2]) {
-          if (!PoolPairAllowed(c2.sCharacter, c3.sCharacter)) continue;
+          if (SameSyllable(c2.sCharacter, c3.sCharacter) ||
+              !NameAllowed({c1.sCharacter, c2.sCharacter, c3.sCharacter}))
+            continue;
           if (c1.sCharacter == c2.sCharacter && c2.sCharacter == c3.sCharacter) continue;
           FIT_NAME_ITEM name;
           name.sNameStr = c1.sCharacter + c2.sCharacter + c3.sCharacter;

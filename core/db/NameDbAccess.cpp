@@ -56,6 +56,11 @@ bool CNameDbAccess::GetResultTotal(double score, std::string& verdict) {
                   [&](const DbRow& r) { verdict = r[0]; });
 }
 
+bool CNameDbAccess::GetResultTotalTeased(double score, std::string& verdict) {
+  return FirstRow("select sTeasedResult from ResultTotal where fScoreBegin < ? and fScoreEnd > ? ",
+                  {score, score}, [&](const DbRow& r) { verdict = r[0]; });
+}
+
 bool CNameDbAccess::GetDictStrokes(const std::string& word, SIMPLE_CHARACTER& out) {
   return FirstRow("select sJtWord,sFtWord,iJtBhNum,iBhNum from DictInfo where sJtWord = ?", {word},
                   [&](const DbRow& r) {

@@ -10,6 +10,8 @@ public:
   bool GetResultAnShi(int number, std::string& hint) override;
   bool GetResultSanCai(int kind, const std::string& code, std::string& luck, std::string& verdict) override;
   bool GetResultTotal(double score, std::string& verdict) override;
+  bool GetResultTotalTeased(double score, std::string& verdict) override;
   bool GetDictStrokes(const std::string& word, SIMPLE_CHARACTER& out) override;
   bool GetResultNumJiXiong(int number, std::string& luck) override;
+  IDbAccess* Database() override { return db_; }
 };

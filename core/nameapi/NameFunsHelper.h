@@ -3,9 +3,11 @@
 // Kangxi characters and five pattern numbers), the explanation lists with the scores, the stroke
 // lookup of single characters, the short score and the two person requests with the
 // eight-characters bonus. Made for one request and dropped after it.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/namerules/RefusedReading.h"
 #include "interfaces/db/INameDbAccess.h"
 #include "interfaces/records/NameRecords.h"
 #include "interfaces/records/PeopleInfo.h"
@@ -30,8 +32,14 @@ public:
   bool FillPlate(NT_PLATE_INFO& out) const;
   // The four lists (always 5, 4, 4 and 5 items), the scores and the comment of the score. The
   // bonus (of the person's chart) enters the score before it is limited and the comment chosen.
-  // Returns whether the comment was found.
+  // A name that reads as a refused word (RefusedReading) keeps its score, and its comment names
+  // the word and calls it no good name. False when the refused words cannot be read: the name
+  // cannot be judged then.
   bool FillExplain(const NT_PLATE_INFO& plate, NT_EXPLAIN_INFO& out, int bonus = 0) const;
+  // The word the name reads as that the naming engine refuses, by the engine's own test; nothing
+  // for a name that reads as none, or only as a well-known word or name its surname makes (张明);
+  // an unanswered refusal when the database cannot say.
+  std::optional<namerules::Refusal> RefusedReading() const;
 
   // The lists; the first two return what their luck words cost.
   double GetFivePatternExp(const FIVE_PATTERN_NUMS& nums, std::vector<TITLE_EXP>& out) const;
@@ -49,7 +57,8 @@ public:
   void FillMobileResult(const NT_PLATE_INFO& plate, NAME_MOBILE_TEST_RESULT& out) const;
 
   // The person requests; false (nothing written) when the person's name has no '-', does not fit
-  // the record or holds a character the dictionary lacks, or the birth date cannot give a chart.
+  // the record or holds a character the dictionary lacks, or the birth date cannot give a chart;
+  // the explanation's also when the name cannot be judged (FillExplain).
   bool FillPersonPlateExp(NtPlateExpInfo& out) const;
   bool FillPersonSimpleInfo(NtSimpleInfo& out) const;
 

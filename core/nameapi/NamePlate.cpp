@@ -130,7 +130,19 @@ void CNameFunsHelper::GetFiveElementsExp(const FIVE_PATTERN_NUMS& nums, std::vec
   }
 }
 
+std::optional<namerules::Refusal> CNameFunsHelper::RefusedReading() const {
+  const std::vector<std::string> surname = SplitCharacters(name_.sFamilyName);
+  if (surname.empty()) return std::nullopt;
+  namerules::BannedWordLookup words;
+  words.SetDb(db_->Database());
+  auto refusal = namerules::FindRefusal(words, surname.back(), SplitCharacters(name_.sSecondName));
+  if (refusal && refusal->word.empty() && !refusal->unanswered) return std::nullopt;
+  return refusal;
+}
+
 bool CNameFunsHelper::FillExplain(const NT_PLATE_INFO& plate, NT_EXPLAIN_INFO& out, int bonus) const {
+  const auto refusal = RefusedReading();
+  if (refusal && refusal->unanswered) return false;
   const PEP_KXNAME& name = plate.pep_kxname;
   const FIVE_PATTERN_NUMS& nums = plate.five_pattern_nums;
   out.iZyAddOrMinus = namerules::WordKindPenalty(name);
@@ -143,7 +155,12 @@ bool CNameFunsHelper::FillExplain(const NT_PLATE_INFO& plate, NT_EXPLAIN_INFO& o
   out.dNameScore = score;
   out.dGejuScore = base;
   out.iThScore = CountSpecialNumbers(nums);
-  return db_->GetResultTotal(score, out.strNameComments);
+  if (!refusal) {
+    db_->GetResultTotal(score, out.strNameComments);
+  } else if (db_->GetResultTotalTeased(score, out.strNameComments)) {
+    ReplaceAll(out.strNameComments, kTeasedWordMarker, refusal->word);
+  }
+  return true;
 }
 
 bool CNameFunsHelper::FillCharacterStrokes(const SP_CHARACTER_PARAM& in, SP_CHARACTER_LIST& out) const {

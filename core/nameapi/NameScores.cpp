@@ -67,7 +67,7 @@ bool CNameFunsHelper::FillPersonPlateExp(NtPlateExpInfo& out) const {
   NtPlateExpInfo info;
   if (!FillPlate(info.ntPlate)) return false;
   const int bonus = PersonBaziBonus(info.ntPlate.pep_kxname);
-  FillExplain(info.ntPlate, info.ntExplain, bonus);
+  if (!FillExplain(info.ntPlate, info.ntExplain, bonus)) return false;
   info.ntExplain.iBzAddOrMinus = bonus;
   out = std::move(info);
   return true;

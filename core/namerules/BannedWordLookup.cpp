@@ -1,18 +1,19 @@
 #include "core/namerules/BannedWordLookup.h"
 
-#include <cstdlib>
-
 #include "interfaces/db/IDbAccess.h"
 
 namespace namerules {
 
 namespace {
 
-constexpr int kEveryPlace = ~0;
-
-// The rows of a statement with bound values; false when there is no database or it fails.
-bool Ask(IDbAccess* db, const std::string& sql, const DbParams& params, DbRowList& rows) {
-  return db != nullptr && db->Query(sql, params, rows);
+// The first cell of the first row of a statement with bound values: refused with that cell as the
+// word when there is a row, not refused when there is none, unanswered when there is no database or
+// the statement fails.
+BannedWordLookup::Answer AskWord(IDbAccess* db, const std::string& sql, const DbParams& params) {
+  DbRowList rows;
+  if (db == nullptr || !db->Query(sql, params, rows)) return {true, true, {}};
+  if (rows.empty()) return {};
+  return {true, false, rows.front()[0]};
 }
 
 // The first of a cell's readings ("zi|zi" holds two).
@@ -24,38 +25,39 @@ std::string FirstReading(const std::string& text) {
 
 void BannedWordLookup::SetDb(IDbAccess* db) {
   db_ = db;
-  places_.clear();
+  words_.clear();
   sounds_.clear();
   readings_.clear();
 }
 
-int BannedWordLookup::Places(const std::string& word) {
-  const auto kept = places_.find(word);
-  if (kept != places_.end()) return kept->second;
-  // A word listed twice is refused in the places of both rows.
-  DbRowList rows;
-  if (!Ask(db_, "select iScope from DEROGATORYWORD where sBadWord = ?", {word}, rows)) return kEveryPlace;
-  int places = 0;
-  for (const DbRow& row : rows) places |= std::atoi(row[0].c_str());
-  places_.emplace(word, places);
-  return places;
+BannedWordLookup::Answer BannedWordLookup::Word(const std::string& word, int places) {
+  std::string key = std::to_string(places) + word;
+  const auto kept = words_.find(key);
+  if (kept != words_.end()) return kept->second;
+  // The places are tested in the statement, so a word listed twice is refused in those of both
+  // rows, with the word of a row that refuses it.
+  Answer answer =
+      AskWord(db_, "select sWord from DEROGATORYWORD where sBadWord = ? and (iScope & ?) <> 0 limit 1",
+              {word, places});
+  if (!answer.unanswered) words_.emplace(std::move(key), answer);
+  return answer;
 }
 
-bool BannedWordLookup::SoundRefused(const std::string& toneless, const std::string& toned) {
+BannedWordLookup::Answer BannedWordLookup::Sound(const std::string& toneless, const std::string& toned) {
   const auto kept = sounds_.find(toned);
   if (kept != sounds_.end()) return kept->second;
-  DbRowList rows;
-  if (!Ask(db_, "select 1 from DEROGATORYSOUND where sSound in (?, ?) limit 1", {toneless, toned}, rows))
-    return true;
-  sounds_.emplace(toned, !rows.empty());
-  return !rows.empty();
+  Answer answer =
+      AskWord(db_, "select sWord from DEROGATORYSOUND where sSound in (?, ?) limit 1", {toneless, toned});
+  if (!answer.unanswered) sounds_.emplace(toned, answer);
+  return answer;
 }
 
 const BannedWordLookup::Reading* BannedWordLookup::ReadingOf(const std::string& ch) {
   auto kept = readings_.find(ch);
   if (kept == readings_.end()) {
     DbRowList rows;
-    if (!Ask(db_, "select sPinYin, sTone from DICTINFO where sJtWord = ?", {ch}, rows)) return nullptr;
+    if (db_ == nullptr || !db_->Query("select sPinYin, sTone from DICTINFO where sJtWord = ?", {ch}, rows))
+      return nullptr;
     std::optional<Reading> reading;
     // Of a character listed twice, the later row.
     if (!rows.empty()) reading = Reading{FirstReading(rows.back()[0]), FirstReading(rows.back()[1])};

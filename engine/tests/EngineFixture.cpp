@@ -27,7 +27,7 @@ create table NameLevels (iCode integer, iCodeJt integer, sFirstName text, sFirst
   sSecNameBs text, sFirstNameWx text, sSecNameWx text, iUseLevel integer);
 create table RESULTNUM (iNum integer, sJiXion text, sJiXiongCompany text, sResultCompany text, sResult text);
 create table RESULTSANCAI (iType integer, sJiXion text, sCode text);
-create table DEROGATORYWORD (sBadWord text, iScope integer not null default 3);
+create table DEROGATORYWORD (sBadWord text, iScope integer not null default 3, sWord text not null default '');
 create table DEROGATORYSOUND (sSound text, iTones integer, sWord text, sReason text);
 create table FamilyName (sFamilyName text, sHistory text, sFamousPerson text, sLivingArea text);
 create table resultShengXiao (sShengXiao text, sBuShouGood text, sBuShouBad text, sDetailExp text);

@@ -139,7 +139,8 @@ TEST_F(NamesTest, MarkerGroupCollectsTheGatheredCodes) {
 // character stands: on the curated road, in the marker group, in the pools, with a fixed first
 // character and as a one-character name. A word of another surname (华宁, for 华) is no given pair.
 TEST_F(NamesTest, SurnameWordsAndEchoesRefuseNamesOnEveryRoad) {
-  ASSERT_TRUE(db->RunSql("insert into DEROGATORYWORD values ('王宁', 2), ('王安', 6), ('华宁', 2)"));
+  ASSERT_TRUE(db->RunSql(
+      "insert into DEROGATORYWORD (sBadWord, iScope) values ('王宁', 2), ('王安', 6), ('华宁', 2)"));
   Request("？？", 2, true);
   TOVIN_GROUP curated = Group(101);
   engine.GetAllNameByGroup(curated);
@@ -174,7 +175,8 @@ TEST_F(NamesTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
   for (const char* pattern : {"明？", "明？？", "安？", "？安", "？？安"})
     ASSERT_FALSE(Request(pattern, static_cast<int>(SplitCharacters(pattern).size()), false).empty())
         << pattern;
-  ASSERT_TRUE(db->RunSql("insert into DEROGATORYWORD values ('王明', 2), ('王文', 1), ('王安', 6)"));
+  ASSERT_TRUE(db->RunSql(
+      "insert into DEROGATORYWORD (sBadWord, iScope) values ('王明', 2), ('王文', 1), ('王安', 6)"));
   engine = CNameEngine();  // the banned words are read once per engine
   engine.SetDbAccess(db.get());
   const struct {

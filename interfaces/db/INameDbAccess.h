@@ -17,6 +17,11 @@ public:
                                std::string& verdict) = 0;
   // The verdict of the range that holds the score strictly inside its bounds.
   virtual bool GetResultTotal(double score, std::string& verdict) = 0;
+  // The same range's verdict for a name that reads as a refused word, "{word}" standing for it.
+  virtual bool GetResultTotalTeased(double score, std::string& verdict) = 0;
   virtual bool GetDictStrokes(const std::string& word, SIMPLE_CHARACTER& out) = 0;
   virtual bool GetResultNumJiXiong(int number, std::string& luck) = 0;
+  // The database the accessor reads, for the rules that read it themselves as the naming engine
+  // does (namerules::BannedWordLookup); null before Init.
+  virtual IDbAccess* Database() = 0;
 };

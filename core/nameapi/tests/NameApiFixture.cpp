@@ -12,7 +12,9 @@ namespace {
 //   钱鉴淼 and 炎烨炜 10/3/8: every number and verdict lucky, metal-water and fire characters;
 //   司马犇骉 5/5/5/5: every number and verdict unlucky, two uncommon given characters;
 //   龘 41 and 齉 40 for numbers above 81; 公孙文 4/9/7 a two-character surname;
-//   张文张 11/7/11: person 18 and outer 12, social relations under "82" (element digits would be "71").
+//   张文张 11/7/11: person 18 and outer 12, social relations under "82" (element digits would be "71");
+//   钱明 and 公孙文明 read as refused words (前明 by the surname and the first character, 损文明 by
+//   the sound from 孙 on), 炎明 as a surname's well-known name only.
 const char kDictionary[] = R"sql(
 create table DICTINFO (sJtWord text, sFtWord text, sPinYin text, sWuXing text, sJiXion text, iBhNum integer,
   iJtBhNum integer, sTone text, sPronunciation text, iWordKind integer);
@@ -39,9 +41,15 @@ insert into ResultAnShi values (19,'暗示十九'), (18,'暗示十八'), (11,'�
 create table ResultJgWuXing (sCode text, sName text, sResult text);
 insert into ResultJgWuXing values ('201','人格生天格','人天相生'), ('302','地格生人格','地助人格'),
   ('204','人格生外格','人生外格'), ('225','人格与总格比和','人总比和'), ('305','地格生总格','地生总格');
-create table ResultTotal (fScoreBegin real, fScoreEnd real, sResult text);
-insert into ResultTotal values (-0.5,60.0,'欠佳'), (59.5,70.0,'尚可'), (69.5,80.0,'中平'), (79.5,90.0,'良好'),
-  (89.5,100.5,'优秀');
+create table ResultTotal (fScoreBegin real, fScoreEnd real, sResult text, sTeasedResult text);
+insert into ResultTotal values (-0.5,60.0,'欠佳','欠佳，读来像“{word}”'), (59.5,70.0,'尚可','尚可，读来像“{word}”'),
+  (69.5,80.0,'中平','中平，读来像“{word}”'), (79.5,90.0,'良好','良好，读来像“{word}”'),
+  (89.5,100.5,'优秀','数理好，读来像“{word}”');
+create table DEROGATORYWORD (sBadWord text primary key, iScope integer not null, sWord text not null);
+insert into DEROGATORYWORD values ('钱明',2,'前明'), ('炎明',2,'');
+create table DEROGATORYSOUND (sSound text primary key, iTones integer not null, sWord text not null,
+  sReason text not null);
+insert into DEROGATORYSOUND values ('sun wen ming',0,'损文明','');
 create table RESULTNUM (iNum integer, sJiXion text, sResult text);
 )sql";
 

@@ -219,3 +219,53 @@ TEST_F(NameApiTest, StrokeLookupOfUpToTenCharacters) {
   EXPECT_FALSE(api_.Call(kApiCharacterStrokes, &in, &kept));
   EXPECT_EQ(kept.vecSimpleCharacter.size(), 1u);
 }
+
+// A name that reads as a word the naming engine refuses keeps its score, and its comment names the
+// word instead of the band's praise; a surname's well-known name alone (炎明) changes nothing.
+TEST_F(NameApiTest, ANameThatReadsAsARefusedWordIsToldSo) {
+  const struct {
+    const char* surname;
+    const char* given;
+    const char* comment;
+  } cases[] = {
+      {"钱", "明", "良好，读来像“前明”"},        // the surname and the first character
+      {"公孙", "文明", "良好，读来像“损文明”"},  // the sound from the surname's last character on
+      {"炎", "明", "良好"},
+  };
+  for (const auto& c : cases) {
+    PEP_NAME in = Name(c.surname, c.given);
+    NT_EXPLAIN_INFO e;
+    ASSERT_TRUE(api_.Call(kApiNameExplain, &in, &e)) << c.surname << c.given;
+    EXPECT_EQ(e.strNameComments, c.comment) << c.surname << c.given;
+    NAME_MOBILE_PARAM param;
+    param.sFamilyName = c.surname;
+    param.sSecondName = c.given;
+    NAME_MOBILE_TEST_RESULT mobile;
+    ASSERT_TRUE(api_.Call(kApiNameMobileScore, &param, &mobile));
+    EXPECT_DOUBLE_EQ(e.dNameScore, mobile.dNameScore) << c.surname << c.given;
+  }
+  PeopleInfo person = Person("钱-明");
+  NtPlateExpInfo full;
+  ASSERT_TRUE(api_.Call(kApiPersonPlateExplain, &person, &full));
+  EXPECT_EQ(full.ntExplain.strNameComments, "中平，读来像“前明”");  // the chart's bonus changes the band
+}
+
+// Without the refused words a name cannot be judged: its explanation is refused and the record left
+// as it was, while the plate, which judges nothing, still answers.
+TEST(NameApiRefusedWords, ANameDatabaseWithoutThemCannotExplain) {
+  qtv::testing::TempDir dir;
+  WriteFixtureNameDb(dir);
+  MakeDb(dir.File("data/NameResult.db"), "drop table DEROGATORYSOUND", "fixture-key");
+  CDbAccessMgr databases{dir.Path(), dir.File("users"), "fixture-key"};
+  CAstroApiMgr api{&databases};
+  ASSERT_TRUE(api.Init());
+  PEP_NAME in = Name("张", "明轩");
+  NT_EXPLAIN_INFO e;
+  e.strNameComments = "untouched";
+  EXPECT_FALSE(api.Call(kApiNameExplain, &in, &e));
+  EXPECT_EQ(e.strNameComments, "untouched");
+  EXPECT_TRUE(e.vecFivePatternExp.empty());
+  NT_PLATE_INFO plate;
+  EXPECT_TRUE(api.Call(kApiNamePlate, &in, &plate));
+  api.UnInit();
+}

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "cmake/TestPaths.h"
+#include "core/db/AstroDbMgr.h"
 #include "core/db/DbAccessMgr.h"
 #include "core/db/ResultDbKey.h"
 #include "core/db/tests/DbTestSupport.h"
 #include "core/nameapi/AstroApiMgr.h"
+#include "core/nameapi/NameTestRules.h"
 #include "core/nameapi/tests/NameApiFixture.h"
 #include "interfaces/shell/IAstroApiFacader.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace {
 
@@ -75,5 +78,61 @@ TEST_F(ShippedNameDbTest, CharactersTheDictionaryLacksAreNotScored) {
     Json::Value plate;
     EXPECT_FALSE(api_.CallJson(kApiNamePlate, in.ToJson(), plate)) << given;
     EXPECT_TRUE(plate.isNull()) << given;
+  }
+}
+
+// Names the naming engine would never propose, by each place its test hears a refused word in, are
+// told so: the comment names the word and that it invites teasing, and calls none of them good. The
+// score stays the numerology's. Names with no such reading keep today's comment, among them 张明轩,
+// whose 张明 the engine leaves out as a well-known name, not as a word anyone is teased with.
+TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
+  const struct {
+    const char* surname;
+    const char* given;
+    const char* word;  // null: no refused reading
+  } cases[] = {
+      {"杜", "子腾", "肚子疼"},  // the whole name's sound (杜子 as 肚子 comes second)
+      {"范", "统", "饭桶"},      // the surname and the one given character
+      {"史", "珍香", "屎真香"},  // the whole name's sound
+      {"魏", "生津", "卫生巾"},   {"刘", "洛怡", "流落"},  // the surname and the first character
+      {"张", "如育", "入狱"},                              // the given pair
+      {"陈", "宸", "陈陈"},                                // the surname's own syllable
+      {"欧阳", "洋帆", "阳阳"},                            // a two-character surname by its last character
+      {"张", "瑜", "章鱼"},                                // refused with its tones (zhang1 yu2) ...
+      {"张", "羽", nullptr},                               // ... so another tone is no 章鱼
+      {"王", "明天", "明天"},      // a given pair refused with its tones (ming2 tian1) ...
+      {"王", "明田", nullptr},     // ... and another tone
+      {"张", "卫生巾", "卫生巾"},  // three given characters: their own sound
+      {"王", "安明天", "明天"},    // and their second pair
+      {"张", "明轩", nullptr},    {"王", "思远", nullptr}, {"李", "浩然", nullptr},   {"陈", "欣怡", nullptr},
+      {"欧阳", "思远", nullptr},  {"诸葛", "亮", nullptr}, {"李", "欣怡然", nullptr},
+  };
+  CAstroDbMgr accessors;
+  ASSERT_TRUE(accessors.Init(&databases_));
+  INameDbAccess* names = nullptr;
+  ASSERT_TRUE(accessors.GetNameDbAccess(&names));
+  for (const auto& c : cases) {
+    const std::string name = std::string(c.surname) + c.given;
+    PEP_NAME in = Name(c.surname, c.given);
+    NT_EXPLAIN_INFO e;
+    ASSERT_TRUE(api_.Call(kApiNameExplain, &in, &e)) << name;
+    std::string expected;
+    if (c.word) {
+      ASSERT_TRUE(names->GetResultTotalTeased(e.dNameScore, expected)) << name;
+      ReplaceAll(expected, nameapi::kTeasedWordMarker, c.word);
+      EXPECT_NE(e.strNameComments.find(std::string("“") + c.word + "”"), std::string::npos) << name;
+      EXPECT_NE(e.strNameComments.find("取笑"), std::string::npos) << name;
+      EXPECT_EQ(e.strNameComments.find("好名字"), std::string::npos) << name;
+    } else {
+      ASSERT_TRUE(names->GetResultTotal(e.dNameScore, expected)) << name;
+    }
+    EXPECT_EQ(e.strNameComments, expected) << name << " " << e.dNameScore;
+
+    NAME_MOBILE_PARAM param;
+    param.sFamilyName = c.surname;
+    param.sSecondName = c.given;
+    NAME_MOBILE_TEST_RESULT mobile;
+    ASSERT_TRUE(api_.Call(kApiNameMobileScore, &param, &mobile)) << name;
+    EXPECT_DOUBLE_EQ(e.dNameScore, mobile.dNameScore) << name;
   }
 }
