@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "cmake/TestPaths.h"
 #include "dialogs/tests/WindowTestApp.h"
 #include "interfaces/shell/ICustomModule.h"
+#include "modules/nametest/gui/NtPlugInWnd.h"
 #include "modules/nametest/tests/GuiTestSupport.h"
 #include "platform/html/Html.h"
 
@@ -55,6 +57,15 @@ protected:
     edits[1]->setText(QString::fromUtf8(given));
     PressButton(panel, "测试取名");
   }
+  // What the host's API explains of a name, which the page must show.
+  NT_EXPLAIN_INFO Explained(const char* surname, const char* given) {
+    PEP_NAME name;
+    name.sFamilyName = surname;
+    name.sSecondName = given;
+    NT_EXPLAIN_INFO explain;
+    EXPECT_TRUE(host.realApi.Call(2002, &name, &explain)) << surname << given;
+    return explain;
+  }
   QString Element(QWebEngineView* view, const char* id) {
     return RunScript(view->page(), ElementTextScript(id)).toString();
   }
@@ -77,11 +88,7 @@ TEST_F(EndToEndTest, FromTheNamingPanelToAFilledReportAndBack) {
   ASSERT_NE(view, nullptr);
 
   // What the host's API says of the name, element by element.
-  PEP_NAME name;
-  name.sFamilyName = "张";
-  name.sSecondName = "明轩";
-  NT_EXPLAIN_INFO expected;
-  ASSERT_TRUE(host.realApi.Call(2002, &name, &expected));
+  const NT_EXPLAIN_INFO expected = Explained("张", "明轩");
   ASSERT_EQ(expected.vecFivePatternExp.size(), 5u);
   ASSERT_FALSE(WaitForText(view->page(), ElementTextScript("zgslt")).isEmpty());
   const char* numberIds[] = {"tgslt", "rgslt", "dgslt", "wgslt", "zgslt"};
@@ -146,6 +153,33 @@ TEST_F(EndToEndTest, ACharacterTheDictionaryLacksIsNamedOnThePage) {
   QTest::qWait(300);
   SaveToBuild(AsOnScreen(*wnd),
               OnRealDisplay() ? "x11_nametest_unknown_character.png" : "nametest_unknown_character.png");
+}
+
+// A name the naming engine would never propose (范统, heard as 饭桶): the summary a family reaches
+// from the index names the word and that it invites teasing, beside the score the numerology gives.
+TEST_F(EndToEndTest, ANameThatReadsAsARefusedWordIsToldSoInTheSummary) {
+  QWidget* panel = nullptr;
+  ASSERT_NO_FATAL_FAILURE(TestName("范", "统", panel));
+  auto* page = dynamic_cast<CNtPlugInWnd*>(Named(wnd, "CNtPlugInWnd"));
+  ASSERT_NE(page, nullptr);
+  QWebEngineView* view = WebViewIn(page);
+  ASSERT_NE(view, nullptr);
+  const NT_EXPLAIN_INFO expected = Explained("范", "统");
+  ASSERT_NE(expected.strNameComments.find("“饭桶”"), std::string::npos) << expected.strNameComments;
+  EXPECT_EQ(WaitForText(view->page(), ElementTextScript("xmzp")).toStdString(), expected.strNameComments);
+
+  if (!page->Tree()->isVisible()) PressButton(page, "显示索引");
+  QTreeWidgetItem* summary = page->Tree()->topLevelItem(4);
+  ASSERT_EQ(summary->text(0), QStringLiteral("总评建议"));
+  QTest::mouseClick(page->Tree()->viewport(), Qt::LeftButton, {},
+                    page->Tree()->visualItemRect(summary).center());
+  const QString inView = QStringLiteral(
+      "(function() { const r = document.getElementById('xmzp').getBoundingClientRect();"
+      " return r.top >= 0 && r.bottom <= window.innerHeight; })()");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return RunScript(view->page(), inView).toBool(); }, 10000));
+  QTest::qWait(300);
+  SaveToBuild(AsOnScreen(*wnd),
+              OnRealDisplay() ? "x11_nametest_teased_summary.png" : "nametest_teased_summary.png");
 }
 
 }  // namespace
