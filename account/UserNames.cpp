@@ -85,7 +85,7 @@ UserNameFault CheckUserName(std::string_view name) {
     if (auto fault = CharacterFault(c); fault != UserNameFault::kNone) return fault;
   // As the packet login sends the name and the platform reads it: a character GBK lacks comes
   // back as another.
-  if (platform::GbkToUtf8(platform::Utf8ToGbk(name)) != name) return UserNameFault::kNotInGbk;
+  if (!platform::FitsGbk(name)) return UserNameFault::kNotInGbk;
   // After the characters: a name ending in U+3000 is told about the odd blank, not the edge.
   if (name.front() == ' ' || name.back() == ' ') return UserNameFault::kEdgeBlank;
   Script seen = Script::kOther;

@@ -10,6 +10,7 @@
 #include "account/Digest.h"
 #include "account/JsonRead.h"
 #include "account/Packet.h"
+#include "account/Passwords.h"
 #include "account/Transport.h"
 #include "account/UserNames.h"
 #include "platform/core/Codepage.h"
@@ -426,8 +427,9 @@ void AccountPlatform::HandleRegister(const httplib::Request& req, httplib::Respo
     std::string password = Field(fields, "password");
     if (auto fault = account::CheckUserName(user); fault != account::UserNameFault::kNone) {
       message = account::UserNameFaultText(fault);
-    } else if (password.empty() || platform::GbkWidth(password) > 64) {
-      message = "密码须为1到64字节";
+    } else if (auto passwordFault = account::CheckNewPassword(password);
+               passwordFault != account::PasswordFault::kNone) {
+      message = account::PasswordFaultText(passwordFault);
     } else if (auto made = store_->CreateUser(user, email, zukclient::packet::PasswordProof(password));
                made != NewUser::kCreated) {
       message = made == NewUser::kTaken ? "该用户名已被注册" : "已有看起来相同的用户名，请换一个";

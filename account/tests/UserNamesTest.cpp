@@ -3,7 +3,6 @@
 // the registration page; every name registered signs in through the packet login; an account made
 // before the rule was this strict still signs in.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <QString>
 #include <string>
@@ -122,18 +121,7 @@ TEST(UserNames, TheKeyIsTheCompatibilityFormOfEachCharacterWithLookAlikesAsTheyR
 TEST(UserNames, TheRegistrationPageSaysWhyAndOldAccountsStillSignIn) {
   server::testing::AccountLoopback loopback;
   ASSERT_TRUE(loopback.Started());
-  httplib::SSLClient https("127.0.0.1", loopback.Port());
-  https.set_ca_cert_path(loopback.CaFile().c_str());
-  https.enable_server_certificate_verification(true);
-  auto refusal = [&](const std::string& name) -> std::string {
-    auto answer = https.Post("/zuklogin/regemail",
-                             httplib::Params{{"username", name}, {"password", "正确密码1"}, {"email", ""}});
-    if (!answer) return "no answer";
-    if (answer->status == 303) return "";
-    const auto start = answer->body.find("<p id=\"error\">");
-    if (start == std::string::npos) return "no reason given";
-    return answer->body.substr(start + 14, answer->body.find("</p>", start) - start - 14);
-  };
+  auto refusal = [&](const std::string& name) { return loopback.RegistrationRefusal(name, "正确密码1"); };
   for (const NameCase& c : kNameCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(refusal(c.name), account::UserNameFaultText(c.fault));

@@ -173,6 +173,10 @@ size_t GbkWidth(std::string_view utf8) {
   return width;
 }
 
+bool FitsGbk(std::string_view utf8) {
+  return GbkToUtf8(Utf8ToGbk(utf8)) == utf8;
+}
+
 bool IsValidUtf8(std::string_view bytes) {
   for (size_t i = 0; i < bytes.size();) {
     const auto lead = static_cast<unsigned char>(bytes[i]);

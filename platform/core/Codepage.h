@@ -40,6 +40,10 @@ size_t GbkWidth(std::string_view utf8);
 // True when the bytes are well-formed UTF-8: shortest forms only, no surrogates, nothing past U+10FFFF.
 bool IsValidUtf8(std::string_view bytes);
 
+// True when a UTF-8 text comes back whole from GBK: every character is one GBK has, and no byte is
+// invalid. A wire or digest that carries the text in GBK tells it apart from every other text.
+bool FitsGbk(std::string_view utf8);
+
 // Appends one code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t cp);
 

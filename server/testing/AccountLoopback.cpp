@@ -98,6 +98,10 @@ std::string AccountLoopback::ConfigIni() const {
 }
 
 bool AccountLoopback::RegisterUser(const std::string& name, const std::string& password) {
+  return RegistrationRefusal(name, password).empty();
+}
+
+std::string AccountLoopback::RegistrationRefusal(const std::string& name, const std::string& password) {
   platform::http::ClientOptions options;
   options.caFile = caFile_;
   platform::http::Client client(options);
@@ -107,7 +111,14 @@ bool AccountLoopback::RegisterUser(const std::string& name, const std::string& p
   request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
   request.body = "username=" + zukclient::PercentEncode(name) +
                  "&password=" + zukclient::PercentEncode(password) + "&email=a%40example.cn";
-  return client.Send(request).status == 303;  // on to the page that says it is done
+  const auto answer = client.Send(request);
+  if (answer.status == 303) return "";  // on to the page that says it is done
+  if (!answer.Answered()) return "no answer";
+  const std::string_view tag = "<p id=\"error\">";
+  const auto start = answer.body.find(tag);
+  if (start == std::string::npos) return "no reason given";
+  const auto end = answer.body.find("</p>", start);
+  return answer.body.substr(start + tag.size(), end == std::string::npos ? end : end - start - tag.size());
 }
 
 std::string AccountLoopback::AuthorizationCode(const std::string& user, const std::string& password) {
