@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -142,17 +143,23 @@ std::string AccountLoopback::AuthorizationCode(const std::string& user, const st
 
 int AccountLoopback::PacketLogin(const std::string& source, const std::string& user,
                                  const std::string& password, const CaptchaRead& read) {
-  RawTlsClient client;
-  if (!client.Connect(source, Port()) || !client.Handshake()) return 0;
+  auto client = std::make_unique<RawTlsClient>();
+  if (!client->Connect(source, Port()) || !client->Handshake()) return 0;
   int code = 0;
   std::string captcha;
   for (int round = 0; round < 2; ++round) {
-    auto init = Exchange(client, Port(), InitPacket(options_.packetSecret), true);
+    auto init = Exchange(*client, Port(), InitPacket(options_.packetSecret), true);
     if (!init) return 0;
     if (init->code != pk::kInitOk) return init->code;
     const std::string key =
         zukclient::DesDecrypt(zukclient::HexToBytes(init->payloadHex), options_.packetSecret);
-    if (!init->picture.empty()) captcha = read ? read(init->picture) : Platform().LastCaptchaCode();
+    if (!init->picture.empty()) {
+      captcha = read ? read(init->picture) : Platform().LastCaptchaCode();
+      // A reader may take longer than the server keeps an idle connection: the login goes on a new
+      // one, as the program's client opens one when its own was closed.
+      client = std::make_unique<RawTlsClient>();
+      if (!client->Connect(source, Port()) || !client->Handshake()) return 0;
+    }
     pk::LoginRequest login;
     login.time = pk::PacketTime();
     login.token = init->token;
@@ -163,7 +170,7 @@ int AccountLoopback::PacketLogin(const std::string& source, const std::string& u
     login.signature = pk::LoginSignature(login, key);
     auto built = pk::BuildLogin(login);
     if (!built) return 0;
-    auto reply = Exchange(client, Port(), *built, false);
+    auto reply = Exchange(*client, Port(), *built, false);
     if (!reply) return 0;
     code = reply->code;
     // "Captcha wrong" to a login without one: the platform wants one, as the program reads it.
