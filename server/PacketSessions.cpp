@@ -20,9 +20,9 @@ void PacketSessions::Drop(uint64_t order) {
   if (token == byOrder_.end()) return;
   auto entry = byToken_.find(token->second);
   const Entry& dropped = entry->second;
-  byNetwork_.Remove(dropped.network, order);
+  byNetwork_.Remove(dropped.network, dropped.turn);
   auto inNetwork = byAddress_.find(dropped.network);
-  inNetwork->second.Remove(dropped.address, order);
+  inNetwork->second.Remove(dropped.address, dropped.turn);
   if (!inNetwork->second.Busiest()) byAddress_.erase(inNetwork);
   byToken_.erase(entry);
   byOrder_.erase(token);
@@ -50,10 +50,11 @@ void PacketSessions::Open(const std::string& token, const std::string& client, S
     Drop(*inNetwork.First());
   }
   const uint64_t order = nextOrder_++;
-  byNetwork_.Add(network, order, order);
-  byAddress_[network].Add(address, order, order);
+  const uint64_t turn = session.captcha.empty() ? order : kWaitingForCaptcha | order;
+  byNetwork_.Add(network, turn, order);
+  byAddress_[network].Add(address, turn, order);
   byOrder_.emplace(order, token);
-  byToken_[token] = Entry{std::move(session), address, network, order, now};
+  byToken_[token] = Entry{std::move(session), address, network, order, turn, now};
 }
 
 const PacketSessions::Session* PacketSessions::Find(const std::string& token) {

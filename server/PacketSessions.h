@@ -4,9 +4,11 @@
 // holds its place for minutes, so the table is bounded twice: each client address holds only a few,
 // and a full table makes room for a newcomer by dropping sessions still open: of the network holding
 // most, there of the address holding most, its oldest first (platform::listener::BusiestFirst at
-// both steps). A flood of initialisations from one address, or from many addresses of one network,
-// then drops the flooders' own sessions, and a login from any other network goes on; only a flood
-// from a great many networks at once reaches other people's sessions, the oldest first.
+// both steps), where a session waiting for its captcha goes after every one that is not. A flood of
+// initialisations from one address, or from many addresses of one network, then drops the flooders'
+// own sessions, and a login from any other network goes on, as does one from the flooded network
+// whose user is reading a captcha; only a flood from a great many networks at once reaches other
+// people's sessions, the oldest first.
 // Not locked: its owner holds its own lock around every call.
 #include <cstdint>
 #include <functional>
@@ -35,7 +37,10 @@ public:
   static constexpr size_t kMaxPerAddress = 256;
   // A full table gives up sessions by network first (ProviderNetworkOf, as LoginThrottle shares out
   // captcha turns). What it costs: a flood of one session from each of many addresses of a network
-  // may also drop the sessions of others there who began their login before it.
+  // also drops the sessions of others there that wait for no captcha (their login follows within a
+  // round trip, so only a flood that goes through the network's sessions in that time reaches
+  // them), and one whose own sessions wait for captchas (each of its addresses failed logins first)
+  // those of others there that wait for one too, the oldest first.
 
   struct Session {
     std::string desKey;
@@ -63,9 +68,14 @@ private:
     std::string address;  // its key
     std::string network;
     uint64_t order = 0;  // when it was opened, among all sessions
+    uint64_t turn = 0;   // its place in giving up: its order, after every other while it waits for a captcha
     int64_t openedMs = 0;
   };
-  // Sessions by order, ranked to give one up.
+  // A session waiting for its captcha waits for a person, who takes seconds to a minute to read it;
+  // one without is followed by its login within a round trip, or was opened by a flood. Among
+  // holders of as many, the flood's therefore go first, and the one that waited longest of them.
+  static constexpr uint64_t kWaitingForCaptcha = uint64_t{1} << 63;
+  // Sessions by order, ranked by turn to give one up.
   using Ranked = platform::listener::BusiestFirst<uint64_t>;
 
   int64_t Now() const;

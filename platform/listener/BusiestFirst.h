@@ -18,7 +18,8 @@ namespace platform::listener {
 template <class Item>
 class BusiestFirst {
 public:
-  // `order`: when the item came, unique among the items (a counter).
+  // `order`: when the item came, unique among the items (a counter); the items go lowest first, so a
+  // caller may put some behind all others by a high bit (the server's sessions waiting for a person).
   void Add(const std::string& key, uint64_t order, Item item) {
     auto& mine = byKey_[key];
     if (!mine.empty()) ranks_.erase(RankOf(key, mine));

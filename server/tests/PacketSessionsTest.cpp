@@ -1,5 +1,6 @@
 // The packet login's sessions under way, on their own clock: what one address may hold, whose
-// sessions a full table drops for a newcomer, and how long a session lasts.
+// sessions a full table drops for a newcomer (a session waiting for its captcha after the others),
+// and how long a session lasts.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -36,6 +37,11 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
   return a;
 }
 
+std::set<size_t> operator+(std::set<size_t> a, const std::set<size_t>& b) {
+  a.insert(b.begin(), b.end());
+  return a;
+}
+
 TEST(PacketSessions, ANewcomerAlwaysGetsASessionAndTheFloodersLoseTheirOwn) {
   constexpr size_t kOwn = PacketSessions::kMaxPerAddress;
   struct Case {
@@ -43,6 +49,7 @@ TEST(PacketSessions, ANewcomerAlwaysGetsASessionAndTheFloodersLoseTheirOwn) {
     size_t capacity;
     std::vector<std::string> opens;  // the address of each session, in the order they are opened
     std::set<size_t> dropped;        // which of them are gone after the last
+    std::set<size_t> waiting = {};   // which of them wait for their captcha
   };
   const Case cases[] = {
       {"one address holds only its share: its oldest go",
@@ -84,12 +91,34 @@ TEST(PacketSessions, ANewcomerAlwaysGetsASessionAndTheFloodersLoseTheirOwn) {
        Times(3, "10.9.0.1") + Times(1, "10.0.0.1") + Times(2, "10.0.0.2") + Times(1, "10.0.0.3") +
            Times(1, "192.0.2.1"),
        {4}},
+      {"one each from many addresses of the owner's /16, who reads a captcha: the owner's is kept",
+       8,
+       Times(1, "10.0.200.1") + Each(20, [](size_t i) { return "10.0." + std::to_string(i) + ".1"; }),
+       FromTo(1, 13),
+       {0}},
+      {"and when the owner began in the midst of it",
+       8,
+       Each(10, [](size_t i) { return "10.0." + std::to_string(i) + ".1"; }) + Times(1, "10.0.200.1") +
+           Each(10, [](size_t i) { return "10.0." + std::to_string(i + 10) + ".1"; }),
+       FromTo(0, 9) + FromTo(11, 13),
+       {10}},
+      {"when every one reads a captcha, the oldest goes",
+       4,
+       std::vector<std::string>{"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4", "10.0.0.5", "10.0.0.6"},
+       {0, 1},
+       FromTo(0, 5)},
+      {"one address past its share: one reading a captcha there is kept",
+       1000,
+       Times(1, "10.0.0.1") + Times(kOwn + 1, "10.0.0.1"),
+       {1, 2},
+       {0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PacketSessions sessions({}, c.capacity);
     for (size_t i = 0; i < c.opens.size(); ++i)
-      sessions.Open("t" + std::to_string(i), c.opens[i], {"key" + std::to_string(i), ""});
+      sessions.Open("t" + std::to_string(i), c.opens[i],
+                    {"key" + std::to_string(i), c.waiting.count(i) ? "1234" : ""});
     for (size_t i = 0; i < c.opens.size(); ++i) {
       const auto* session = sessions.Find("t" + std::to_string(i));
       EXPECT_EQ(session == nullptr, c.dropped.count(i) == 1) << i;
