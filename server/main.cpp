@@ -42,23 +42,27 @@ platform::listener::CertificateFiles FilesIn(const std::string& dir) {
 // certificate an earlier version made could sign others (and the account window's web view would
 // trust what it signed, for any host); one that has expired or soon will, or that the clock has
 // gone back past, fails every client; a key that cannot be read or is another's keeps the server
-// from starting. The clients read the file for each connection and trust the new one.
+// from starting. The clients read the file for each connection and trust the new one. Where no new
+// pair can be made (a folder that cannot be written), one that is still valid serves on, and the
+// operator is told why it was not made again; only a pair that cannot serve stops the start.
 bool MakeCertificate(const std::string& dir) {
   if (!platform::MakeDirs(dir, 0700)) {
     std::fprintf(stderr, "cannot create %s\n", dir.c_str());
     return false;
   }
   const auto files = FilesIn(dir);
-  auto fault = platform::listener::PairFault::kNone;
-  std::string error;
-  if (!platform::listener::KeepCertificatePair(files, {"127.0.0.1", "::1", "localhost"}, &fault, &error)) {
-    std::fprintf(stderr, "certificate: %s\n", error.c_str());
-    return false;
-  }
-  if (fault != platform::listener::PairFault::kNone && fault != platform::listener::PairFault::kMissing)
-    std::fprintf(stderr, "certificate %s: %s; made a new one\n", files.certFile.c_str(),
-                 platform::listener::PairFaultText(fault));
-  return true;
+  using platform::listener::PairFault;
+  const auto kept = platform::listener::KeepCertificatePair(files, {"127.0.0.1", "::1", "localhost"});
+  const char* fault = platform::listener::PairFaultText(kept.found);
+  if (!kept.serves)
+    std::fprintf(stderr, "certificate %s: %s; cannot make a new one: %s\n", files.certFile.c_str(), fault,
+                 kept.error.c_str());
+  else if (kept.found != PairFault::kNone && !kept.made)
+    std::fprintf(stderr, "warning: certificate %s: %s; not made again (%s); serving it until it expires\n",
+                 files.certFile.c_str(), fault, kept.error.c_str());
+  else if (kept.made && kept.found != PairFault::kMissing)
+    std::fprintf(stderr, "certificate %s: %s; made a new one\n", files.certFile.c_str(), fault);
+  return kept.serves;
 }
 
 // The data folder holds the accounts and what the program's users did: the owner's only. A folder

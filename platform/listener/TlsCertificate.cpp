@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <set>
@@ -128,9 +129,14 @@ bool MakeSelfSignedCertificate(const CertificateFiles& files, const std::vector<
   // The key first: the certificate, which the clients trust, names a key that is already there. A
   // failure between the two leaves the old certificate beside a key not its own, which the next
   // start's CheckCertificatePair finds.
-  if (!platform::WriteFileAtomically(files.keyFile, keyText, 0600)) return fail("cannot write key file");
+  auto failedWrite = [error](const char* what) {
+    if (error) *error = std::string(what) + ": " + std::strerror(errno);
+    return false;
+  };
+  if (!platform::WriteFileAtomically(files.keyFile, keyText, 0600))
+    return failedWrite("cannot write key file");
   if (!platform::WriteFileAtomically(files.certFile, certText, 0644))
-    return fail("cannot write certificate file");
+    return failedWrite("cannot write certificate file");
   return true;
 }
 
@@ -178,6 +184,7 @@ PairFault CheckCertificatePair(const CertificateFiles& files, const std::vector<
   if (!CertificateVouchesOnlyFor(cert.get(), names)) return PairFault::kOtherKind;
   std::time_t soon = now + kRemakeDaysBefore * kSecondsPerDay;
   // X509_cmp_time: -1 when the certificate's time is before the given one, 0 when it cannot tell.
+  if (X509_cmp_time(X509_get0_notAfter(cert.get()), &now) <= 0) return PairFault::kExpired;
   if (X509_cmp_time(X509_get0_notAfter(cert.get()), &soon) <= 0) return PairFault::kExpiring;
   if (X509_cmp_time(X509_get0_notBefore(cert.get()), &now) >= 0) return PairFault::kNotYetValid;
   PkeyPtr key(ReadPem(files.keyFile, PEM_read_PrivateKey));
@@ -194,8 +201,11 @@ const char* PairFaultText(PairFault fault) {
       return "missing";
     case PairFault::kOtherKind:
       return "not a certificate for this machine only";
+    case PairFault::kExpired:
+      return "expired";
     case PairFault::kExpiring:
-      return "expired or expiring soon";
+      static_assert(kRemakeDaysBefore == 30, "the text names the margin");
+      return "expires within 30 days";
     case PairFault::kNotYetValid:
       return "not valid yet (the clock was set back)";
     case PairFault::kKeyUnusable:
@@ -206,8 +216,7 @@ const char* PairFaultText(PairFault fault) {
   return "";
 }
 
-bool KeepCertificatePair(const CertificateFiles& files, const std::vector<std::string>& names,
-                         PairFault* found, std::string* error) {
+KeptPair KeepCertificatePair(const CertificateFiles& files, const std::vector<std::string>& names) {
   // The folder itself is the lock (no lock file is left behind); flock goes with the process
   // however it ends. Where the folder cannot be locked, each file is still written whole.
   const auto slash = files.certFile.rfind('/');
@@ -216,11 +225,17 @@ bool KeepCertificatePair(const CertificateFiles& files, const std::vector<std::s
   if (lock >= 0)
     while (flock(lock, LOCK_EX) != 0 && errno == EINTR) {
     }
-  const PairFault fault = CheckCertificatePair(files, names, std::time(nullptr));
-  if (found) *found = fault;
-  const bool ok = fault == PairFault::kNone || MakeSelfSignedCertificate(files, names, error);
+  const std::time_t now = std::time(nullptr);
+  KeptPair kept;
+  kept.found = CheckCertificatePair(files, names, now);
+  if (kept.found != PairFault::kNone) kept.made = MakeSelfSignedCertificate(files, names, &kept.error, now);
+  // A pair that could not be made again serves while it is valid; looked at again, since a failure
+  // after the key was written leaves the old certificate beside a key not its own.
+  kept.serves =
+      kept.found == PairFault::kNone || kept.made ||
+      (kept.found == PairFault::kExpiring && CheckCertificatePair(files, names, now) == PairFault::kExpiring);
   if (lock >= 0) close(lock);
-  return ok;
+  return kept;
 }
 
 }  // namespace platform::listener

@@ -37,9 +37,10 @@ bool VouchesOnlyFor(const std::string& certFile, const std::vector<std::string>&
 // What keeps a certificate and key from serving these names at `now`.
 enum class PairFault {
   kNone,
-  kMissing,      // no certificate file
-  kOtherKind,    // not a leaf for exactly these names (VouchesOnlyFor)
-  kExpiring,     // expired, or expires within kRemakeDaysBefore
+  kMissing,    // no certificate file
+  kOtherKind,  // not a leaf for exactly these names (VouchesOnlyFor)
+  kExpired,
+  kExpiring,     // still valid, but expires within kRemakeDaysBefore
   kNotYetValid,  // made for a later time (the clock was set back since)
   kKeyUnusable,  // the key file is missing or holds no key this program can read
   kKeyMismatch,  // the key is not the certificate's
@@ -49,12 +50,19 @@ PairFault CheckCertificatePair(const CertificateFiles& files, const std::vector<
 // The fault in a few English words, for the server's log.
 const char* PairFaultText(PairFault fault);
 
+// What KeepCertificatePair found and did.
+struct KeptPair {
+  PairFault found = PairFault::kNone;  // what was wrong with the pair in place (kNone: sound, kept)
+  bool made = false;                   // a new pair took its place
+  std::string error;                   // why a new pair that was wanted could not be made
+  // The pair in place can serve: sound, made anew, or, where no new one could be made (a folder that
+  // cannot be written), one that expires within kRemakeDaysBefore but is valid still.
+  bool serves = false;
+};
+
 // Keeps the pair when CheckCertificatePair finds it sound now, and makes a new one in its place
 // otherwise. It holds a lock on the certificate's folder meanwhile, so that servers starting at the
-// same time check and make one after the other: one makes the pair, the others keep it. `found` gets
-// what was wrong (kNone: kept). False (with error set) when a new pair was needed and could not be
-// made.
-bool KeepCertificatePair(const CertificateFiles& files, const std::vector<std::string>& names,
-                         PairFault* found, std::string* error);
+// same time check and make one after the other: one makes the pair, the others keep it.
+KeptPair KeepCertificatePair(const CertificateFiles& files, const std::vector<std::string>& names);
 
 }  // namespace platform::listener

@@ -1,17 +1,20 @@
 // The user's own certificate and key, which the server makes in its data folder: made again at a
 // start when they cannot serve (of another kind, expired or expiring soon, made for a later time, a
-// key that cannot be read or is another's), kept otherwise; starts at the same time leave one sound
-// pair; a start that cannot listen leaves the pair a running server serves.
+// key that cannot be read or is another's), kept otherwise, and served on while valid where no new
+// one can be made; starts at the same time leave one sound pair; a start that cannot listen leaves
+// the pair a running server serves.
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -51,22 +54,45 @@ void MadeDaysAgo(const CertificateFiles& files, long daysAgo) {
       << error;
 }
 
-// `TovinServer --make-cert folder`, the check a start makes, with its output kept from the test's.
-pid_t StartMakeCert(const std::string& folder) {
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+// `TovinServer --make-cert folder`, the check a start makes: its exit code (-1 when it did not
+// exit), and what it said on its error output. `writesFail`: every file it writes fails, as in a
+// folder that cannot be written, and for root too: a file size limit of nothing, whose signal is
+// ignored so that the write fails instead.
+int RunMakeCert(const std::string& folder, bool writesFail = false, std::string* said = nullptr) {
   std::string bin = TOVIN_SERVER_BIN, flag = "--make-cert", dir = folder;
   char* argv[] = {bin.data(), flag.data(), dir.data(), nullptr};
-  pid_t pid = -1;
-  if (posix_spawn(&pid, bin.c_str(), &quiet, nullptr, argv, environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&quiet);
-  return pid;
-}
-
-bool Succeeded(pid_t pid) {
+  int output[2];
+  if (::pipe(output) != 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {  // only what may be called between fork and exec
+    if (writesFail) {
+      rlimit none{};
+      ::getrlimit(RLIMIT_FSIZE, &none);
+      none.rlim_cur = 0;
+      ::setrlimit(RLIMIT_FSIZE, &none);
+      struct sigaction ignore {};
+      ignore.sa_handler = SIG_IGN;
+      ::sigaction(SIGXFSZ, &ignore, nullptr);
+    }
+    ::dup2(output[1], STDERR_FILENO);
+    ::close(output[0]);
+    ::close(output[1]);
+    ::execv(bin.c_str(), argv);
+    ::_exit(127);
+  }
+  ::close(output[1]);
+  std::string text;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(output[0], buffer, sizeof buffer)) != 0;) {
+    if (n > 0)
+      text.append(buffer, static_cast<size_t>(n));
+    else if (errno != EINTR)
+      break;
+  }
+  ::close(output[0]);
+  if (said) *said = text;
   int status = 0;
-  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // The server program serving on 127.0.0.1 with the user's data under `home` (XDG_DATA_HOME) and
@@ -157,14 +183,14 @@ struct PairCase {
 
 const PairCase kPairCases[] = {
     {"sound", [](const CertificateFiles& f) { MadeDaysAgo(f, 0); }, PairFault::kNone},
+    {"none yet (the first start)", [](const CertificateFiles&) {}, PairFault::kMissing},
     {"expiring just after the margin",
      [](const CertificateFiles& f) { MadeDaysAgo(f, kCertificateDays - kRemakeDaysBefore - 1); },
      PairFault::kNone},
     {"expiring within the margin",
      [](const CertificateFiles& f) { MadeDaysAgo(f, kCertificateDays - kRemakeDaysBefore + 1); },
      PairFault::kExpiring},
-    {"expired", [](const CertificateFiles& f) { MadeDaysAgo(f, kCertificateDays + 1); },
-     PairFault::kExpiring},
+    {"expired", [](const CertificateFiles& f) { MadeDaysAgo(f, kCertificateDays + 1); }, PairFault::kExpired},
     {"made for two days on (the clock went back)", [](const CertificateFiles& f) { MadeDaysAgo(f, -2); },
      PairFault::kNotYetValid},
     {"the key of another pair",
@@ -191,8 +217,12 @@ const PairCase kPairCases[] = {
 
 }  // namespace
 
-// A pair that cannot serve is made again at the next start, whatever was wrong with it; the folder
-// then holds a sound pair and nothing else, the key for its owner only.
+// A pair that cannot serve, or expires within the margin, is made again at the next start, whatever
+// was wrong with it; the folder then holds a sound pair and nothing else, the key for its owner only.
+// Before, where no new pair can be made (a folder that cannot be written), a pair still valid,
+// though it expires within the margin, serves on and the error output says why it was not made
+// again; one that cannot serve stops the start; either way the pair stays as it was. A pair that
+// expired within the margin used to stop the start there ("cannot write key file").
 TEST(UserCertificate, APairThatCannotServeIsMadeAgainAndASoundOneKept) {
   qtv::testing::TempDir dir;
   int n = 0;
@@ -203,13 +233,27 @@ TEST(UserCertificate, APairThatCannotServeIsMadeAgainAndASoundOneKept) {
     const auto files = ServerFilesIn(folder);
     c.make(files);
     EXPECT_EQ(FaultNow(files), c.fault);
-    const std::string before = platform::ReadFileText(files.certFile).value_or("");
-    ASSERT_TRUE(Succeeded(StartMakeCert(folder)));
-    const std::string after = platform::ReadFileText(files.certFile).value_or("");
+    const auto cert = platform::ReadFileText(files.certFile), key = platform::ReadFileText(files.keyFile);
+
+    const bool servesUnwritten = c.fault == PairFault::kNone || c.fault == PairFault::kExpiring;
+    std::string said;
+    EXPECT_EQ(RunMakeCert(folder, true, &said), servesUnwritten ? 0 : 1) << said;
+    EXPECT_TRUE(platform::ReadFileText(files.certFile) == cert &&
+                platform::ReadFileText(files.keyFile) == key);
+    if (c.fault == PairFault::kNone) {
+      EXPECT_EQ(said, "");
+    } else {
+      EXPECT_NE(said.find(servesUnwritten ? "expires within 30 days; not made again (cannot write key file"
+                                          : "; cannot make a new one: cannot write key file"),
+                std::string::npos)
+          << said;
+    }
+
+    ASSERT_EQ(RunMakeCert(folder), 0);
     if (c.fault == PairFault::kNone)
-      EXPECT_EQ(after, before) << "a sound pair was made again";
+      EXPECT_TRUE(platform::ReadFileText(files.certFile) == cert) << "a sound pair was made again";
     else
-      EXPECT_NE(after, before) << "the pair was kept";
+      EXPECT_FALSE(platform::ReadFileText(files.certFile) == cert) << "the pair was kept";
     EXPECT_EQ(FaultNow(files), PairFault::kNone);
     EXPECT_EQ(Entries(folder), (std::set<std::string>{"tovin-server.key", "tovin-server.pem"}));
     struct stat st {};
@@ -259,10 +303,9 @@ TEST(UserCertificate, StartsAtTheSameTimeLeaveOneSoundPair) {
         --waiting;
         while (waiting > 0) {
         }
-        std::string why;
-        auto fault = PairFault::kNone;
-        EXPECT_TRUE(platform::listener::KeepCertificatePair(files, kServerNames, &fault, &why)) << why;
-        if (fault != PairFault::kNone) ++made;
+        const auto kept = platform::listener::KeepCertificatePair(files, kServerNames);
+        EXPECT_TRUE(kept.serves) << kept.error;
+        if (kept.made) ++made;
       });
     for (auto& t : starts) t.join();
     EXPECT_EQ(made, 1);
