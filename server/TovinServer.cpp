@@ -6,6 +6,7 @@
 
 #include "platform/json/JsonText.h"
 #include "platform/strings/StringHelpers.h"
+#include "server/ProviderNetwork.h"
 
 namespace server {
 
@@ -18,6 +19,14 @@ std::string MediaTypeOf(const std::string& contentType) {
   return platform::AsciiLower(type);
 }
 
+// The memory for request bodies is shared by network as the rest the server shares out, so a client
+// with a whole /48 or /24 to send from takes one network's share of it, not one per address.
+platform::listener::ConnectionLimits SharedByProviderNetwork(platform::listener::ConnectionLimits limits) {
+  limits.networkIpv4Bits = kProviderNetworkBitsIpv4;
+  limits.networkIpv6Bits = kProviderNetworkBitsIpv6;
+  return limits;
+}
+
 }  // namespace
 
 TovinServer::TovinServer(const std::string& certFile, const std::string& keyFile,
@@ -26,7 +35,8 @@ TovinServer::TovinServer(const std::string& certFile, const std::string& keyFile
   listener_.LoadCertificate(certFile, keyFile);
 }
 
-TovinServer::TovinServer(platform::listener::ConnectionLimits limits) : listener_(limits) {
+TovinServer::TovinServer(platform::listener::ConnectionLimits limits)
+    : listener_(SharedByProviderNetwork(limits)) {
   // A handler that throws must never turn into a 500 with a stack text: answer 400.
   listener_.Http().set_exception_handler(
       [](const httplib::Request&, httplib::Response& res, std::exception_ptr) {

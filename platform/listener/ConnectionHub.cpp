@@ -132,15 +132,6 @@ std::string ClientNetworkKey(const std::string& address, int ipv4Bits, int ipv6B
   return cut.first + "/" + std::to_string(cut.bits);
 }
 
-BodyStanding JudgeBody(const ConnectionLimits& limits, uint64_t received, int64_t sinceHeadMs,
-                       int64_t quietMs) {
-  const bool behind =
-      static_cast<int64_t>(received) * 1000 < std::max<int64_t>(sinceHeadMs, 0) * limits.minBodyRate;
-  const bool quiet = quietMs >= limits.bodyQuietMs;
-  if (behind) return quiet || sinceHeadMs >= limits.bodyGraceMs ? BodyStanding::Behind : BodyStanding::Young;
-  return quiet ? BodyStanding::Paused : BodyStanding::Kept;
-}
-
 enum class Phase { Handshake, Head, Body, Draining };
 
 struct Connection {
@@ -154,13 +145,13 @@ struct Connection {
   std::string peer;
   int peerPort = 0;
   std::string addressKey;
+  std::string networkKey;  // what its body memory is shared by
   Phase phase = Phase::Handshake;
   std::string in;       // received and not yet handed to a worker
   std::string request;  // the one whole request a worker handles
   RequestHead head;
   ChunkScanner chunks;
   size_t bodyLimit = 0;
-  size_t reserved = 0;   // share of the body memory budget
   uint64_t arrival = 0;  // its place among the connections a newcomer may displace; 0: not among them
   int tier = 0;          // which of them, when among them
   int64_t deadline = 0;
@@ -242,7 +233,7 @@ private:
 }  // namespace
 
 ConnectionHub::ConnectionHub(SSL_CTX* context, ConnectionLimits limits, Handler handler)
-    : context_(context), limits_(limits), handler_(std::move(handler)) {}
+    : context_(context), limits_(limits), handler_(std::move(handler)), budget_(limits) {}
 
 ConnectionHub::~ConnectionHub() {
   Stop();
@@ -311,11 +302,12 @@ void ConnectionHub::Adopt(int fd) {
   auto conn = std::make_unique<Connection>();
   conn->fd = fd;
   if (!PeerOf(fd, &conn->peer, &conn->peerPort, &conn->addressKey)) return;
+  conn->networkKey = ClientNetworkKey(conn->peer, limits_.networkIpv4Bits, limits_.networkIpv6Bits);
   {
     std::unique_lock lock(mutex_);
     if (stopping_) return;
     auto use = perAddress_.find(conn->addressKey);
-    if (use != perAddress_.end() && use->second.connections >= limits_.maxPerAddress) return;
+    if (use != perAddress_.end() && use->second >= limits_.maxPerAddress) return;
     if (connections_ >= limits_.maxConnections) {
       // Full: admitted in place of a connection that has not sent a whole head, which the reader
       // picks; when none other has, the newcomer itself goes. When the reader is behind a flood,
@@ -325,7 +317,7 @@ void ConnectionHub::Adopt(int fd) {
       if (stopping_ || displacementsOwed_ >= limits_.maxConnections) return;
       ++displacementsOwed_;
     }
-    ++perAddress_[conn->addressKey].connections;
+    ++perAddress_[conn->addressKey];
     ++connections_;
   }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
@@ -554,6 +546,8 @@ ConnectionHub::Step ConnectionHub::Advance(Connection* conn) {
       if (SSL_write(conn->ssl, kContinue, sizeof kContinue - 1) != static_cast<int>(sizeof kContinue - 1))
         return Step::Closed;
     }
+    if (head.chunked || head.contentLength > 0)
+      budget_.Begin(conn->fd, conn->addressKey, conn->networkKey, head.chunked ? 0 : head.contentLength);
     conn->head = std::move(head);
     conn->chunks = ChunkScanner();
     conn->phase = Phase::Body;
@@ -563,7 +557,7 @@ ConnectionHub::Step ConnectionHub::Advance(Connection* conn) {
 
   std::string_view body = std::string_view(conn->in).substr(conn->head.headBytes);
   // Memory is booked as the body arrives: a head that declares a large body holds none of it.
-  if (body.size() > conn->reserved && !Reserve(conn, body.size() - conn->reserved)) {
+  if (!Hold(conn, body.size())) {
     Refuse(conn, 503, "服务器繁忙，请稍后再试");
     return Step::Wait;
   }
@@ -605,7 +599,7 @@ void ConnectionHub::Refuse(Connection* conn, int status, const char* message) {
     SSL_shutdown(conn->ssl);
   }
   shutdown(conn->fd, SHUT_WR);
-  Release(conn);
+  budget_.Release(conn->fd);
   MayNotDisplace(conn);
   conn->phase = Phase::Draining;
   conn->in.clear();
@@ -645,6 +639,7 @@ void ConnectionHub::Dispatch(Connection* conn) {
   // more than any other.
   const bool body = conn->head.chunked || conn->head.contentLength > 0;
   Jobs& jobs = body && conn->bodyLimit > limits_.defaultBodyLimit ? heavyJobs_ : plainJobs_;
+  budget_.Whole(conn->fd);
   auto owned = Forget(conn);
   {
     std::lock_guard lock(mutex_);
@@ -726,7 +721,7 @@ void ConnectionHub::Serve(std::unique_ptr<Connection> conn) {
   }
   conn->request.clear();
   conn->request.shrink_to_fit();
-  Release(conn.get());
+  budget_.Release(conn->fd);
   heapTrim_.AfterRequest();
   if (!keep || stopping_) {
     Finish(std::move(conn));
@@ -745,31 +740,20 @@ void ConnectionHub::Serve(std::unique_ptr<Connection> conn) {
 // ---- accounting
 
 void ConnectionHub::Finish(std::unique_ptr<Connection> conn) {
-  Release(conn.get());
+  budget_.Release(conn->fd);
   std::lock_guard lock(mutex_);
   --connections_;
   auto it = perAddress_.find(conn->addressKey);
-  if (it != perAddress_.end() && --it->second.connections <= 0) perAddress_.erase(it);
+  if (it != perAddress_.end() && --it->second <= 0) perAddress_.erase(it);
 }
 
-bool ConnectionHub::Reserve(Connection* conn, size_t bytes) {
-  std::lock_guard lock(mutex_);
-  AddressUse& use = perAddress_[conn->addressKey];
-  if (bodyMemory_ + bytes > limits_.bodyMemoryBudget || use.bodyMemory + bytes > limits_.bodyMemoryPerAddress)
-    return false;
-  bodyMemory_ += bytes;
-  use.bodyMemory += bytes;
-  conn->reserved += bytes;
+bool ConnectionHub::Hold(Connection* conn, size_t received) {
+  std::vector<int> ended;
+  if (!budget_.Hold(conn->fd, received, &ended)) return false;
+  // Bodies that held their memory idle or behind: told the server is busy, as a newcomer would be.
+  for (int fd : ended)
+    if (auto it = open_.find(fd); it != open_.end()) Refuse(it->second.get(), 503, "服务器繁忙，请稍后再试");
   return true;
-}
-
-void ConnectionHub::Release(Connection* conn) {
-  std::lock_guard lock(mutex_);
-  if (!conn->reserved) return;
-  bodyMemory_ -= conn->reserved;
-  auto it = perAddress_.find(conn->addressKey);
-  if (it != perAddress_.end()) it->second.bodyMemory -= conn->reserved;
-  conn->reserved = 0;
 }
 
 }  // namespace platform::listener

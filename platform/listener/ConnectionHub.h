@@ -5,8 +5,9 @@
 // applies the caps on connections (overall and per client address) and the body limits, which it
 // enforces while reading: a body that is declared too large is refused before any of it is read,
 // a chunked one as soon as it goes past the limit; the answer is 413 and the connection closes.
-// Body memory is booked by the bytes that have arrived, never by what a head declares, and each
-// client address may hold only its share of it. A body must keep moving or the connection closes.
+// Body memory is booked by the bytes that have arrived, never by what a head declares, and shared out
+// by BodyBudget: a body that cannot book its memory ends bodies that hold theirs while idle or behind.
+// A body must keep moving or the connection closes.
 // At the connection cap, a newcomer takes the place of a connection that has not sent a whole head
 // or whose body has fallen behind the minimum rate (sent or not, a trickle is holding a place): one
 // of the address that holds the most of them, so a flood of new or stalled connections displaces its
@@ -34,7 +35,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/listener/BodyBudget.h"
 #include "platform/listener/BusiestFirst.h"
+#include "platform/listener/ConnectionLimits.h"
 #include "platform/listener/HeapTrim.h"
 #include "platform/listener/RequestFraming.h"
 
@@ -44,56 +47,7 @@ class Stream;
 
 namespace platform::listener {
 
-struct ConnectionLimits {
-  // The handshake and the request head must arrive within this time of the connection opening or of
-  // the previous answer; a body may take longer by its size over minBodyRate.
-  int headDeadlineMs = 10000;
-  int64_t minBodyRate = 16 * 1024;  // bytes a second
-  // A body that has begun must keep moving: with no byte for this long the connection closes, for a
-  // head that declares a large body and then nothing would hold its place for minutes.
-  int bodyStallMs = 10000;
-  // At the connection cap a body is judged by its pace since its head was whole: one that has had
-  // less than minBodyRate asks for that time is holding a place, not uploading, and may be displaced
-  // like an unfinished head, however often a byte of it comes (a byte every 0.7 s is never quiet).
-  // Its first moments say little of its pace (the client may wait for 100 Continue, a long link's
-  // window opens over a few round trips), so a body that is moving is judged only after this grace;
-  // till then it goes after the unfinished heads and the bodies behind, yet before a body paused
-  // while ahead of the rate: a client that opens its connections again within the grace would
-  // otherwise hold the cap for good.
-  int bodyGraceMs = 2000;
-  // A body with no byte for this long is judged at once; one still ahead of the minimum rate has
-  // paused between two pieces (an honest slow upload) and is displaced only when nothing else can
-  // be. A client that is sending gets its next bytes through far sooner.
-  int bodyQuietMs = 1000;
-  int writeDeadlineMs = 10000;  // one answer
-  size_t maxHeadBytes = 16 * 1024;
-  size_t defaultBodyLimit = 64 * 1024;
-  size_t bodyMemoryBudget = 128u << 20;     // the bodies being read or handled, all together
-  size_t bodyMemoryPerAddress = 16u << 20;  // one client address's share of that
-  int maxConnections = 4096;
-  int maxPerAddress = 32;  // IPv6 addresses count by their /64 network
-  int maxRequestsPerConnection = 100;
-  int workers = 0;  // 0: one per processor, at least four
-  // The routes allowed bodies larger than the default (uploads, reports) cost the most to handle: they
-  // run on workers of their own, so however many are sent, other requests never queue behind them.
-  int heavyWorkers = 0;  // 0: half as many as `workers`, at least two
-  // How many of those one client address may keep busy at once; the others' requests take turns.
-  int heavyWorkersPerAddress = 0;  // 0: half of `heavyWorkers`, at least one
-};
-
 struct Connection;
-
-// How a body being read stands when a newcomer at the connection cap needs a place: `received`
-// bytes of it so far, `sinceHeadMs` since its head was whole, `quietMs` since its last byte. The
-// displaceable go in the order Behind (with the unfinished heads), Young, Paused.
-enum class BodyStanding {
-  Kept,    // ahead of the minimum rate and sending: never displaced
-  Behind,  // behind it once judged: holding a place, displaced like an unfinished head
-  Young,   // behind it but sending, in its grace: too young to be judged
-  Paused,  // quiet while ahead of it: an upload between two pieces that has shown its pace
-};
-BodyStanding JudgeBody(const ConnectionLimits& limits, uint64_t received, int64_t sinceHeadMs,
-                       int64_t quietMs);
 
 // The key a client address is counted under: the address itself, or for IPv6 its /64 network
 // (one subscriber usually holds a whole /64); an IPv4 address written as IPv6 is counted as IPv4.
@@ -162,8 +116,8 @@ private:
   void Finish(std::unique_ptr<Connection> conn);  // any thread
   void Drain(Connection* conn);
   void SweepDeadlines();
-  bool Reserve(Connection* conn, size_t bytes);
-  void Release(Connection* conn);
+  // Books the memory of the body's bytes so far, ending what BodyBudget gives up to make room.
+  bool Hold(Connection* conn, size_t received);
   // The connections a newcomer at the connection cap may displace, in the order it does: those of
   // the address that holds the most of them first, and among those of equal addresses the one that
   // became displaceable first.
@@ -208,17 +162,13 @@ private:
   std::mutex mutex_;
   std::vector<std::unique_ptr<Connection>> inbox_;  // adopted or returned by a worker
   Jobs plainJobs_;
-  Jobs heavyJobs_;                    // requests with a body on the routes allowed large ones
-  std::condition_variable roomMade_;  // the reader has displaced what newcomers were owed
-  struct AddressUse {
-    int connections = 0;
-    size_t bodyMemory = 0;
-  };
-  std::map<std::string, AddressUse> perAddress_;
+  Jobs heavyJobs_;                         // requests with a body on the routes allowed large ones
+  std::condition_variable roomMade_;       // the reader has displaced what newcomers were owed
+  std::map<std::string, int> perAddress_;  // connections
   int connections_ = 0;
-  size_t bodyMemory_ = 0;
   int displacementsOwed_ = 0;  // newcomers admitted past the cap, each owed a place
 
+  BodyBudget budget_;
   HeapTrim heapTrim_;  // after each request, on the worker that served it
 };
 

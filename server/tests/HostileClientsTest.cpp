@@ -222,6 +222,55 @@ TEST(HostileClients, PlainRequestsDoNotQueueBehindUploads) {
   EXPECT_GE(answered.load(), kUploaders);
 }
 
+// Bodies sent almost whole and then a byte at a time, from nine addresses in nine networks, hold more
+// than the memory for bodies (scaled down: 12 MB, 2 MB an address, the last 1 MB kept for small
+// bodies, a body idle half a second after it stops keeping pace): the owner still signs in, in the
+// room kept for small bodies, and uploads a 1 MB list in the room of bodies held idle.
+TEST(HostileClients, TheOwnerSignsInAndUploadsWhileTricklesHoldTheBodyMemory) {
+  platform::listener::ConnectionLimits limits;
+  limits.bodyMemoryBudget = 12u << 20;
+  limits.bodyMemoryPerAddress = 2u << 20;
+  limits.smallBodyRoom = 1u << 20;
+  limits.bodyPaceWindowMs = 500;
+  AccountLoopback srv({}, 1000, limits);
+  ASSERT_TRUE(srv.Started());
+  const std::string sid = NewSession(srv, "张伟");
+  ASSERT_FALSE(sid.empty());
+  std::string people = "[";
+  for (size_t i = 0; people.size() < (1u << 20) - 300; ++i)
+    people += (i ? "," : "") + std::string(R"({"dGuid":")") + Guid(i) + R"(","sNote":")" +
+              std::string(200, 'n') + "\"}";
+  people += "]";
+
+  // Two bodies of 1 MB from each address, all but their last bytes at once (past the budget some are
+  // refused), then a byte of each every 100 ms.
+  constexpr size_t kDeclared = 1u << 20;
+  std::vector<std::unique_ptr<RawTlsClient>> trickles;
+  for (int i = 0; i < 18; ++i) {
+    trickles.push_back(std::make_unique<RawTlsClient>());
+    ASSERT_TRUE(trickles.back()->Connect("127." + std::to_string(40 + i / 2) + ".0.1", srv.Port()) &&
+                trickles.back()->Handshake());
+    trickles.back()->Send(
+        "POST /uploaddata?sid=x HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: " +
+        std::to_string(kDeclared) + "\r\n\r\n" + std::string(kDeclared - 50, 's'));
+  }
+  std::atomic<bool> done{false};
+  std::thread trickle([&] {
+    while (!done) {
+      for (auto& client : trickles)
+        if (client && !client->Send("s")) client.reset();
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const auto login = Fetch(srv, "/login", LoginBody("张伟", "正确密码1"), "POST");
+  const auto upload = Fetch(srv, "/uploaddata?sid=" + sid, UploadBody("ZukUl_PepList", people), "POST");
+  done = true;
+  trickle.join();
+  EXPECT_EQ(login.status, 200) << login.body;
+  EXPECT_EQ(upload.status, 200) << upload.body;
+}
+
 // An upload is read as the program writes it (standard JSON): a comment, which the bound count
 // skips, is refused rather than let through to a reader that would build what the count missed.
 TEST(HostileClients, AnUploadIsReadAsTheProgramWritesIt) {

@@ -387,6 +387,7 @@ TEST(ConnectionLimits, HeadsWithoutBodiesHoldNoMemory) {
   limits.headDeadlineMs = 60000;
   limits.bodyMemoryBudget = 4u << 20;
   limits.bodyMemoryPerAddress = 1536u << 10;
+  limits.smallBodyRoom = 1u << 20;
   Echo srv(limits);
   ASSERT_TRUE(srv.Started());
 

@@ -1,0 +1,153 @@
+#include "platform/listener/BodyBudget.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/core/SteadyClock.h"
+
+namespace platform::listener {
+
+BodyStanding JudgeBody(const ConnectionLimits& limits, uint64_t received, int64_t sinceHeadMs,
+                       int64_t quietMs) {
+  const bool behind =
+      static_cast<int64_t>(received) * 1000 < std::max<int64_t>(sinceHeadMs, 0) * limits.minBodyRate;
+  const bool quiet = quietMs >= limits.bodyQuietMs;
+  if (behind) return quiet || sinceHeadMs >= limits.bodyGraceMs ? BodyStanding::Behind : BodyStanding::Young;
+  return quiet ? BodyStanding::Paused : BodyStanding::Kept;
+}
+
+BodyBudget::BodyBudget(const ConnectionLimits& limits, Clock clock)
+    : limits_(limits), clock_(std::move(clock)) {}
+
+int64_t BodyBudget::Now() const {
+  return clock_ ? clock_() : platform::SteadyMs();
+}
+
+void BodyBudget::Begin(Id id, const std::string& address, const std::string& network, uint64_t declared) {
+  std::lock_guard lock(mutex_);
+  if (auto old = bodies_.find(id); old != bodies_.end()) Drop(old);
+  const int64_t now = Now();
+  Body& body = bodies_[id];
+  body.address = address;
+  body.network = network;
+  body.declared = declared;
+  body.startMs = body.lastByteMs = body.bankedAtMs = now;
+  // Its first moments say little of its pace: it starts with a full window's credit.
+  body.bankedMilli = limits_.minBodyRate * limits_.bodyPaceWindowMs;
+}
+
+int64_t BodyBudget::BankedMilli(const Body& body, int64_t now) const {
+  return std::max<int64_t>(
+      0, body.bankedMilli - limits_.minBodyRate * std::max<int64_t>(0, now - body.bankedAtMs));
+}
+
+bool BodyBudget::IdleOrBehind(const Body& body, int64_t now) const {
+  return BankedMilli(body, now) == 0 ||
+         JudgeBody(limits_, body.held, now - body.startMs, now - body.lastByteMs) == BodyStanding::Behind;
+}
+
+bool BodyBudget::Hold(Id id, uint64_t received, std::vector<Id>* ended) {
+  std::lock_guard lock(mutex_);
+  auto it = bodies_.find(id);
+  if (it == bodies_.end() || received <= it->second.held) return true;
+  Body& body = it->second;
+  const int64_t now = Now();
+  // Judged before these bytes count, or a byte now and then would always look like a body sending.
+  const bool idle = IdleOrBehind(body, now);
+  const size_t need = received - body.held;
+  body.bankedMilli = std::min(BankedMilli(body, now) + static_cast<int64_t>(need) * 1000,
+                              limits_.minBodyRate * limits_.bodyPaceWindowMs);
+  body.bankedAtMs = body.lastByteMs = now;
+
+  std::vector<Id> chosen;
+  Freed freed;
+  for (Short share; (share = ShortOf(body, need, freed)) != Short::None;) {
+    const auto* victim = idle ? nullptr : Victim(body, share, chosen, freed, now);
+    if (!victim) return false;
+    const Body& gives = victim->second;
+    chosen.push_back(victim->first);
+    freed.total += gives.held;
+    freed.byNetwork[gives.network] += gives.held;
+    if (gives.network == body.network) freed.network += gives.held;
+    if (gives.address == body.address) freed.address += gives.held;
+  }
+  for (Id gone : chosen) {
+    Drop(bodies_.find(gone));
+    ended->push_back(gone);
+  }
+  body.held += need;
+  total_ += need;
+  byAddress_[body.address] += need;
+  byNetwork_[body.network] += need;
+  return true;
+}
+
+BodyBudget::Short BodyBudget::ShortOf(const Body& body, size_t need, const Freed& freed) const {
+  auto heldBy = [](const auto& table, const std::string& key) {
+    auto it = table.find(key);
+    return it == table.end() ? size_t{0} : it->second;
+  };
+  if (heldBy(byAddress_, body.address) - freed.address + need > limits_.bodyMemoryPerAddress)
+    return Short::Address;
+  if (heldBy(byNetwork_, body.network) - freed.network + need > limits_.bodyMemoryPerNetwork)
+    return Short::Network;
+  const bool small = std::max<uint64_t>(body.declared, body.held + need) <= limits_.smallBodyBytes;
+  const size_t room =
+      small ? limits_.bodyMemoryBudget
+            : limits_.bodyMemoryBudget - std::min(limits_.smallBodyRoom, limits_.bodyMemoryBudget);
+  return total_ - freed.total + need > room ? Short::Budget : Short::None;
+}
+
+const std::pair<const BodyBudget::Id, BodyBudget::Body>* BodyBudget::Victim(const Body& body, Short share,
+                                                                            const std::vector<Id>& chosen,
+                                                                            const Freed& freed,
+                                                                            int64_t now) const {
+  const std::pair<const Id, Body>* best = nullptr;
+  std::tuple<size_t, size_t, int64_t> bestRank{};
+  for (const auto& entry : bodies_) {
+    const Body& other = entry.second;
+    if (&other == &body || other.whole || other.held == 0) continue;
+    if (share == Short::Address && other.address != body.address) continue;
+    if (share == Short::Network && other.network != body.network) continue;
+    if (std::find(chosen.begin(), chosen.end(), entry.first) != chosen.end() || !IdleOrBehind(other, now))
+      continue;
+    const auto freedThere = freed.byNetwork.find(other.network);
+    // The network holding most, then the largest body, then the oldest.
+    const std::tuple<size_t, size_t, int64_t> rank{
+        byNetwork_.at(other.network) - (freedThere == freed.byNetwork.end() ? 0 : freedThere->second),
+        other.held, -other.startMs};
+    if (!best || rank > bestRank) {
+      best = &entry;
+      bestRank = rank;
+    }
+  }
+  return best;
+}
+
+void BodyBudget::Whole(Id id) {
+  std::lock_guard lock(mutex_);
+  if (auto it = bodies_.find(id); it != bodies_.end()) it->second.whole = true;
+}
+
+void BodyBudget::Release(Id id) {
+  std::lock_guard lock(mutex_);
+  if (auto it = bodies_.find(id); it != bodies_.end()) Drop(it);
+}
+
+void BodyBudget::Drop(std::unordered_map<Id, Body>::iterator it) {
+  const Body& body = it->second;
+  total_ -= body.held;
+  for (auto* table : {&byAddress_, &byNetwork_}) {
+    const std::string& key = table == &byAddress_ ? body.address : body.network;
+    auto held = table->find(key);
+    if (held != table->end() && (held->second -= body.held) == 0) table->erase(held);
+  }
+  bodies_.erase(it);
+}
+
+size_t BodyBudget::Held() const {
+  std::lock_guard lock(mutex_);
+  return total_;
+}
+
+}  // namespace platform::listener

@@ -1,0 +1,97 @@
+#pragma once
+// How a body being read is judged by its pace, and the memory the bodies being read may hold. Memory
+// is booked as a body's bytes arrive, never by what its head declares, and shared so that no few
+// clients can take it all: each client address may hold its share, each network a larger one, and
+// the last part of the whole is kept for small bodies (logins, packet initialisations, reports),
+// which large ones may not take. A body that cannot book what it needs does not simply wait for
+// room: bodies that hold memory while idle (nothing lately at the minimum rate) or behind it since
+// their head are ended to make room for it, those of the network holding most first, and there the
+// largest. Only bodies that hold the share the newcomer is short of go (its address's, its
+// network's, or the whole), none when ending them all would not make room, and none for a body that
+// is idle or behind itself. A body sent almost whole at once and then a byte at a time thus holds
+// its memory for a few seconds, not until its deadline; one sending at the minimum rate keeps it.
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/listener/ConnectionLimits.h"
+
+namespace platform::listener {
+
+// How a body being read stands when a newcomer at the connection cap needs a place: `received`
+// bytes of it so far, `sinceHeadMs` since its head was whole, `quietMs` since its last byte. The
+// displaceable go in the order Behind (with the unfinished heads), Young, Paused.
+enum class BodyStanding {
+  Kept,    // ahead of the minimum rate and sending: never displaced
+  Behind,  // behind it once judged: holding a place, displaced like an unfinished head
+  Young,   // behind it but sending, in its grace: too young to be judged
+  Paused,  // quiet while ahead of it: an upload between two pieces that has shown its pace
+};
+BodyStanding JudgeBody(const ConnectionLimits& limits, uint64_t received, int64_t sinceHeadMs,
+                       int64_t quietMs);
+
+// Used from any thread.
+class BodyBudget {
+public:
+  // Milliseconds on any steady scale; tests pass their own.
+  using Clock = std::function<int64_t()>;
+  using Id = int;  // the listener's: a connection's socket
+
+  explicit BodyBudget(const ConnectionLimits& limits, Clock clock = {});
+
+  // A body whose head has just been read, from the client address `address` (a ClientAddressKey) in
+  // `network`, declaring `declared` bytes (0 when chunked: it is then as large as what arrives).
+  void Begin(Id id, const std::string& address, const std::string& network, uint64_t declared);
+  // The body has `received` bytes now: books the memory for those not booked yet. When a share is
+  // full, bodies holding memory idle or behind are ended to make room: their memory is taken back
+  // and their ids added to `ended` (the caller closes them). False when no room can be made: the
+  // body is to be refused.
+  bool Hold(Id id, uint64_t received, std::vector<Id>* ended);
+  // The body is whole and goes to be handled: it keeps its memory until Release and is not ended.
+  void Whole(Id id);
+  // The body's memory back (handled, refused, closed); it is forgotten. Any id may be released.
+  void Release(Id id);
+
+  size_t Held() const;  // all the bodies' together
+
+private:
+  struct Body {
+    std::string address, network;
+    uint64_t declared = 0;
+    size_t held = 0;  // booked: every byte arrived so far
+    int64_t startMs = 0, lastByteMs = 0;
+    // The pace credit, in thousandths of a byte, as it stood at bankedAtMs: arrivals add to it up to
+    // what minBodyRate asks of bodyPaceWindowMs, time spends it at minBodyRate.
+    int64_t bankedMilli = 0, bankedAtMs = 0;
+    bool whole = false;
+  };
+  // What a body's booking would be past, the narrowest first.
+  enum class Short { None, Address, Network, Budget };
+  // Memory already promised back by the bodies chosen to end, counted against each share.
+  struct Freed {
+    size_t total = 0, address = 0, network = 0;
+    std::unordered_map<std::string, size_t> byNetwork;
+  };
+
+  int64_t Now() const;
+  int64_t BankedMilli(const Body& body, int64_t now) const;
+  bool IdleOrBehind(const Body& body, int64_t now) const;
+  Short ShortOf(const Body& body, size_t need, const Freed& freed) const;
+  // The body to end for `body`'s booking past `share`, or null: idle or behind, of the network
+  // holding most, and there the largest.
+  const std::pair<const Id, Body>* Victim(const Body& body, Short share, const std::vector<Id>& chosen,
+                                          const Freed& freed, int64_t now) const;
+  void Drop(std::unordered_map<Id, Body>::iterator body);
+
+  const ConnectionLimits limits_;
+  Clock clock_;
+  mutable std::mutex mutex_;
+  std::unordered_map<Id, Body> bodies_;
+  std::unordered_map<std::string, size_t> byAddress_, byNetwork_;
+  size_t total_ = 0;
+};
+
+}  // namespace platform::listener

@@ -1,0 +1,69 @@
+#pragma once
+// What an HTTPS listener allows its clients: deadlines, caps on connections and on the memory their
+// bodies hold, the pace a body must keep, the workers. Every default has its reason beside it.
+#include <cstddef>
+#include <cstdint>
+
+namespace platform::listener {
+
+struct ConnectionLimits {
+  // The handshake and the request head must arrive within this time of the connection opening or of
+  // the previous answer; a body may take longer by its size over minBodyRate.
+  int headDeadlineMs = 10000;
+  int64_t minBodyRate = 16 * 1024;  // bytes a second
+  // A body that has begun must keep moving: with no byte for this long the connection closes, for a
+  // head that declares a large body and then nothing would hold its place for minutes.
+  int bodyStallMs = 10000;
+  // At the connection cap a body is judged by its pace since its head was whole: one that has had
+  // less than minBodyRate asks for that time is holding a place, not uploading, and may be displaced
+  // like an unfinished head, however often a byte of it comes (a byte every 0.7 s is never quiet).
+  // Its first moments say little of its pace (the client may wait for 100 Continue, a long link's
+  // window opens over a few round trips), so a body that is moving is judged only after this grace;
+  // till then it goes after the unfinished heads and the bodies behind, yet before a body paused
+  // while ahead of the rate: a client that opens its connections again within the grace would
+  // otherwise hold the cap for good.
+  int bodyGraceMs = 2000;
+  // A body with no byte for this long is judged at once; one still ahead of the minimum rate has
+  // paused between two pieces (an honest slow upload) and is displaced only when nothing else can
+  // be. A client that is sending gets its next bytes through far sooner.
+  int bodyQuietMs = 1000;
+  int writeDeadlineMs = 10000;  // one answer
+  size_t maxHeadBytes = 16 * 1024;
+  size_t defaultBodyLimit = 64 * 1024;
+
+  // The memory of the bodies being read or handled, all together; booked as their bytes arrive.
+  size_t bodyMemoryBudget = 128u << 20;
+  size_t bodyMemoryPerAddress = 16u << 20;  // one client address's share of it
+  // One network's share: a client with many addresses in one network (every /64 of a /48) takes no
+  // more than two addresses' worth. What a network is: the first networkIpv4Bits of an IPv4 address,
+  // the first networkIpv6Bits of an IPv6 one; each address its own by default (the stand-in server
+  // shares by the networks a provider hands out in one place).
+  size_t bodyMemoryPerNetwork = 32u << 20;
+  int networkIpv4Bits = 32;
+  int networkIpv6Bits = 64;
+  // The last part of the budget is kept for small bodies, which large ones may not take: however
+  // the large ones hold the rest, the program can still sign in, open a packet session and send its
+  // crash reports and statistics batches (a batch is 256 KB at most, a login 16 KB). It holds 64 of
+  // the largest at once, a thousand logins.
+  size_t smallBodyBytes = 256u << 10;
+  size_t smallBodyRoom = 16u << 20;
+  // A body holding memory is judged by its pace lately too: it may bank what the minimum rate asks
+  // of this long, no more, and is idle once that is spent. A body sent almost whole at once and then
+  // a byte at a time is idle this long after its burst, however often the bytes come; an upload that
+  // sends a piece every second or two, or a link that stalls for a moment, never is. When a body
+  // cannot book its memory, bodies idle or behind the minimum rate since their head (JudgeBody) are
+  // ended to make room, so a few clients cannot keep the budget by sending nothing.
+  int bodyPaceWindowMs = 4000;
+
+  int maxConnections = 4096;
+  int maxPerAddress = 32;  // IPv6 addresses count by their /64 network
+  int maxRequestsPerConnection = 100;
+  int workers = 0;  // 0: one per processor, at least four
+  // The routes allowed bodies larger than the default (uploads, reports) cost the most to handle: they
+  // run on workers of their own, so however many are sent, other requests never queue behind them.
+  int heavyWorkers = 0;  // 0: half as many as `workers`, at least two
+  // How many of those one client address may keep busy at once; the others' requests take turns.
+  int heavyWorkersPerAddress = 0;  // 0: half of `heavyWorkers`, at least one
+};
+
+}  // namespace platform::listener

@@ -1,0 +1,216 @@
+// The memory for request bodies on its own clock: which bodies are judged to hold it idle, and which
+// of them a body that cannot book its memory ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/listener/BodyBudget.h"
+
+namespace {
+
+using platform::listener::BodyBudget;
+constexpr size_t kKiB = 1024;
+
+// The defaults' pace (16 KB/s, banked over 4 s) on a budget small enough to count by hand: 1,000 KiB,
+// of which the last 100 KiB only for bodies of 16 KiB at most; 600 KiB an address, 800 a network.
+platform::listener::ConnectionLimits Limits() {
+  platform::listener::ConnectionLimits limits;
+  limits.bodyMemoryBudget = 1000 * kKiB;
+  limits.bodyMemoryPerAddress = 600 * kKiB;
+  limits.bodyMemoryPerNetwork = 800 * kKiB;
+  limits.smallBodyBytes = 16 * kKiB;
+  limits.smallBodyRoom = 100 * kKiB;
+  return limits;
+}
+
+class Budget : public ::testing::Test {
+protected:
+  int64_t now = 0;
+  BodyBudget budget{Limits(), [this] { return now; }};
+  std::vector<int> ended;
+
+  // A body of `id` from address "a<id>" in network `network`, begun now.
+  void Begin(int id, const std::string& network, size_t declared, const std::string& address = {}) {
+    budget.Begin(id, address.empty() ? "a" + std::to_string(id) : address, network, declared);
+  }
+  bool Hold(int id, size_t bytes) {
+    ended.clear();
+    return budget.Hold(id, bytes, &ended);
+  }
+};
+
+// A body of 600 KiB whose bytes came as given, then a newcomer from elsewhere that needs 100 KiB the
+// full budget does not have: it ends the body only if the body holds its memory idle or behind.
+TEST_F(Budget, JudgesAHoldByItsPaceLately) {
+  struct Arrival {
+    int64_t atMs;
+    size_t bytes;  // all of the body so far
+  };
+  const struct {
+    const char* name;
+    std::vector<Arrival> arrivals;
+    int64_t askedAtMs;
+    bool ended;
+  } cases[] = {
+      {"sent at once, quiet for 3 s", {{0, 600 * kKiB}}, 3000, false},
+      {"sent at once, quiet for 5 s", {{0, 600 * kKiB}}, 5000, true},
+      {"sent at once, then a byte every 0.5 s",
+       {{0, 600 * kKiB - 20},
+        {500, 600 * kKiB - 19},
+        {1000, 600 * kKiB - 18},
+        {1500, 600 * kKiB - 17},
+        {2000, 600 * kKiB - 16},
+        {2500, 600 * kKiB - 15},
+        {3000, 600 * kKiB - 14},
+        {3500, 600 * kKiB - 13},
+        {4000, 600 * kKiB - 12},
+        {4500, 600 * kKiB - 11}},
+       4700,
+       true},
+      {"64 KiB every 1.5 s",
+       {{0, 64 * kKiB}, {1500, 128 * kKiB}, {3000, 192 * kKiB}, {4500, 256 * kKiB}, {6000, 320 * kKiB}},
+       7400,
+       false},
+      {"16 KiB a second",
+       {{0, 16 * kKiB}, {1000, 32 * kKiB}, {2000, 48 * kKiB}, {3000, 64 * kKiB}},
+       3900,
+       false},
+      {"behind since its head, a burst just now", {{0, 8 * kKiB}, {9000, 140 * kKiB}}, 9000, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    now = 0;
+    Begin(1, "A", 600 * kKiB);
+    for (const auto& arrival : c.arrivals) {
+      now = arrival.atMs;
+      ASSERT_TRUE(Hold(1, arrival.bytes));
+    }
+    // The rest of the large bodies' part is held by two bodies that have just moved.
+    const size_t rest = 900 * kKiB - c.arrivals.back().bytes;
+    Begin(2, "B", 600 * kKiB);
+    ASSERT_TRUE(Hold(2, rest / 2));
+    Begin(4, "D", 600 * kKiB);
+    ASSERT_TRUE(Hold(4, rest - rest / 2));
+    now = c.askedAtMs;
+    Begin(3, "C", 100 * kKiB);
+    EXPECT_EQ(Hold(3, 100 * kKiB), c.ended);
+    EXPECT_EQ(ended, c.ended ? std::vector<int>{1} : std::vector<int>{});
+    for (int id : {1, 2, 3, 4}) budget.Release(id);
+    EXPECT_EQ(budget.Held(), 0u);
+  }
+}
+
+// Bodies held since 0 (idle by 5 s) or sent at 5 s (moving), some already whole, and a body that asks
+// for memory at 5 s: whether it gets it and which bodies end for it.
+TEST_F(Budget, EndsIdleBodiesOfTheBusiestNetworkWithinTheShareThatIsShort) {
+  struct Held {
+    const char* address;
+    const char* network;
+    size_t kib;
+    bool idle;
+    bool whole;
+  };
+  struct Asker {
+    const char* address;
+    const char* network;
+    size_t declaredKib, priorKib, kib;  // priorKib: held since 0 when idle
+    bool idle;
+  };
+  const struct {
+    const char* name;
+    std::vector<Held> held;
+    Asker asker;
+    bool booked;
+    std::vector<int> ended;  // indexes into held
+  } cases[] = {
+      {"the largest of the network holding most",
+       {{"a1", "A", 250, true, false}, {"a2", "A", 300, true, false}, {"b1", "B", 350, true, false}},
+       {"c1", "C", 100, 0, 100, false},
+       true,
+       {1}},
+      {"then the next network's",
+       {{"a1", "A", 250, true, false}, {"a2", "A", 300, true, false}, {"b1", "B", 350, true, false}},
+       {"c1", "C", 400, 0, 400, false},
+       true,
+       {1, 2}},
+      {"none that is moving",
+       {{"a1", "A", 250, false, false}, {"a2", "A", 300, false, false}, {"b1", "B", 350, false, false}},
+       {"c1", "C", 100, 0, 100, false},
+       false,
+       {}},
+      {"none already whole",
+       {{"a1", "A", 250, true, true}, {"a2", "A", 300, true, true}, {"b1", "B", 350, true, true}},
+       {"c1", "C", 100, 0, 100, false},
+       false,
+       {}},
+      {"none when all that are idle would not make room",
+       {{"a1", "A", 500, false, false}, {"b1", "B", 350, false, false}, {"c1", "C", 50, true, false}},
+       {"d1", "D", 100, 0, 100, false},
+       false,
+       {}},
+      {"none for a body that is idle itself",
+       {{"a1", "A", 250, true, false}, {"a2", "A", 300, true, false}, {"b1", "B", 300, true, false}},
+       {"c1", "C", 200, 50, 100, true},
+       false,
+       {}},
+      {"a small body takes the room kept for small ones",
+       {{"a1", "A", 250, false, false}, {"a2", "A", 300, false, false}, {"b1", "B", 350, false, false}},
+       {"c1", "C", 10, 0, 10, false},
+       true,
+       {}},
+      {"at its address's share, its own idle body",
+       {{"a1", "A", 100, true, false}, {"a1", "A", 450, false, false}, {"b1", "B", 300, true, false}},
+       {"a1", "A", 60, 0, 60, false},
+       true,
+       {0}},
+      {"at its address's share, none of another's",
+       {{"a1", "A", 550, false, false}, {"b1", "B", 300, true, false}},
+       {"a1", "A", 60, 0, 60, false},
+       false,
+       {}},
+      {"at its network's share, an idle body of its network",
+       {{"a1", "A", 400, false, false}, {"a2", "A", 300, true, false}, {"b1", "B", 150, true, false}},
+       {"a3", "A", 150, 0, 150, false},
+       true,
+       {1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    now = 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < c.held.size(); ++i) {
+      Begin(static_cast<int>(i), c.held[i].network, c.held[i].kib * kKiB, c.held[i].address);
+      if (c.held[i].idle) {
+        ASSERT_TRUE(Hold(static_cast<int>(i), c.held[i].kib * kKiB));
+      }
+      if (std::find(c.ended.begin(), c.ended.end(), static_cast<int>(i)) == c.ended.end())
+        kept += c.held[i].kib;
+    }
+    constexpr int kAsker = 99;
+    if (c.asker.idle) {
+      Begin(kAsker, c.asker.network, c.asker.declaredKib * kKiB, c.asker.address);
+      ASSERT_TRUE(Hold(kAsker, c.asker.priorKib * kKiB));
+    }
+    now = 5000;
+    for (size_t i = 0; i < c.held.size(); ++i) {
+      if (!c.held[i].idle) {
+        ASSERT_TRUE(Hold(static_cast<int>(i), c.held[i].kib * kKiB));
+      }
+      if (c.held[i].whole) budget.Whole(static_cast<int>(i));
+    }
+    if (!c.asker.idle) Begin(kAsker, c.asker.network, c.asker.declaredKib * kKiB, c.asker.address);
+    EXPECT_EQ(Hold(kAsker, c.asker.kib * kKiB), c.booked);
+    EXPECT_EQ(ended, c.ended);
+    if (c.booked) {
+      EXPECT_EQ(budget.Held(), (kept + c.asker.kib) * kKiB);
+    }
+    for (int id = 0; id < static_cast<int>(c.held.size()); ++id) budget.Release(id);
+    budget.Release(kAsker);
+    EXPECT_EQ(budget.Held(), 0u);
+  }
+}
+
+}  // namespace
