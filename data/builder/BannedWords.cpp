@@ -77,7 +77,11 @@ std::set<std::string> IllWordsByMeaning(const std::string& dir, const Lexicon& l
 }
 
 BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>& dict, const Lexicon& lexicon,
-                             const std::map<std::string, RefusedSound>& reviewed) {
+                             const SoundReview& review) {
+  const std::map<std::string, RefusedSound>& reviewed = review.refusedWords;
+  const auto answered = [&](const std::string& word) {
+    return reviewed.count(word) != 0 || review.keptWords.count(word) != 0;
+  };
   BannedWords out;
   // A word keeps the first refused word it reads as other than itself: 范统, listed as it stands,
   // is heard as 饭桶 once the ill sounds are read. A surname's well-known word or name (张明, 王菲)
@@ -104,12 +108,18 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       if (w.empty()) continue;
       if (platform::Utf8CharCount(w) != 2)
         throw std::runtime_error("banned word is not two characters: " + w);
+      // One answer a word: a listed word the sound review answers too would hold two.
+      if (match == "音" && answered(w))
+        throw std::runtime_error(t.Path() + ": " + w + " is answered in sound_review.tsv too");
       if (out.words.emplace(w, kGivenPair | kAfterSurname).second) ++out.listed;
       hear(w, w);
       if (match == "音") judged.insert(w);
     }
   }
-  const std::set<std::string> illWords = IllWordsByMeaning(dir, lexicon);
+  std::set<std::string> illWords = IllWordsByMeaning(dir, lexicon);
+  // The review's answer holds over the rule that takes every word of an unfit character as ill.
+  for (auto it = illWords.begin(); it != illWords.end();)
+    it = answered(*it) ? illWords.erase(it) : std::next(it);
 
   std::map<SyllablePair, std::string> illSounds;  // with the word each is heard as
   for (const std::string& w : illWords) {
@@ -193,9 +203,11 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     const auto it = byChar.find(last);
     if (it == byChar.end()) throw std::runtime_error("surname character not in the dictionary: " + last);
     const std::string syllable = NameSyllable(*it->second);
-    // A character of the surname's own syllable reads as the surname said twice.
+    // A character of the surname's own syllable and tone reads as the surname said twice (陈宸,
+    // 韩涵); with another tone it is a name of its own (于雨涵, 郝浩然, 余宇轩).
     for (const DictRow* b : anyCharOf(syllable))
-      add(last + b->jt, kAfterSurname | kWithSurname, out.surnamePairs, last + last);
+      if (firstTone(*b) == firstTone(*it->second))
+        add(last + b->jt, kAfterSurname | kWithSurname, out.surnamePairs, last + last);
     for (const auto* sounds : {&illSounds, &headSounds})
       for (auto s = sounds->lower_bound({syllable, ""}); s != sounds->end() && s->first.first == syllable;
            ++s)
@@ -213,7 +225,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   for (const std::string& last : lastChars) {
     for (const DictRow& b : dict) {
       const auto w = lexiconWords.find(last + b.jt);
-      if (w != lexiconWords.end() && w->second >= kSurnameWordWeight)
+      if (w != lexiconWords.end() && w->second >= kSurnameWordWeight && !review.keptWords.count(w->first))
         add(w->first, kAfterSurname, out.surnameWords, "");
     }
   }

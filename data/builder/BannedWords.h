@@ -48,21 +48,21 @@ struct BannedWords {
 
 // Builds the list from derogatory_words.tsv (rows marked 音 are ill words, matched by sound; rows
 // marked 字 are names rejected as written) and the lexicon's well-known two-character words holding a
-// character of unfit_chars.tsv, which are ill words too. A pair of name characters whose first
-// readings, tones aside, are those of an ill word reads like it and is banned; so is, for the last
-// character of every surname of surnames.tsv, each character of the dictionary (a family may fix any,
-// not only a name character) of the same syllable (陈宸, 刘柳:
-// anywhere in the given name), each that makes an ill word after it (刘洛 as 流落) and each that
-// makes a well-known word or name with it (刘海, 张扬, 高兴, 王菲: right after the surname). The
-// words refused in the sound review (`reviewed`) are ill words too: a two-character one is matched
+// character of unfit_chars.tsv, which are ill words too unless the review answers them. A pair of
+// name characters whose first readings, tones aside, are those of an ill word reads like it and is
+// banned; so is, for the last character of every surname of surnames.tsv, each character of the
+// dictionary (a family may fix any, not only a name character) of the same syllable and tone (陈宸,
+// 韩涵: anywhere in the given name), each that makes an ill word after it (刘洛 as 流落) and each that
+// makes a well-known word or name with it that the review does not keep (张扬, 高兴, 王菲: right
+// after the surname). The words the review refuses are ill words too: a two-character one is matched
 // as above (only where the tones match too when they decide), a three-character one as a whole name
 // (卫生巾 bans 魏生津 for 魏); a two-character one is banned as written after the surname too (危险
 // after 危), and the heads of longer words only after the surname; one refused only as written
-// (温家 of 温家宝) is banned so alone, never by its sound (温嘉 stays). Throws
-// std::runtime_error on a listed word that is not two characters or whose reading neither the lexicon nor the
-// dictionary knows.
+// (温家 of 温家宝) is banned so alone, never by its sound (温嘉 stays). A word the review keeps (王子,
+// 林子) is refused by no rule. Throws std::runtime_error on a listed word that is not two characters,
+// whose reading neither the lexicon nor the dictionary knows, or that the review answers too.
 BannedWords BuildBannedWords(const std::string& tablesDir, const std::vector<DictRow>& dict,
-                             const Lexicon& lexicon, const std::map<std::string, RefusedSound>& reviewed);
+                             const Lexicon& lexicon, const SoundReview& review);
 
 // The words refused by their meaning: the listed ill words (rows marked 音) and the well-known
 // lexicon words holding an unfit character.

@@ -363,6 +363,17 @@ std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surna
     for (char32_t cp : Codepoints(unfitTable.Cell(r, "chars"))) unfit.insert(cp);
   }
 
+  // Pool characters rare in written text that parents read from the names given most (苡 of 苡沫).
+  std::set<char32_t> readInNames;
+  const auto readTable = TsvTable::Load(tablesDir_ + "/read_in_names.tsv");
+  for (size_t r = 0; r < readTable.Size(); ++r) {
+    for (char32_t cp : Codepoints(readTable.Cell(r, "chars"))) {
+      if (!pool.count(cp))
+        throw std::runtime_error(readTable.Path() + ": not a name pool character: " + Utf8(cp));
+      readInNames.insert(cp);
+    }
+  }
+
   std::map<char32_t, int> alone;  // sexes a character stands alone for, as DictRow::standsAlone
   const auto aloneTable = TsvTable::Load(tablesDir_ + "/name_alone.tsv");
   for (size_t r = 0; r < aloneTable.Size(); ++r) {
@@ -442,7 +453,8 @@ std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surna
       // Proposed are the characters parents can read, of the first two tiers (those the curated
       // names join): third-tier characters made most of the odd names beside a fixed character
       // (权轩, 子甲, 诗之) and stay for the name test only.
-      row.useFrequency = row.commonness >= kReadableCommonness && e.tier <= 2 ? 1 : 0;
+      const bool readable = row.commonness >= kReadableCommonness || readInNames.count(cp);
+      row.useFrequency = readable && e.tier <= 2 ? 1 : 0;
       row.wordKind = 1;
       row.jixion = "吉";
       row.sexFlag = e.sexFlag;

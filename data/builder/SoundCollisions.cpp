@@ -12,6 +12,8 @@
 namespace databuild {
 namespace {
 
+constexpr int kNeutralTone = 5;
+
 // The tone of a word's character under the syllable the lexicon reads it with: the first of the
 // character's readings spelt so (长 in 长大 reads zhang3, in 长江 chang2), among its readings in
 // words, where a surname's own reading does not come first (任 in 任务 rèn, though the surname is Rén).
@@ -32,20 +34,23 @@ std::string PlacesText(int places) {
   return JoinStrings(out, ",");
 }
 
-// The two-character heads of the lexicon's longer words and sayings that are no word of their own
-// (胡作 of 胡作非为), with the reading of the weightiest entry each opens and the entries at least
-// `weight` heavy that open it, heaviest first.
+// The two-character heads of longer words and sayings that are no word of their own (胡作 of 胡作非为),
+// with the reading of the weightiest entry each opens and the entries that open it, heaviest first:
+// the lexicon's from `weight`, and every four-character saying of the second list, whatever its use.
 struct Head {
   std::string reading;
   long weight = 0;
   std::vector<std::pair<long, std::string>> entries;
 };
-std::map<std::string, Head> HeadsOfLongerWords(const Lexicon& lexicon, long weight) {
+std::map<std::string, Head> HeadsOfLongerWords(const Lexicon& lexicon, const WordList& words, long weight) {
   std::map<std::string, Head> heads;
+  const auto isWord = [&](const std::string& head) {
+    return lexicon.TwoCharWords().count(head) != 0 || words.Words().count(head) != 0;
+  };
   for (const auto& [word, w] : lexicon.LongerWords()) {
     const std::u32string cps = Codepoints(word);
     const std::string head = Utf8(cps[0]) + Utf8(cps[1]);
-    if (lexicon.TwoCharWords().count(head)) continue;
+    if (isWord(head)) continue;
     const auto readings = lexicon.Readings(word);
     if (readings.empty()) continue;
     const auto syllables = Split(readings[0], ' ');
@@ -57,6 +62,18 @@ std::map<std::string, Head> HeadsOfLongerWords(const Lexicon& lexicon, long weig
     }
     if (w >= weight) h.entries.emplace_back(w, word);
   }
+  for (const auto& [word, listed] : words.Words()) {
+    const std::u32string cps = Codepoints(word);
+    if (cps.size() != 4) continue;
+    const auto inLexicon = lexicon.LongerWords().find(word);
+    const long w = inLexicon == lexicon.LongerWords().end() ? 0 : inLexicon->second;
+    if (w >= weight) continue;  // listed above already
+    const std::string head = Utf8(cps[0]) + Utf8(cps[1]);
+    if (isWord(head)) continue;
+    Head& h = heads[head];
+    if (h.reading.empty()) h.reading = listed.syllables[0] + " " + listed.syllables[1];
+    h.entries.emplace_back(w, word);
+  }
   for (auto& [head, h] : heads) std::sort(h.entries.rbegin(), h.entries.rend());
   return heads;
 }
@@ -64,7 +81,8 @@ std::map<std::string, Head> HeadsOfLongerWords(const Lexicon& lexicon, long weig
 }  // namespace
 
 SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<DictRow>& dict,
-                                  const Lexicon& lexicon, const std::set<std::string>& illWords) {
+                                  const Lexicon& lexicon, const WordList& words,
+                                  const std::set<std::string>& illWords) {
   std::unordered_map<std::string, const DictRow*> byChar;
   std::set<std::string> nameSyllables, surnameSyllables, anySyllables;
   for (const DictRow& row : dict) {
@@ -83,6 +101,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
   // The reviewed verdicts: 留 keeps, 禁 refuses by sound, 禁调 by sound where the tones match too, 禁字
   // only as written.
   struct Verdict {
+    std::string text;
     bool refuse = false;
     bool tones = false;
     bool asWritten = false;
@@ -94,7 +113,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     const std::string& v = t.Cell(r, "verdict");
     if (v != "留" && v != "禁" && v != "禁调" && v != "禁字")
       throw std::runtime_error(t.Path() + ": verdict must be 留, 禁, 禁调 or 禁字, not " + v);
-    Verdict verdict{v != "留", v == "禁调", v == "禁字", t.Cell(r, "reason")};
+    Verdict verdict{v, v != "留", v == "禁调", v == "禁字", t.Cell(r, "reason")};
     if (verdict.refuse && verdict.reason.empty())
       throw std::runtime_error(t.Path() + ": a refusal needs its reason");
     for (const auto& w : Split(t.Cell(r, "words"), ' ')) {
@@ -108,69 +127,109 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       if (!verdicts.emplace(w, verdict).second) throw std::runtime_error(t.Path() + ": word twice: " + w);
     }
   }
+  // Two written forms of one word (帐号, 账号) are one word to a parent: answered apart they would
+  // refuse a name for one form and keep it for the other.
+  std::vector<std::string> apart;
+  for (const auto& [word, v] : verdicts)
+    for (const std::string& other : words.VariantsOf(word))
+      if (const auto o = verdicts.find(other);
+          o != verdicts.end() && word < other && o->second.text != v.text)
+        apart.push_back(word + " " + v.text + " / " + other + " " + o->second.text);
+  if (!apart.empty()) {
+    std::string shown;
+    for (size_t i = 0; i < apart.size() && i < 10; ++i) shown += "; " + apart[i];
+    throw std::runtime_error(t.Path() + ": " + std::to_string(apart.size()) +
+                             " written forms of one word answered apart" + shown);
+  }
 
   SoundReview out;
   std::vector<std::string> unreviewed;
-  // The places a reading collides in; a surname with a fixed character only for words so common.
-  const auto placesOf = [&](const std::vector<std::string>& s, long weight) {
+  // The places a reading collides in; a surname with a fixed character only for words so common,
+  // or for any word of the second list, which has no weights.
+  const auto placesOf = [&](const std::vector<std::string>& s, long weight, bool unweighted) {
+    const bool listed = unweighted || weight >= kTwoCharCollisionWeight;
     int here = 0;
     if (s.size() == 2) {
-      if (weight >= kTwoCharCollisionWeight && nameSyllables.count(s[0]) && nameSyllables.count(s[1]))
-        here |= kCollidesAsGivenPair;
+      if (listed && nameSyllables.count(s[0]) && nameSyllables.count(s[1])) here |= kCollidesAsGivenPair;
       if (surnameSyllables.count(s[0])) {
-        if (weight >= kTwoCharCollisionWeight && nameSyllables.count(s[1]))
+        if (listed && nameSyllables.count(s[1]))
           here |= kCollidesAfterSurname;
-        else if (weight >= kFixedCharCollisionWeight && anySyllables.count(s[1]))
+        else if ((unweighted || weight >= kFixedCharCollisionWeight) && anySyllables.count(s[1]))
           here |= kCollidesWithFixedChar;
       }
-    } else if (s.size() == 3 && weight >= kThreeCharCollisionWeight && surnameSyllables.count(s[0]) &&
-               nameSyllables.count(s[1]) && nameSyllables.count(s[2])) {
+    } else if (s.size() == 3 && (unweighted || weight >= kThreeCharCollisionWeight) &&
+               surnameSyllables.count(s[0]) && nameSyllables.count(s[1]) && nameSyllables.count(s[2])) {
       here |= kCollidesAsWholeName;
     }
     return here;
   };
+  // The answer of a word, or of another written form of it.
+  const auto verdictOf = [&](const std::string& word) -> const Verdict* {
+    if (const auto v = verdicts.find(word); v != verdicts.end()) return &v->second;
+    for (const std::string& other : words.VariantsOf(word))
+      if (const auto v = verdicts.find(other); v != verdicts.end()) return &v->second;
+    return nullptr;
+  };
+  std::map<std::string, Verdict> inherited;
   const auto list = [&](const std::string& word, const std::vector<std::string>& readings, long weight,
-                        const std::string& heardIn) {
+                        bool unweighted, const std::string& heardIn) {
     int places = 0;
     std::string sound;
     for (const std::string& reading : readings) {
       const auto s = Split(reading, ' ');
       if (s.size() != Codepoints(word).size()) continue;
-      const int here = placesOf(s, weight);
+      const int here = placesOf(s, weight, unweighted);
       if (here != 0 && sound.empty()) sound = reading;
       places |= here;
     }
     if (places == 0) return;
-    SoundCollision c{word, sound, weight, places, heardIn, "", ""};
+    SoundCollision c{word, sound, weight, places, heardIn, "", "", "", ""};
+    if (const auto listed = words.Words().find(word); listed != words.Words().end())
+      c.gloss = listed->second.gloss;
+    c.variants = JoinStrings(
+        std::vector<std::string>(words.VariantsOf(word).begin(), words.VariantsOf(word).end()), " ");
     if (!heardIn.empty()) {
       ++out.heads;
     } else if (places == kCollidesWithFixedChar) {
       ++out.withFixedChar;
     }
-    if (illWords.count(word)) {
+    if (unweighted) ++out.secondList;
+    // The review's answer holds over the rule that refuses words of an unfit character unread.
+    if (const Verdict* v = verdictOf(word)) {
+      c.verdict = v->refuse ? "禁" : "留";
+      c.reason = v->reason;
+      ++(v->refuse ? out.refused : out.kept);
+      if (!verdicts.count(word)) inherited.emplace(word, *v);
+    } else if (illWords.count(word)) {
       c.verdict = "已禁";
       ++out.alreadyRefused;
-    } else if (const auto v = verdicts.find(word); v != verdicts.end()) {
-      c.verdict = v->second.refuse ? "禁" : "留";
-      c.reason = v->second.reason;
-      ++(v->second.refuse ? out.refused : out.kept);
     } else {
       c.verdict = "?";
       unreviewed.push_back(word);
     }
     out.listed.push_back(c);
   };
-  for (const auto& [word, weight] : lexicon.TwoCharWords()) list(word, lexicon.Readings(word), weight, "");
-  for (const auto& [word, weight] : lexicon.ThreeCharWords()) list(word, lexicon.Readings(word), weight, "");
+  const auto& second = words.Words();
+  const auto toneless = [](const ListedWord& w) { return JoinStrings(w.syllables, " "); };
+  for (const auto& [word, weight] : lexicon.TwoCharWords())
+    list(word, lexicon.Readings(word), weight, false, "");
+  for (const auto& [word, weight] : lexicon.ThreeCharWords())
+    list(word, lexicon.Readings(word), weight, false, "");
+  for (const auto& [word, listed] : second) {
+    const size_t n = listed.syllables.size();
+    if ((n == 2 && !lexicon.TwoCharWords().count(word)) || (n == 3 && !lexicon.ThreeCharWords().count(word)))
+      list(word, {toneless(listed)}, 0, true, "");
+  }
   // A head is heard only after a surname; as two given characters it is no word.
-  const auto heads = HeadsOfLongerWords(lexicon, kFixedCharCollisionWeight);
+  const auto heads = HeadsOfLongerWords(lexicon, words, kFixedCharCollisionWeight);
   for (const auto& [head, h] : heads) {
     if (h.entries.empty()) continue;
     const auto s = Split(h.reading, ' ');
     if (!surnameSyllables.count(s[0])) continue;
     std::vector<std::string> entries;
     for (size_t i = 0; i < h.entries.size() && i < 3; ++i) entries.push_back(h.entries[i].second);
-    list(head, {h.reading}, h.entries.front().first, JoinStrings(entries, " "));
+    const long weight = h.entries.front().first;
+    list(head, {h.reading}, weight, weight < kFixedCharCollisionWeight, JoinStrings(entries, " "));
   }
   out.found = static_cast<long>(out.listed.size());
   std::stable_sort(out.listed.begin(), out.listed.end(),
@@ -180,20 +239,27 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
   for (const SoundCollision& c : out.listed)
     if (!c.heardIn.empty()) listedHeads.insert(c.word);
 
-  // Every refusal of the table takes effect, also of a word rarer than the listing's weights (饭桶).
+  // Every answer of the table takes effect, also for a word rarer than the listing's weights (饭桶),
+  // and for the written forms of a word the table answers under another.
+  verdicts.insert(inherited.begin(), inherited.end());
   for (const auto& [word, v] : verdicts) {
-    if (!v.refuse) continue;
+    if (!v.refuse) {
+      out.keptWords.insert(word);
+      continue;
+    }
     const std::u32string cps = Codepoints(word);
     RefusedSound refused;
     refused.reason = v.reason;
     refused.afterSurnameOnly = listedHeads.count(word) != 0;
     refused.asWrittenOnly = v.asWritten;
     auto readings = lexicon.Readings(word);
+    const auto inSecond = second.find(word);
+    if (readings.empty() && inSecond != second.end()) readings.push_back(toneless(inSecond->second));
     // A head reads as in the longer words it opens (胡说 of 胡说八道).
     if (const auto head = heads.find(word); readings.empty() && head != heads.end())
       readings.push_back(head->second.reading);
     if (readings.empty()) {
-      // A word the lexicon lacks (猪一群) reads with its characters' first readings.
+      // A word neither list holds (猪一群) reads with its characters' first readings.
       std::vector<std::string> syllables;
       for (char32_t cp : cps) {
         const auto it = byChar.find(Utf8(cp));
@@ -208,7 +274,17 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     if (v.tones) {
       for (size_t i = 0; i < cps.size(); ++i) {
         const auto it = byChar.find(Utf8(cps[i]));
-        const int tone = it == byChar.end() ? 0 : ToneOf(*it->second, refused.syllables[i]);
+        int tone = it == byChar.end() ? 0 : ToneOf(*it->second, refused.syllables[i]);
+        // The second list gives the tone the word is said with, where a character has several of
+        // one syllable (难 nàn in 劫难, nán alone). A syllable said light (子 of 盒子, 凳子) is one no
+        // name character carries, as a name says each character with its full tone: 何梓涵 does not
+        // read as 盒子, so such a two-character word is refused by its tones nowhere, only as
+        // written; a whole name still reads as a whole phrase (杜子腾 as 肚子疼), where the light
+        // syllable takes the character's own tone.
+        if (inSecond != second.end() && inSecond->second.syllables[i] == refused.syllables[i]) {
+          const int said = inSecond->second.tones[i];
+          if (said != kNeutralTone || cps.size() == 2) tone = said;
+        }
         if (tone == 0) throw std::runtime_error(t.Path() + ": no tone for " + Utf8(cps[i]) + " in " + word);
         refused.tones.push_back(tone);
       }
@@ -227,14 +303,14 @@ void WriteCollisionListing(const std::string& path, const SoundReview& review) {
       << "; a surname with a fixed character of any syllable, and the heads of longer words after a surname, "
          "from weight "
       << kFixedCharCollisionWeight << "): " << review.found << " found (" << review.withFixedChar
-      << " only with a fixed character, " << review.heads << " heads), " << review.kept << " kept, "
-      << review.refused << " refused in review, " << review.alreadyRefused
-      << " refused already by meaning.\n";
-  out << "word\tsound\tweight\tplaces\tverdict\treason\n";
+      << " only with a fixed character, " << review.heads << " heads, " << review.secondList
+      << " from the second word list only), " << review.kept << " kept, " << review.refused
+      << " refused in review, " << review.alreadyRefused << " refused already by meaning.\n";
+  out << "word\tsound\tweight\tplaces\tverdict\treason\tgloss\tvariants\n";
   for (const SoundCollision& c : review.listed) {
     out << c.word << '\t' << c.sound << '\t' << c.weight << '\t' << PlacesText(c.places);
     if (!c.heardIn.empty()) out << "，词头：" << c.heardIn;
-    out << '\t' << c.verdict << '\t' << c.reason << '\n';
+    out << '\t' << c.verdict << '\t' << c.reason << '\t' << c.gloss << '\t' << c.variants << '\n';
   }
   if (!out) throw std::runtime_error("cannot write " + path);
 }

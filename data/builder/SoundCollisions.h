@@ -10,6 +10,7 @@
 
 #include "data/builder/Dictionary.h"
 #include "data/builder/Lexicon.h"
+#include "data/builder/WordList.h"
 
 namespace databuild {
 
@@ -29,18 +30,22 @@ constexpr int kCollidesWithFixedChar = 16;
 constexpr long kTwoCharCollisionWeight = 1;
 constexpr long kThreeCharCollisionWeight = 1;
 // The words a surname makes with a fixed character of any syllable, and the two-character heads a
-// parent hears after a surname inside the lexicon's longer words and sayings (胡说 of 胡说八道, 无家
-// of 无家可归), are listed from this weight: it takes in the everyday words (马虎 353, 无赖 569, 流氓
-// 2784, 危险 6173) while the rarer entries below it are mostly names of people, places and products
-// and technical terms that nobody hears in a name, and the listing stays one a person reads well.
+// parent hears after a surname inside the lexicon's longer words (胡说 of 胡说八道, 无家 of 无家可归),
+// are listed from this weight: it takes in the everyday words (马虎 353, 无赖 569, 流氓 2784, 危险
+// 6173) while the rarer entries below it are mostly names of people, places and products and
+// technical terms that nobody hears in a name. The second word list has no weights and no names of
+// people and places, so its words are listed in every place they collide, and the heads of its
+// four-character sayings whatever their use: a saying is no name.
 constexpr long kFixedCharCollisionWeight = 300;
 
 struct SoundCollision {
   std::string word;
-  std::string sound;  // toneless syllables, "wei sheng jin"
-  long weight = 0;
-  int places = 0;       // kCollidesAs... bits
-  std::string heardIn;  // of a head that is no word of its own: the longer words it opens
+  std::string sound;     // toneless syllables, "wei sheng jin"
+  long weight = 0;       // the lexicon's; 0 for a word only the second list holds
+  int places = 0;        // kCollidesAs... bits
+  std::string heardIn;   // of a head that is no word of its own: the longer words it opens
+  std::string gloss;     // the second list's English gloss, for the reviewer
+  std::string variants;  // other written forms of the word, by the second list
   // "留" kept, "禁" refused, "已禁" refused already by meaning (derogatory words, unfit characters),
   // "?" not reviewed yet.
   std::string verdict;
@@ -60,18 +65,26 @@ struct RefusedSound {
 struct SoundReview {
   std::vector<SoundCollision> listed;                // every collision above the weights, by weight
   std::map<std::string, RefusedSound> refusedWords;  // words refused in review, two or three characters
+  // Words the review keeps (留): no rule of the builder refuses a name for reading as them, neither
+  // the ill words of an unfit character nor a surname's well-known words.
+  std::set<std::string> keptWords;
   long found = 0, kept = 0, refused = 0, alreadyRefused = 0;
   long withFixedChar = 0;  // of those found, words read only with a fixed character after the surname
   long heads = 0;          // of those found, heads of longer words
+  long secondList = 0;     // of those found, words and heads only the second word list holds
   long unreviewed = 0;     // collisions without a verdict (listed with "?"): the build must fail
 };
 
-// Lists the collisions and joins them with the review table. `illWords` are the words refused
-// already by meaning. Throws std::runtime_error on a malformed row.
+// Lists the collisions of both word lists and joins them with the review table. `illWords` are the
+// words refused already by meaning, where the review does not answer them. A word the review leaves
+// unanswered takes the answer of another written form of it; two written forms answered apart are
+// an error, since they are one word. Throws std::runtime_error on a malformed row and on such
+// variants.
 SoundReview ReviewSoundCollisions(const std::string& tablesDir, const std::vector<DictRow>& dict,
-                                  const Lexicon& lexicon, const std::set<std::string>& illWords);
+                                  const Lexicon& lexicon, const WordList& words,
+                                  const std::set<std::string>& illWords);
 
-// The listing as TSV (word, sound, weight, places, verdict, reason), for the reviewer.
+// The listing as TSV (word, sound, weight, places, verdict, reason, gloss, variants), for the reviewer.
 void WriteCollisionListing(const std::string& path, const SoundReview& review);
 // Every refusal of the review as TSV (word, verdict 禁, 禁调 or 禁字, the sound it is refused by with its
 // tones where they decide: "luo2 li4", "wei xian"; reason), for the data check.

@@ -11,39 +11,20 @@
 #include <utility>
 #include <vector>
 
-#include "cmake/TestPaths.h"
 #include "core/db/ResultDbKey.h"
 #include "data/builder/Dictionary.h"
 #include "data/builder/Text.h"
 #include "data/builder/Tsv.h"
+#include "data/tests/TestTables.h"
 #include "platform/sqlite/SqliteDb.h"
 
 namespace {
 
-const std::string kDataDir = std::string(QTV_RUNTIME_DIR) + "/data";
-
-// Where the tables lie: the source tree's data folder (tables/, tests/) and the build tree's data
-// folder, where the builder writes its listings beside its summary.
-const std::string kSourceDir = std::string(QTV_TEST_SOURCE_DIR) + "/";
-const std::string kListingDir = std::string(QTV_RUNTIME_DIR) + "/../data/";
-
-// The rows of a TSV table, each by its header's column names, read as the builder reads its tables
-// (comments and blank lines skipped); throws when the file cannot be read.
-std::vector<std::map<std::string, std::string>> ReadTable(const std::string& path) {
-  const auto table = databuild::TsvTable::Load(path);
-  std::vector<std::map<std::string, std::string>> rows(table.Size());
-  for (size_t r = 0; r < table.Size(); ++r)
-    for (size_t c = 0; c < table.Columns().size(); ++c) rows[r][table.Columns()[c]] = table.Row(r)[c];
-  return rows;
-}
-
-// The words of a cell that lists them apart by spaces (a row of names, a row of characters).
-std::vector<std::string> Words(const std::string& cell) {
-  std::vector<std::string> words;
-  for (auto& w : databuild::Split(cell, ' '))
-    if (!w.empty()) words.push_back(std::move(w));
-  return words;
-}
+using datacheck::kDataDir;
+using datacheck::kListingDir;
+using datacheck::kSourceDir;
+using datacheck::ReadTable;
+using datacheck::Words;
 
 class DataCheck : public ::testing::Test {
 protected:
@@ -317,15 +298,20 @@ TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
 // every character of a curated name.
 TEST_F(DataCheck, ProposedCharactersAreFitAndReadable) {
   EXPECT_EQ(0, Scalar(*name_, "select count(*) from DICTINFO where iUseFrequency = 1 and sJiXion = '凶'"));
-  EXPECT_EQ(0, Scalar(*name_,
-                      "select count(*) from DICTINFO where iUseFrequency = 1 and "
-                      "(sSimpleWordMean like '读音%' or iCommonness < ?)",
-                      {databuild::kReadableCommonness}));
+  // Rare in text, read from the names given most (苡 of 苡沫).
+  std::string readInNames;
+  for (const auto& row : ReadTable(kSourceDir + "tables/read_in_names.tsv")) readInNames += row.at("chars");
+  EXPECT_EQ(0,
+            Scalar(*name_,
+                   "select count(*) from DICTINFO where iUseFrequency = 1 and (sSimpleWordMean like '读音%' "
+                   "or (iCommonness < ? and instr(?, sJtWord) = 0))",
+                   {databuild::kReadableCommonness, readInNames}));
   for (const char* column : {"sFirstName", "sSecName"}) {
     EXPECT_EQ(0, Scalar(*name_,
                         std::string("select count(*) from NameLevels n join DICTINFO d on d.sJtWord = n.") +
-                            column + " where d.iUseFrequency <> 1 or d.iCommonness < ?",
-                        {databuild::kReadableCommonness}))
+                            column +
+                            " where d.iUseFrequency <> 1 or (d.iCommonness < ? and instr(?, d.sJtWord) = 0)",
+                        {databuild::kReadableCommonness, readInNames}))
         << column;
   }
   // The characters parents could not read in review, and the measure of a few that stay.
@@ -398,10 +384,10 @@ TEST_F(DataCheck, OneCharacterNamesStandAloneForTheSex) {
 }
 
 // The banned list pairs the last character of every surname with each proposable character of its
-// syllable, tones aside (refused anywhere in the given name), with each that reads like an ill word
-// after it and each that makes a well-known word with it (refused right after the surname); no
-// curated name holds a word banned as a given pair, and the sound of the ill words reaches pairs
-// nobody listed.
+// syllable and tone (refused anywhere in the given name), with each that reads like an ill word after
+// it and each that makes a well-known word with it the review does not keep (refused right after the
+// surname); no curated name holds a word banned as a given pair, and the sound of the ill words
+// reaches pairs nobody listed, tones aside only for the words a tone's difference does not hide.
 TEST_F(DataCheck, BannedWordsCoverSurnameSoundsAndIllWordsBySound) {
   const std::string syllable =
       "(case when instr(%1.sPinYin, '|') > 0 then substr(%1.sPinYin, 1, "
@@ -413,58 +399,70 @@ TEST_F(DataCheck, BannedWordsCoverSurnameSoundsAndIllWordsBySound) {
   };
   // Places (iScope bits): 1 the two given characters, 2 right after the surname, 4 the surname with
   // either given character.
+  const auto toneOf = [](const std::string& alias) {
+    return "(case when instr(" + alias + ".sTone, '|') > 0 then substr(" + alias + ".sTone, 1, instr(" +
+           alias + ".sTone, '|') - 1) else " + alias + ".sTone end)";
+  };
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from ChinaFamilyName f join DICTINFO s on s.sJtWord = "
                       "substr(f.sFamilyName, -1) join DICTINFO x on x.iUseFrequency = 1 and " +
-                          of("x") + " = " + of("s") +
+                          of("x") + " = " + of("s") + " and " + toneOf("x") + " = " + toneOf("s") +
                           " where s.sJtWord || x.sJtWord not in (select sBadWord from DEROGATORYWORD where "
                           "(iScope & 6) = 6)"));
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from NameLevels where sFirstName || sSecName in "
                       "(select sBadWord from DEROGATORYWORD where (iScope & 1) <> 0)"));
   const std::pair<const char*, int> words[] = {
-      // Pairs found in reading pages, each sounding like an ill word of the list (如育 入狱, 舫志
-      // 仿制, 珀祥 破相, 飞汉 肥汉, 悟欢 无欢, 煌烨 荒野, 挺苏 挺俗, 婀玉 鳄鱼): banned as given pairs
-      // and after a surname that is a name character (吴勇 无用).
-      {"如育", 3},
-      {"舫志", 3},
-      {"珀祥", 3},
-      {"飞汉", 3},
-      {"悟欢", 3},
-      {"煌烨", 3},
-      {"挺苏", 3},
-      {"婀玉", 3},
-      {"吴勇", 2},
-      // A surname with an ill word after it (刘洛 流落) or with a word or name it makes (刘海, 张扬,
-      // 高兴, 王菲; 安然 stays a good given pair for other surnames).
+      // A word a tone's difference does not hide reaches pairs of other tones, as given pairs and
+      // after a surname that is a name character (沙碧 as 傻逼); one refused where the tones match only
+      // reaches the names of its tones (张瑜 as 章鱼, not 张宇).
+      {"沙碧", 3},
+      {"张瑜", 2},
+      {"张宇", 0},
+      // A surname with an ill word after it (刘洛 流落), with the head of an ill saying (胡言 胡言乱语, 霍国
+      // 祸国殃民, 郎欣 狼心狗肺) or an ill word only the second word list holds (龙雅 聋哑, 姬坚 鸡奸).
       {"刘洛", 2},
-      {"刘海", 2},
-      {"张扬", 2},
-      {"高兴", 2},
-      {"王菲", 2},
-      {"安然", 2},
-      // Same-syllable surname pairs (陈宸, 张彰, 刘柳, 欧阳 and 阳).
+      {"胡言", 2},
+      {"霍国", 2},
+      {"郎欣", 2},
+      {"龙雅", 3},
+      {"姬坚", 2},
+      // Same-syllable surname pairs of the surname's tone (陈宸, 张彰, 欧阳 and 阳); another tone makes a
+      // name of its own (刘柳, 王望, 于雨).
       {"陈宸", 6},
       {"陈辰", 6},
       {"张彰", 6},
       {"张章", 6},
-      {"刘柳", 6},
       {"阳阳", 6},
-      {"王望", 6},
+      {"刘柳", 0},
+      {"王望", 0},
+      {"于雨", 0},
+      // The words the review keeps are refused by no rule: a surname's well-known words (刘海, 张扬, 高兴,
+      // 张明), a good word (王子 in 王梓涵), everyday words a name does not call up (流失 in 刘诗涵).
+      {"刘海", 0},
+      {"张扬", 0},
+      {"高兴", 0},
+      {"张明", 0},
+      {"王梓", 0},
+      {"刘诗", 0},
+      {"林子", 0},
   };
   for (const auto& [word, scope] : words) {
-    EXPECT_EQ(scope, Scalar(*name_, "select iScope from DEROGATORYWORD where sBadWord = ?", {word})) << word;
+    EXPECT_EQ(
+        scope,
+        Scalar(*name_, "select coalesce(max(iScope), 0) & 7 from DEROGATORYWORD where sBadWord = ?", {word}))
+        << word;
   }
 }
 
 // Each banned word records the refused word a name holding it is heard as, which the name test
 // names: the best-known word a reader judged ill for its sound (饭桶 for the listed 范统, 王八 rather
 // than 网吧, which only holds the particle 吧), the surname said twice for its own syllable, none for a
-// surname's well-known name (张明), which invites no teasing.
+// surname's well-known word the review has not read (万国), which invites no teasing.
 TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
   const std::pair<const char*, const char*> words[] = {
-      {"范统", "饭桶"}, {"如育", "入狱"}, {"刘洛", "流落"}, {"杨伟", "阳痿"}, {"秦寿", "禽兽"},
-      {"王八", "王八"}, {"杜子", "肚子"}, {"陈宸", "陈陈"}, {"阳洋", "阳阳"}, {"张明", ""},
+      {"范统", "饭桶"}, {"沙碧", "傻逼"}, {"刘洛", "流落"}, {"杨伟", "阳痿"}, {"秦寿", "禽兽"},
+      {"王八", "王八"}, {"肚子", "肚子"}, {"陈宸", "陈陈"}, {"阳洋", "阳阳"}, {"万国", ""},
   };
   for (const auto& [word, heard] : words)
     EXPECT_EQ(heard, Text(*name_, "select sWord from DEROGATORYWORD where sBadWord = ?", {word})) << word;
@@ -492,62 +490,31 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
   }
   EXPECT_GT(verdicts["留"], 1000);
   EXPECT_GT(verdicts["禁"], 1000);
-  EXPECT_GT(verdicts["已禁"], 100);
 
   // The given pair and the surname with the first given character (DEROGATORYWORD places 1 and 2).
   const std::pair<const char*, int> pairs[] = {
       {"范统", 2},  // 饭桶, after the surname
       {"秦寿", 2},  // 禽兽
-      {"铭天", 1},  // 明天: a day is no name
-      {"宝贝", 1},
-      // Rarer words that names of the first pages read as: by their syllables alone an illness or a
-      // body part (抑郁, 指甲), where the tones match too a sad word, a thing, an animal or a kinship
-      // word (心寒, 小姨, 章鱼, 鲤鱼, 父子, 人质, 凳子), read with the surname's own tone (任 rén).
-      {"奕瑜", 1},
-      {"芷嘉", 1},
-      {"心涵", 1},
-      {"筱怡", 1},
-      {"张瑜", 2},
-      {"李妤", 2},
-      {"付子", 2},
-      {"任志", 2},
-      {"邓子", 2},
-      // Words of death, of a life used up and of a bad character are heard through a tone's
-      // difference (翎媛 陵园, 昊锦 耗尽, 徐炜 and 许伟 虚伪); words the lexicon lacks are answered too
-      // (瑜济 余悸, 梦怡 梦遗, 吴依 and 吴怡 无依, 吴子 无子), and a surname with the first character of
-      // a famous name (林黛 of 林黛玉).
-      {"翎媛", 3},
-      {"昊锦", 3},
-      {"徐炜", 2},
-      {"许伟", 2},
-      {"瑜济", 3},
-      {"梦怡", 3},
-      {"吴依", 2},
-      {"吴怡", 2},
-      {"吴子", 2},
+      {"苟楠", 2},  // 狗男
+      {"阮丹", 2},  // 软蛋
+      {"孙梓", 2},  // 孙子, an insult a tone's difference does not hide
       {"孙紫", 2},
-      {"林黛", 2},
-      {"郝梓", 2},  // 耗子, an animal a child is teased as
-      {"萧子", 2},  // 小子: 萧 is a surname of its own beside 肖
-      // A name that is an everyday word in sound and tones reads as that word (清洁, 核心, 承诺,
-      // 隐含); greed is a bad character and private parts a body part, heard through a tone's
-      // difference (谭馨 贪心, 思初 私处); an insult where the tones match (瑜汉 愚汉).
+      // A given pair that is an everyday word in sound and tones reads as that word (明天, 清洁, 承诺);
+      // a famous name after its surname, or the head of a leader's or a famous figure's name, written
+      // so (岳飞; 温家 of 温家宝, 毛泽 of 毛泽东, 胡锦 of 胡锦涛, 武则 of 武则天; 林黛 of 林黛玉).
+      {"铭天", 1},
       {"青洁", 3},
-      {"荷欣", 3},
       {"承诺", 3},
+      {"宝贝", 1},
       {"尹涵", 2},
-      {"谭馨", 2},
-      {"思初", 3},
-      {"瑜汉", 3},
-      {"宇颜", 3},  // 语言: an everyday word written with name characters
-      {"岳飞", 2},  // a famous name after its surname
-      // The head of a leader's or a famous figure's name, written so after its surname (温家 of 温家宝,
-      // 毛泽 of 毛泽东, 武则 of 武则天); and 不 heard in 卜 through the tone (卜能 as 不能).
+      {"梦怡", 3},  // 梦遗
+      {"张瑜", 2},  // 章鱼
+      {"岳飞", 2},
       {"温家", 2},
       {"毛泽", 2},
       {"胡锦", 2},
       {"武则", 2},
-      {"卜能", 2},
+      {"林黛", 2},
   };
   for (const auto& [word, place] : pairs) {
     EXPECT_EQ(place,
@@ -555,29 +522,36 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
                              {word}))
         << word;
   }
-  // Names that must stay. Where only the same tones read as the word, names of other tones stay (周宇
-  // is no 咒语, 高子 no 稿子, 徐佳 no 虚假, 黄妍 no 谎言, 郭敏 no 过敏, 王冠 no 网管, 雨逸 no 雨衣, 子墨
-  // no 自摸, 雨涵 no 愚汉, and 任书 no 认输, as the surname reads Rén), as do those a surname makes
-  // with a fixed character (钱贵 and 钱桂 are no 潜规, 秦柳 no 禽流, 季笃 no 嫉妒, 顾佐 no 故作, 佟菊 no
-  // 同居, 叶守 and 叶寿 no 野兽, 罗缇 no 裸体, 马蜜 no 妈咪). A star's name is heard only whole, so the
-  // surname with the star's first given character stays (周星辰 is no 周星驰, 陈冠霖 no 陈冠希); the
-  // head of a leader's or a famous figure's name only as written (温嘉 and 温佳 are no 温家, 胡瑾 no
-  // 胡锦, 邓晓 no 邓小, 武泽 no 武则, 林岱 no 林黛). A famous mountain or a city whose name reads as a
-  // good name is no mockery (黄珊 黄山, 周珊 舟山, 卢珊 庐山, 唐珊 唐山, 金珊 金山, 萧珊 萧山, 秦凰 秦皇).
-  for (const char* word : {"周宇", "高子", "徐佳", "黄妍", "郭敏", "王冠", "雨逸", "子墨", "雨涵", "任书",
-                           "钱贵", "钱桂", "秦柳", "季笃", "顾佐", "顾祚", "佟菊", "叶守", "叶寿", "罗缇",
-                           "马蜜", "周星", "陈冠", "易建", "温嘉", "温佳", "胡瑾", "邓晓", "武泽", "林岱",
-                           "黄珊", "周珊", "卢珊", "唐珊", "金珊", "萧珊", "秦凰"}) {
+  // Names that must stay. A word refused only where the tones match too leaves the names of other
+  // tones (周宇 is no 咒语, 高子 no 稿子, 徐佳 no 虚假, 黄妍 no 谎言, 郭敏 no 过敏, 王冠 no 网管, 雨逸 no
+  // 雨衣, 子墨 no 自摸, 雨涵 no 愚汉, 任书 no 认输, 钱桂 no 潜规, 秦柳 no 禽流, 季笃 no 嫉妒, 佟菊 no 同居,
+  // 叶寿 no 野兽, 罗缇 no 裸体, 马蜜 no 妈咪; 赵思 no 找死, 林思 no 临死, 马思 no 骂死, 宋思 no 送死, 杨威 no
+  // 阳痿), and a word a name does not call up is kept (王梓 王子, 刘诗 流失, 林子, 何欣 核心, 程宇 成语, 心涵
+  // 心寒, 筱怡 小姨, 佳婷 家庭). A syllable a word says light is carried by no name character (何梓 is no
+  // 盒子, 邓梓 no 凳子). A star's name is heard only whole or written so (周星辰 is no 周星驰, 陈冠霖
+  // no 陈冠希, 王飞 no 王菲, 姚铭 no 姚明); the head of a leader's or a famous figure's name only as
+  // written (温嘉 and 温佳 are no 温家, 胡瑾 no 胡锦, 邓晓 no 邓小, 武泽 no 武则, 林岱 no 林黛). A famous
+  // mountain or a city whose name reads as a good name is no mockery (黄珊 黄山, 周珊 舟山, 卢珊 庐山,
+  // 唐珊 唐山, 金珊 金山, 萧珊 萧山, 秦凰 秦皇).
+  for (const char* word :
+       {"周宇", "高子", "徐佳", "黄妍", "郭敏", "王冠", "雨逸", "子墨", "雨涵", "任书", "钱贵",
+        "钱桂", "秦柳", "季笃", "顾佐", "顾祚", "佟菊", "叶守", "叶寿", "罗缇", "马蜜", "赵思",
+        "林思", "马思", "宋思", "杨威", "王梓", "刘诗", "林子", "何欣", "程宇", "心涵", "筱怡",
+        "佳婷", "何梓", "邓梓", "周星", "陈冠", "易建", "王飞", "姚铭", "温嘉", "温佳", "胡瑾",
+        "邓晓", "武泽", "林岱", "黄珊", "周珊", "卢珊", "唐珊", "金珊", "萧珊", "秦凰"}) {
     EXPECT_EQ(0, Scalar(*name_, "select coalesce(max(iScope), 0) & 3 from DEROGATORYWORD where sBadWord = ?",
                         {word}))
         << word;
   }
   // The whole name: the surname's last character and the two given characters by their sound, the
   // famous names whose heads are refused only as written among them (温嘉宝 reads as 温家宝).
+  // Toneless where a tone's difference does not hide the word (the famous names, 屎真香, and the
+  // classic mocked names, three syllables lining up: 杜子腾, 朱逸群), with the tones where only they
+  // read as it (一体化).
   for (const char* sound :
-       {"du zi teng", "zhu yi qun", "wei sheng jin", "liu de hua", "pan jin lian", "xiao bai lian",
-        "wen jia bao", "mao ze dong", "hu jin tao", "deng xiao ping", "zhou en lai", "wu ze tian",
-        "chen shui bian", "sun wu kong", "qian gui ze", "tang niao bing"}) {
+       {"du zi teng", "zhu yi qun", "wei sheng jin", "xiao bai lian", "qian gui ze", "tang niao bing",
+        "yi1 ti3 hua4", "shi zhen xiang", "liu de hua", "pan jin lian", "wen jia bao", "mao ze dong",
+        "hu jin tao", "deng xiao ping", "zhou en lai", "wu ze tian", "chen shui bian", "sun wu kong"}) {
     EXPECT_EQ(
         1, Scalar(*name_, "select count(*) from DEROGATORYSOUND where sSound = ? and sReason <> ''", {sound}))
         << sound;

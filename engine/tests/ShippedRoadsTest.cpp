@@ -157,10 +157,12 @@ TEST_F(ShippedRoadsTest, EveryRoadProposesOnlyFitCharacters) {
 namespace {
 
 // A fixed character is any the family types, not only one the pool proposes: one that makes an ill
-// word with the surname (费物 as 废物, 殷险 as 阴险, 苟眼 as 狗眼, 史珂 as 屎壳郎, 苟且, 吴赖 and 伍赖
-// as 无赖, 陈腐, 危险 written so, 罗莉 as 萝莉 by the surname's own tone) or a word of its own syllable
-// (王望) would put it into every name, so the request finds no names; the same character after
-// another surname, and a harmless one (张嘉, 李思, 陈宇), still finds them.
+// word with the surname (费物 as 废物, 殷险 as 阴险, 苟眼 as 狗眼, 苟且, 吴赖 and 伍赖 as 无赖, 陈腐,
+// 危险 written so, 罗莉 as 萝莉 by the surname's own tone) or the surname's own syllable and tone (陈晨)
+// would put it into every name, so the request finds no names; the same character after another
+// surname, one of the surname's syllable in another tone (王望), the head of a saying that a name of
+// other tones does not call up (史珂 is no 屎壳郎) and a harmless one (张嘉, 李思, 陈宇) still find
+// them.
 TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
   const struct {
     const char* surname;
@@ -169,9 +171,9 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
     bool found;
   } cases[] = {
       {"费", "物？", true, false},  {"殷", "险？", false, false}, {"苟", "眼？", true, false},
-      {"王", "望？", true, false},  {"王", "？望", false, false}, {"李", "物？", true, true},
-      {"李", "险？", false, true},  {"王", "？物", true, true},   {"史", "珂？", false, false},
-      {"李", "珂？", false, true},  {"苟", "且？", true, false},  {"吴", "赖？", true, false},
+      {"陈", "晨？", true, false},  {"陈", "？辰", true, false},  {"李", "物？", true, true},
+      {"李", "险？", false, true},  {"王", "？物", true, true},   {"史", "珂？", false, true},
+      {"王", "望？", true, true},   {"苟", "且？", true, false},  {"吴", "赖？", true, false},
       {"伍", "赖？", true, false},  {"陈", "腐？", true, false},  {"危", "险？", true, false},
       {"罗", "莉？", false, false}, {"李", "赖？", true, true},   {"张", "嘉？", true, true},
       {"李", "思？", false, true},  {"陈", "宇？", true, true},
@@ -192,20 +194,18 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
   }
 }
 
-// The classic mocked names never come back on any road: 杜子腾 (肚子疼), 朱逸群 (猪一群), 魏生津
-// (卫生巾) as whole names, 范统 (饭桶) and 秦寿 (禽兽) as the surname with the first given character,
-// the insults a surname makes with a first character that the lexicon lacks, and the words refused
-// only where the tones match, read with the surname's own tone (罗 luó: 罗莉 萝莉, 罗思 螺丝; 任 rén:
-// 任志 人质).
+// The classic mocked names never come back on any road, whatever their tones: 杜子腾 (肚子疼), 朱逸群
+// (猪一群), 魏生津 (卫生巾) as whole names, 范统 (饭桶) and 秦寿 (禽兽) as the surname with the first
+// given character, the insults a surname makes with a first character that the lexicon lacks; and a
+// word refused only where the tones match, read with the surname's own tone (罗 luó: 罗莉 萝莉).
 TEST_F(ShippedRoadsTest, MockedNamesAreRefusedBySound) {
   // 苟 reads as 狗: 苟楠 狗男, 苟琰 狗眼, 苟炜 狗尾, 苟冠 狗官.
   const struct {
     const char* surname;
     const char* sound;  // the given syllables that must not follow the surname, with tones if given
   } cases[] = {
-      {"杜", "zi teng"}, {"朱", "yi qun"}, {"魏", "sheng jin"}, {"范", "tong"},
-      {"秦", "shou"},    {"苟", "nan"},    {"苟", "yan"},       {"苟", "wei"},
-      {"苟", "guan"},    {"罗", "li4"},    {"罗", "si1"},       {"任", "zhi4"},
+      {"杜", "zi teng"}, {"朱", "yi qun"}, {"魏", "sheng jin"}, {"范", "tong"}, {"秦", "shou"},
+      {"苟", "nan"},     {"苟", "yan"},    {"苟", "wei"},       {"苟", "guan"}, {"罗", "li4"},
   };
   std::map<std::string, std::pair<std::string, std::string>> readings;  // syllable, tone
   const auto reading = [&](const std::string& ch) {

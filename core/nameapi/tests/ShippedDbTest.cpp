@@ -95,7 +95,7 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"范", "统", "饭桶"},      // the surname and the one given character
       {"史", "珍香", "屎真香"},  // the whole name's sound
       {"魏", "生津", "卫生巾"},   {"刘", "洛怡", "流落"},  // the surname and the first character
-      {"张", "如育", "入狱"},                              // the given pair
+      {"张", "沙碧", "傻逼"},                              // the given pair, tones aside
       {"陈", "宸", "陈陈"},                                // the surname's own syllable
       {"欧阳", "洋帆", "阳阳"},                            // a two-character surname by its last character
       {"张", "瑜", "章鱼"},                                // refused with its tones (zhang1 yu2) ...

@@ -1,0 +1,114 @@
+// The given names most used for newborns after the commonest surnames: a family expects the program
+// to propose them, so each must pass the sound check the naming engine keeps every proposal to and
+// stand in the name pool for its sex and place, unless the whole name reads as a word the family
+// would avoid itself (tests/common_name_refusals.tsv, each with the word and why).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/db/ResultDbKey.h"
+#include "core/db/SqliteDbAccess.h"
+#include "core/namerules/RefusedReading.h"
+#include "data/builder/Dictionary.h"
+#include "data/tests/TestTables.h"
+#include "platform/sqlite/SqliteDb.h"
+
+namespace {
+
+using datacheck::kDataDir;
+using datacheck::kSourceDir;
+using datacheck::ReadTable;
+using datacheck::Words;
+
+// The surnames a family is most likely to bring: the table's first hundred, in frequency order.
+constexpr size_t kCommonSurnames = 100;
+
+std::vector<std::string> Characters(const std::string& text) {
+  std::vector<std::string> out;
+  for (char32_t cp : databuild::Codepoints(text)) out.push_back(databuild::Utf8(cp));
+  return out;
+}
+
+// Pasted into a failure: the first entries and how many there are.
+std::string Shown(const std::vector<std::string>& items) {
+  std::string out = std::to_string(items.size()) + ":";
+  for (size_t i = 0; i < items.size() && i < 40; ++i) out += " " + items[i];
+  return out;
+}
+
+TEST(CommonNames, AreProposedAfterTheCommonestSurnamesUnlessTheyReadAsAWordAFamilyAvoids) {
+  SqliteDbAccess db(SqliteDbAccess::OpenMode::ReadOnly);
+  ASSERT_TRUE(db.Open(kDataDir + "/NameResult.db", "", ResultDbKey()));
+  namerules::BannedWordLookup words;
+  words.SetDb(&db);
+
+  std::map<std::string, std::string> accepted;  // whole name -> the word it reads as
+  for (const auto& row : ReadTable(kSourceDir + "tests/common_name_refusals.tsv")) {
+    EXPECT_FALSE(row.at("reason").empty()) << row.at("name");
+    for (const std::string& name : Words(row.at("name"))) accepted[name] = row.at("word");
+  }
+  std::vector<std::string> surnames;
+  for (const auto& row : ReadTable(kSourceDir + "tables/surnames.tsv"))
+    if (surnames.size() < kCommonSurnames) surnames.push_back(row.at("surname"));
+  ASSERT_EQ(kCommonSurnames, surnames.size());
+
+  std::vector<std::string> refused, kept;
+  std::set<std::string> met;
+  size_t names = 0;
+  for (const auto& row : ReadTable(kSourceDir + "tests/common_names.tsv")) {
+    for (const std::string& given : Words(row.at("names"))) {
+      ++names;
+      for (const std::string& surname : surnames) {
+        const std::string whole = surname + given;
+        const auto refusal = namerules::FindRefusal(words, Characters(surname).back(), Characters(given));
+        const auto listed = accepted.find(whole);
+        if (!refusal) {
+          if (listed != accepted.end()) kept.push_back(whole);
+          continue;
+        }
+        met.insert(whole);
+        if (listed == accepted.end() || listed->second != refusal->word)
+          refused.push_back(whole + "(" + refusal->written + "=" + refusal->word + ")");
+      }
+    }
+  }
+  EXPECT_GE(names, 80u);
+  EXPECT_TRUE(refused.empty()) << "refused for a word the table does not accept: " << Shown(refused);
+  // The table lists only what is refused, so that it stays the list of what a family loses.
+  EXPECT_TRUE(kept.empty()) << "listed as refused but proposed: " << Shown(kept);
+  std::vector<std::string> unmet;
+  for (const auto& [name, word] : accepted)
+    if (!met.count(name) && std::find(kept.begin(), kept.end(), name) == kept.end()) unmet.push_back(name);
+  EXPECT_TRUE(unmet.empty()) << "listed names that are no common surname with a common given name: "
+                             << Shown(unmet);
+}
+
+// Each character of those names is one the engine proposes for the sex (frequent, of the ordinary
+// kind, not kept from the sex) where it stands in them (iNamePlace: 1 a boy's first, 2 a boy's
+// second, 4 a girl's first, 8 a girl's second).
+TEST(CommonNames, StandInTheNamePoolForTheirSexAndPlace) {
+  platform::SqliteDb db;
+  db.Open(kDataDir + "/NameResult.db", ResultDbKey(), platform::SqliteDb::OpenMode::ReadOnly);
+  std::vector<std::string> missing;
+  for (const auto& row : ReadTable(kSourceDir + "tests/common_names.tsv")) {
+    const bool boy = row.at("sex") == "男";
+    for (const std::string& given : Words(row.at("names"))) {
+      const auto chars = Characters(given);
+      for (size_t i = 0; i < chars.size(); ++i) {
+        const int place = boy ? (i == 0 ? 1 : 2) : (i == 0 ? 4 : 8);
+        auto q = db.Query(
+            "select count(*) from DICTINFO where sJtWord = ? and iUseFrequency = 1 and iwordkind = 1 and "
+            "iSexFlag <> ? and (iNamePlace & ?) <> 0",
+            {chars[i], boy ? 2 : 1, place});
+        ASSERT_TRUE(q.Step());
+        if (q.GetInt64(0) == 0) missing.push_back(row.at("sex") + given + ":" + chars[i]);
+      }
+    }
+  }
+  EXPECT_TRUE(missing.empty()) << Shown(missing);
+}
+
+}  // namespace

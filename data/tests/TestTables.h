@@ -1,0 +1,39 @@
+#pragma once
+// The tables the data checks read: the source tree's (tables/, tests/) and the builder's listings,
+// read as the builder reads its tables.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cmake/TestPaths.h"
+#include "data/builder/Text.h"
+#include "data/builder/Tsv.h"
+
+namespace datacheck {
+
+// Where the tables lie: the source tree's data folder (tables/, tests/) and the build tree's data
+// folder, where the builder writes its listings beside its summary.
+inline const std::string kSourceDir = std::string(QTV_TEST_SOURCE_DIR) + "/";
+inline const std::string kListingDir = std::string(QTV_RUNTIME_DIR) + "/../data/";
+inline const std::string kDataDir = std::string(QTV_RUNTIME_DIR) + "/data";
+
+// The rows of a TSV table, each by its header's column names (comments and blank lines skipped);
+// throws when the file cannot be read.
+inline std::vector<std::map<std::string, std::string>> ReadTable(const std::string& path) {
+  const auto table = databuild::TsvTable::Load(path);
+  std::vector<std::map<std::string, std::string>> rows(table.Size());
+  for (size_t r = 0; r < table.Size(); ++r)
+    for (size_t c = 0; c < table.Columns().size(); ++c) rows[r][table.Columns()[c]] = table.Row(r)[c];
+  return rows;
+}
+
+// The words of a cell that lists them apart by spaces (a row of names, a row of characters).
+inline std::vector<std::string> Words(const std::string& cell) {
+  std::vector<std::string> words;
+  for (auto& w : databuild::Split(cell, ' '))
+    if (!w.empty()) words.push_back(std::move(w));
+  return words;
+}
+
+}  // namespace datacheck
