@@ -24,8 +24,10 @@ void CHtmlPageDlg::MakeView() {
   if (page_.widget) {
     page_.widget->setGeometry(rect());
     page_.widget->show();
-    if (auto* web = dynamic_cast<platform::html::WebHtmlView*>(page_.widget); web && backdrop_.isValid())
+    if (auto* web = dynamic_cast<platform::html::WebHtmlView*>(page_.widget); web && backdrop_.isValid()) {
+      web->SetBackdrop(backdrop_);
       CoverUntilPainted(*web);
+    }
     dropTarget_ = new CMyDropTarget(this);
     dropTarget_->Attach(page_.widget);
   }
@@ -45,23 +47,36 @@ bool CHtmlPageDlg::PreTranslateMessage(QKeyEvent* key) {
   }
 }
 
+void CHtmlPageDlg::showEvent(QShowEvent* e) {
+  CDialog::showEvent(e);
+  auto* web = dynamic_cast<platform::html::WebHtmlView*>(page_.widget);
+  if (web && web->TakeOffScreenChanges() && backdrop_.isValid()) CoverUntilPainted(*web);
+}
+
 void CHtmlPageDlg::CoverUntilPainted(platform::html::WebHtmlView& web) {
   // A web view is white until the web engine has drawn its page once (seconds while the engine
-  // starts), whatever the page's colour: a sheet of that colour lies over it until then. The view
-  // itself stays shown, as a hidden one is not drawn.
-  web.SetBackdrop(backdrop_);
-  cover_ = new QWidget(this);
-  cover_->setObjectName(QStringLiteral("PageCover"));
-  QPalette palette = cover_->palette();
-  palette.setColor(QPalette::Window, backdrop_);
-  cover_->setPalette(palette);
-  cover_->setAutoFillBackground(true);
-  cover_->setGeometry(rect());
-  cover_->show();
-  cover_->raise();
-  QPointer<QWidget> cover = cover_;
-  connect(&web, &QWebEngineView::loadFinished, cover_,
-          [&web, cover] { web.AfterNextPaint([cover] { delete cover.data(); }); });
+  // starts), whatever the page's colour, and a page changed while it was off the screen comes back
+  // as it was: a sheet of the page's colour lies over it until it has painted. The view itself stays
+  // shown, as a hidden one is not drawn. A sheet that lies there still waits for the latest changes.
+  if (!cover_) {
+    cover_ = new QWidget(this);
+    cover_->setObjectName(QStringLiteral("PageCover"));
+    QPalette palette = cover_->palette();
+    palette.setColor(QPalette::Window, backdrop_);
+    cover_->setPalette(palette);
+    cover_->setAutoFillBackground(true);
+    cover_->setGeometry(rect());
+    cover_->show();
+    cover_->raise();
+  }
+  const int turn = ++coverTurn_;
+  auto lift = [this, turn] {
+    if (turn == coverTurn_) delete cover_.data();
+  };
+  if (web.IsLoaded())
+    web.AfterNextShown(lift);
+  else
+    connect(&web, &QWebEngineView::loadFinished, cover_, [&web, lift] { web.AfterNextShown(lift); });
 }
 
 void CHtmlPageDlg::resizeEvent(QResizeEvent* e) {

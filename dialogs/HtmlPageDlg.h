@@ -27,7 +27,9 @@ public:
   // later instead of with the window, so that the window around it can show first.
   void DeferView() { deferView_ = true; }
   // Called before the view is made: the page's own background colour, which the window shows until
-  // the web view has drawn its page, so that it does not flash white while the web engine starts.
+  // the web view has drawn its page, so that it does not flash white while the web engine starts,
+  // and again while a page changed off the screen comes back, so that it never shows a moment of
+  // what it held before (the last run's names when a new run's come).
   void SetBackdrop(const QColor& colour) { backdrop_ = colour; }
   // Makes the view and the page's logic, unless made already.
   void MakeView();
@@ -35,6 +37,7 @@ public:
 protected:
   bool OnInitDialog() override;
   bool PreTranslateMessage(QKeyEvent* key) override;
+  void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
   // Makes the page's logic over the view and starts its load.
@@ -47,5 +50,6 @@ private:
 
   QColor backdrop_;
   QPointer<QWidget> cover_;
+  int coverTurn_ = 0;  // the sheet goes once the page painted the changes of the latest turn
   bool deferView_ = false, viewMade_ = false;
 };

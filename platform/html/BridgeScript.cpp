@@ -52,6 +52,12 @@ const char kBridgeScript[] = R"JS(
     return out;
   }
 
+  // The second frame from now begins once the first, which holds every change so far, was drawn.
+  // A function of its own, so that each request of a batch keeps its own number.
+  function replyAfterPaint(request) {
+    requestAnimationFrame(function () { requestAnimationFrame(function () { host.reply(request, true, ''); }); });
+  }
+
   function apply(ops) {
     for (var i = 0; i < ops.length; ++i) {
       var op = ops[i], n;
@@ -89,10 +95,7 @@ const char kBridgeScript[] = R"JS(
           }
           break;
         case 'body': host.reply(op[1], true, document.body ? document.body.outerHTML : ''); break;
-        case 'frame':
-          var id = op[1];
-          requestAnimationFrame(function () { requestAnimationFrame(function () { host.reply(id, true, ''); }); });
-          break;
+        case 'frame': replyAfterPaint(op[1]); break;
       }
     }
   }

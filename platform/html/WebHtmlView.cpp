@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QQuickWidget>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QWebChannel>
 #include <QWebEngineFindTextResult>
@@ -16,7 +17,9 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/html/BridgeScript.h"
 #include "platform/html/HtmlBridge.h"
@@ -163,6 +166,15 @@ void WebHtmlView::Send(QJsonArray operation) {
   QTimer::singleShot(0, this, [this] { Flush(); });
 }
 
+void WebHtmlView::Change(QJsonArray operation) {
+  if (loaded_ && bridged_ && !isVisible()) changedOffScreen_ = true;
+  Send(std::move(operation));
+}
+
+bool WebHtmlView::TakeOffScreenChanges() {
+  return std::exchange(changedOffScreen_, false);
+}
+
 void WebHtmlView::Flush() {
   flushQueued_ = false;
   if (queued_.isEmpty()) return;
@@ -212,27 +224,27 @@ void WebHtmlView::OnEvent(const QJsonObject& e) {
 }
 
 void WebHtmlView::SetInnerHtml(const std::string& id, const Html& html) {
-  Send({QStringLiteral("html"), Q(id), Q(html.str())});
+  Change({QStringLiteral("html"), Q(id), Q(html.str())});
 }
 
 void WebHtmlView::SetText(const std::string& id, const std::string& text) {
-  Send({QStringLiteral("text"), Q(id), Q(text)});
+  Change({QStringLiteral("text"), Q(id), Q(text)});
 }
 
 void WebHtmlView::SetAttribute(const std::string& id, const std::string& name, const std::string& value) {
-  if (AttributeAllowed(name, value)) Send({QStringLiteral("attr"), Q(id), Q(name), Q(value)});
+  if (AttributeAllowed(name, value)) Change({QStringLiteral("attr"), Q(id), Q(name), Q(value)});
 }
 
 void WebHtmlView::SetStyle(const std::string& id, const std::string& property, const std::string& value) {
-  Send({QStringLiteral("style"), Q(id), Q(property), Q(value)});
+  Change({QStringLiteral("style"), Q(id), Q(property), Q(value)});
 }
 
 void WebHtmlView::ScrollIntoView(const std::string& id) {
-  Send({QStringLiteral("scroll"), Q(id)});
+  Change({QStringLiteral("scroll"), Q(id)});
 }
 
 void WebHtmlView::ScrollToTop() {
-  Send({QStringLiteral("top")});
+  Change({QStringLiteral("top")});
 }
 
 void WebHtmlView::ReadValues(const std::vector<std::string>& ids, ValuesHandler done) {
@@ -263,7 +275,7 @@ void WebHtmlView::CallFunction(const std::string& name, const std::vector<std::s
   const int request = Request([done](bool ok, const QString& value) {
     if (done) done(ok, value.toStdString());
   });
-  Send({QStringLiteral("call"), request, Q(name), list});
+  Change({QStringLiteral("call"), request, Q(name), list});
 }
 
 void WebHtmlView::ReadBodyHtml(TextHandler done) {
@@ -290,6 +302,28 @@ void WebHtmlView::AfterNextPaint(std::function<void()> done) {
     if (done) done();
   });
   Send({QStringLiteral("frame"), request});
+}
+
+void WebHtmlView::AfterNextShown(std::function<void()> done) {
+  AfterNextPaint([this, done = std::move(done)] {
+    // The web engine's frames reach a scene the view's inner widget renders: its next render after
+    // the paint holds the painted frame, or one after it.
+    auto* picture = findChild<QQuickWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!picture || !picture->quickWindow()) {
+      if (done) done();
+      return;
+    }
+    auto* wait = new QObject(this);
+    auto fired = std::make_shared<bool>(false);
+    auto finish = [wait, fired, done] {
+      if (std::exchange(*fired, true)) return;
+      wait->deleteLater();
+      if (done) done();
+    };
+    // Queued: the render has ended and its picture is the view's when this runs.
+    connect(picture->quickWindow(), &QQuickWindow::afterRendering, wait, finish, Qt::QueuedConnection);
+    QTimer::singleShot(kShownWaitMs, wait, finish);
+  });
 }
 
 void WebHtmlView::PrintToPdf(const std::string& path, DoneHandler done) {

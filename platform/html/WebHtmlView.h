@@ -56,6 +56,19 @@ public:
   void SetBackdrop(const QColor& colour);
   // Runs once the page has painted what was written before this call (screenshots, tests).
   void AfterNextPaint(std::function<void()> done);
+  // Runs once the view shows what was written before this call: at its first picture after the page
+  // painted it. A view back on the screen shows the picture it held when it went, and takes its
+  // page's frames some tens of milliseconds after the page painted them. Frames the page drew before
+  // the writes reached it may come first: a page that must not show its old content empties it
+  // while off the screen. When no picture comes within kShownWaitMs of the paint, the view took the
+  // frame before the paint was told, and it runs then.
+  void AfterNextShown(std::function<void()> done);
+  // Frames reach the view within a few frames of their paint on a working machine (40 ms seen).
+  static constexpr int kShownWaitMs = 150;
+  // Whether the page was changed while the view was off the screen, since the last call. Shown
+  // again, such a view shows for some frames what it showed when it went: the last picture it
+  // holds, then the page as it was until the changes reach it.
+  bool TakeOffScreenChanges();
 
 protected:
   void contextMenuEvent(QContextMenuEvent* e) override;
@@ -63,6 +76,8 @@ protected:
 private:
   using Reply = std::function<void(bool ok, const QString& value)>;
   void Send(QJsonArray operation);
+  // Sends an operation that changes the page.
+  void Change(QJsonArray operation);
   void Flush();
   int Request(Reply reply);
   void OnDocumentReady(const QString& url);
@@ -78,6 +93,7 @@ private:
   bool bridged_ = false;  // the current document speaks over the channel
   QJsonArray queued_;
   bool flushQueued_ = false;
+  bool changedOffScreen_ = false;
   int nextRequest_ = 1;
   std::map<int, Reply> pending_;
   std::map<QString, DoneHandler> printing_;

@@ -235,6 +235,15 @@ void ResultListPage::RedrawPage() {
   Draw();
 }
 
+void ResultListPage::Forget() {
+  pager.SetData({});
+  shown_.clear();
+  runShown_ = false;
+  shownBazi_ = Html();
+  view_.SetInnerHtml("baseInfoId", Html());
+  view_.SetInnerHtml("tableUlId", Html());
+}
+
 void ResultListPage::Draw() {
   owner_.SetPageGroups(shown_);
   ShowBaziInfo();

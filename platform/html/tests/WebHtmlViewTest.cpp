@@ -144,6 +144,40 @@ TEST_F(WebView, ScreenshotAndPdf) {
   EXPECT_EQ(file.read(5), "%PDF-");
 }
 
+// A view back on the screen shows, for some frames, the picture it held when it went, whatever its
+// page became meanwhile: the view tells of changes made while it was away (once; reads are none),
+// and AfterNextShown waits until it shows the page as it is.
+TEST_F(WebView, AViewBackOnTheScreenIsShownAsItsPageNowIs) {
+  view->SetInnerHtml("list", Html::Text("王子轩"));
+  const QImage before = webtest::GrabPainted(*view);
+  ASSERT_FALSE(before.isNull());
+  EXPECT_FALSE(view->TakeOffScreenChanges()) << "changed on the screen";
+
+  view->hide();
+  Values({"list"});
+  EXPECT_FALSE(view->TakeOffScreenChanges()) << "a read changes nothing";
+  Html names;
+  for (const char* n : {"李浩然", "李梓涵", "李一诺", "李思远", "李嘉懿", "李雨泽", "李若汐"})
+    names += Html::Format("<span class=\"name\" value=\"1_1\">{}</span>", n);
+  view->SetInnerHtml("list", names);
+  EXPECT_TRUE(view->TakeOffScreenChanges());
+  EXPECT_FALSE(view->TakeOffScreenChanges()) << "told once";
+  EXPECT_EQ(Values({"list"})["list"].substr(0, 9), "李浩然") << "the page holds the names while away";
+
+  view->show();
+  auto shown = std::make_shared<QImage>();
+  // Asked in one turn, each answer comes.
+  auto painted = std::make_shared<bool>(false);
+  view->AfterNextPaint([painted] { *painted = true; });
+  view->AfterNextShown([shown] { *shown = view->grab().toImage(); });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !shown->isNull(); }, 30000));
+  EXPECT_TRUE(*painted);
+  EXPECT_NE(shown->convertToFormat(QImage::Format_RGB32), before.convertToFormat(QImage::Format_RGB32))
+      << "the picture from before it went";
+  EXPECT_EQ(shown->convertToFormat(QImage::Format_RGB32),
+            webtest::GrabPainted(*view).convertToFormat(QImage::Format_RGB32));
+}
+
 TEST_F(WebView, PagesStayWhereTheViewSentThem) {
   const QUrl before = view->url();
   Call("eval", {"location.href = 'https://example.invalid/'"});

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "skin/Palette.h"
 #include "skinctl/MenuEx.h"
 
 namespace {
@@ -29,7 +30,9 @@ CNameResultHtmlDlg::CNameResultHtmlDlg(naming::ChineseWorkspace& workspace, nami
               return naming::ConfirmCollectMenu(ViewWidget(), x, y);
             });
           },
-          parent) {}
+          parent) {
+  SetBackdrop(skin::kPaper);  // the page's paper
+}
 
 TovChinaNameRightLookAllDlg::TovChinaNameRightLookAllDlg(naming::ChineseWorkspace& workspace, QWidget* parent)
     : CNamingPageDlg(

@@ -54,8 +54,7 @@ bool CNameResultDlg::OnInitDialog() {
 
   page_.Create(this, true);
   page_.show();
-  EnablePaging(false, false, false, false);
-  SetPageButtonColors(1);
+  DisablePaging();
   Layout();
   return true;
 }
@@ -124,6 +123,11 @@ void CNameResultDlg::EnablePaging(bool first, bool previous, bool next, bool las
   last_->setEnabled(last);
 }
 
+void CNameResultDlg::DisablePaging() {
+  EnablePaging(false, false, false, false);
+  SetPageButtonColors(1);
+}
+
 void CNameResultDlg::SetPageButtonColors(int mode) {
   colorMode_ = mode;
   const bool frontLive = mode == 3 || mode == 4;
@@ -146,6 +150,13 @@ void CNameResultDlg::InitPageList() {
   picker_->ResetContent();
   for (int n = 1; n <= PageCount(); ++n) picker_->AddString(QString::number(n));
   SelectPickerItem(0);
+}
+
+void CNameResultDlg::ForgetRun() {
+  if (Page()) Page()->Forget();
+  picker_->ResetContent();
+  DisablePaging();
+  UpdatePageLabel();
 }
 
 void CNameResultDlg::OnBtnFirst() {

@@ -38,6 +38,8 @@ public:
   // page count.
   void InitPageList();
   void UpdatePageLabel();
+  // The family left the results for a new request: the page and the paging bar forget the run.
+  void ForgetRun();
   // 1 all grey, 2 first two grey, 3 all brown, 4 last two grey.
   void SetPageButtonColors(int mode);
 
@@ -66,6 +68,8 @@ protected:
 private:
   void Layout();
   void EnablePaging(bool first, bool previous, bool next, bool last);
+  // No page to move to: every paging button dead and grey.
+  void DisablePaging();
   int CurrentPage();
   int PageCount();
   void SelectPickerItem(int index);

@@ -1,5 +1,7 @@
 #include "modules/naming/chinese/gui/TovChinaNameDlg.h"
 
+#include <QHideEvent>
+
 #include "interfaces/account/IPlayer.h"
 #include "interfaces/shell/MainWindowCommands.h"
 #include "modules/naming/common/gui/WaitingDlg.h"
@@ -61,6 +63,14 @@ void CTovChinaNameDlg::LoadSkinImages() {
   CSplitDialog::LoadSkinImages();
   tile_ = naming::LoadHostImage(QString::fromUtf8(
       naming::BySkin("Image/Normal/Mirova/主窗底版-5.png", "Image/Normal/Dialog/主窗底版-5.png")));
+}
+
+void CTovChinaNameDlg::hideEvent(QHideEvent* e) {
+  CSplitDialog::hideEvent(e);
+  // Hidden by the program (not by a minimised main window), the workspace was left for the child's
+  // data or another section, and comes back only with a new run: the result page lets the last run
+  // go now, while off the screen, so that no frame of it shows before the new run's page.
+  if (!e->spontaneous()) result_.ForgetRun();
 }
 
 void CTovChinaNameDlg::SetUserInfo(TOVIN_USER_INFO info) {

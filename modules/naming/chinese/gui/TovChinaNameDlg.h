@@ -85,6 +85,7 @@ public:
 protected:
   bool OnInitDialog() override;
   void LoadSkinImages() override;
+  void hideEvent(QHideEvent* e) override;
 
 private:
   // The result list shows the shown groups from their first page.

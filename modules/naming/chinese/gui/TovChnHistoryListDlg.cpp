@@ -1,11 +1,12 @@
 #include "modules/naming/chinese/gui/TovChnHistoryListDlg.h"
 
 #include "platform/gui/DialogUnits.h"
+#include "skin/Palette.h"
 #include "skinctl/ExMessageBox.h"
 
 CTovChnHistoryListDlg::CTovChnHistoryListDlg(QWidget* parent) : CHtmlPageDlg(kTemplateId, parent) {
   setObjectName("CTovChnHistoryListDlg");
-  SetBackdrop(QColor(0xf7, 0xf0, 0xe1));  // the page's paper
+  SetBackdrop(skin::kPaper);  // the page's paper
   resize(platform::MapDialogSize({146, 254}, platform::BaseUnitsOf("宋体", 9)));
 }
 

@@ -5,6 +5,9 @@
 // test's own with a window manager (x11_*.png), where a page's compositor output really shows.
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -15,7 +18,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/nameapi/AstroApiMgr.h"
 #include "modules/naming/chinese/gui/TovChinaNameDlg.h"
@@ -37,6 +43,12 @@ namespace {
 
 QString ShotName(const char* name) {
   return (OnRealDisplay() ? QStringLiteral("x11_") : QString()) + QString::fromUtf8(name);
+}
+
+// The first name of the shown page, as the list writes it.
+std::string FirstName(CTovChinaNameDlg& workspace) {
+  const TOVIN_GROUP& group = workspace.GetShownGroups().at(0);
+  return group.sFamilyName + group.fit_name_vcr.at(0).sNameStr;
 }
 
 // Looks at a window once its page has painted and the screen shows it: its picture goes to the
@@ -135,21 +147,25 @@ private:
   QWebEngineScript script_;
 };
 
-// Counts, before every frame a page file draws, the frames whose list shows entries and those whose
-// list (its text or a text the style puts before it) says it is empty, from the document's creation
-// on: a list that says "none" for a frame while its entries come fails a test.
+// Looks, before every frame a page file draws, from its document's creation on, at its list: counts
+// the frames whose list shows entries and those whose list (its text or a text the style puts
+// before it) says it is empty, and keeps each text the list showed, once for the frames it lasted.
+// A list that says "none" for a frame while its entries come, or shows a moment of an earlier run,
+// fails a test.
 class ListFrameWatch {
 public:
   ListFrameWatch(const char* pageFile, const char* listId, const char* entrySelector, const char* emptyText)
       : script_(QString::fromUtf8(
                     "if (location.pathname.endsWith('/%1')) {"
-                    "  window.testFrames = {filled: 0, empty: 0};"
+                    "  window.testFrames = {filled: 0, empty: 0, texts: []};"
                     "  const look = () => {"
                     "    const list = document.getElementById('%2');"
                     "    if (list) {"
                     "      const shown = list.innerText + getComputedStyle(list, '::before').content;"
                     "      if (shown.includes('%4')) ++testFrames.empty;"
                     "      if (list.querySelector('%3')) ++testFrames.filled;"
+                    "      if (testFrames.texts[testFrames.texts.length - 1] !== shown) "
+                    "testFrames.texts.push(shown);"
                     "    }"
                     "    requestAnimationFrame(look);"
                     "  };"
@@ -167,6 +183,21 @@ public:
           return filled > 0;
         },
         10000);
+  }
+  // Forgets what the frames showed so far.
+  void Restart(CHtmlPageDlg& page) const {
+    PageScript(page, QStringLiteral("testFrames.filled = testFrames.empty = 0; testFrames.texts = []; ''"));
+  }
+  // The texts the list showed since the last restart, in order.
+  std::vector<std::string> Texts(CHtmlPageDlg& page) const {
+    std::vector<std::string> texts;
+    const QJsonArray seen =
+        QJsonDocument::fromJson(
+            QByteArray::fromStdString(PageScript(
+                page, QStringLiteral("window.testFrames ? JSON.stringify(testFrames.texts) : ''"))))
+            .array();
+    for (const QJsonValue& text : seen) texts.push_back(text.toString().toStdString());
+    return texts;
   }
 
 private:
@@ -463,6 +494,108 @@ TEST_F(WorkspaceEndToEndTest, TheResultListNeverSaysItFoundNothingWhileItsNamesC
   int names = 0, none = -1;
   EXPECT_TRUE(watch.WaitUntilFilled(page, names, none)) << "no frame showed the names";
   EXPECT_EQ(none, 0) << "frames that said no names were found";
+}
+
+// Hands `look` the window's picture every few milliseconds, as often as the event loop turns, until
+// it answers true; false after ten seconds. The wait is the event loop's own, so the web engine's
+// tasks run between the pictures as they do in the program.
+bool WatchScreen(QWidget& window, const std::function<bool(const QImage&)>& look) {
+  QEventLoop loop;
+  bool done = false;
+  QTimer tick;
+  tick.setInterval(2);
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    if (done || !look(ScreenPicture(window))) return;
+    done = true;
+    loop.quit();
+  });
+  QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+  tick.start();
+  loop.exec();
+  return done;
+}
+
+// A new run comes into the result page that still holds the last run's page: from the start on,
+// neither a frame of the page nor the screen shows a moment of the last run before the new run's
+// first page (the old "found nothing" over the new run's "第1/n页", or the old names). The screen is
+// looked at as often as the event loop turns; the page's frames are every one it draws.
+TEST_F(WorkspaceEndToEndTest, ANewRunNeverShowsAMomentOfTheLastOne) {
+  const ListFrameWatch watch("result.html", "tableUlId", "li table", "没有找到符合条件的名字");
+  QWidget* out = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ShowModuleWindow(out));
+  CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
+  using Panel = CTovChnUserInfoDlg;
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  // 费 with the fixed first character 物 finds nothing (费物 reads as 废物).
+  panel.SetFamilyName("费");
+  if (!panel.Expanded()) panel.OnBtnMore();
+  QTest::mouseClick(panel.Control(Panel::kIdFixedChar), Qt::LeftButton);
+  QTest::mouseClick(panel.Control(Panel::kIdFixedFirst), Qt::LeftButton);
+  panel.Control<CZirIreEdit>(Panel::kIdFirstChar)->setText(QStringLiteral("物"));
+  panel.OnBtnStart();
+  CTovChinaNameDlg& workspace = *panel.Workspace();
+  CNameResultDlg& frame = workspace.ResultFrame();
+  CHtmlPageDlg& page = frame.HtmlPage();
+  QWidget& view = *page.ViewWidget();
+  ASSERT_TRUE(Painted(page));
+
+  struct Road {
+    const char* what;
+    std::function<void()> change;  // the family's new request on the child's data
+  };
+  const Road roads[] = {
+      {"after a run that found nothing",
+       [&] {
+         QTest::mouseClick(panel.Control(Panel::kIdFixedChar), Qt::LeftButton);
+         panel.SetFamilyName("王");
+       }},
+      {"after a run of names", [&] { panel.SetFamilyName("李"); }},
+  };
+  int number = 0;
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.what);
+    ASSERT_TRUE(ScreenShows(*out, view));
+    const QRect viewArea(view.mapTo(out, QPoint()), view.size());
+    const std::string last =
+        workspace.GetShownGroups().empty() ? "没有找到符合条件的名字" : FirstName(workspace);
+    const QImage lastPicture = ScreenPicture(*out).copy(viewArea);
+    QTest::mouseClick(frame.Button(CNameResultDlg::kIdBack), Qt::LeftButton);
+    road.change();
+    watch.Restart(page);
+    panel.OnBtnStart();
+    ASSERT_FALSE(workspace.GetShownGroups().empty());
+    const std::string first = FirstName(workspace);
+
+    int pictures = 0, stale = 0;
+    // Done when the screen shows what the view holds, and that is the new run's page.
+    auto listShowsFirst = std::make_shared<std::optional<bool>>(false);
+    EXPECT_TRUE(WatchScreen(*out, [&](const QImage& now) {
+      if (pictures++ == 0) SaveToBuild(now, ShotName("naming_new_run_") + QString::number(++number) + ".png");
+      const QImage shown = now.copy(viewArea);
+      if (shown == lastPicture) ++stale;
+      if (shown.convertToFormat(QImage::Format_RGB32) !=
+          view.grab().toImage().convertToFormat(QImage::Format_RGB32))
+        return false;
+      if (*listShowsFirst == std::optional<bool>(true)) return true;
+      if (listShowsFirst->has_value()) {
+        listShowsFirst->reset();  // asked; the answer comes in a later turn
+        WebViewOf(page)->page()->runJavaScript(
+            QStringLiteral("document.getElementById('tableUlId').innerText"),
+            [listShowsFirst, first](const QVariant& text) {
+              *listShowsFirst = text.toString().toStdString().find(first) != std::string::npos;
+            });
+      }
+      return false;
+    })) << "the new run's page never showed";
+    EXPECT_EQ(stale, 0) << "pictures of the last run's page, of " << pictures;
+    const std::vector<std::string> texts = watch.Texts(page);
+    ASSERT_FALSE(texts.empty());
+    for (const std::string& text : texts)
+      EXPECT_EQ(text.find(last), std::string::npos) << "a frame showed: " << text;
+    EXPECT_NE(texts.back().find(first), std::string::npos);
+    EXPECT_EQ(frame.Label()->text(), QStringLiteral("第1/%1页").arg(frame.Page()->pager.GetPageCount()));
+  }
+  ExpectShown(*out, page, "naming_new_run_shown.png");
 }
 
 }  // namespace

@@ -102,6 +102,12 @@ TEST_F(WorkspaceWindowsTest, ThePagingBarFollowsThePage) {
   }
   EXPECT_EQ(frame.Picker()->GetCount(), 3);
   EXPECT_EQ(pages.Last("result.html")->Count(Find::Class("scorecell")), 5);
+  frame.ForgetRun();  // the family left for a new request
+  EXPECT_EQ(frame.Label()->text(), "第0/0页");
+  EXPECT_EQ(live(), "0000");
+  EXPECT_EQ(frame.ColorMode(), 1);
+  EXPECT_EQ(frame.Picker()->GetCount(), 0);
+  EXPECT_EQ(pages.Last("result.html")->Text("tableUlId"), "");
 
   Run(3);
   frame.Page()->pager.SetData(workspace.GetShownGroups());
