@@ -11,9 +11,12 @@
 #include "skinctl/ExMessageBox.h"
 
 namespace {
-// Room for the platform's form in the dialogs' face, a little larger than the login dialog it
-// covers.
-constexpr QSize kWindowSize(360, 240);
+// Room for the platform's form in the dialogs' face, larger than the login dialog it covers. The
+// browser's own check of the e-mail address says what is wrong in a bubble drawn inside the page,
+// under the field where it fits and above it where not, cut off at the page's edge either way: the
+// page has room under the field for the bubble of a 40-character address, with the platform's
+// error line above the form.
+constexpr QSize kWindowSize(420, 320);
 }  // namespace
 
 CRegisterPageDlg::CRegisterPageDlg(account::AccountConfig config, QWidget* parent)

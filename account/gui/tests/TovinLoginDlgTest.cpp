@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "account/AccountConfig.h"
 #include "account/RememberedAccounts.h"
@@ -342,6 +343,56 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
     }
     EXPECT_TRUE(boxes.asked.empty()) << boxes.asked.front().text;
     SaveToBuild(Render(*page), QStringLiteral("register-page-refused.png"));
+
+    // The browser's own check of a mistyped e-mail address, with the platform's error line above the
+    // form: its bubble shows whole, under the field, not cut off at the window's top.
+    // Expectations only: the window must close at the end of this look, whatever it finds.
+    auto fieldRows = std::make_shared<QString>();
+    browser->RunScript(
+        QStringLiteral("var f=document.forms[0];f.email.value='wangxiaohong1985.beijing.family';"
+                       "f.password.value='hmm-2024';f.password.focus();"
+                       "var r=f.email.getBoundingClientRect();r.top+' '+r.bottom"),
+        [fieldRows](const QVariant& v) { *fieldRows = v.toString(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fieldRows->isEmpty(); }, kWaitMs));
+    const QRect view = browser->geometry();
+    const int fieldTop = view.top() + static_cast<int>(fieldRows->section(' ', 0, 0).toDouble());
+    const int fieldBottom = view.top() + static_cast<int>(fieldRows->section(' ', 1, 1).toDouble());
+    // The page as typed, once it holds still.
+    QImage typed = Render(*page);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          const QImage now = Render(*page);
+          return std::exchange(typed, now) == now;
+        },
+        kWaitMs));
+    // The first and the last row of the page that changed since it was typed.
+    auto changedRows = [&](const QImage& shot) {
+      std::pair<int, int> rows{-1, -1};
+      for (int y = view.top(); y <= view.bottom(); ++y)
+        for (int x = view.left(); x <= view.right(); ++x)
+          if (shot.pixel(x, y) != typed.pixel(x, y)) {
+            if (rows.first < 0) rows.first = y;
+            rows.second = y;
+            break;
+          }
+      return rows;
+    };
+    QTest::keyClick(browser->focusProxy(), Qt::Key_Return);
+    // A bubble changes rows above the field or well below it; the field itself takes the focus.
+    std::pair<int, int> rows;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          rows = changedRows(Render(*page));
+          return (rows.first >= 0 && rows.first < fieldTop - 2) || rows.second > fieldBottom + 40;
+        },
+        kWaitMs))
+        << "no bubble came";
+    QTest::qWait(300);  // the bubble fades in
+    const QImage checked = Render(*page);
+    rows = changedRows(checked);
+    EXPECT_GE(rows.first, fieldTop - 2) << "the bubble stands above the field";
+    EXPECT_LT(rows.second, view.bottom()) << "the bubble runs out of the window";
+    SaveToBuild(checked, QStringLiteral("register-page-email-check.png"));
 
     ASSERT_TRUE(submit(QStringLiteral("韩梅梅")));
     closed = QTest::qWaitFor([&] { return !page->isVisible(); }, kWaitMs);
