@@ -46,8 +46,11 @@ BannedWordLookup::Answer BannedWordLookup::Word(const std::string& word, int pla
 BannedWordLookup::Answer BannedWordLookup::Sound(const std::string& toneless, const std::string& toned) {
   const auto kept = sounds_.find(toned);
   if (kept != sounds_.end()) return kept->second;
+  // A sound refused with its tones is the nearer reading where both rows match (mei2 liang2 xin1 as
+  // 没良心, not the toneless 昧良心).
   Answer answer =
-      AskWord(db_, "select sWord from DEROGATORYSOUND where sSound in (?, ?) limit 1", {toneless, toned});
+      AskWord(db_, "select sWord from DEROGATORYSOUND where sSound in (?, ?) order by iTones desc limit 1",
+              {toneless, toned});
   if (!answer.unanswered) sounds_.emplace(toned, answer);
   return answer;
 }

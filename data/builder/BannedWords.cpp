@@ -83,12 +83,22 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     return reviewed.count(word) != 0 || review.keptWords.count(word) != 0;
   };
   BannedWords out;
-  // A word keeps the first refused word it reads as other than itself: 范统, listed as it stands,
-  // is heard as 饭桶 once the ill sounds are read. A surname's well-known word or name (张明, 王菲)
-  // is heard as no refused word (empty) unless another rule gives one.
-  const auto hear = [&out](const std::string& word, const std::string& heard) {
+  // What a name holding a banned word is heard as: a word the review refuses is heard as itself (白痴,
+  // not the 白吃 of its sound), or as the saying it opens (唯利是图), or as nothing where the name only
+  // reads as an everyday word (像词). Any other keeps the first refused word it reads as: 范统 is heard
+  // as 饭桶. A name that is no word at all (a given pair rejected as written, the surname said twice,
+  // a surname's well-known word) is heard as no refused word (empty) unless another rule gives one.
+  const auto heardOf = [&](const std::string& word) {
+    const auto r = reviewed.find(word);
+    return r == reviewed.end() ? word : r->second.heardAs;
+  };
+  const auto hear = [&](const std::string& word, const std::string& heard) {
+    if (const auto r = reviewed.find(word); r != reviewed.end()) {
+      out.heardAs[word] = r->second.heardAs;
+      return;
+    }
     const auto [kept, added] = out.heardAs.emplace(word, heard);
-    if (!added && !heard.empty() && (kept->second.empty() || kept->second == word)) kept->second = heard;
+    if (!added && !heard.empty() && kept->second.empty()) kept->second = heard;
   };
   std::unordered_map<std::string, const DictRow*> byChar;
   std::map<std::string, std::vector<const DictRow*>> nameCharsBySyllable, allCharsBySyllable;
@@ -112,7 +122,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       if (match == "音" && answered(w))
         throw std::runtime_error(t.Path() + ": " + w + " is answered in sound_review.tsv too");
       if (out.words.emplace(w, kGivenPair | kAfterSurname).second) ++out.listed;
-      hear(w, w);
+      // A given pair rejected as written reads as no name, not as a word anyone is teased with.
+      hear(w, match == "音" ? w : "");
       if (match == "音") judged.insert(w);
     }
   }
@@ -172,11 +183,15 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   const auto anyCharOf = [&](const std::string& syllable) -> const std::vector<const DictRow*>& {
     return bySyllable(allCharsBySyllable, syllable);
   };
-  const auto add = [&](const std::string& word, int scope, long& counter, const std::string& heard) {
+  // A pair written as a word the review keeps reads as that word, whatever else it sounds like (王国
+  // is no 亡国, 遥望 no 夭亡); that holds for the words a name sounds like, not for a surname said twice.
+  const auto add = [&](const std::string& word, int scope, long& counter, const std::string& heard,
+                       bool bySound = true) {
+    if (bySound && review.keptWords.count(word)) return;
     int& places = out.words[word];
     if (places == 0) ++counter;
     places |= scope;
-    hear(word, heard);
+    hear(word, heardOf(heard));
   };
   // A refused word written as it stands reads as the word after a surname of its first character,
   // whatever that surname's reading: 危险 for 危, which the surname list lacks.
@@ -207,7 +222,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     // 韩涵); with another tone it is a name of its own (于雨涵, 郝浩然, 余宇轩).
     for (const DictRow* b : anyCharOf(syllable))
       if (firstTone(*b) == firstTone(*it->second))
-        add(last + b->jt, kAfterSurname | kWithSurname, out.surnamePairs, last + last);
+        add(last + b->jt, kAfterSurname | kWithSurname, out.surnamePairs, "", false);
     for (const auto* sounds : {&illSounds, &headSounds})
       for (auto s = sounds->lower_bound({syllable, ""}); s != sounds->end() && s->first.first == syllable;
            ++s)

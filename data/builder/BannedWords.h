@@ -22,10 +22,11 @@ constexpr int kWithSurname = 4;
 
 struct BannedWords {
   std::map<std::string, int> words;  // word -> places (bits above)
-  // The refused word each banned word reads as, for the name test to name (范统 as 饭桶, 刘洛 as 流落,
-  // 陈宸 as 陈陈); a word refused as it stands reads as itself (危险 after 危). Empty for a word
-  // banned only as a well-known word or name a surname makes (张明, 王菲, 刘海): the engine keeps it
-  // out of its proposals, but a name reading so invites no teasing.
+  // The refused word each banned word reads as, for the name test to name (范统 as 饭桶, 刘洛 as 流落);
+  // a word the review refuses reads as itself (危险 after 危, 白痴), a head as the saying it opens
+  // (胡言 as 胡言乱语). Empty where a name reading so invites no teasing though the engine keeps it
+  // out of its proposals: an everyday word read as a given name (明天), a given pair rejected as
+  // written, the surname said twice (陈宸), a surname's well-known word (万国).
   std::map<std::string, std::string> heardAs;
   // Whole names that read as a refused three-character word, by the sound of the surname's last
   // character and the two given characters: "wei sheng jin", or with tones "wei4 sheng1 jin1" where

@@ -27,8 +27,15 @@ Lexicon Lexicon::Load(const std::string& path) {
     const long weight = cells.size() > 2 ? std::atol(cells[2].c_str()) : 0;
     const std::u32string cps = Codepoints(cells[0]);
     for (char32_t cp : std::set<char32_t>(cps.begin(), cps.end())) lex.commonness_[cp] += weight;
+    // The lexicon writes nüe and lüe as "nue" and "lue"; the dictionary and the second word list as
+    // "nve" and "lve", as every other ü (虐 of 肆虐, 略 of 策略).
+    std::string reading;
+    for (const std::string& syllable : Split(cells[1], ' '))
+      reading += (reading.empty() ? "" : " ") + (syllable == "nue"   ? std::string("nve")
+                                                 : syllable == "lue" ? std::string("lve")
+                                                                     : syllable);
     auto& readings = lex.readings_[cells[0]];
-    if (std::find(readings.begin(), readings.end(), cells[1]) == readings.end()) readings.push_back(cells[1]);
+    if (std::find(readings.begin(), readings.end(), reading) == readings.end()) readings.push_back(reading);
     if (cps.size() == 2) lex.twoChar_[cells[0]] += weight;
     if (cps.size() == 3) lex.threeChar_[cells[0]] += weight;
     if (cps.size() >= 3) lex.longer_[cells[0]] += weight;

@@ -31,6 +31,7 @@ std::string PlacesText(int places) {
   if (places & kCollidesAfterSurname) out.push_back("姓+首字");
   if (places & kCollidesAsWholeName) out.push_back("全名");
   if (places & kCollidesWithFixedChar) out.push_back("姓+定字");
+  if (places & kIllByMeaning) out.push_back("字义");
   return JoinStrings(out, ",");
 }
 
@@ -111,9 +112,11 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
   const auto t = TsvTable::Load(dir + "/sound_review.tsv");
   for (size_t r = 0; r < t.Size(); ++r) {
     const std::string& v = t.Cell(r, "verdict");
-    if (v != "留" && v != "禁" && v != "禁调" && v != "禁字")
-      throw std::runtime_error(t.Path() + ": verdict must be 留, 禁, 禁调 or 禁字, not " + v);
-    Verdict verdict{v, v != "留", v == "禁调", v == "禁字", t.Cell(r, "reason")};
+    if (v != "留" && v != "禁" && v != "禁调" && v != "像词" && v != "禁字")
+      throw std::runtime_error(t.Path() + ": verdict must be 留, 禁, 禁调, 像词 or 禁字, not " + v);
+    // 像词 refuses as 禁调 does; the name reads as the word rather than as a name, which no one is
+    // teased with.
+    Verdict verdict{v, v != "留", v == "禁调" || v == "像词", v == "禁字", t.Cell(r, "reason")};
     if (verdict.refuse && verdict.reason.empty())
       throw std::runtime_error(t.Path() + ": a refusal needs its reason");
     for (const auto& w : Split(t.Cell(r, "words"), ' ')) {
@@ -171,6 +174,20 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     return nullptr;
   };
   std::map<std::string, Verdict> inherited;
+  // Joins a listed word with its answer; the review's answer holds over the rule that takes words
+  // of an unfit character as ill unread.
+  const auto answer = [&](SoundCollision& c) {
+    if (const Verdict* v = verdictOf(c.word)) {
+      c.verdict = v->text;
+      c.reason = v->reason;
+      ++(v->refuse ? out.refused : out.kept);
+      if (!verdicts.count(c.word)) inherited.emplace(c.word, *v);
+    } else {
+      c.verdict = "?";
+      unreviewed.push_back(c.word);
+    }
+    out.listed.push_back(c);
+  };
   const auto list = [&](const std::string& word, const std::vector<std::string>& readings, long weight,
                         bool unweighted, const std::string& heardIn) {
     int places = 0;
@@ -194,20 +211,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       ++out.withFixedChar;
     }
     if (unweighted) ++out.secondList;
-    // The review's answer holds over the rule that refuses words of an unfit character unread.
-    if (const Verdict* v = verdictOf(word)) {
-      c.verdict = v->refuse ? "禁" : "留";
-      c.reason = v->reason;
-      ++(v->refuse ? out.refused : out.kept);
-      if (!verdicts.count(word)) inherited.emplace(word, *v);
-    } else if (illWords.count(word)) {
-      c.verdict = "已禁";
-      ++out.alreadyRefused;
-    } else {
-      c.verdict = "?";
-      unreviewed.push_back(word);
-    }
-    out.listed.push_back(c);
+    answer(c);
   };
   const auto& second = words.Words();
   const auto toneless = [](const ListedWord& w) { return JoinStrings(w.syllables, " "); };
@@ -231,6 +235,25 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     const long weight = h.entries.front().first;
     list(head, {h.reading}, weight, weight < kFixedCharCollisionWeight, JoinStrings(entries, " "));
   }
+  // An ill word by meaning refuses the names reading as it wherever they stand, so one that no place
+  // above lists is answered too (望了 holds only a particle, 亡国 is no 王国).
+  std::set<std::string> listedWords;
+  for (const SoundCollision& c : out.listed) listedWords.insert(c.word);
+  for (const std::string& word : illWords) {
+    if (listedWords.count(word) || platform::Utf8CharCount(word) != 2) continue;
+    const auto readings = lexicon.Readings(word);
+    const auto weight = lexicon.TwoCharWords().find(word);
+    SoundCollision c{word,
+                     readings.empty() ? "" : readings[0],
+                     weight == lexicon.TwoCharWords().end() ? 0 : weight->second,
+                     kIllByMeaning,
+                     "",
+                     "",
+                     "",
+                     "",
+                     ""};
+    answer(c);
+  }
   out.found = static_cast<long>(out.listed.size());
   std::stable_sort(out.listed.begin(), out.listed.end(),
                    [](const SoundCollision& a, const SoundCollision& b) { return a.weight > b.weight; });
@@ -252,10 +275,15 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     refused.reason = v.reason;
     refused.afterSurnameOnly = listedHeads.count(word) != 0;
     refused.asWrittenOnly = v.asWritten;
+    if (v.text != "像词") {
+      const auto head = heads.find(word);
+      refused.heardAs =
+          refused.afterSurnameOnly && head != heads.end() ? head->second.entries.front().second : word;
+    }
     auto readings = lexicon.Readings(word);
     const auto inSecond = second.find(word);
     if (readings.empty() && inSecond != second.end()) readings.push_back(toneless(inSecond->second));
-    // A head reads as in the longer words it opens (胡说 of 胡说八道).
+    // A head reads as in the longer words it opens (乱七 of 乱七八糟).
     if (const auto head = heads.find(word); readings.empty() && head != heads.end())
       readings.push_back(head->second.reading);
     if (readings.empty()) {
@@ -305,7 +333,7 @@ void WriteCollisionListing(const std::string& path, const SoundReview& review) {
       << kFixedCharCollisionWeight << "): " << review.found << " found (" << review.withFixedChar
       << " only with a fixed character, " << review.heads << " heads, " << review.secondList
       << " from the second word list only), " << review.kept << " kept, " << review.refused
-      << " refused in review, " << review.alreadyRefused << " refused already by meaning.\n";
+      << " refused in review.\n";
   out << "word\tsound\tweight\tplaces\tverdict\treason\tgloss\tvariants\n";
   for (const SoundCollision& c : review.listed) {
     out << c.word << '\t' << c.sound << '\t' << c.weight << '\t' << PlacesText(c.places);

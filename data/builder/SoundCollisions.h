@@ -21,6 +21,9 @@ constexpr int kCollidesAsWholeName = 8;
 // The surname's last character with a character the family fixes first, which may be any of the
 // dictionary: words whose second syllable no proposed character has (吴赖 and 伍赖 as 无赖, 刘氓 as 流氓).
 constexpr int kCollidesWithFixedChar = 16;
+// A word ill by its meaning (a character of unfit_chars.tsv in a well-known word) that no place above
+// lists: it still refuses every name reading as it, so it is answered like the rest.
+constexpr int kIllByMeaning = 32;
 
 // Words at least this common are listed: two-character words, which two name characters or a
 // surname and a name character can read as, and three-character words, which a whole name of a
@@ -30,7 +33,7 @@ constexpr int kCollidesWithFixedChar = 16;
 constexpr long kTwoCharCollisionWeight = 1;
 constexpr long kThreeCharCollisionWeight = 1;
 // The words a surname makes with a fixed character of any syllable, and the two-character heads a
-// parent hears after a surname inside the lexicon's longer words (胡说 of 胡说八道, 无家 of 无家可归),
+// parent hears after a surname inside the lexicon's longer words (乱七 of 乱七八糟, 无家 of 无家可归),
 // are listed from this weight: it takes in the everyday words (马虎 353, 无赖 569, 流氓 2784, 危险
 // 6173) while the rarer entries below it are mostly names of people, places and products and
 // technical terms that nobody hears in a name. The second word list has no weights and no names of
@@ -46,8 +49,7 @@ struct SoundCollision {
   std::string heardIn;   // of a head that is no word of its own: the longer words it opens
   std::string gloss;     // the second list's English gloss, for the reviewer
   std::string variants;  // other written forms of the word, by the second list
-  // "留" kept, "禁" refused, "已禁" refused already by meaning (derogatory words, unfit characters),
-  // "?" not reviewed yet.
+  // The review's answer (留, 禁, 禁调, 像词, 禁字), "?" not reviewed yet.
   std::string verdict;
   std::string reason;
 };
@@ -60,6 +62,10 @@ struct RefusedSound {
   std::string reason;
   bool afterSurnameOnly = false;  // a head of longer words, heard only after a surname
   bool asWrittenOnly = false;     // two characters, refused as written and never by sound
+  // What a name reading as the word is heard as, for the name test to name: the word, or for a head
+  // the saying or name it opens (胡言乱语, 温家宝); empty where the name reads as an everyday word
+  // rather than a name and invites no teasing (像词: 明天, 承诺).
+  std::string heardAs;
 };
 
 struct SoundReview {
@@ -68,7 +74,7 @@ struct SoundReview {
   // Words the review keeps (留): no rule of the builder refuses a name for reading as them, neither
   // the ill words of an unfit character nor a surname's well-known words.
   std::set<std::string> keptWords;
-  long found = 0, kept = 0, refused = 0, alreadyRefused = 0;
+  long found = 0, kept = 0, refused = 0;
   long withFixedChar = 0;  // of those found, words read only with a fixed character after the surname
   long heads = 0;          // of those found, heads of longer words
   long secondList = 0;     // of those found, words and heads only the second word list holds
@@ -76,10 +82,9 @@ struct SoundReview {
 };
 
 // Lists the collisions of both word lists and joins them with the review table. `illWords` are the
-// words refused already by meaning, where the review does not answer them. A word the review leaves
-// unanswered takes the answer of another written form of it; two written forms answered apart are
-// an error, since they are one word. Throws std::runtime_error on a malformed row and on such
-// variants.
+// words ill by their meaning, which the review answers too, wherever a name reads as them. A word the review
+// leaves unanswered takes the answer of another written form of it; two written forms answered apart are an
+// error, since they are one word. Throws std::runtime_error on a malformed row and on such variants.
 SoundReview ReviewSoundCollisions(const std::string& tablesDir, const std::vector<DictRow>& dict,
                                   const Lexicon& lexicon, const WordList& words,
                                   const std::set<std::string>& illWords);

@@ -113,8 +113,13 @@ WordList WordList::Load(const std::string& path) {
   };
   for (const auto& [word, target] : variantOf) {
     join(word, target);
-    // Only a variant: no word of its own beside the one it varies.
-    if (!ownWords.count(word)) list.words_.erase(word);
+    // Only a written variant, said as the word it varies: no word of its own. One said otherwise
+    // (子猪 zǐ zhū beside 仔猪 zǎi zhū) is heard in names of its own sound.
+    const auto own = list.words_.find(word);
+    const auto varied = list.words_.find(target);
+    const bool saidAlike = varied != list.words_.end() && own->second.syllables == varied->second.syllables &&
+                           own->second.tones == varied->second.tones;
+    if (!ownWords.count(word) && saidAlike) list.words_.erase(own);
   }
   for (const auto& [key, words] : explainedAlike)
     for (const std::string& a : words)

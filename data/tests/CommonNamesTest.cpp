@@ -15,6 +15,7 @@
 #include "data/builder/Dictionary.h"
 #include "data/tests/TestTables.h"
 #include "platform/sqlite/SqliteDb.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace {
 
@@ -25,12 +26,6 @@ using datacheck::Words;
 
 // The surnames a family is most likely to bring: the table's first hundred, in frequency order.
 constexpr size_t kCommonSurnames = 100;
-
-std::vector<std::string> Characters(const std::string& text) {
-  std::vector<std::string> out;
-  for (char32_t cp : databuild::Codepoints(text)) out.push_back(databuild::Utf8(cp));
-  return out;
-}
 
 // Pasted into a failure: the first entries and how many there are.
 std::string Shown(const std::vector<std::string>& items) {
@@ -63,7 +58,8 @@ TEST(CommonNames, AreProposedAfterTheCommonestSurnamesUnlessTheyReadAsAWordAFami
       ++names;
       for (const std::string& surname : surnames) {
         const std::string whole = surname + given;
-        const auto refusal = namerules::FindRefusal(words, Characters(surname).back(), Characters(given));
+        const auto refusal =
+            namerules::FindRefusal(words, SplitCharacters(surname).back(), SplitCharacters(given));
         const auto listed = accepted.find(whole);
         if (!refusal) {
           if (listed != accepted.end()) kept.push_back(whole);
@@ -96,7 +92,7 @@ TEST(CommonNames, StandInTheNamePoolForTheirSexAndPlace) {
   for (const auto& row : ReadTable(kSourceDir + "tests/common_names.tsv")) {
     const bool boy = row.at("sex") == "男";
     for (const std::string& given : Words(row.at("names"))) {
-      const auto chars = Characters(given);
+      const auto chars = SplitCharacters(given);
       for (size_t i = 0; i < chars.size(); ++i) {
         const int place = boy ? (i == 0 ? 1 : 2) : (i == 0 ? 4 : 8);
         auto q = db.Query(

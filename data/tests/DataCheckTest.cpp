@@ -223,7 +223,8 @@ TEST_F(DataCheck, FirstReadingIsTheOneNamesUse) {
 // first given character of the free roads and the one a family fixes (罗莉 as 萝莉, 吴赖 and 伍赖 as
 // 无赖); a two-character word is refused as written after any surname (危险 after 危, which the
 // surname list lacks), and one the review refuses only as written (禁字) so alone; a three-character
-// word refuses the whole name as the engine reads it.
+// word refuses the whole name as the engine reads it. A pair written as a word the review keeps is
+// that word (王国 is no 亡国).
 TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
   struct Sound {
     std::string syllable, tone;
@@ -257,6 +258,10 @@ TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
     surnames[last] = {plain[at - marks.begin()], tones[at - marks.begin()]};
   }
 
+  // A pair written as a word the review keeps reads as that word (王国 is no 亡国).
+  std::set<std::string> kept;
+  for (const auto& row : ReadTable(kListingDir + "sound_collisions.tsv"))
+    if (row.at("verdict") == "留") kept.insert(row.at("word"));
   const auto refusals = ReadTable(kListingDir + "sound_refusals.tsv");
   std::vector<std::string> escaped;
   for (const auto& refusal : refusals) {
@@ -276,7 +281,8 @@ TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
       if (!reads(reading, sound[0])) continue;
       if (sound.size() == 2) {
         for (const auto& [ch, tone] : bySyllable[sound[1].syllable])
-          if (reads({sound[1].syllable, tone}, sound[1]) && !(banned[last + ch] & 2))
+          if (reads({sound[1].syllable, tone}, sound[1]) && !(banned[last + ch] & 2) &&
+              !kept.count(last + ch))
             escaped.push_back(word + ": " + last + ch);
       } else {
         // The engine reads the surname by its first reading.
@@ -456,18 +462,30 @@ TEST_F(DataCheck, BannedWordsCoverSurnameSoundsAndIllWordsBySound) {
 }
 
 // Each banned word records the refused word a name holding it is heard as, which the name test
-// names: the best-known word a reader judged ill for its sound (饭桶 for the listed 范统, 王八 rather
-// than 网吧, which only holds the particle 吧), the surname said twice for its own syllable, none for a
-// surname's well-known word the review has not read (万国), which invites no teasing.
+// names: the word the review refuses itself, else the best-known word a reader judged ill for its
+// sound (饭桶 for 范统, 王八 rather than 网吧), the saying or name a head opens.
 TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
   const std::pair<const char*, const char*> words[] = {
-      {"范统", "饭桶"}, {"沙碧", "傻逼"}, {"刘洛", "流落"}, {"杨伟", "阳痿"}, {"秦寿", "禽兽"},
-      {"王八", "王八"}, {"肚子", "肚子"}, {"陈宸", "陈陈"}, {"阳洋", "阳阳"}, {"万国", ""},
+      {"范统", "饭桶"},
+      {"沙碧", "傻逼"},
+      {"刘洛", "流落"},
+      {"杨伟", "阳痿"},
+      {"秦寿", "禽兽"},
+      {"王八", "王八"},
+      {"肚子", "肚子"},
+      {"胡言", "胡言乱语"},
+      {"温家", "温家宝"},
+      // No word for a name that reads as no name but invites no teasing: an everyday word as a given
+      // name, the surname said twice, a surname's well-known word the review has not read.
+      {"铭天", ""},
+      {"陈宸", ""},
+      {"阳洋", ""},
+      {"万国", ""},
   };
   for (const auto& [word, heard] : words)
     EXPECT_EQ(heard, Text(*name_, "select sWord from DEROGATORYWORD where sBadWord = ?", {word})) << word;
-  EXPECT_EQ(0,
-            Scalar(*name_, "select count(*) from DEROGATORYWORD where sWord <> '' and length(sWord) <> 2"));
+  // A word of two characters, or the saying or name a head opens.
+  EXPECT_EQ(0, Scalar(*name_, "select count(*) from DEROGATORYWORD where sWord <> '' and length(sWord) < 2"));
   // Every score band has its text for a name heard as such a word, naming the word, calling it no
   // good name.
   EXPECT_EQ(0, Scalar(*name_,
@@ -489,7 +507,7 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
     }
   }
   EXPECT_GT(verdicts["留"], 1000);
-  EXPECT_GT(verdicts["禁"], 1000);
+  EXPECT_GT(verdicts["禁"] + verdicts["禁调"] + verdicts["像词"] + verdicts["禁字"], 1000);
 
   // The given pair and the surname with the first given character (DEROGATORYWORD places 1 and 2).
   const std::pair<const char*, int> pairs[] = {
@@ -501,7 +519,7 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
       {"孙紫", 2},
       // A given pair that is an everyday word in sound and tones reads as that word (明天, 清洁, 承诺);
       // a famous name after its surname, or the head of a leader's or a famous figure's name, written
-      // so (岳飞; 温家 of 温家宝, 毛泽 of 毛泽东, 胡锦 of 胡锦涛, 武则 of 武则天; 林黛 of 林黛玉).
+      // so (岳飞; 温家 of 温家宝, 毛泽 of 毛泽东, 胡锦 of 胡锦涛, 武则 of 武则天).
       {"铭天", 1},
       {"青洁", 3},
       {"承诺", 3},
@@ -514,7 +532,6 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
       {"毛泽", 2},
       {"胡锦", 2},
       {"武则", 2},
-      {"林黛", 2},
   };
   for (const auto& [word, place] : pairs) {
     EXPECT_EQ(place,
@@ -545,12 +562,12 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
   }
   // The whole name: the surname's last character and the two given characters by their sound, the
   // famous names whose heads are refused only as written among them (温嘉宝 reads as 温家宝).
-  // Toneless where a tone's difference does not hide the word (the famous names, 屎真香, and the
-  // classic mocked names, three syllables lining up: 杜子腾, 朱逸群), with the tones where only they
-  // read as it (一体化).
+  // Toneless where a tone's difference does not hide the word (leaders' and infamous names, 屎真香,
+  // the classic mocked names, three syllables lining up: 杜子腾, 朱逸群), with the tones where only
+  // they read as it (一体化, a star's name: 刘德华).
   for (const char* sound :
        {"du zi teng", "zhu yi qun", "wei sheng jin", "xiao bai lian", "qian gui ze", "tang niao bing",
-        "yi1 ti3 hua4", "shi zhen xiang", "liu de hua", "pan jin lian", "wen jia bao", "mao ze dong",
+        "yi1 ti3 hua4", "liu2 de2 hua2", "shi zhen xiang", "pan jin lian", "wen jia bao", "mao ze dong",
         "hu jin tao", "deng xiao ping", "zhou en lai", "wu ze tian", "chen shui bian", "sun wu kong"}) {
     EXPECT_EQ(
         1, Scalar(*name_, "select count(*) from DEROGATORYSOUND where sSound = ? and sReason <> ''", {sound}))

@@ -96,14 +96,15 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"史", "珍香", "屎真香"},  // the whole name's sound
       {"魏", "生津", "卫生巾"},   {"刘", "洛怡", "流落"},  // the surname and the first character
       {"张", "沙碧", "傻逼"},                              // the given pair, tones aside
-      {"陈", "宸", "陈陈"},                                // the surname's own syllable
-      {"欧阳", "洋帆", "阳阳"},                            // a two-character surname by its last character
+      {"陈", "宸", nullptr},                               // the surname said twice: refused, no tease
+      {"欧阳", "伟", "阳痿"},                              // a two-character surname by its last character
       {"张", "瑜", "章鱼"},                                // refused with its tones (zhang1 yu2) ...
       {"张", "羽", nullptr},                               // ... so another tone is no 章鱼
-      {"王", "明天", "明天"},      // a given pair refused with its tones (ming2 tian1) ...
-      {"王", "明田", nullptr},     // ... and another tone
+      {"王", "梦怡", "梦遗"},      // a given pair refused with its tones (meng4 yi2) ...
+      {"王", "梦依", nullptr},     // ... and another tone
+      {"王", "明天", nullptr},     // an everyday word as a given name: refused, no tease
       {"张", "卫生巾", "卫生巾"},  // three given characters: their own sound
-      {"王", "安明天", "明天"},    // and their second pair
+      {"王", "安梦怡", "梦遗"},    // and their second pair
       {"张", "明轩", nullptr},    {"王", "思远", nullptr}, {"李", "浩然", nullptr},   {"陈", "欣怡", nullptr},
       {"欧阳", "思远", nullptr},  {"诸葛", "亮", nullptr}, {"李", "欣怡然", nullptr},
   };
