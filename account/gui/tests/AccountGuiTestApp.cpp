@@ -1,7 +1,13 @@
 #include "account/gui/tests/AccountGuiTestApp.h"
 
+#include <QDeadlineTimer>
+#include <QQuickWidget>
+#include <QQuickWindow>
+
+#include "account/gui/Explorer1.h"
 #include "dialogs/HostContext.h"
 #include "dialogs/tests/DialogTestApp.h"
+#include "platform/html/testing/WebViewTesting.h"
 #include "skinctl/SkinPack.h"
 
 bool MemoryProfile::GetInt(int item, int& out) {
@@ -87,4 +93,43 @@ QApplication& AccountGuiApp() {
 AccountGuiHost& GuiHost() {
   static AccountGuiHost* host = new AccountGuiHost;
   return *host;
+}
+
+std::optional<QVariant> Evaluate(CExplorer1& browser, const QString& script, int timeoutMs) {
+  // Shared: an answer that comes after the wait has given up must have somewhere to go.
+  auto answer = std::make_shared<std::optional<QVariant>>();
+  browser.RunScript(script, [answer](const QVariant& value) { *answer = value; });
+  platform::html::webtest::WaitUntil([&] { return answer->has_value(); }, timeoutMs);
+  return *answer;
+}
+
+bool WaitForShown(CExplorer1& browser, int timeoutMs) {
+  // The second animation frame after the script comes once the first has been drawn; the mark is
+  // on the document, so a document that replaces this one meanwhile is not taken for painted.
+  const QDeadlineTimer deadline(timeoutMs);
+  const auto asked = Evaluate(browser,
+                              QStringLiteral("var d=document.documentElement;delete d.dataset.shown;"
+                                             "requestAnimationFrame(()=>requestAnimationFrame(()=>"
+                                             "{d.dataset.shown='1';}));true"),
+                              timeoutMs);
+  if (!asked) return false;
+  bool painted = false;
+  while (!painted && !deadline.hasExpired()) {
+    const auto shown = Evaluate(browser, QStringLiteral("document.documentElement.dataset.shown==='1'"),
+                                static_cast<int>(deadline.remainingTime()));
+    painted = shown && shown->toBool();
+  }
+  if (!painted) return false;
+  // The page's frame reaches the view's picture when the view's inner widget next renders, some tens
+  // of milliseconds later; none comes when it had rendered the frame before the page told.
+  constexpr int kRenderWaitMs = 150;
+  auto* picture = browser.findChild<QQuickWidget*>();
+  if (!picture || !picture->quickWindow()) return true;
+  auto rendered = std::make_shared<bool>(false);
+  QObject wait;
+  QObject::connect(
+      picture->quickWindow(), &QQuickWindow::afterRendering, &wait, [rendered] { *rendered = true; },
+      Qt::QueuedConnection);
+  platform::html::webtest::WaitUntil([&] { return *rendered; }, kRenderWaitMs);
+  return true;
 }

@@ -1,9 +1,13 @@
 #pragma once
 // The account windows' test program: the dialog bases' application and skin pack, the web engine
-// ready for a headless run, and a host context whose service client talks to a stand-in server.
+// ready for a headless run, a host context whose service client talks to a stand-in server, and
+// scripts on the login dialog's browser.
 #include <QApplication>
+#include <QString>
+#include <QVariant>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "account/DivClient.h"
@@ -48,6 +52,16 @@ public:
   account::LoginInfo login;
   int loginServiceCalls = 0;
 };
+
+class CExplorer1;
+
+// What `script` gives on the document the browser shows, once it has answered; nothing when no
+// answer came in time. One script at a time: scripts sent before the last has answered pile up in
+// the page, which answers all of them late.
+std::optional<QVariant> Evaluate(CExplorer1& browser, const QString& script, int timeoutMs = 30000);
+// Waits until the browser has painted the document it shows (false on timeout): the web engine
+// drops the keys and clicks that come before a new document's first frame.
+bool WaitForShown(CExplorer1& browser, int timeoutMs = 30000);
 
 // Makes the application once (web engine first) and installs GuiHost() as the dialogs' context.
 QApplication& AccountGuiApp();

@@ -3,11 +3,10 @@
 // from the page's own.
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include "account/gui/Explorer1.h"
 #include "account/gui/tests/AccountGuiTestApp.h"
 #include "platform/core/FileText.h"
+#include "platform/html/testing/WebViewTesting.h"
 #include "server/testing/AccountLoopback.h"
 #include "testing/TempDir.h"
 
@@ -29,18 +28,12 @@ protected:
 
   bool LoadAndWait(const std::string& url) {
     view_->Navigate(url);
-    return QTest::qWaitFor([&] { return view_->IsLoaded() && !seen.empty(); }, 30000);
+    return platform::html::webtest::WaitUntil([&] { return view_->IsLoaded() && !seen.empty(); });
   }
 
   // What the script gives on the page shown; "timed out" when it gave nothing.
   QString Evaluate(const QString& script) {
-    bool done = false;
-    QVariant value;
-    view_->RunScript(script, [&](const QVariant& v) {
-      value = v;
-      done = true;
-    });
-    return QTest::qWaitFor([&] { return done; }, 10000) ? value.toString() : QStringLiteral("timed out");
+    return ::Evaluate(*view_, script, 10000).value_or(QStringLiteral("timed out")).toString();
   }
 
   server::testing::AccountLoopback loopback;
@@ -97,6 +90,6 @@ TEST_F(Browser, RefusesCertificatesOfOtherAnchorsAndAddressesThatAreNotWeb) {
   seen.clear();
   view_->Navigate("file:///etc/passwd");
   view_->Navigate("javascript:alert(1)");
-  QTest::qWait(200);
+  platform::html::webtest::RunEventsFor(200);
   EXPECT_TRUE(seen.empty());
 }

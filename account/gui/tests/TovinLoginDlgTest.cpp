@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 #include "dialogs/tests/DialogTestApp.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/gui/Message.h"
+#include "platform/html/testing/WebViewTesting.h"
 #include "server/LoginThrottle.h"
 #include "server/testing/AccountLoopback.h"
 #include "skinctl/CheckRadio.h"
@@ -38,6 +40,8 @@
 #include "testing/TempDir.h"
 
 namespace {
+
+namespace webtest = platform::html::webtest;
 
 constexpr int kWaitMs = 30000;
 
@@ -67,7 +71,7 @@ protected:
   // Shows the dialog and waits until its authorisation page is there.
   void Open(CTovinLoginDlg& dialog) {
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(webtest::WaitUntil(
         [&] {
           return dialog.Browser()->IsLoaded() &&
                  dialog.Browser()->LocationUrl().find("/Oauth2/Authorize") != std::string::npos;
@@ -122,7 +126,7 @@ bool XdoTool(const QStringList& args) {
 }
 
 bool WaitForPassword(const CZirIreSecureEdit& edit, const std::string& expected) {
-  return QTest::qWaitFor(
+  return webtest::WaitUntil(
       [&] {
         std::string shown = edit.GetPwd();
         const bool same = shown == expected;
@@ -150,7 +154,7 @@ TEST_P(LoginDialog, LogsInWithTheRememberedAccountThroughTheAuthorisationPage) {
   EXPECT_EQ(LogInAnsweringCaptchas(dialog), GetParam() ? 1 : 0);
 
   // The page is filled in and submitted; its redirect ends the dialog.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, kWaitMs));
+  ASSERT_TRUE(webtest::WaitUntil([&] { return !dialog.isVisible(); }, kWaitMs));
   EXPECT_EQ(dialog.result(), platform::IDOK);
   EXPECT_EQ(GuiHost().loginServiceCalls, 1);
   EXPECT_EQ(GuiHost().client->IsLogin(), 1);
@@ -180,17 +184,17 @@ TEST_P(RememberedPassword, TypedAgainOnTheKeyboardReplacesIt) {
   ASSERT_TRUE(XdoTool({"mousemove", "--window", QString::number(dialog.winId()), "--sync",
                        QString::number(field.x()), QString::number(field.y()), "click", "1"}))
       << "xdotool presses the keys";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, kWaitMs));
+  ASSERT_TRUE(webtest::WaitUntil([&] { return edit->hasFocus(); }, kWaitMs));
 
   ASSERT_TRUE(XdoTool({"type", "wf-2"}));
   ASSERT_TRUE(WaitForPassword(*edit, "wf-2")) << "the remembered password is replaced, not added to";
   ASSERT_TRUE(XdoTool({"key", "ctrl+a"}));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return edit->selectedText() == QStringLiteral("****"); }, kWaitMs));
+  ASSERT_TRUE(webtest::WaitUntil([&] { return edit->selectedText() == QStringLiteral("****"); }, kWaitMs));
   ASSERT_TRUE(XdoTool({"type", "wf-2024"}));
   ASSERT_TRUE(WaitForPassword(*edit, "wf-2024")) << "select all, then typing, replaces the selection";
 
   dialog.LoginButton()->click();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, kWaitMs));
+  ASSERT_TRUE(webtest::WaitUntil([&] { return !dialog.isVisible(); }, kWaitMs));
   EXPECT_TRUE(boxes.asked.empty()) << boxes.asked.front().text;
   EXPECT_EQ(dialog.result(), platform::IDOK);
   EXPECT_EQ(GuiHost().client->GetUserName(), "王芳");
@@ -222,16 +226,16 @@ TEST_P(LoginRefusals, RefusesTheGuestAWrongPasswordAndForeignRedirects) {
        {access + "?code=ABCDEFGHIJKLMNOP&state=other", access + "?code=ABCDEFGHIJKLMNOP",
         loopback.Origin() + "/smaccess2?code=ABCDEFGHIJKLMNOP&state=" + dialog.LoginState()}) {
     dialog.Browser()->Navigate(url);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.Browser()->LocationUrl() == url; }, kWaitMs)) << url;
+    ASSERT_TRUE(webtest::WaitUntil([&] { return dialog.Browser()->LocationUrl() == url; }, kWaitMs)) << url;
   }
-  QTest::qWait(100);
+  webtest::RunEventsFor(100);
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(GuiHost().loginServiceCalls, 0);
 
   // A page that redirects with a code of its own (it was still signed in) logs that account in:
   // whose account it is comes from the service, and the user is told.
   dialog.Browser()->Navigate(access + "?code=" + CodeFor(dialog) + "&state=" + dialog.LoginState());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, kWaitMs));
+  ASSERT_TRUE(webtest::WaitUntil([&] { return !dialog.isVisible(); }, kWaitMs));
   EXPECT_EQ(dialog.result(), platform::IDOK);
   ASSERT_EQ(boxes.asked.size(), 3u);
   EXPECT_EQ(boxes.asked[2].text, "您己经登录，若要切换用户登录，请先退出软件！");
@@ -250,7 +254,7 @@ TEST_P(LoginRefusals, TheOwnerOfAnAccountUnderAttackGetsInWithACaptcha) {
   skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
   EXPECT_EQ(LogInAnsweringCaptchas(dialog, QStringLiteral("login-captcha-under-attack.png")), 1);
   EXPECT_TRUE(boxes.asked.empty()) << boxes.asked.front().text;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, kWaitMs));
+  ASSERT_TRUE(webtest::WaitUntil([&] { return !dialog.isVisible(); }, kWaitMs));
   EXPECT_EQ(dialog.result(), platform::IDOK);
   EXPECT_EQ(GuiHost().client->GetUserName(), "王芳");
 }
@@ -269,8 +273,9 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
     ASSERT_NE(page, nullptr);
     CExplorer1* browser = page->Browser();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return browser->IsLoaded() && browser->title() == "注册账号"; }, kWaitMs));
-    EXPECT_TRUE(QTest::qWaitFor(
+        webtest::WaitUntil([&] { return browser->IsLoaded() && browser->title() == "注册账号"; }, kWaitMs));
+    ASSERT_TRUE(WaitForShown(*browser));
+    EXPECT_TRUE(webtest::WaitUntil(
         [&] { return (page->geometry().center() - dialog.geometry().center()).manhattanLength() <= 2; },
         kWaitMs))
         << "over the login dialog " << page->geometry().x() << "," << page->geometry().y() << " "
@@ -288,32 +293,26 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
 
     // Fills the form, marks the page as the one sent and presses Return in its password field.
     auto submit = [&](const QString& name) {
-      bool filled = false;
       browser->setFocus();
-      browser->RunScript(QStringLiteral("var f=document.forms[0];f.username.value='%1';"
-                                        "f.email.value='hmm@example.cn';f.password.value='hmm-2024';"
-                                        "f.password.focus();document.body.dataset.sent='1';")
-                             .arg(name),
-                         [&](const QVariant&) { filled = true; });
-      return QTest::qWaitFor([&] { return filled; }, kWaitMs) &&
+      return Evaluate(*browser, QStringLiteral("var f=document.forms[0];f.username.value='%1';"
+                                               "f.email.value='hmm@example.cn';f.password.value='hmm-2024';"
+                                               "f.password.focus();document.body.dataset.sent='1';")
+                                    .arg(name)) &&
              (QTest::keyClick(browser->focusProxy(), Qt::Key_Return), true);
     };
-    // The page that answered the form: its error line and what its name, e-mail and password fields
-    // hold; empty when no answer came.
-    auto answer = std::make_shared<QStringList>();  // outlives any reply still on its way
+    // The page that answered the form, once shown: its error line and what its name, e-mail and
+    // password fields hold; empty when no answer came.
     auto answered = [&] {
-      answer->clear();
-      (void)QTest::qWaitFor(
-          [&] {
-            browser->RunScript(
-                QStringLiteral("var b=document.body,f=document.forms[0],e=document.getElementById('error');"
-                               "!b||!f||b.dataset.sent?[]:"
-                               "[e?e.textContent:'',f.username.value,f.email.value,f.password.value]"),
-                [answer](const QVariant& v) { *answer = v.toStringList(); });
-            return !answer->isEmpty();
-          },
-          kWaitMs);
-      return *answer;
+      QStringList answer;
+      for (QDeadlineTimer deadline(kWaitMs); answer.isEmpty() && !deadline.hasExpired();) {
+        const auto read = Evaluate(
+            *browser,
+            QStringLiteral("var b=document.body,f=document.forms[0],e=document.getElementById('error');"
+                           "!b||!f||b.dataset.sent?[]:"
+                           "[e?e.textContent:'',f.username.value,f.email.value,f.password.value]"));
+        if (read) answer = read->toStringList();
+      }
+      return !answer.isEmpty() && WaitForShown(*browser) ? answer : QStringList();
     };
     auto refusal = [](account::UserNameFault fault) {
       return QString::fromUtf8(account::UserNameFaultText(fault));
@@ -347,19 +346,21 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
     // The browser's own check of a mistyped e-mail address, with the platform's error line above the
     // form: its bubble shows whole, under the field, not cut off at the window's top.
     // Expectations only: the window must close at the end of this look, whatever it finds.
-    auto fieldRows = std::make_shared<QString>();
-    browser->RunScript(
-        QStringLiteral("var f=document.forms[0];f.email.value='wangxiaohong1985.beijing.family';"
-                       "f.password.value='hmm-2024';f.password.focus();"
-                       "var r=f.email.getBoundingClientRect();r.top+' '+r.bottom"),
-        [fieldRows](const QVariant& v) { *fieldRows = v.toString(); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !fieldRows->isEmpty(); }, kWaitMs));
+    const QString fieldRows =
+        Evaluate(*browser,
+                 QStringLiteral("var f=document.forms[0];f.email.value='wangxiaohong1985.beijing.family';"
+                                "f.password.value='hmm-2024';f.password.focus();"
+                                "var r=f.email.getBoundingClientRect();r.top+' '+r.bottom"))
+            .value_or(QVariant())
+            .toString();
+    EXPECT_FALSE(fieldRows.isEmpty());
+    EXPECT_TRUE(WaitForShown(*browser));
     const QRect view = browser->geometry();
-    const int fieldTop = view.top() + static_cast<int>(fieldRows->section(' ', 0, 0).toDouble());
-    const int fieldBottom = view.top() + static_cast<int>(fieldRows->section(' ', 1, 1).toDouble());
+    const int fieldTop = view.top() + static_cast<int>(fieldRows.section(' ', 0, 0).toDouble());
+    const int fieldBottom = view.top() + static_cast<int>(fieldRows.section(' ', 1, 1).toDouble());
     // The page as typed, once it holds still.
     QImage typed = Render(*page);
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(webtest::WaitUntil(
         [&] {
           const QImage now = Render(*page);
           return std::exchange(typed, now) == now;
@@ -380,14 +381,14 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
     QTest::keyClick(browser->focusProxy(), Qt::Key_Return);
     // A bubble changes rows above the field or well below it; the field itself takes the focus.
     std::pair<int, int> rows;
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(webtest::WaitUntil(
         [&] {
           rows = changedRows(Render(*page));
           return (rows.first >= 0 && rows.first < fieldTop - 2) || rows.second > fieldBottom + 40;
         },
         kWaitMs))
         << "no bubble came";
-    QTest::qWait(300);  // the bubble fades in
+    webtest::RunEventsFor(300);  // the bubble fades in
     const QImage checked = Render(*page);
     rows = changedRows(checked);
     EXPECT_GE(rows.first, fieldTop - 2) << "the bubble stands above the field";
@@ -395,7 +396,7 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
     SaveToBuild(checked, QStringLiteral("register-page-email-check.png"));
 
     ASSERT_TRUE(submit(QStringLiteral("韩梅梅")));
-    closed = QTest::qWaitFor([&] { return !page->isVisible(); }, kWaitMs);
+    closed = webtest::WaitUntil([&] { return !page->isVisible(); }, kWaitMs);
     if (!closed) page->EndDialog(platform::IDCANCEL);
   });
   dialog.RegisterLink()->click();
@@ -409,7 +410,7 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
 
   dialog.PasswordEdit()->SetPwd("hmm-2024");
   dialog.LoginButton()->click();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, kWaitMs));
+  ASSERT_TRUE(webtest::WaitUntil([&] { return !dialog.isVisible(); }, kWaitMs));
   EXPECT_EQ(GuiHost().client->GetUserName(), "韩梅梅");
 }
 
@@ -422,7 +423,7 @@ TEST_P(LoginRefusals, SaysWhenTheRegistrationPageCannotOpen) {
   CRegisterPageDlg page(*config);
   skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
   page.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.asked.empty(); }, kWaitMs));
+  ASSERT_TRUE(webtest::WaitUntil([&] { return !boxes.asked.empty(); }, kWaitMs));
   EXPECT_EQ(boxes.asked[0].text.rfind(std::string(CRegisterPageDlg::kCannotOpen) + config->RegisterUrl(), 0),
             0u)
       << boxes.asked[0].text;

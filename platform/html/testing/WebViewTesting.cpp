@@ -20,27 +20,26 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 namespace platform::html::webtest {
-namespace {
 
-// Runs the event loop until `done` holds, sleeping in the loop's own wait as the program's loop does.
-// A poll with sleeps between passes would hold back the web engine's tasks on this thread and
-// stretch every paint by the sleeps.
-template <typename Done>
-bool WaitUntil(Done done, int timeoutMs) {
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
+  // A condition no event announces (a picture that holds still) is looked at again this often.
+  constexpr qint64 kPollMs = 10;
   const QDeadlineTimer deadline(timeoutMs);
-  QTimer wake;  // ends a wait at the deadline when nothing else happens
+  QTimer wake;  // ends a wait when nothing else happens
   wake.setSingleShot(true);
   while (!done()) {
     const qint64 left = deadline.remainingTime();
     if (left <= 0) return false;
-    wake.start(static_cast<int>(left));
+    wake.start(static_cast<int>(qMin(left, kPollMs)));
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   return true;
 }
 
-}  // namespace
+void RunEventsFor(int ms) {
+  (void)WaitUntil([] { return false; }, ms);
+}
 
 void PrepareWebEngineForTests() {
   PrepareWebEngine();
@@ -62,7 +61,7 @@ QImage GrabPainted(WebHtmlView& view, int timeoutMs) {
   // The compositor hands the frame to the widget a moment after the page painted it; a page of one
   // colour is taken as it is after a short while.
   QImage shot;
-  (void)QTest::qWaitFor(
+  (void)WaitUntil(
       [&] {
         shot = view.grab().toImage();
         if (shot.isNull()) return false;
