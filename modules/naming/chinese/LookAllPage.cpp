@@ -84,6 +84,16 @@ void LookAllPage::ShowPage(int move) {
   Redraw();
 }
 
+void LookAllPage::Forget() {
+  pager.SetData({});
+  shown_.clear();
+  for (const char* id : {"ScoreId", "WuXin", "ChengGong", "JiChu", "RenJi"}) view_.SetText(id, "");
+  view_.SetText("CurrentPage", "0");
+  view_.SetText("TotalPages", "0");
+  view_.SetInnerHtml("fpnlId", Html());
+  view_.SetInnerHtml("tableLookAll", Html());
+}
+
 void LookAllPage::Redraw() {
   const int current = pager.GetCurrentPage();
   const int count = pager.GetPageCount();

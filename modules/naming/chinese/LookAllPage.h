@@ -30,6 +30,10 @@ public:
   int GroupIndex() const { return groupIndex_; }
   // Moves the pager and rewrites the bar, the page numbers, the paging links and the grid.
   void ShowPage(int move);
+  // The family left the page: it forgets the group, and its bar, page numbers and grid stand blank
+  // until the next group's names. The document changes while it is off the screen, so it comes back
+  // holding nothing of the last group, not even for the frames it draws before the next one's.
+  void Forget();
 
   // The grid of one page: 14 names a row, 10 when the full names have four characters, 8 when
   // they have five.

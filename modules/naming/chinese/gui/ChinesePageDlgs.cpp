@@ -1,5 +1,6 @@
 #include "modules/naming/chinese/gui/ChinesePageDlgs.h"
 
+#include <QHideEvent>
 #include <memory>
 
 #include "skin/Palette.h"
@@ -42,7 +43,17 @@ TovChinaNameRightLookAllDlg::TovChinaNameRightLookAllDlg(naming::ChineseWorkspac
               return naming::ConfirmCollectMenu(ViewWidget(), x, y);
             });
           },
-          parent) {}
+          parent) {
+  SetBackdrop(skin::kPaper);  // the paper under the names
+}
+
+void TovChinaNameRightLookAllDlg::hideEvent(QHideEvent* e) {
+  CNamingPageDlg::hideEvent(e);
+  // Hidden by the program (not by a minimised main window), the page was left for the result list
+  // or a new request, and comes back only with a group's names: it lets the last group go now,
+  // while off the screen, so that no frame of it shows before the next group's names.
+  if (!e->spontaneous() && Page()) Page()->Forget();
+}
 
 void CTovChinaNameLeftDlg::RefreshCollectedList(const std::string& key) {
   if (Page()) {

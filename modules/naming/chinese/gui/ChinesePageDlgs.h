@@ -30,6 +30,9 @@ class TovChinaNameRightLookAllDlg : public CNamingPageDlg<naming::LookAllPage> {
 public:
   static constexpr int kTemplateId = 6059;
   explicit TovChinaNameRightLookAllDlg(naming::ChineseWorkspace& workspace, QWidget* parent = nullptr);
+
+protected:
+  void hideEvent(QHideEvent* e) override;
 };
 
 // The "收藏" tab of the options bar.

@@ -372,6 +372,25 @@ TEST_F(LookAllTest, PagesOf350NamesWithKeysCountedThroughTheGroup) {
   EXPECT_EQ(view.Count(Find::Class("name").Value("3_5")), 1);
 }
 
+// The family left the page: it lets the group go at once, bar, pages and names, and shows nothing of
+// it until the next group's names.
+TEST_F(LookAllTest, ALeftGroupLeavesNothingInThePage) {
+  ShowGroup({MakeGroup("王", 1010, 2), MakeGroup("王", 1111, 351, 96.5)}, 2);
+  ASSERT_EQ(view.Count(Find::Class("name")), 350);
+  page.Forget();
+  EXPECT_EQ(view.Count(Find::Class("name")), 0);
+  EXPECT_EQ(view.Count(Find::Class("live")), 0);
+  for (const char* id : {"ScoreId", "WuXin", "ChengGong", "JiChu", "RenJi"})
+    EXPECT_EQ(view.Text(id), "") << id;
+  EXPECT_EQ(view.Text("CurrentPage") + "/" + view.Text("TotalPages"), "0/0");
+  EXPECT_EQ(page.pager.GetPageCount(), 0);
+
+  ShowGroup({MakeGroup("李", 1010, 3, 98.0)}, 1);
+  EXPECT_EQ(view.Count(Find::Class("name")), 3);
+  EXPECT_EQ(view.Texts(Find::Class("name")).at(0).substr(0, 3), "李");
+  EXPECT_EQ(view.Text("ScoreId"), "98.0");
+}
+
 TEST_F(LookAllTest, RowsOfFourteenOrTenAndTheGatheredGroupsBar) {
   ShowGroup({MakeGroup("王", 1010, 14)}, 1);
   EXPECT_EQ(view.Count(Find::Class("namerow")), 2) << "one full row, then an empty one";

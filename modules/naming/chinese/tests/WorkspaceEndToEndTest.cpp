@@ -45,9 +45,9 @@ QString ShotName(const char* name) {
   return (OnRealDisplay() ? QStringLiteral("x11_") : QString()) + QString::fromUtf8(name);
 }
 
-// The first name of the shown page, as the list writes it.
-std::string FirstName(CTovChinaNameDlg& workspace) {
-  const TOVIN_GROUP& group = workspace.GetShownGroups().at(0);
+// The first name of a group (from 0) of the shown page, as the list writes it.
+std::string FirstName(CTovChinaNameDlg& workspace, size_t groupIndex = 0) {
+  const TOVIN_GROUP& group = workspace.GetShownGroups().at(groupIndex);
   return group.sFamilyName + group.fit_name_vcr.at(0).sNameStr;
 }
 
@@ -149,9 +149,9 @@ private:
 
 // Looks, before every frame a page file draws, from its document's creation on, at its list: counts
 // the frames whose list shows entries and those whose list (its text or a text the style puts
-// before it) says it is empty, and keeps each text the list showed, once for the frames it lasted.
-// A list that says "none" for a frame while its entries come, or shows a moment of an earlier run,
-// fails a test.
+// before it) says it is empty (`emptyText`, "" for a list that says nothing then), and keeps each
+// text the list showed, once for the frames it lasted. A list that says "none" for a frame while its
+// entries come, or shows a moment of an earlier run, fails a test.
 class ListFrameWatch {
 public:
   ListFrameWatch(const char* pageFile, const char* listId, const char* entrySelector, const char* emptyText)
@@ -162,7 +162,7 @@ public:
                     "    const list = document.getElementById('%2');"
                     "    if (list) {"
                     "      const shown = list.innerText + getComputedStyle(list, '::before').content;"
-                    "      if (shown.includes('%4')) ++testFrames.empty;"
+                    "      if ('%4' && shown.includes('%4')) ++testFrames.empty;"
                     "      if (list.querySelector('%3')) ++testFrames.filled;"
                     "      if (testFrames.texts[testFrames.texts.length - 1] !== shown) "
                     "testFrames.texts.push(shown);"
@@ -515,6 +515,58 @@ bool WatchScreen(QWidget& window, const std::function<bool(const QImage&)>& look
   return done;
 }
 
+// What the screen showed from a change on, until it showed what the page's view holds, with `first`
+// in the page's list `listId`: whether that came, how many pictures were looked at, and how many
+// showed `lastPicture` in the view's place. The first picture goes to the build folder as `shot`.
+struct ScreenPictures {
+  bool came = false;
+  int pictures = 0, stale = 0;
+};
+
+ScreenPictures WatchUntilShown(QWidget& window, CHtmlPageDlg& page, const char* listId,
+                               const std::string& first, const QImage& lastPicture, const QString& shot) {
+  QWidget& view = *page.ViewWidget();
+  const QRect viewArea(view.mapTo(&window, QPoint()), view.size());
+  ScreenPictures seen;
+  auto listShowsFirst = std::make_shared<std::optional<bool>>(false);
+  seen.came = WatchScreen(window, [&](const QImage& now) {
+    if (seen.pictures++ == 0) SaveToBuild(now, shot);
+    const QImage shown = now.copy(viewArea);
+    if (shown == lastPicture) ++seen.stale;
+    if (shown.convertToFormat(QImage::Format_RGB32) !=
+        view.grab().toImage().convertToFormat(QImage::Format_RGB32))
+      return false;
+    if (*listShowsFirst == std::optional<bool>(true)) return true;
+    if (listShowsFirst->has_value()) {
+      listShowsFirst->reset();  // asked; the answer comes in a later turn
+      WebViewOf(page)->page()->runJavaScript(
+          QStringLiteral("document.getElementById('%1').innerText").arg(QString::fromUtf8(listId)),
+          [listShowsFirst, first](const QVariant& text) {
+            *listShowsFirst = text.toString().toStdString().find(first) != std::string::npos;
+          });
+    }
+    return false;
+  });
+  return seen;
+}
+
+// From a change on, until the screen shows the page's view with `first` in its list `listId`: no
+// picture showed `lastPicture` in the view's place, no frame of the list (the watch restarted at the
+// change) held `last`, and the latest holds `first`. The first picture goes to the build folder as
+// `shot`.
+void ExpectNoMomentOfTheLast(QWidget& window, CHtmlPageDlg& page, const ListFrameWatch& watch,
+                             const char* listId, const std::string& last, const std::string& first,
+                             const QImage& lastPicture, const QString& shot) {
+  const ScreenPictures seen = WatchUntilShown(window, page, listId, first, lastPicture, shot);
+  EXPECT_TRUE(seen.came) << "the new content never showed";
+  EXPECT_EQ(seen.stale, 0) << "pictures of the last content, of " << seen.pictures;
+  const std::vector<std::string> texts = watch.Texts(page);
+  ASSERT_FALSE(texts.empty());
+  for (const std::string& text : texts)
+    EXPECT_EQ(text.find(last), std::string::npos) << "a frame showed: " << text;
+  EXPECT_NE(texts.back().find(first), std::string::npos);
+}
+
 // A new run comes into the result page that still holds the last run's page: from the start on,
 // neither a frame of the page nor the screen shows a moment of the last run before the new run's
 // first page (the old "found nothing" over the new run's "第1/n页", or the old names). The screen is
@@ -566,36 +618,68 @@ TEST_F(WorkspaceEndToEndTest, ANewRunNeverShowsAMomentOfTheLastOne) {
     ASSERT_FALSE(workspace.GetShownGroups().empty());
     const std::string first = FirstName(workspace);
 
-    int pictures = 0, stale = 0;
-    // Done when the screen shows what the view holds, and that is the new run's page.
-    auto listShowsFirst = std::make_shared<std::optional<bool>>(false);
-    EXPECT_TRUE(WatchScreen(*out, [&](const QImage& now) {
-      if (pictures++ == 0) SaveToBuild(now, ShotName("naming_new_run_") + QString::number(++number) + ".png");
-      const QImage shown = now.copy(viewArea);
-      if (shown == lastPicture) ++stale;
-      if (shown.convertToFormat(QImage::Format_RGB32) !=
-          view.grab().toImage().convertToFormat(QImage::Format_RGB32))
-        return false;
-      if (*listShowsFirst == std::optional<bool>(true)) return true;
-      if (listShowsFirst->has_value()) {
-        listShowsFirst->reset();  // asked; the answer comes in a later turn
-        WebViewOf(page)->page()->runJavaScript(
-            QStringLiteral("document.getElementById('tableUlId').innerText"),
-            [listShowsFirst, first](const QVariant& text) {
-              *listShowsFirst = text.toString().toStdString().find(first) != std::string::npos;
-            });
-      }
-      return false;
-    })) << "the new run's page never showed";
-    EXPECT_EQ(stale, 0) << "pictures of the last run's page, of " << pictures;
-    const std::vector<std::string> texts = watch.Texts(page);
-    ASSERT_FALSE(texts.empty());
-    for (const std::string& text : texts)
-      EXPECT_EQ(text.find(last), std::string::npos) << "a frame showed: " << text;
-    EXPECT_NE(texts.back().find(first), std::string::npos);
+    ExpectNoMomentOfTheLast(*out, page, watch, "tableUlId", last, first, lastPicture,
+                            ShotName("naming_new_run_") + QString::number(++number) + ".png");
     EXPECT_EQ(frame.Label()->text(), QStringLiteral("第1/%1页").arg(frame.Page()->pager.GetPageCount()));
   }
   ExpectShown(*out, page, "naming_new_run_shown.png");
+}
+
+// "查看所有" shows every name of a group in a page of its own, which still holds the group it showed
+// last: from the click on, neither a frame of the page nor the screen shows a moment of that group
+// before the new group's names, whether the family opens another group of the run or a group of a
+// new run.
+TEST_F(WorkspaceEndToEndTest, ALookAllPageNeverShowsAMomentOfTheLastGroup) {
+  const ListFrameWatch watch("lookall.html", "tableLookAll", "span.name", "");
+  QWidget* out = nullptr;
+  ASSERT_NO_FATAL_FAILURE(StartRun("王", out));
+  CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
+  CTovChinaNameDlg& workspace = *panel.Workspace();
+  CNameResultDlg& frame = workspace.ResultFrame();
+  CHtmlPageDlg& page = workspace.LookAll();
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  ASSERT_TRUE(Painted(frame.HtmlPage()));
+  ASSERT_TRUE(workspace.ShowGroupNames(1));
+  QWidget& view = *page.ViewWidget();
+  ASSERT_TRUE(Painted(page));
+  std::string last = FirstName(workspace, 0);
+
+  struct Road {
+    const char* what;
+    std::function<void()> leave;  // the family goes back from the page and on to another group
+    int group;                    // that group's number
+  };
+  const Road roads[] = {
+      {"another group of the run", [&] { workspace.ShowResultPage(); }, 2},
+      {"a group of a new run",
+       [&] {
+         workspace.ShowResultPage();
+         QTest::mouseClick(frame.Button(CNameResultDlg::kIdBack), Qt::LeftButton);
+         panel.SetFamilyName("李");
+         panel.OnBtnStart();
+       },
+       1},
+  };
+  int number = 0;
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.what);
+    ASSERT_TRUE(ScreenShows(*out, view));
+    const QRect viewArea(view.mapTo(out, QPoint()), view.size());
+    const QImage lastPicture = ScreenPicture(*out).copy(viewArea);
+    road.leave();
+    ASSERT_TRUE(frame.isVisible());
+    ASSERT_TRUE(Painted(frame.HtmlPage()));
+    watch.Restart(page);
+    ASSERT_TRUE(workspace.ShowGroupNames(road.group));
+    const std::string first = FirstName(workspace, road.group - 1);
+    ASSERT_NE(first, last);
+
+    ExpectNoMomentOfTheLast(*out, page, watch, "tableLookAll", last, first, lastPicture,
+                            ShotName("naming_lookall_again_") + QString::number(++number) + ".png");
+    last = first;
+  }
+  EXPECT_TRUE(boxes.asked.empty());
+  ExpectShown(*out, page, "naming_lookall_again_shown.png");
 }
 
 }  // namespace
