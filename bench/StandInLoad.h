@@ -2,10 +2,12 @@
 // What the stand-in server's load benchmarks share: the server with the services the program's
 // requests reach, started in this process on 127.0.0.1, and the requests themselves, sent raw from a
 // chosen loopback address, with how they fared against the answer an idle server gives.
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "account/Packet.h"
 #include "platform/listener/testing/RawTlsClient.h"
@@ -115,6 +117,31 @@ inline std::string PeopleList(size_t bytes) {
   }
   list += "]}";
   return list;
+}
+
+// An honest client on a slow link uploading `body` to the people list of session `sid`: its head and
+// the first piece, then a piece every 1.5 s. How much of the body it sent, and the answer's status
+// (0 when none came).
+struct UploadResult {
+  size_t sent = 0;
+  int status = 0;
+};
+constexpr size_t kSlowPiece = 64 * 1024;
+constexpr auto kSlowPieceEvery = std::chrono::milliseconds(1500);
+inline UploadResult SlowUpload(int port, const std::string& source, const std::string& sid,
+                               const std::string& body) {
+  UploadResult result;
+  RawTlsClient client;
+  if (!client.Connect(source, port) || !client.Handshake()) return result;
+  const std::string head = Head(port, "POST", "/uploaddata?sid=" + sid, "application/json", body.size());
+  for (size_t at = 0; at < body.size(); at += kSlowPiece) {
+    if (at) std::this_thread::sleep_for(kSlowPieceEvery);
+    const std::string piece = body.substr(at, kSlowPiece);
+    if (!client.Send(at ? piece : head + piece)) return result;
+    result.sent += piece.size();
+  }
+  result.status = StatusOf(client.ReadAnswer(10000));
+  return result;
 }
 
 // The stand-in server with the account platform, the service API, the portal, the collector, crash
