@@ -62,14 +62,13 @@ bool BodyBudget::Hold(Id id, uint64_t received, std::vector<Id>* ended) {
   std::vector<Id> chosen;
   Freed freed;
   for (Short share; (share = ShortOf(body, need, freed)) != Short::None;) {
-    const auto* victim = idle ? nullptr : Victim(body, share, chosen, freed, now);
+    const auto* victim = idle ? nullptr : Victim(body, need, share, chosen, freed, now);
     if (!victim) return false;
     const Body& gives = victim->second;
     chosen.push_back(victim->first);
     freed.total += gives.held;
     freed.byNetwork[gives.network] += gives.held;
-    if (gives.network == body.network) freed.network += gives.held;
-    if (gives.address == body.address) freed.address += gives.held;
+    freed.byAddress[gives.address] += gives.held;
   }
   for (Id gone : chosen) {
     Drop(bodies_.find(gone));
@@ -82,14 +81,17 @@ bool BodyBudget::Hold(Id id, uint64_t received, std::vector<Id>* ended) {
   return true;
 }
 
+size_t BodyBudget::HeldBy(const std::unordered_map<std::string, size_t>& table,
+                          const std::unordered_map<std::string, size_t>& freed, const std::string& key) {
+  auto held = table.find(key);
+  auto gone = freed.find(key);
+  return (held == table.end() ? 0 : held->second) - (gone == freed.end() ? 0 : gone->second);
+}
+
 BodyBudget::Short BodyBudget::ShortOf(const Body& body, size_t need, const Freed& freed) const {
-  auto heldBy = [](const auto& table, const std::string& key) {
-    auto it = table.find(key);
-    return it == table.end() ? size_t{0} : it->second;
-  };
-  if (heldBy(byAddress_, body.address) - freed.address + need > limits_.bodyMemoryPerAddress)
+  if (HeldBy(byAddress_, freed.byAddress, body.address) + need > limits_.bodyMemoryPerAddress)
     return Short::Address;
-  if (heldBy(byNetwork_, body.network) - freed.network + need > limits_.bodyMemoryPerNetwork)
+  if (HeldBy(byNetwork_, freed.byNetwork, body.network) + need > limits_.bodyMemoryPerNetwork)
     return Short::Network;
   const bool small = std::max<uint64_t>(body.declared, body.held + need) <= limits_.smallBodyBytes;
   const size_t room =
@@ -98,24 +100,33 @@ BodyBudget::Short BodyBudget::ShortOf(const Body& body, size_t need, const Freed
   return total_ - freed.total + need > room ? Short::Budget : Short::None;
 }
 
-const std::pair<const BodyBudget::Id, BodyBudget::Body>* BodyBudget::Victim(const Body& body, Short share,
+const std::pair<const BodyBudget::Id, BodyBudget::Body>* BodyBudget::Victim(const Body& body, size_t need,
+                                                                            Short share,
                                                                             const std::vector<Id>& chosen,
                                                                             const Freed& freed,
                                                                             int64_t now) const {
+  auto network = [&](const Body& b) { return HeldBy(byNetwork_, freed.byNetwork, b.network); };
+  auto address = [&](const Body& b) { return HeldBy(byAddress_, freed.byAddress, b.address); };
+  // What the newcomer's network (its address, within its network's share) would hold once booked: a
+  // body keeping pace gives way only to one that would hold less.
+  const size_t after = (share == Short::Network ? address(body) : network(body)) + need;
   const std::pair<const Id, Body>* best = nullptr;
-  std::tuple<size_t, size_t, int64_t> bestRank{};
+  // Idle or behind first; then the network holding most (within a network's share, the address
+  // holding most there, for a body keeping pace); then the largest body; then the oldest.
+  using Rank = std::tuple<bool, size_t, size_t, size_t, int64_t>;
+  Rank bestRank{};
   for (const auto& entry : bodies_) {
     const Body& other = entry.second;
     if (&other == &body || other.whole || other.held == 0) continue;
     if (share == Short::Address && other.address != body.address) continue;
     if (share == Short::Network && other.network != body.network) continue;
-    if (std::find(chosen.begin(), chosen.end(), entry.first) != chosen.end() || !IdleOrBehind(other, now))
+    if (std::find(chosen.begin(), chosen.end(), entry.first) != chosen.end()) continue;
+    const bool idle = IdleOrBehind(other, now);
+    if (!idle &&
+        (share == Short::Address || (share == Short::Network ? address(other) : network(other)) <= after))
       continue;
-    const auto freedThere = freed.byNetwork.find(other.network);
-    // The network holding most, then the largest body, then the oldest.
-    const std::tuple<size_t, size_t, int64_t> rank{
-        byNetwork_.at(other.network) - (freedThere == freed.byNetwork.end() ? 0 : freedThere->second),
-        other.held, -other.startMs};
+    const Rank rank{idle, network(other), idle || share != Short::Network ? 0 : address(other), other.held,
+                    -other.startMs};
     if (!best || rank > bestRank) {
       best = &entry;
       bestRank = rank;

@@ -6,10 +6,15 @@
 // which large ones may not take. A body that cannot book what it needs does not simply wait for
 // room: bodies that hold memory while idle (nothing lately at the minimum rate) or behind it since
 // their head are ended to make room for it, those of the network holding most first, and there the
-// largest. Only bodies that hold the share the newcomer is short of go (its address's, its
-// network's, or the whole), none when ending them all would not make room, and none for a body that
-// is idle or behind itself. A body sent almost whole at once and then a byte at a time thus holds
-// its memory for a few seconds, not until its deadline; one sending at the minimum rate keeps it.
+// largest. When those are not enough, bodies that keep pace give way too, by fair shares: those of
+// the network holding most, as long as it holds more than the newcomer's network would once booked,
+// there the largest first (past its network's share, the same between the addresses of that
+// network); so a few networks whose bodies all keep the minimum pace cannot keep the memory from
+// others either. Only bodies that hold the share the newcomer is short of go (its address's, its
+// network's, or the whole), never one of its own address that keeps pace, none when ending them all
+// would not make room, and none for a body that is idle or behind itself. A body sent almost whole
+// at once and then a byte at a time thus holds its memory for a few seconds, not until its deadline;
+// one sending at the minimum rate keeps it while its network holds no more than the newcomer's.
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -46,9 +51,9 @@ public:
   // `network`, declaring `declared` bytes (0 when chunked: it is then as large as what arrives).
   void Begin(Id id, const std::string& address, const std::string& network, uint64_t declared);
   // The body has `received` bytes now: books the memory for those not booked yet. When a share is
-  // full, bodies holding memory idle or behind are ended to make room: their memory is taken back
-  // and their ids added to `ended` (the caller closes them). False when no room can be made: the
-  // body is to be refused.
+  // full, bodies holding memory idle or behind, then those of networks (addresses) holding more than
+  // its own would, are ended to make room: their memory is taken back and their ids added to `ended`
+  // (the caller closes them). False when no room can be made: the body is to be refused.
   bool Hold(Id id, uint64_t received, std::vector<Id>* ended);
   // The body is whole and goes to be handled: it keeps its memory until Release and is not ended.
   void Whole(Id id);
@@ -72,18 +77,24 @@ private:
   enum class Short { None, Address, Network, Budget };
   // Memory already promised back by the bodies chosen to end, counted against each share.
   struct Freed {
-    size_t total = 0, address = 0, network = 0;
-    std::unordered_map<std::string, size_t> byNetwork;
+    size_t total = 0;
+    std::unordered_map<std::string, size_t> byNetwork, byAddress;
   };
+  // What `key` holds in `table`, less what it has been promised back.
+  static size_t HeldBy(const std::unordered_map<std::string, size_t>& table,
+                       const std::unordered_map<std::string, size_t>& freed, const std::string& key);
 
   int64_t Now() const;
   int64_t BankedMilli(const Body& body, int64_t now) const;
   bool IdleOrBehind(const Body& body, int64_t now) const;
   Short ShortOf(const Body& body, size_t need, const Freed& freed) const;
-  // The body to end for `body`'s booking past `share`, or null: idle or behind, of the network
-  // holding most, and there the largest.
-  const std::pair<const Id, Body>* Victim(const Body& body, Short share, const std::vector<Id>& chosen,
-                                          const Freed& freed, int64_t now) const;
+  // The body to end for `body`'s booking of `need` past `share`, or null: one idle or behind of the
+  // network holding most, and there the largest; when there is none, one keeping pace of a network
+  // holding more than `body`'s would once booked (past its network's share: of an address there
+  // holding more than its own would), of the one holding most, and there the largest.
+  const std::pair<const Id, Body>* Victim(const Body& body, size_t need, Short share,
+                                          const std::vector<Id>& chosen, const Freed& freed,
+                                          int64_t now) const;
   void Drop(std::unordered_map<Id, Body>::iterator body);
 
   const ConnectionLimits limits_;

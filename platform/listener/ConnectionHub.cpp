@@ -750,7 +750,8 @@ void ConnectionHub::Finish(std::unique_ptr<Connection> conn) {
 bool ConnectionHub::Hold(Connection* conn, size_t received) {
   std::vector<int> ended;
   if (!budget_.Hold(conn->fd, received, &ended)) return false;
-  // Bodies that held their memory idle or behind: told the server is busy, as a newcomer would be.
+  // Bodies that held their memory idle or behind, or more than their fair share: told the server is
+  // busy, as a newcomer would be.
   for (int fd : ended)
     if (auto it = open_.find(fd); it != open_.end()) Refuse(it->second.get(), 503, "服务器繁忙，请稍后再试");
   return true;

@@ -52,7 +52,8 @@ struct ConnectionLimits {
   // a byte at a time is idle this long after its burst, however often the bytes come; an upload that
   // sends a piece every second or two, or a link that stalls for a moment, never is. When a body
   // cannot book its memory, bodies idle or behind the minimum rate since their head (JudgeBody) are
-  // ended to make room, so a few clients cannot keep the budget by sending nothing.
+  // ended to make room, so a few clients cannot keep the budget by sending nothing; then bodies that
+  // keep pace, of networks holding more than the newcomer's would (BodyBudget).
   int bodyPaceWindowMs = 4000;
 
   int maxConnections = 4096;

@@ -42,8 +42,9 @@ protected:
   }
 };
 
-// A body of 600 KiB whose bytes came as given, then a newcomer from elsewhere that needs 100 KiB the
-// full budget does not have: it ends the body only if the body holds its memory idle or behind.
+// A body of 600 KiB whose bytes came as given, then a second body from its address that the address's
+// share cannot take beside it: the first gives way only if it holds its memory idle or behind (a
+// body of the newcomer's own address that keeps pace never does).
 TEST_F(Budget, JudgesAHoldByItsPaceLately) {
   struct Arrival {
     int64_t atMs;
@@ -83,29 +84,24 @@ TEST_F(Budget, JudgesAHoldByItsPaceLately) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     now = 0;
-    Begin(1, "A", 600 * kKiB);
+    Begin(1, "A", 600 * kKiB, "a1");
     for (const auto& arrival : c.arrivals) {
       now = arrival.atMs;
       ASSERT_TRUE(Hold(1, arrival.bytes));
     }
-    // The rest of the large bodies' part is held by two bodies that have just moved.
-    const size_t rest = 900 * kKiB - c.arrivals.back().bytes;
-    Begin(2, "B", 600 * kKiB);
-    ASSERT_TRUE(Hold(2, rest / 2));
-    Begin(4, "D", 600 * kKiB);
-    ASSERT_TRUE(Hold(4, rest - rest / 2));
     now = c.askedAtMs;
-    Begin(3, "C", 100 * kKiB);
-    EXPECT_EQ(Hold(3, 100 * kKiB), c.ended);
+    Begin(2, "A", 600 * kKiB, "a1");
+    EXPECT_EQ(Hold(2, 600 * kKiB - c.arrivals.back().bytes + kKiB), c.ended);  // 1 KiB past the share
     EXPECT_EQ(ended, c.ended ? std::vector<int>{1} : std::vector<int>{});
-    for (int id : {1, 2, 3, 4}) budget.Release(id);
+    for (int id : {1, 2}) budget.Release(id);
     EXPECT_EQ(budget.Held(), 0u);
   }
 }
 
-// Bodies held since 0 (idle by 5 s) or sent at 5 s (moving), some already whole, and a body that asks
-// for memory at 5 s: whether it gets it and which bodies end for it.
-TEST_F(Budget, EndsIdleBodiesOfTheBusiestNetworkWithinTheShareThatIsShort) {
+// Bodies held since 0 (idle by 5 s) or sent at 5 s (keeping pace), some already whole, and a body that
+// asks for memory at 5 s: whether it gets it and which bodies end for it. Bodies that keep pace used
+// to keep their memory whatever they held, so a few networks sending 16 KB/s held it against all.
+TEST_F(Budget, EndsIdleBodiesThenFairSharesWithinTheShareThatIsShort) {
   struct Held {
     const char* address;
     const char* network;
@@ -136,19 +132,29 @@ TEST_F(Budget, EndsIdleBodiesOfTheBusiestNetworkWithinTheShareThatIsShort) {
        {"c1", "C", 400, 0, 400, false},
        true,
        {1, 2}},
-      {"none that is moving",
+      {"one keeping pace, the largest of the network holding more than the newcomer's would",
        {{"a1", "A", 250, false, false}, {"a2", "A", 300, false, false}, {"b1", "B", 350, false, false}},
        {"c1", "C", 100, 0, 100, false},
+       true,
+       {1}},
+      {"none keeping pace of networks holding no more than the newcomer's would",
+       {{"a1", "A", 200, false, false}, {"b1", "B", 350, false, false}, {"c1", "C", 350, false, false}},
+       {"d1", "D", 400, 0, 400, false},
        false,
        {}},
+      {"those idle first, then one keeping pace",
+       {{"a1", "A", 500, false, false}, {"b1", "B", 350, false, false}, {"c1", "C", 50, true, false}},
+       {"d1", "D", 100, 0, 100, false},
+       true,
+       {2, 0}},
       {"none already whole",
        {{"a1", "A", 250, true, true}, {"a2", "A", 300, true, true}, {"b1", "B", 350, true, true}},
        {"c1", "C", 100, 0, 100, false},
        false,
        {}},
-      {"none when all that are idle would not make room",
-       {{"a1", "A", 500, false, false}, {"b1", "B", 350, false, false}, {"c1", "C", 50, true, false}},
-       {"d1", "D", 100, 0, 100, false},
+      {"none when all that may go would not make room",
+       {{"a1", "A", 350, false, false}, {"b1", "B", 350, false, false}, {"c1", "C", 200, true, false}},
+       {"d1", "D", 400, 0, 400, false},
        false,
        {}},
       {"none for a body that is idle itself",
@@ -176,6 +182,16 @@ TEST_F(Budget, EndsIdleBodiesOfTheBusiestNetworkWithinTheShareThatIsShort) {
        {"a3", "A", 150, 0, 150, false},
        true,
        {1}},
+      {"at its network's share, one keeping pace of the address holding most there",
+       {{"a1", "A", 500, false, false}, {"a2", "A", 250, false, false}, {"b1", "B", 100, false, false}},
+       {"a3", "A", 100, 0, 100, false},
+       true,
+       {0}},
+      {"at its network's share, none keeping pace of addresses holding no more than its own would",
+       {{"a1", "A", 300, false, false}, {"a2", "A", 300, false, false}, {"b1", "B", 200, true, false}},
+       {"a3", "A", 300, 0, 300, false},
+       false,
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
