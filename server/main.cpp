@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,14 @@ platform::listener::CertificateFiles FilesIn(const std::string& dir) {
   return {dir + "/tovin-server.pem", dir + "/tovin-server.key"};
 }
 
+// A moment as the log gives it: "2027-03-01 08:00 UTC".
+std::string UtcText(std::time_t moment) {
+  std::tm utc{};
+  char text[32] = "";
+  if (gmtime_r(&moment, &utc)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &utc);
+  return text;
+}
+
 // The user's certificate and key, made when missing and made again when they cannot serve: a
 // certificate an earlier version made could sign others (and the account window's web view would
 // trust what it signed, for any host); one that has expired or soon will, or that the clock has
@@ -58,8 +67,11 @@ bool MakeCertificate(const std::string& dir) {
     std::fprintf(stderr, "certificate %s: %s; cannot make a new one: %s\n", files.certFile.c_str(), fault,
                  kept.error.c_str());
   else if (kept.found != PairFault::kNone && !kept.made)
-    std::fprintf(stderr, "warning: certificate %s: %s; not made again (%s); serving it until it expires\n",
-                 files.certFile.c_str(), fault, kept.error.c_str());
+    std::fprintf(stderr,
+                 "warning: certificate %s: %s; not made again (%s); serving it until it expires on %s (the "
+                 "clients refuse it from then on: start the server again before then, where its folder can "
+                 "be written)\n",
+                 files.certFile.c_str(), fault, kept.error.c_str(), UtcText(kept.expires).c_str());
   else if (kept.made && kept.found != PairFault::kMissing)
     std::fprintf(stderr, "certificate %s: %s; made a new one\n", files.certFile.c_str(), fault);
   return kept.serves;

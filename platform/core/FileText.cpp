@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace platform {
 
@@ -21,7 +22,12 @@ std::optional<std::string> ReadFileText(const std::string& path) {
   return text.str();
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view text, std::optional<mode_t> mode) {
+namespace {
+
+// `text` written whole and flushed to a new file beside `path` (beside the file a link names): the
+// new file's name and the target's, or nothing when a step failed (the new file is then gone).
+std::optional<std::pair<std::string, std::string>> StageFile(const std::string& path, std::string_view text,
+                                                             std::optional<mode_t> mode) {
   std::string target = path;
   if (char* real = realpath(path.c_str(), nullptr)) {  // write through a link, not over it
     target = real;
@@ -30,9 +36,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view text, std::op
   struct stat st {};
   if (!mode && stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
   static std::atomic<unsigned> counter{0};
-  const std::string temp = target + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+  std::string temp = target + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
   int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode.value_or(0644));
-  if (fd < 0) return false;
+  if (fd < 0) return std::nullopt;
   bool ok = !mode || fchmod(fd, *mode) == 0;
   for (size_t done = 0; ok && done < text.size();) {
     ssize_t n = write(fd, text.data() + done, text.size() - done);
@@ -42,9 +48,40 @@ bool WriteFileAtomically(const std::string& path, std::string_view text, std::op
   }
   ok = ok && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
-  ok = ok && std::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) unlink(temp.c_str());
-  return ok;
+  if (ok) return std::make_pair(std::move(temp), std::move(target));
+  const int error = errno;
+  unlink(temp.c_str());
+  errno = error;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, std::string_view text, std::optional<mode_t> mode) {
+  return WriteFilesAtomically({{path, text, mode}});
+}
+
+bool WriteFilesAtomically(const std::vector<FileToWrite>& files, size_t* failed) {
+  std::vector<std::pair<std::string, std::string>> staged;  // new file, target
+  auto fail = [&](size_t at) {
+    const int error = errno;
+    for (const auto& [temp, target] : staged) unlink(temp.c_str());
+    if (failed) *failed = at;
+    errno = error;
+    return false;
+  };
+  for (const auto& file : files) {
+    auto written = StageFile(file.path, file.text, file.mode);
+    if (!written) return fail(staged.size());
+    staged.push_back(std::move(*written));
+  }
+  for (size_t i = 0; i < staged.size(); ++i) {
+    if (std::rename(staged[i].first.c_str(), staged[i].second.c_str()) != 0) {
+      staged.erase(staged.begin(), staged.begin() + static_cast<std::ptrdiff_t>(i));
+      return fail(i);
+    }
+  }
+  return true;
 }
 
 }  // namespace platform

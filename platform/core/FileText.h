@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -17,5 +18,18 @@ std::optional<std::string> ReadFileText(const std::string& path);
 // umask). False, with the old file untouched, when any step fails; the folder is never created.
 bool WriteFileAtomically(const std::string& path, std::string_view text,
                          std::optional<mode_t> mode = std::nullopt);
+
+// One file of several rewritten together.
+struct FileToWrite {
+  std::string path;
+  std::string_view text;
+  std::optional<mode_t> mode;  // as for WriteFileAtomically
+};
+// Rewrites files that belong together (a certificate and its key): every text is written whole beside
+// its target before any is renamed into place, in the order given, so a failure while writing (a full
+// disk, a folder that cannot be written) leaves them all as they were; only a rename failing between
+// two (the folder changed meanwhile) leaves the first ones new. False when any step fails, with the
+// index of the file it failed on in `failed` and errno as that step left it.
+bool WriteFilesAtomically(const std::vector<FileToWrite>& files, size_t* failed = nullptr);
 
 }  // namespace platform

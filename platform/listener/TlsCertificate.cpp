@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <set>
@@ -126,17 +127,19 @@ bool MakeSelfSignedCertificate(const CertificateFiles& files, const std::vector<
   });
   const std::string certText = PemText([&](BIO* bio) { return PEM_write_bio_X509(bio, cert.get()); });
   if (keyText.empty() || certText.empty()) return fail("PEM encoding failed");
-  // The key first: the certificate, which the clients trust, names a key that is already there. A
-  // failure between the two leaves the old certificate beside a key not its own, which the next
-  // start's CheckCertificatePair finds.
-  auto failedWrite = [error](const char* what) {
-    if (error) *error = std::string(what) + ": " + std::strerror(errno);
+  // Both written before either is renamed into place, the key first: a failure while writing (a
+  // full disk, a file size limit, a certificate linked into a folder that cannot be written) leaves
+  // the old pair whole, and the certificate, which the clients trust, names a key that is already
+  // there. Only a rename failing between the two leaves the old certificate beside the new key,
+  // which CheckCertificatePair finds.
+  size_t failed = 0;
+  if (!platform::WriteFilesAtomically({{files.keyFile, keyText, 0600}, {files.certFile, certText, 0644}},
+                                      &failed)) {
+    if (error)
+      *error = std::string(failed == 0 ? "cannot write key file" : "cannot write certificate file") + ": " +
+               std::strerror(errno);
     return false;
-  };
-  if (!platform::WriteFileAtomically(files.keyFile, keyText, 0600))
-    return failedWrite("cannot write key file");
-  if (!platform::WriteFileAtomically(files.certFile, certText, 0644))
-    return failedWrite("cannot write certificate file");
+  }
   return true;
 }
 
@@ -182,14 +185,16 @@ PairFault CheckCertificatePair(const CertificateFiles& files, const std::vector<
   X509Ptr cert(ReadPem(files.certFile, PEM_read_X509));
   if (!cert) return access(files.certFile.c_str(), F_OK) == 0 ? PairFault::kOtherKind : PairFault::kMissing;
   if (!CertificateVouchesOnlyFor(cert.get(), names)) return PairFault::kOtherKind;
+  // The key before the times: a pair whose key is not there cannot serve at all, and one that
+  // expires soon may be served only whole.
+  PkeyPtr key(ReadPem(files.keyFile, PEM_read_PrivateKey));
+  if (!key) return PairFault::kKeyUnusable;
+  if (X509_check_private_key(cert.get(), key.get()) != 1) return PairFault::kKeyMismatch;
   std::time_t soon = now + kRemakeDaysBefore * kSecondsPerDay;
   // X509_cmp_time: -1 when the certificate's time is before the given one, 0 when it cannot tell.
   if (X509_cmp_time(X509_get0_notAfter(cert.get()), &now) <= 0) return PairFault::kExpired;
   if (X509_cmp_time(X509_get0_notAfter(cert.get()), &soon) <= 0) return PairFault::kExpiring;
   if (X509_cmp_time(X509_get0_notBefore(cert.get()), &now) >= 0) return PairFault::kNotYetValid;
-  PkeyPtr key(ReadPem(files.keyFile, PEM_read_PrivateKey));
-  if (!key) return PairFault::kKeyUnusable;
-  if (X509_check_private_key(cert.get(), key.get()) != 1) return PairFault::kKeyMismatch;
   return PairFault::kNone;
 }
 
@@ -229,11 +234,15 @@ KeptPair KeepCertificatePair(const CertificateFiles& files, const std::vector<st
   KeptPair kept;
   kept.found = CheckCertificatePair(files, names, now);
   if (kept.found != PairFault::kNone) kept.made = MakeSelfSignedCertificate(files, names, &kept.error, now);
-  // A pair that could not be made again serves while it is valid; looked at again, since a failure
-  // after the key was written leaves the old certificate beside a key not its own.
+  // A pair that could not be made again serves while it is valid; looked at again, since a rename
+  // failing between the two files leaves the old certificate beside a key not its own.
   kept.serves =
       kept.found == PairFault::kNone || kept.made ||
       (kept.found == PairFault::kExpiring && CheckCertificatePair(files, names, now) == PairFault::kExpiring);
+  if (X509Ptr cert{ReadPem(files.certFile, PEM_read_X509)}; cert && kept.serves) {
+    std::tm expires{};
+    if (ASN1_TIME_to_tm(X509_get0_notAfter(cert.get()), &expires) == 1) kept.expires = timegm(&expires);
+  }
   if (lock >= 0) close(lock);
   return kept;
 }

@@ -23,10 +23,11 @@ inline constexpr long kCertificateDays = 825;
 inline constexpr long kRemakeDaysBefore = 30;
 
 // Makes a P-256 key and a self-signed certificate valid for the given names (IP addresses and
-// DNS names) from an hour before `now` for kCertificateDays, and writes both files. Each is written
-// whole to a temporary file beside it and renamed into place, the key first: a reader meets either
-// file whole, and the certificate clients trust is there only once its key is. False (with error
-// set) when anything fails; the files are then as they were, or the key alone is new.
+// DNS names) from an hour before `now` for kCertificateDays, and writes both files. Both are written
+// whole to temporary files beside them before either is renamed into place, the key first: a reader
+// meets either file whole, and the certificate clients trust is there only once its key is. False
+// (with error set) when anything fails; the files are then as they were, unless a rename failed
+// between the two and the key alone is new.
 bool MakeSelfSignedCertificate(const CertificateFiles& files, const std::vector<std::string>& names,
                                std::string* error, std::time_t now = std::time(nullptr));
 
@@ -58,6 +59,9 @@ struct KeptPair {
   // The pair in place can serve: sound, made anew, or, where no new one could be made (a folder that
   // cannot be written), one that expires within kRemakeDaysBefore but is valid still.
   bool serves = false;
+  // When the certificate that serves expires (0 when none does): a server runs on past it unless
+  // started again, and the clients refuse it from then on.
+  std::time_t expires = 0;
 };
 
 // Keeps the pair when CheckCertificatePair finds it sound now, and makes a new one in its place

@@ -55,21 +55,21 @@ void MadeDaysAgo(const CertificateFiles& files, long daysAgo) {
 }
 
 // `TovinServer --make-cert folder`, the check a start makes: its exit code (-1 when it did not
-// exit), and what it said on its error output. `writesFail`: every file it writes fails, as in a
-// folder that cannot be written, and for root too: a file size limit of nothing, whose signal is
-// ignored so that the write fails instead.
-int RunMakeCert(const std::string& folder, bool writesFail = false, std::string* said = nullptr) {
+// exit), and what it said on its error output. `fileSizeLimit`: the bytes a file it writes may hold
+// (-1: any number), whose signal is ignored so that a write past it fails instead; 0 fails every
+// file, as in a folder that cannot be written, and for root too.
+int RunMakeCert(const std::string& folder, long fileSizeLimit = -1, std::string* said = nullptr) {
   std::string bin = TOVIN_SERVER_BIN, flag = "--make-cert", dir = folder;
   char* argv[] = {bin.data(), flag.data(), dir.data(), nullptr};
   int output[2];
   if (::pipe(output) != 0) return -1;
   const pid_t pid = ::fork();
   if (pid == 0) {  // only what may be called between fork and exec
-    if (writesFail) {
-      rlimit none{};
-      ::getrlimit(RLIMIT_FSIZE, &none);
-      none.rlim_cur = 0;
-      ::setrlimit(RLIMIT_FSIZE, &none);
+    if (fileSizeLimit >= 0) {
+      rlimit limit{};
+      ::getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
+      ::setrlimit(RLIMIT_FSIZE, &limit);
       struct sigaction ignore {};
       ignore.sa_handler = SIG_IGN;
       ::sigaction(SIGXFSZ, &ignore, nullptr);
@@ -161,6 +161,15 @@ bool TrustedBy(const std::string& caFile, int port) {
   return answer && answer->status == 200;
 }
 
+// The UTC date `days` from now, as the server's log writes it.
+std::string DateIn(long days) {
+  const std::time_t then = std::time(nullptr) + days * kDay;
+  std::tm utc{};
+  char text[16] = "";
+  std::strftime(text, sizeof text, "%Y-%m-%d", gmtime_r(&then, &utc));
+  return text;
+}
+
 PairFault FaultNow(const CertificateFiles& files) {
   return platform::listener::CheckCertificatePair(files, kServerNames, std::time(nullptr));
 }
@@ -219,10 +228,12 @@ const PairCase kPairCases[] = {
 
 // A pair that cannot serve, or expires within the margin, is made again at the next start, whatever
 // was wrong with it; the folder then holds a sound pair and nothing else, the key for its owner only.
-// Before, where no new pair can be made (a folder that cannot be written), a pair still valid,
-// though it expires within the margin, serves on and the error output says why it was not made
-// again; one that cannot serve stops the start; either way the pair stays as it was. A pair that
-// expired within the margin used to stop the start there ("cannot write key file").
+// Before, where no new pair can be made (a folder that cannot be written, or room for the key only),
+// a pair still valid, though it expires within the margin, serves on and the error output says why
+// it was not made again and when the pair expires; one that cannot serve stops the start; either
+// way the pair stays as it was. A pair that expired within the margin used to stop the start there
+// ("cannot write key file"), and where the key could be written and the certificate not, the new key
+// was left beside the old certificate while the start said it served the old pair.
 TEST(UserCertificate, APairThatCannotServeIsMadeAgainAndASoundOneKept) {
   qtv::testing::TempDir dir;
   int n = 0;
@@ -236,17 +247,24 @@ TEST(UserCertificate, APairThatCannotServeIsMadeAgainAndASoundOneKept) {
     const auto cert = platform::ReadFileText(files.certFile), key = platform::ReadFileText(files.keyFile);
 
     const bool servesUnwritten = c.fault == PairFault::kNone || c.fault == PairFault::kExpiring;
-    std::string said;
-    EXPECT_EQ(RunMakeCert(folder, true, &said), servesUnwritten ? 0 : 1) << said;
-    EXPECT_TRUE(platform::ReadFileText(files.certFile) == cert &&
-                platform::ReadFileText(files.keyFile) == key);
-    if (c.fault == PairFault::kNone) {
-      EXPECT_EQ(said, "");
-    } else {
-      EXPECT_NE(said.find(servesUnwritten ? "expires within 30 days; not made again (cannot write key file"
-                                          : "; cannot make a new one: cannot write key file"),
-                std::string::npos)
-          << said;
+    // Nothing can be written; the key can (241 bytes), the certificate (about 640) cannot.
+    for (const auto& [limit, unwritten] : {std::pair{0L, "key"}, std::pair{500L, "certificate"}}) {
+      SCOPED_TRACE(limit);
+      std::string said;
+      EXPECT_EQ(RunMakeCert(folder, limit, &said), servesUnwritten ? 0 : 1) << said;
+      EXPECT_TRUE(platform::ReadFileText(files.certFile) == cert &&
+                  platform::ReadFileText(files.keyFile) == key);
+      const std::string why = std::string("cannot write ") + unwritten + " file";
+      if (c.fault == PairFault::kNone) {
+        EXPECT_EQ(said, "");
+      } else if (servesUnwritten) {
+        EXPECT_NE(said.find("expires within 30 days; not made again (" + why), std::string::npos) << said;
+        EXPECT_NE(said.find("serving it until it expires on " + DateIn(kRemakeDaysBefore - 1)),
+                  std::string::npos)
+            << said;
+      } else {
+        EXPECT_NE(said.find("; cannot make a new one: " + why), std::string::npos) << said;
+      }
     }
 
     ASSERT_EQ(RunMakeCert(folder), 0);

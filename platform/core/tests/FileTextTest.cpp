@@ -47,3 +47,22 @@ TEST(FileText, FailedRewriteLeavesNoTraceAndMissingFilesReadAsNothing) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("sub")));
   EXPECT_EQ(FilesIn(dir.Path()), 1u);
 }
+
+// Files that belong together change together: one that cannot be written leaves the others as they
+// were, and no new file behind.
+TEST(FileText, FilesWrittenTogetherAreRenamedOnlyOnceAllAreWritten) {
+  qtv::testing::TempDir dir;
+  const std::string a = dir.File("a"), b = dir.File("b");
+  ASSERT_TRUE(WriteFileAtomically(a, "old a"));
+  size_t failed = 9;
+  EXPECT_FALSE(WriteFilesAtomically({{a, "new a", 0600}, {dir.File("no-folder/b"), "new b", {}}}, &failed));
+  EXPECT_EQ(failed, 1u);
+  EXPECT_EQ(ReadFileText(a).value_or(""), "old a");
+  EXPECT_EQ(FilesIn(dir.Path()), 1u);
+
+  ASSERT_TRUE(WriteFilesAtomically({{a, "new a", 0600}, {b, "new b", {}}}));
+  EXPECT_EQ(ReadFileText(a).value_or(""), "new a");
+  EXPECT_EQ(ReadFileText(b).value_or(""), "new b");
+  EXPECT_EQ(ModeOf(a), 0600u);
+  EXPECT_EQ(FilesIn(dir.Path()), 2u);
+}
