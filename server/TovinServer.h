@@ -42,6 +42,8 @@ public:
   void Stop() { listener_.Stop(); }
   int Port() const { return listener_.Port(); }
   httplib::Server& Http() { return listener_.Http(); }
+  // The memory of the bodies being read (tests read what it holds and drive its clock).
+  platform::listener::BodyBudget& BodyMemory() { return listener_.BodyMemory(); }
 
 private:
   platform::listener::HttpsListener listener_;

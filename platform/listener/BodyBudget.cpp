@@ -19,6 +19,11 @@ BodyStanding JudgeBody(const ConnectionLimits& limits, uint64_t received, int64_
 BodyBudget::BodyBudget(const ConnectionLimits& limits, Clock clock)
     : limits_(limits), clock_(std::move(clock)) {}
 
+void BodyBudget::SetClock(Clock clock) {
+  std::lock_guard lock(mutex_);
+  clock_ = std::move(clock);
+}
+
 int64_t BodyBudget::Now() const {
   return clock_ ? clock_() : platform::SteadyMs();
 }

@@ -46,6 +46,8 @@ public:
   using Id = int;  // the listener's: a connection's socket
 
   explicit BodyBudget(const ConnectionLimits& limits, Clock clock = {});
+  // Judges the bodies by another clock from now on (a test drives its own).
+  void SetClock(Clock clock);
 
   // A body whose head has just been read, from the client address `address` (a ClientAddressKey) in
   // `network`, declaring `declared` bytes (0 when chunked: it is then as large as what arrives).

@@ -82,6 +82,8 @@ public:
   void Adopt(int fd);
 
   const ConnectionLimits& Limits() const { return limits_; }
+  // The memory of the bodies being read (tests read what it holds and drive its clock).
+  BodyBudget& BodyMemory() { return budget_; }
 
 private:
   enum class Step { Wait, Ready, Closed };

@@ -46,6 +46,8 @@ public:
   bool Run(const std::string& host, int port);
   void Stop();
   int Port() const { return port_; }
+  // The memory of the bodies being read (tests read what it holds and drive its clock).
+  BodyBudget& BodyMemory() { return hub_->BodyMemory(); }
 
 private:
   class Router;

@@ -33,6 +33,8 @@ public:
   std::string ConfigIni() const;
   AccountStore& Store() { return *store_; }
   AccountPlatform& Platform() { return *platform_; }
+  // The server itself, until Restart makes it again.
+  TovinServer& Server() { return *server_; }
   // The usage reports received, one row each.
   StatsRowStore& Reports() { return *reports_; }
   // Registers a user through the registration page; true on success.

@@ -222,18 +222,22 @@ TEST(HostileClients, PlainRequestsDoNotQueueBehindUploads) {
   EXPECT_GE(answered.load(), kUploaders);
 }
 
-// Bodies sent almost whole and then a byte at a time, from nine addresses in nine networks, hold more
+// Bodies sent almost whole and then nothing more, from nine addresses in nine networks, hold more
 // than the memory for bodies (scaled down: 12 MB, 2 MB an address, the last 1 MB kept for small
-// bodies, a body idle half a second after it stops keeping pace): the owner still signs in, in the
-// room kept for small bodies, and uploads a 1 MB list in the room of bodies held idle.
-TEST(HostileClients, TheOwnerSignsInAndUploadsWhileTricklesHoldTheBodyMemory) {
+// bodies): once the memory's clock, which the test drives, has gone past their pace credit, the owner
+// still signs in, in the room kept for small bodies, and uploads a 1 MB list in the room of bodies
+// held idle. On the steady clock, with the pace window scaled down to half a second, a machine busy
+// enough to hold a thread up that long made the upload look idle itself now and then.
+TEST(HostileClients, TheOwnerSignsInAndUploadsWhileIdleBodiesHoldTheBodyMemory) {
   platform::listener::ConnectionLimits limits;
   limits.bodyMemoryBudget = 12u << 20;
   limits.bodyMemoryPerAddress = 2u << 20;
   limits.smallBodyRoom = 1u << 20;
-  limits.bodyPaceWindowMs = 500;
   AccountLoopback srv({}, 1000, limits);
   ASSERT_TRUE(srv.Started());
+  std::atomic<int64_t> now{0};
+  auto& bodies = srv.Server().BodyMemory();
+  bodies.SetClock([&] { return now.load(); });
   const std::string sid = NewSession(srv, "张伟");
   ASSERT_FALSE(sid.empty());
   std::string people = "[";
@@ -242,31 +246,31 @@ TEST(HostileClients, TheOwnerSignsInAndUploadsWhileTricklesHoldTheBodyMemory) {
               std::string(200, 'n') + "\"}";
   people += "]";
 
-  // Two bodies of 1 MB from each address, all but their last bytes at once (past the budget some are
-  // refused), then a byte of each every 100 ms.
-  constexpr size_t kDeclared = 1u << 20;
-  std::vector<std::unique_ptr<RawTlsClient>> trickles;
-  for (int i = 0; i < 18; ++i) {
-    trickles.push_back(std::make_unique<RawTlsClient>());
-    ASSERT_TRUE(trickles.back()->Connect("127." + std::to_string(40 + i / 2) + ".0.1", srv.Port()) &&
-                trickles.back()->Handshake());
-    trickles.back()->Send(
+  // Two bodies of 1 MB from each address, all but their last bytes at once; past the budget some are
+  // refused. Once the server has read every one it has not refused, they go idle.
+  constexpr size_t kDeclared = 1u << 20, kSent = kDeclared - 50;
+  constexpr int kBodies = 18;
+  std::vector<std::unique_ptr<RawTlsClient>> held;
+  for (int i = 0; i < kBodies; ++i) {
+    held.push_back(std::make_unique<RawTlsClient>());
+    ASSERT_TRUE(held.back()->Connect("127." + std::to_string(40 + i / 2) + ".0.1", srv.Port()) &&
+                held.back()->Handshake());
+    held.back()->Send(
         "POST /uploaddata?sid=x HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: " +
-        std::to_string(kDeclared) + "\r\n\r\n" + std::string(kDeclared - 50, 's'));
+        std::to_string(kDeclared) + "\r\n\r\n" + std::string(kSent, 's'));
   }
-  std::atomic<bool> done{false};
-  std::thread trickle([&] {
-    while (!done) {
-      for (auto& client : trickles)
-        if (client && !client->Send("s")) client.reset();
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-  });
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  auto read = [&] {
+    size_t refused = 0;
+    for (auto& client : held) refused += client->Readable(0) ? 1 : 0;
+    return bodies.Held() == (kBodies - refused) * kSent;
+  };
+  for (int i = 0; i < 2000 && !read(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(read()) << bodies.Held();
+  ASSERT_GT(bodies.Held(), limits.bodyMemoryBudget - limits.smallBodyRoom - kDeclared);
+  now = limits.bodyPaceWindowMs + 1;
+
   const auto login = Fetch(srv, "/login", LoginBody("张伟", "正确密码1"), "POST");
   const auto upload = Fetch(srv, "/uploaddata?sid=" + sid, UploadBody("ZukUl_PepList", people), "POST");
-  done = true;
-  trickle.join();
   EXPECT_EQ(login.status, 200) << login.body;
   EXPECT_EQ(upload.status, 200) << upload.body;
 }
