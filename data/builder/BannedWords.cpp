@@ -21,49 +21,22 @@ constexpr long kSurnameWordWeight = 150;
 
 using SyllablePair = std::pair<std::string, std::string>;
 
-// Every reading of a word as syllable pairs: the lexicon's where it has the word, else each
-// combination of the two characters' dictionary readings.
-std::vector<SyllablePair> WordSounds(const std::string& word, const Lexicon& lexicon,
-                                     const std::unordered_map<std::string, const DictRow*>& byChar) {
-  std::vector<SyllablePair> out;
-  for (const std::string& r : lexicon.Readings(word)) {
-    const auto parts = Split(r, ' ');
-    if (parts.size() == 2) out.emplace_back(parts[0], parts[1]);
-  }
-  if (!out.empty()) return out;
-  const std::u32string cps = Codepoints(word);
-  const auto first = byChar.find(Utf8(cps[0]));
-  const auto second = byChar.find(Utf8(cps[1]));
-  if (first == byChar.end() || second == byChar.end()) return out;
-  for (const auto& a : Split(first->second->pinyin, '|'))
-    for (const auto& b : Split(second->second->pinyin, '|')) out.emplace_back(a, b);
-  return out;
-}
-
-// Keeps for a sound the ill word a name of that sound is heard as: a word a reader judged ill (a
-// listed one, one the sound review refuses) before a lexicon word that only holds an unfit
-// character (王八 rather than 网吧 for 吧), then the better known by the lexicon's weight (a word it
-// lacks weighs nothing: fan tong as 饭桶 rather than 范统).
+// Keeps for a sound the refused word a name of that sound is heard as: the better known by the
+// lexicon's weight (a word it lacks weighs nothing).
 void KeepBestKnown(std::map<SyllablePair, std::string>& sounds, const SyllablePair& sound,
-                   const std::string& word, const Lexicon& lexicon, const std::set<std::string>& judged) {
-  const auto rank = [&](const std::string& w) {
+                   const std::string& word, const Lexicon& lexicon) {
+  const auto weight = [&](const std::string& w) {
     const auto it = lexicon.TwoCharWords().find(w);
-    return std::pair(judged.count(w) > 0, it == lexicon.TwoCharWords().end() ? 0L : it->second);
+    return it == lexicon.TwoCharWords().end() ? 0L : it->second;
   };
   const auto [kept, added] = sounds.emplace(sound, word);
-  if (!added && rank(word) > rank(kept->second)) kept->second = word;
+  if (!added && weight(word) > weight(kept->second)) kept->second = word;
 }
 
 }  // namespace
 
 std::set<std::string> IllWordsByMeaning(const std::string& dir, const Lexicon& lexicon) {
   std::set<std::string> illWords;
-  const auto t = TsvTable::Load(dir + "/derogatory_words.tsv");
-  for (size_t r = 0; r < t.Size(); ++r) {
-    if (t.Cell(r, "match") != "音") continue;
-    for (const auto& w : Split(t.Cell(r, "words"), ' '))
-      if (!w.empty()) illWords.insert(w);
-  }
   std::set<char32_t> unfit;
   const auto unfitTable = TsvTable::Load(dir + "/unfit_chars.tsv");
   for (size_t r = 0; r < unfitTable.Size(); ++r)
@@ -79,9 +52,6 @@ std::set<std::string> IllWordsByMeaning(const std::string& dir, const Lexicon& l
 BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>& dict, const Lexicon& lexicon,
                              const SoundReview& review) {
   const std::map<std::string, RefusedSound>& reviewed = review.refusedWords;
-  const auto answered = [&](const std::string& word) {
-    return reviewed.count(word) != 0 || review.keptWords.count(word) != 0;
-  };
   BannedWords out;
   // What a name holding a banned word is heard as: a word the review refuses is heard as itself (白痴,
   // not the 白吃 of its sound), or as the saying it opens (唯利是图), or as nothing where the name only
@@ -108,37 +78,23 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     allCharsBySyllable[NameSyllable(row)].push_back(&row);
   }
 
-  std::set<std::string> judged;  // the ill words a reader listed or refused in the sound review
-  for (const auto& [word, refused] : reviewed) judged.insert(word);
   const auto t = TsvTable::Load(dir + "/derogatory_words.tsv");
   for (size_t r = 0; r < t.Size(); ++r) {
-    const std::string& match = t.Cell(r, "match");
-    if (match != "音" && match != "字") throw std::runtime_error(t.Path() + ": match must be 音 or 字");
+    // Ill words refused by their sound are answered in the sound review, with the names they meet.
+    if (t.Cell(r, "match") != "字")
+      throw std::runtime_error(t.Path() +
+                               ": match must be 字; refuse a word by its sound in sound_review.tsv");
     for (const auto& w : Split(t.Cell(r, "words"), ' ')) {
       if (w.empty()) continue;
       if (platform::Utf8CharCount(w) != 2)
         throw std::runtime_error("banned word is not two characters: " + w);
-      // One answer a word: a listed word the sound review answers too would hold two.
-      if (match == "音" && answered(w))
-        throw std::runtime_error(t.Path() + ": " + w + " is answered in sound_review.tsv too");
       if (out.words.emplace(w, kGivenPair | kAfterSurname).second) ++out.listed;
       // A given pair rejected as written reads as no name, not as a word anyone is teased with.
-      hear(w, match == "音" ? w : "");
-      if (match == "音") judged.insert(w);
+      hear(w, "");
     }
   }
-  std::set<std::string> illWords = IllWordsByMeaning(dir, lexicon);
-  // The review's answer holds over the rule that takes every word of an unfit character as ill.
-  for (auto it = illWords.begin(); it != illWords.end();)
-    it = answered(*it) ? illWords.erase(it) : std::next(it);
 
   std::map<SyllablePair, std::string> illSounds;  // with the word each is heard as
-  for (const std::string& w : illWords) {
-    const auto sounds = WordSounds(w, lexicon, byChar);
-    if (sounds.empty()) throw std::runtime_error("no reading for the banned word " + w);
-    for (const SyllablePair& sound : sounds) KeepBestKnown(illSounds, sound, w, lexicon, judged);
-  }
-  out.illWords = static_cast<long>(illWords.size());
   // The sound review's refusals: toneless ones join the ill sounds; where the tones decide, a name
   // character must carry the word's tone too (its first reading, as names are read). The heads of
   // longer words are heard only after a surname (胡作 of 胡作非为), so they are kept apart.
@@ -161,7 +117,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       out.wholeNameSounds.push_back({sound, word, refused.reason, tones});
     } else if (refused.tones.empty()) {
       KeepBestKnown(refused.afterSurnameOnly ? headSounds : illSounds,
-                    {refused.syllables[0], refused.syllables[1]}, word, lexicon, judged);
+                    {refused.syllables[0], refused.syllables[1]}, word, lexicon);
     } else {
       (refused.afterSurnameOnly ? tonedHeads : tonedSounds)
           .push_back({refused.syllables[0], refused.syllables[1], refused.tones[0], refused.tones[1], word});

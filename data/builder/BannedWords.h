@@ -39,7 +39,6 @@ struct BannedWords {
   long reviewedWords = 0;  // words refused in the sound review
   long writtenOnly = 0;    // of them, refused only as written (温家 of 温家宝, not 温嘉)
   long listed = 0;         // words of derogatory_words.tsv
-  long illWords = 0;       // ill words whose sound was expanded
   long soundPairs = 0;     // pairs of name characters that read like an ill word
   long surnamePairs = 0;   // a surname's last character with a character of its syllable
                            // or one that makes an ill word after it
@@ -47,26 +46,24 @@ struct BannedWords {
   long writtenWords = 0;   // words refused in the sound review, as written
 };
 
-// Builds the list from derogatory_words.tsv (rows marked 音 are ill words, matched by sound; rows
-// marked 字 are names rejected as written) and the lexicon's well-known two-character words holding a
-// character of unfit_chars.tsv, which are ill words too unless the review answers them. A pair of
-// name characters whose first readings, tones aside, are those of an ill word reads like it and is
-// banned; so is, for the last character of every surname of surnames.tsv, each character of the
-// dictionary (a family may fix any, not only a name character) of the same syllable and tone (陈宸,
-// 韩涵: anywhere in the given name), each that makes an ill word after it (刘洛 as 流落) and each that
-// makes a well-known word or name with it that the review does not keep (张扬, 高兴, 王菲: right
-// after the surname). The words the review refuses are ill words too: a two-character one is matched
-// as above (only where the tones match too when they decide), a three-character one as a whole name
-// (卫生巾 bans 魏生津 for 魏); a two-character one is banned as written after the surname too (危险
-// after 危), and the heads of longer words only after the surname; one refused only as written
-// (温家 of 温家宝) is banned so alone, never by its sound (温嘉 stays). A word the review keeps (王子,
-// 林子) is refused by no rule. Throws std::runtime_error on a listed word that is not two characters,
-// whose reading neither the lexicon nor the dictionary knows, or that the review answers too.
+// Builds the list from derogatory_words.tsv (given pairs rejected as written) and the refusals of the
+// sound review, which answers every ill word (ReviewSoundCollisions stops on one it leaves open). A
+// two-character refusal bans each pair of name characters whose first readings are its syllables
+// (with its tones where they decide) and, for the last character of every surname of surnames.tsv,
+// each character of the dictionary after it that makes it (a family may fix any, not only a name
+// character: 刘洛 as 流落); it is banned as written after its surname too (危险 after 危); the head
+// of a longer word is banned only after the surname, and one refused only as written (温家 of 温家宝)
+// so alone, never by its sound (温嘉 stays); a three-character one refuses a whole name by its sound
+// (卫生巾 bans 魏生津 for 魏). For each surname's last character the list also bans each character of
+// its syllable and tone (陈宸, 韩涵: anywhere in the given name) and each that makes a well-known word
+// or name with it that the review does not keep (张扬, 王菲: right after the surname). A pair written
+// as a word the review keeps (王子, 王国) is banned by no sound. Throws std::runtime_error on a listed
+// word that is not two characters or a row of another kind.
 BannedWords BuildBannedWords(const std::string& tablesDir, const std::vector<DictRow>& dict,
                              const Lexicon& lexicon, const SoundReview& review);
 
-// The words refused by their meaning: the listed ill words (rows marked 音) and the well-known
-// lexicon words holding an unfit character.
+// The words ill by their meaning, which the sound review must answer: the well-known lexicon words
+// holding a character of unfit_chars.tsv.
 std::set<std::string> IllWordsByMeaning(const std::string& tablesDir, const Lexicon& lexicon);
 
 // DEROGATORYSOUND: the whole-name sounds (sSound, iTones 1 where the sound carries tones, sWord, sReason)

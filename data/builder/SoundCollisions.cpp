@@ -243,15 +243,11 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     if (listedWords.count(word) || platform::Utf8CharCount(word) != 2) continue;
     const auto readings = lexicon.Readings(word);
     const auto weight = lexicon.TwoCharWords().find(word);
-    SoundCollision c{word,
-                     readings.empty() ? "" : readings[0],
-                     weight == lexicon.TwoCharWords().end() ? 0 : weight->second,
-                     kIllByMeaning,
-                     "",
-                     "",
-                     "",
-                     "",
-                     ""};
+    SoundCollision c;
+    c.word = word;
+    c.sound = readings.empty() ? "" : readings[0];
+    c.weight = weight == lexicon.TwoCharWords().end() ? 0 : weight->second;
+    c.places = kIllByMeaning;
     answer(c);
   }
   out.found = static_cast<long>(out.listed.size());

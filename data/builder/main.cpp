@@ -122,8 +122,7 @@ int main(int argc, char** argv) {
           std::to_string(pool - rare) + " of them proposed (the first two tiers, readable by parents), " +
           std::to_string(rare) + " never proposed (less common than " + std::to_string(kReadableCommonness) +
           " in the lexicon, or of the third tier).\n\n";
-    md += "Banned words: " + std::to_string(banned.listed) + " listed, " + std::to_string(banned.illWords) +
-          " ill words read by sound, " + std::to_string(banned.soundPairs) +
+    md += "Banned words: " + std::to_string(banned.listed) + " listed, " + std::to_string(banned.soundPairs) +
           " name pairs that read like one, " + std::to_string(banned.surnamePairs) +
           " surname pairs (same syllable or an ill word), " + std::to_string(banned.surnameWords) +
           " words a surname makes with a character, " + std::to_string(banned.writtenWords) +
