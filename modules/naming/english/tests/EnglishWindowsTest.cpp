@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -203,18 +204,30 @@ TEST_F(EnglishWindowsTest, ASlowSearchWaitsBehindTheBoxAndAQuickOneDoesNot) {
   EXPECT_TRUE(host.IsIdle());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
-  // A slow search: the box is up while it runs, and gone when RunSearch returns.
+  // A slow search: the box is up while it runs, and gone when RunSearch returns. The search lasts
+  // until the box has been seen rather than a fixed time, so that a busy machine, slow to show the
+  // box, cannot end the search first (the bound only keeps a box that never shows from hanging).
   QString modalDuringWork;
-  QTimer::singleShot(400, [&] {
-    if (QWidget* modal = QApplication::activeModalWidget()) modalDuringWork = modal->objectName();
+  std::atomic<bool> boxSeen = false;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      modalDuringWork = modal->objectName();
+      boxSeen = true;
+      look.stop();
+    }
   });
+  look.start(10);
   bool ran = false;
   naming::RunBehindWaitBox(
       [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!boxSeen && std::chrono::steady_clock::now() < giveUp)
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ran = true;
       },
       nullptr, quick);
+  look.stop();
   EXPECT_TRUE(ran);
   EXPECT_EQ(modalDuringWork, QStringLiteral("CTovinWaiterBox"));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
