@@ -1,6 +1,7 @@
 #include "core/db/NameDbAccess.h"
 
 #include "core/db/DbText.h"
+#include "core/namerules/DbRefusedWords.h"
 #include "platform/strings/StringHelpers.h"
 
 bool CNameDbAccess::GetDictInfo(const std::string& word, CHARACTER& out) {
@@ -74,4 +75,17 @@ bool CNameDbAccess::GetDictStrokes(const std::string& word, SIMPLE_CHARACTER& ou
 bool CNameDbAccess::GetResultNumJiXiong(int number, std::string& luck) {
   return FirstRow("select sJiXion from ResultNum where iNum = ? ", {number},
                   [&](const DbRow& r) { luck = r[0]; });
+}
+
+TableAnswer CNameDbAccess::GetBannedWord(const std::string& word, int places, std::string& heard) {
+  return namerules::DbRefusedWords(db_).GetBannedWord(word, places, heard);
+}
+
+TableAnswer CNameDbAccess::GetRefusedSound(const std::string& toneless, const std::string& toned,
+                                           std::string& heard) {
+  return namerules::DbRefusedWords(db_).GetRefusedSound(toneless, toned, heard);
+}
+
+TableAnswer CNameDbAccess::GetFirstReading(const std::string& ch, std::string& syllable, std::string& tone) {
+  return namerules::DbRefusedWords(db_).GetFirstReading(ch, syllable, tone);
 }

@@ -13,5 +13,9 @@ public:
   bool GetResultTotalTeased(double score, std::string& verdict) override;
   bool GetDictStrokes(const std::string& word, SIMPLE_CHARACTER& out) override;
   bool GetResultNumJiXiong(int number, std::string& luck) override;
-  IDbAccess* Database() override { return db_; }
+  // The refused words, by the statements the naming engine reads them with (namerules::DbRefusedWords).
+  TableAnswer GetBannedWord(const std::string& word, int places, std::string& heard) override;
+  TableAnswer GetRefusedSound(const std::string& toneless, const std::string& toned,
+                              std::string& heard) override;
+  TableAnswer GetFirstReading(const std::string& ch, std::string& syllable, std::string& tone) override;
 };

@@ -33,12 +33,13 @@ public:
   // The four lists (always 5, 4, 4 and 5 items), the scores and the comment of the score. The
   // bonus (of the person's chart) enters the score before it is limited and the comment chosen.
   // A name that reads as a refused word (RefusedReading) keeps its score, and its comment names
-  // the word and calls it no good name. False when the refused words cannot be read: the name
-  // cannot be judged then.
+  // the word and calls it no good name. Whether the band's comment was found: the requests answer
+  // all the same.
   bool FillExplain(const NT_PLATE_INFO& plate, NT_EXPLAIN_INFO& out, int bonus = 0) const;
   // The word the name reads as that the naming engine refuses, by the engine's own test; nothing
-  // for a name that reads as none, or only as a well-known word or name its surname makes (张明);
-  // an unanswered refusal when the database cannot say.
+  // for a name that reads as none, or only as a well-known word or name its surname makes (张明),
+  // and where the database cannot say (one without the refused words): the name test then reports
+  // the name unjudged, where the engine would refuse it.
   std::optional<namerules::Refusal> RefusedReading() const;
 
   // The lists; the first two return what their luck words cost.
@@ -57,8 +58,7 @@ public:
   void FillMobileResult(const NT_PLATE_INFO& plate, NAME_MOBILE_TEST_RESULT& out) const;
 
   // The person requests; false (nothing written) when the person's name has no '-', does not fit
-  // the record or holds a character the dictionary lacks, or the birth date cannot give a chart;
-  // the explanation's also when the name cannot be judged (FillExplain).
+  // the record or holds a character the dictionary lacks, or the birth date cannot give a chart.
   bool FillPersonPlateExp(NtPlateExpInfo& out) const;
   bool FillPersonSimpleInfo(NtSimpleInfo& out) const;
 

@@ -134,15 +134,13 @@ std::optional<namerules::Refusal> CNameFunsHelper::RefusedReading() const {
   const std::vector<std::string> surname = SplitCharacters(name_.sFamilyName);
   if (surname.empty()) return std::nullopt;
   namerules::BannedWordLookup words;
-  words.SetDb(db_->Database());
+  words.SetSource(db_);
   auto refusal = namerules::FindRefusal(words, surname.back(), SplitCharacters(name_.sSecondName));
-  if (refusal && refusal->word.empty() && !refusal->unanswered) return std::nullopt;
+  if (refusal && (refusal->word.empty() || refusal->unanswered)) return std::nullopt;
   return refusal;
 }
 
 bool CNameFunsHelper::FillExplain(const NT_PLATE_INFO& plate, NT_EXPLAIN_INFO& out, int bonus) const {
-  const auto refusal = RefusedReading();
-  if (refusal && refusal->unanswered) return false;
   const PEP_KXNAME& name = plate.pep_kxname;
   const FIVE_PATTERN_NUMS& nums = plate.five_pattern_nums;
   out.iZyAddOrMinus = namerules::WordKindPenalty(name);
@@ -155,11 +153,10 @@ bool CNameFunsHelper::FillExplain(const NT_PLATE_INFO& plate, NT_EXPLAIN_INFO& o
   out.dNameScore = score;
   out.dGejuScore = base;
   out.iThScore = CountSpecialNumbers(nums);
-  if (!refusal) {
-    db_->GetResultTotal(score, out.strNameComments);
-  } else if (db_->GetResultTotalTeased(score, out.strNameComments)) {
-    ReplaceAll(out.strNameComments, kTeasedWordMarker, refusal->word);
-  }
+  const auto refusal = RefusedReading();
+  if (!refusal) return db_->GetResultTotal(score, out.strNameComments);
+  if (!db_->GetResultTotalTeased(score, out.strNameComments)) return false;
+  ReplaceAll(out.strNameComments, kTeasedWordMarker, refusal->word);
   return true;
 }
 

@@ -67,7 +67,7 @@ bool CNameFunsHelper::FillPersonPlateExp(NtPlateExpInfo& out) const {
   NtPlateExpInfo info;
   if (!FillPlate(info.ntPlate)) return false;
   const int bonus = PersonBaziBonus(info.ntPlate.pep_kxname);
-  if (!FillExplain(info.ntPlate, info.ntExplain, bonus)) return false;
+  FillExplain(info.ntPlate, info.ntExplain, bonus);  // as for 2002: a missing comment fails nothing
   info.ntExplain.iBzAddOrMinus = bonus;
   out = std::move(info);
   return true;

@@ -71,7 +71,7 @@ bool CNmTestTopic::GetExplain(IAstroData* in, IAstroData* out) {
   if (!helper.FillPlate(plate)) return false;
   // A fresh record, so the lists always hold exactly their 5, 4, 4 and 5 items.
   NT_EXPLAIN_INFO result;
-  if (!helper.FillExplain(plate, result)) return false;
+  helper.FillExplain(plate, result);              // a comment the bands lack leaves it empty, the rest stands
   result.iBzAddOrMinus = explain->iBzAddOrMinus;  // not part of this request
   *explain = std::move(result);
   return true;

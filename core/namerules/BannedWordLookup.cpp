@@ -1,44 +1,51 @@
 #include "core/namerules/BannedWordLookup.h"
 
-#include "interfaces/db/IDbAccess.h"
+#include <utility>
 
 namespace namerules {
 
 namespace {
 
-// The first cell of the first row of a statement with bound values: refused with that cell as the
-// word when there is a row, not refused when there is none, unanswered when there is no database or
-// the statement fails.
-BannedWordLookup::Answer AskWord(IDbAccess* db, const std::string& sql, const DbParams& params) {
-  DbRowList rows;
-  if (db == nullptr || !db->Query(sql, params, rows)) return {true, true, {}};
-  if (rows.empty()) return {};
-  return {true, false, rows.front()[0]};
-}
-
-// The first of a cell's readings ("zi|zi" holds two).
-std::string FirstReading(const std::string& text) {
-  return text.substr(0, text.find('|'));
+// Refused with the row's word when a row answers, not refused when none does, unanswered when the
+// tables cannot be read.
+BannedWordLookup::Answer AnswerOf(TableAnswer found, std::string heard) {
+  switch (found) {
+    case TableAnswer::kRow:
+      return {true, false, std::move(heard)};
+    case TableAnswer::kNoRow:
+      return {};
+    case TableAnswer::kUnreadable:
+      break;
+  }
+  return {true, true, {}};
 }
 
 }  // namespace
 
+void BannedWordLookup::SetSource(IRefusedWords* source) {
+  SetDb(nullptr);
+  if (source != nullptr) source_ = source;
+}
+
 void BannedWordLookup::SetDb(IDbAccess* db) {
-  db_ = db;
+  source_ = DbRefusedWords(db);
   words_.clear();
   sounds_.clear();
   readings_.clear();
+}
+
+IRefusedWords& BannedWordLookup::Source() {
+  if (auto* own = std::get_if<DbRefusedWords>(&source_)) return *own;
+  return *std::get<IRefusedWords*>(source_);
 }
 
 BannedWordLookup::Answer BannedWordLookup::Word(const std::string& word, int places) {
   std::string key = std::to_string(places) + word;
   const auto kept = words_.find(key);
   if (kept != words_.end()) return kept->second;
-  // The places are tested in the statement, so a word listed twice is refused in those of both
-  // rows, with the word of a row that refuses it.
-  Answer answer =
-      AskWord(db_, "select sWord from DEROGATORYWORD where sBadWord = ? and (iScope & ?) <> 0 limit 1",
-              {word, places});
+  std::string heard;
+  const TableAnswer found = Source().GetBannedWord(word, places, heard);
+  Answer answer = AnswerOf(found, std::move(heard));
   if (!answer.unanswered) words_.emplace(std::move(key), answer);
   return answer;
 }
@@ -46,11 +53,9 @@ BannedWordLookup::Answer BannedWordLookup::Word(const std::string& word, int pla
 BannedWordLookup::Answer BannedWordLookup::Sound(const std::string& toneless, const std::string& toned) {
   const auto kept = sounds_.find(toned);
   if (kept != sounds_.end()) return kept->second;
-  // A sound refused with its tones is the nearer reading where both rows match (mei2 liang2 xin1 as
-  // 没良心, not the toneless 昧良心).
-  Answer answer =
-      AskWord(db_, "select sWord from DEROGATORYSOUND where sSound in (?, ?) order by iTones desc limit 1",
-              {toneless, toned});
+  std::string heard;
+  const TableAnswer found = Source().GetRefusedSound(toneless, toned, heard);
+  Answer answer = AnswerOf(found, std::move(heard));
   if (!answer.unanswered) sounds_.emplace(toned, answer);
   return answer;
 }
@@ -58,13 +63,12 @@ BannedWordLookup::Answer BannedWordLookup::Sound(const std::string& toneless, co
 const BannedWordLookup::Reading* BannedWordLookup::ReadingOf(const std::string& ch) {
   auto kept = readings_.find(ch);
   if (kept == readings_.end()) {
-    DbRowList rows;
-    if (db_ == nullptr || !db_->Query("select sPinYin, sTone from DICTINFO where sJtWord = ?", {ch}, rows))
-      return nullptr;
-    std::optional<Reading> reading;
-    // Of a character listed twice, the later row.
-    if (!rows.empty()) reading = Reading{FirstReading(rows.back()[0]), FirstReading(rows.back()[1])};
-    kept = readings_.emplace(ch, std::move(reading)).first;
+    Reading reading;
+    const TableAnswer found = Source().GetFirstReading(ch, reading.syllable, reading.tone);
+    if (found == TableAnswer::kUnreadable) return nullptr;
+    std::optional<Reading> known;
+    if (found == TableAnswer::kRow) known = std::move(reading);
+    kept = readings_.emplace(ch, std::move(known)).first;
   }
   return kept->second ? &*kept->second : nullptr;
 }

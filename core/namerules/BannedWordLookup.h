@@ -1,13 +1,17 @@
 #pragma once
 // What a name is checked against in the name database: the banned two-character words with the
-// places they are refused in (DEROGATORYWORD), the refused whole-name sounds (DEROGATORYSOUND), each
-// with the refused word a name reading so is heard as, and each character's first reading
-// (DICTINFO). Each is asked by its key when a check first needs it and the answer is kept, so a run
-// reads the few hundred rows its candidates meet, not the list's 330,000 words. Not thread-safe
-// (the engine makes one call at a time; the name test makes one lookup per request).
+// places they are refused in, the refused whole-name sounds, each with the refused word a name
+// reading so is heard as, and each character's first reading, read through IRefusedWords. Each is
+// asked by its key when a check first needs it and the answer is kept, so a run reads the few
+// hundred rows its candidates meet, not the list's 330,000 words. Not thread-safe (the engine makes
+// one call at a time; the name test makes one lookup per request).
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <variant>
+
+#include "core/namerules/DbRefusedWords.h"
+#include "interfaces/db/IRefusedWords.h"
 
 class IDbAccess;
 
@@ -34,7 +38,10 @@ public:
     std::string word;  // the refused word it is heard as (sWord); empty when the row names none
   };
 
-  // Forgets every kept answer and asks `db` (not owned, may be null) from now on.
+  // Forgets every kept answer and asks `source` (not owned, may be null) from now on: the name
+  // test's accessor.
+  void SetSource(IRefusedWords* source);
+  // The same over a name database read directly (`db` not owned, may be null): the engine's road.
   void SetDb(IDbAccess* db);
 
   // Whether `word` is refused in one of `places` (bits above).
@@ -43,11 +50,15 @@ public:
   // jin1") for the sounds refused only with their tones, is refused.
   Answer Sound(const std::string& toneless, const std::string& toned);
   // The first reading of a character (by its simplified form); null when the list lacks it or the
-  // database cannot say. Valid until SetDb.
+  // database cannot say. Valid until SetSource or SetDb.
   const Reading* ReadingOf(const std::string& ch);
 
 private:
-  IDbAccess* db_ = nullptr;
+  IRefusedWords& Source();
+
+  // SetDb's statements over its database (held by value, so that a copied lookup never asks
+  // another lookup's member), or SetSource's source. No database nor source: nothing is answered.
+  std::variant<DbRefusedWords, IRefusedWords*> source_;
   std::unordered_map<std::string, Answer> words_;   // by the places' digit and the word: "6王安"
   std::unordered_map<std::string, Answer> sounds_;  // by the toned sound, which holds the toneless one
   std::unordered_map<std::string, std::optional<Reading>> readings_;

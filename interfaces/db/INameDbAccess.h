@@ -1,12 +1,15 @@
 #pragma once
-// The name result database (type 4): the character dictionary and the name-test verdicts.
-// Every query is false, with its outputs untouched, when no row matches or the database fails.
+// The name result database (type 4): the character dictionary, the name-test verdicts and the
+// refused words (IRefusedWords); the name test reads the database through nothing else.
+// Every query below is false, with its outputs untouched, when no row matches or the database
+// fails; the refused words tell the two apart.
 #include <string>
 
+#include "interfaces/db/IRefusedWords.h"
 #include "interfaces/db/IResultAccessor.h"
 #include "interfaces/records/NameRecords.h"
 
-class INameDbAccess : public IResultAccessor {
+class INameDbAccess : public IResultAccessor, public IRefusedWords {
 public:
   // Fills the dictionary fields of a simplified character; the record's other fields stay.
   virtual bool GetDictInfo(const std::string& word, CHARACTER& out) = 0;
@@ -21,7 +24,4 @@ public:
   virtual bool GetResultTotalTeased(double score, std::string& verdict) = 0;
   virtual bool GetDictStrokes(const std::string& word, SIMPLE_CHARACTER& out) = 0;
   virtual bool GetResultNumJiXiong(int number, std::string& luck) = 0;
-  // The database the accessor reads, for the rules that read it themselves as the naming engine
-  // does (namerules::BannedWordLookup); null before Init.
-  virtual IDbAccess* Database() = 0;
 };

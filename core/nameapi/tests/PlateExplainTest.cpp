@@ -250,22 +250,27 @@ TEST_F(NameApiTest, ANameThatReadsAsARefusedWordIsToldSo) {
   EXPECT_EQ(full.ntExplain.strNameComments, "中平，读来像“前明”");  // the chart's bonus changes the band
 }
 
-// Without the refused words a name cannot be judged: its explanation is refused and the record left
-// as it was, while the plate, which judges nothing, still answers.
-TEST(NameApiRefusedWords, ANameDatabaseWithoutThemCannotExplain) {
+// A name database with the refused words as a bare list (sBadWord only, no refused sounds) cannot
+// say where a word is refused or what it is heard as: the report is the plain one, the score band's
+// comment, and every request answers.
+TEST(NameApiRefusedWords, ADatabaseThatCannotSayGivesThePlainReport) {
   qtv::testing::TempDir dir;
   WriteFixtureNameDb(dir);
-  MakeDb(dir.File("data/NameResult.db"), "drop table DEROGATORYSOUND", "fixture-key");
+  MakeDb(dir.File("data/NameResult.db"),
+         "drop table DEROGATORYSOUND; drop table DEROGATORYWORD; create table DEROGATORYWORD (sBadWord text);"
+         "insert into DEROGATORYWORD values ('钱明')",
+         "fixture-key");
   CDbAccessMgr databases{dir.Path(), dir.File("users"), "fixture-key"};
   CAstroApiMgr api{&databases};
   ASSERT_TRUE(api.Init());
-  PEP_NAME in = Name("张", "明轩");
+  PEP_NAME in = Name("钱", "明");
   NT_EXPLAIN_INFO e;
-  e.strNameComments = "untouched";
-  EXPECT_FALSE(api.Call(kApiNameExplain, &in, &e));
-  EXPECT_EQ(e.strNameComments, "untouched");
-  EXPECT_TRUE(e.vecFivePatternExp.empty());
-  NT_PLATE_INFO plate;
-  EXPECT_TRUE(api.Call(kApiNamePlate, &in, &plate));
+  ASSERT_TRUE(api.Call(kApiNameExplain, &in, &e));
+  EXPECT_EQ(e.strNameComments, "良好");
+  EXPECT_EQ(e.vecFivePatternExp.size(), 5u);
+  PeopleInfo person = Person("钱-明");
+  NtPlateExpInfo full;
+  ASSERT_TRUE(api.Call(kApiPersonPlateExplain, &person, &full));
+  EXPECT_EQ(full.ntExplain.strNameComments, "中平");
   api.UnInit();
 }
