@@ -8,6 +8,7 @@
 
 #include "account/AccountConfig.h"
 #include "account/Digest.h"
+#include "account/EmailAddresses.h"
 #include "account/JsonRead.h"
 #include "account/Packet.h"
 #include "account/Passwords.h"
@@ -65,6 +66,26 @@ constexpr char kPageStyle[] =
     ".fields button:hover{background:linear-gradient(#D4604E,#B0362A)}"
     "#error{grid-column:1/3;margin:0;color:#B0362A}"
     "#result{margin:28px 0;text-align:center}";
+
+// The browser's own check of the e-mail field quotes the address in its bubble, which grows with it:
+// a long one would stand above the field, cut off at the window's top. The quote keeps the ends of a long
+// address and of its domain (which the check quotes alone where its dots are wrong), so the bubble
+// is as short for any address as for an everyday one and always fits under the field. Kept current
+// as the family types, since the browser redraws a bubble that is showing from the field's message.
+constexpr char kShortEmailCheck[] = R"(<script>(function () {
+  var field = document.getElementById('email');
+  function cut(text) { return text.length > 32 ? text.slice(0, 18) + '…' + text.slice(-12) : text; }
+  function shorten() {
+    field.setCustomValidity('');
+    var address = field.value, message = field.validationMessage;
+    [address, address.slice(address.indexOf('@') + 1)].forEach(function (quoted) {
+      if (quoted.length > 32) message = message.split(quoted).join(cut(quoted));
+    });
+    field.setCustomValidity(message);
+  }
+  field.addEventListener('input', shorten);
+  field.addEventListener('invalid', shorten);
+})();</script>)";
 
 std::string Page(const std::string& title, const std::string& body) {
   return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + platform::html::Escape(title) +
@@ -427,6 +448,9 @@ void AccountPlatform::HandleRegister(const httplib::Request& req, httplib::Respo
     std::string password = Field(fields, "password");
     if (auto fault = account::CheckUserName(user); fault != account::UserNameFault::kNone) {
       message = account::UserNameFaultText(fault);
+    } else if (auto emailFault = account::CheckEmailAddress(email);
+               emailFault != account::EmailAddressFault::kNone) {
+      message = account::EmailAddressFaultText(emailFault);
     } else if (auto passwordFault = account::CheckNewPassword(password);
                passwordFault != account::PasswordFault::kNone) {
       message = account::PasswordFaultText(passwordFault);
@@ -453,7 +477,8 @@ void AccountPlatform::HandleRegister(const httplib::Request& req, httplib::Respo
       value(email) +
       ">"
       "<label for=\"password\">密码</label><input type=\"password\" id=\"password\" name=\"password\">"
-      "<button type=\"submit\">注册</button></form>";
+      "<button type=\"submit\">注册</button></form>" +
+      kShortEmailCheck;
   res.set_content(Page("注册账号", form), "text/html; charset=utf-8");
 }
 

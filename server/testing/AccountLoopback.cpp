@@ -102,7 +102,8 @@ bool AccountLoopback::RegisterUser(const std::string& name, const std::string& p
   return RegistrationRefusal(name, password).empty();
 }
 
-std::string AccountLoopback::RegistrationRefusal(const std::string& name, const std::string& password) {
+std::string AccountLoopback::RegistrationRefusal(const std::string& name, const std::string& password,
+                                                 const std::string& email) {
   platform::http::ClientOptions options;
   options.caFile = caFile_;
   platform::http::Client client(options);
@@ -111,7 +112,8 @@ std::string AccountLoopback::RegistrationRefusal(const std::string& name, const 
   request.url = Origin() + "/zuklogin/regemail";
   request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
   request.body = "username=" + zukclient::PercentEncode(name) +
-                 "&password=" + zukclient::PercentEncode(password) + "&email=a%40example.cn";
+                 "&password=" + zukclient::PercentEncode(password) +
+                 "&email=" + zukclient::PercentEncode(email);
   const auto answer = client.Send(request);
   if (answer.status == 303) return "";  // on to the page that says it is done
   if (!answer.Answered()) return "no answer";

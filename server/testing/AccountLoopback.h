@@ -39,9 +39,10 @@ public:
   StatsRowStore& Reports() { return *reports_; }
   // Registers a user through the registration page; true on success.
   bool RegisterUser(const std::string& name, const std::string& password);
-  // The same; "" on success, or why the page refused (its error line, or "no answer", "no reason
-  // given").
-  std::string RegistrationRefusal(const std::string& name, const std::string& password);
+  // The same, with an e-mail address; "" on success, or why the page refused (its error line, or
+  // "no answer", "no reason given").
+  std::string RegistrationRefusal(const std::string& name, const std::string& password,
+                                  const std::string& email = "a@example.cn");
   // Stops serving, as a server that went away: the port closes and connections are refused.
   void Stop();
   // Serves again on the same port with the same data and certificate, as the server back after a

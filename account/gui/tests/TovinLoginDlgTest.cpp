@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "account/AccountConfig.h"
+#include "account/EmailAddresses.h"
 #include "account/RememberedAccounts.h"
 #include "account/Transport.h"
 #include "account/UserNames.h"
@@ -291,13 +292,15 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
               12)
         << "the page on the skin's paper, not " << shown.name().toStdString();
 
-    // Fills the form, marks the page as the one sent and presses Return in its password field.
-    auto submit = [&](const QString& name) {
+    // Fills the form (the e-mail field told of its change, as typing tells it), marks the page as
+    // the one sent and presses Return in its password field.
+    auto submit = [&](const QString& name, const QString& email = QStringLiteral("hmm@example.cn")) {
       browser->setFocus();
       return Evaluate(*browser, QStringLiteral("var f=document.forms[0];f.username.value='%1';"
-                                               "f.email.value='hmm@example.cn';f.password.value='hmm-2024';"
+                                               "f.email.value='%2';f.email.dispatchEvent(new Event('input'));"
+                                               "f.password.value='hmm-2024';"
                                                "f.password.focus();document.body.dataset.sent='1';")
-                                    .arg(name)) &&
+                                    .arg(name, email)) &&
              (QTest::keyClick(browser->focusProxy(), Qt::Key_Return), true);
     };
     // The page that answered the form, once shown: its error line and what its name, e-mail and
@@ -343,57 +346,74 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
     EXPECT_TRUE(boxes.asked.empty()) << boxes.asked.front().text;
     SaveToBuild(Render(*page), QStringLiteral("register-page-refused.png"));
 
-    // The browser's own check of a mistyped e-mail address, with the platform's error line above the
-    // form: its bubble shows whole, under the field, not cut off at the window's top.
-    // Expectations only: the window must close at the end of this look, whatever it finds.
-    const QString fieldRows =
-        Evaluate(*browser,
-                 QStringLiteral("var f=document.forms[0];f.email.value='wangxiaohong1985.beijing.family';"
-                                "f.password.value='hmm-2024';f.password.focus();"
-                                "var r=f.email.getBoundingClientRect();r.top+' '+r.bottom"))
-            .value_or(QVariant())
-            .toString();
-    EXPECT_FALSE(fieldRows.isEmpty());
-    EXPECT_TRUE(WaitForShown(*browser));
-    const QRect view = browser->geometry();
-    const int fieldTop = view.top() + static_cast<int>(fieldRows.section(' ', 0, 0).toDouble());
-    const int fieldBottom = view.top() + static_cast<int>(fieldRows.section(' ', 1, 1).toDouble());
-    // The page as typed, once it holds still.
-    QImage typed = Render(*page);
-    EXPECT_TRUE(webtest::WaitUntil(
-        [&] {
-          const QImage now = Render(*page);
-          return std::exchange(typed, now) == now;
-        },
-        kWaitMs));
-    // The first and the last row of the page that changed since it was typed.
-    auto changedRows = [&](const QImage& shot) {
-      std::pair<int, int> rows{-1, -1};
-      for (int y = view.top(); y <= view.bottom(); ++y)
-        for (int x = view.left(); x <= view.right(); ++x)
-          if (shot.pixel(x, y) != typed.pixel(x, y)) {
-            if (rows.first < 0) rows.first = y;
-            rows.second = y;
-            break;
-          }
-      return rows;
-    };
-    QTest::keyClick(browser->focusProxy(), Qt::Key_Return);
-    // A bubble changes rows above the field or well below it; the field itself takes the focus.
-    std::pair<int, int> rows;
-    EXPECT_TRUE(webtest::WaitUntil(
-        [&] {
-          rows = changedRows(Render(*page));
-          return (rows.first >= 0 && rows.first < fieldTop - 2) || rows.second > fieldBottom + 40;
-        },
-        kWaitMs))
-        << "no bubble came";
-    webtest::RunEventsFor(300);  // the bubble fades in
-    const QImage checked = Render(*page);
-    rows = changedRows(checked);
-    EXPECT_GE(rows.first, fieldTop - 2) << "the bubble stands above the field";
-    EXPECT_LT(rows.second, view.bottom()) << "the bubble runs out of the window";
-    SaveToBuild(checked, QStringLiteral("register-page-email-check.png"));
+    // The browser's own check of a mistyped e-mail address: its bubble shows whole, under the field,
+    // not cut off at the window's top, however long the address it quotes. Each look starts on a
+    // fresh page with the platform's error line above the form: the answer to an address the browser
+    // lets through but no mail can reach, which the platform refuses, saying why, with the name and
+    // the address kept. Expectations only: the window must close at the end of this look, whatever
+    // it finds.
+    const QString tooLong = QString(301, u'w') + QStringLiteral("@example.cn");  // 312 characters
+    const QString family = QStringLiteral("wangxiaohong1985.beijing.family");
+    for (const QString& address :
+         {family, (family + u'.').repeated(3).left(70), (family + u'.').repeated(7).left(198)}) {
+      SCOPED_TRACE(address.size());
+      EXPECT_TRUE(submit(QStringLiteral("韩梅梅"), tooLong));
+      EXPECT_EQ(
+          answered().join(u'|').toStdString(),
+          (QStringList{QString::fromUtf8(account::EmailAddressFaultText(account::EmailAddressFault::kLength)),
+                       QStringLiteral("韩梅梅"), tooLong, QString()})
+              .join(u'|')
+              .toStdString());
+      const QString fieldRows =
+          Evaluate(*browser, QStringLiteral("var f=document.forms[0];f.email.value='%1';"
+                                            "f.email.dispatchEvent(new Event('input'));"
+                                            "f.password.value='hmm-2024';f.password.focus();"
+                                            "var r=f.email.getBoundingClientRect();r.top+' '+r.bottom")
+                                 .arg(address))
+              .value_or(QVariant())
+              .toString();
+      EXPECT_FALSE(fieldRows.isEmpty());
+      EXPECT_TRUE(WaitForShown(*browser));
+      const QRect view = browser->geometry();
+      const int fieldTop = view.top() + static_cast<int>(fieldRows.section(' ', 0, 0).toDouble());
+      const int fieldBottom = view.top() + static_cast<int>(fieldRows.section(' ', 1, 1).toDouble());
+      // The page as typed, once it holds still.
+      QImage typed = Render(*page);
+      EXPECT_TRUE(webtest::WaitUntil(
+          [&] {
+            const QImage now = Render(*page);
+            return std::exchange(typed, now) == now;
+          },
+          kWaitMs));
+      // The first and the last row of the page that changed since it was typed.
+      auto changedRows = [&](const QImage& shot) {
+        std::pair<int, int> rows{-1, -1};
+        for (int y = view.top(); y <= view.bottom(); ++y)
+          for (int x = view.left(); x <= view.right(); ++x)
+            if (shot.pixel(x, y) != typed.pixel(x, y)) {
+              if (rows.first < 0) rows.first = y;
+              rows.second = y;
+              break;
+            }
+        return rows;
+      };
+      QTest::keyClick(browser->focusProxy(), Qt::Key_Return);
+      // A bubble changes rows above the field or well below it; the field itself takes the focus.
+      std::pair<int, int> rows;
+      EXPECT_TRUE(webtest::WaitUntil(
+          [&] {
+            rows = changedRows(Render(*page));
+            return (rows.first >= 0 && rows.first < fieldTop - 2) || rows.second > fieldBottom + 40;
+          },
+          kWaitMs))
+          << "no bubble came";
+      webtest::RunEventsFor(300);  // the bubble fades in
+      const QImage checked = Render(*page);
+      rows = changedRows(checked);
+      EXPECT_GE(rows.first, fieldTop - 2) << "the bubble stands above the field";
+      EXPECT_LT(rows.second, view.bottom()) << "the bubble runs out of the window";
+      SaveToBuild(checked, QStringLiteral("register-page-email-check-%1.png").arg(address.size()));
+    }
 
     ASSERT_TRUE(submit(QStringLiteral("韩梅梅")));
     closed = webtest::WaitUntil([&] { return !page->isVisible(); }, kWaitMs);
