@@ -58,7 +58,7 @@ public:
   // NameAllowed of a one- or two-character given name (`second` empty for one).
   bool PairAllowed(const std::string& first, const std::string& second) const;
   // Whether a fixed given character reads as a refused word with the surname's last character
-  // (吴子 as 无子, 孙紫 as 孙子; a fixed second character of the surname's own syllable): then every
+  // (吴赖 as 无赖, 孙紫 as 孙子; a fixed second character of the surname's own syllable): then every
   // name of the road would, and the request finds none.
   bool FixedCharClashesWithSurname() const;
   // PairAllowed, and not two characters of one syllable: the test of the pools' pairs.

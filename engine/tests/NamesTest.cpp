@@ -168,7 +168,7 @@ TEST_F(NamesTest, SurnameWordsAndEchoesRefuseNamesOnEveryRoad) {
 }
 
 // A fixed character that reads as a banned word with the surname would put the clash into every
-// name of its road (吴子 as 无子): the request finds no names, on the two-character roads and the
+// name of its road (吴赖 as 无赖): the request finds no names, on the two-character roads and the
 // three-character one alike. Right after the surname a word of scope 2 clashes; in the second
 // place only an echo of the surname's syllable (scope 4) does.
 TEST_F(NamesTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
