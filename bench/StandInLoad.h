@@ -33,13 +33,18 @@ inline std::string Head(int port, const std::string& method, const std::string& 
          "\r\nConnection: close\r\n\r\n";
 }
 
-// One request from `source`; its status, 0 when no answer came.
-inline int Ask(int port, const std::string& source, const std::string& method, const std::string& path,
-               const std::string& type = "application/json", const std::string& body = {}) {
+// One request from `source`; its status, 0 when no answer came within `timeoutMs`.
+inline int AskRequest(int port, const std::string& source, const std::string& request,
+                      int timeoutMs = 10000) {
   RawTlsClient client;
   if (!client.Connect(source, port) || !client.Handshake()) return 0;
-  if (!client.Send(Head(port, method, path, type, body.size()) + body)) return 0;
-  return StatusOf(client.ReadAnswer(10000));
+  if (!client.Send(request)) return 0;
+  return StatusOf(client.ReadAnswer(timeoutMs));
+}
+
+inline int Ask(int port, const std::string& source, const std::string& method, const std::string& path,
+               const std::string& type = "application/json", const std::string& body = {}) {
+  return AskRequest(port, source, Head(port, method, path, type, body.size()) + body);
 }
 
 inline std::string PacketInit() {
@@ -59,21 +64,29 @@ inline constexpr const char* kOwnerPassword = "proof";
 inline constexpr const char* kSmallPostNames[kSmallPostKinds] = {"packet init", "/login", "crash report",
                                                                  "statistics batch"};
 
-inline int SmallPost(int port, const std::string& source, int kind) {
+// The request of one of them, whole.
+inline std::string SmallPostRequest(int port, int kind) {
+  auto request = [port](const std::string& path, const std::string& type, const std::string& body) {
+    return Head(port, "POST", path, type, body.size()) + body;
+  };
   switch (kind % kSmallPostKinds) {
     case 0:
-      return Ask(port, source, "POST", "/Packet/Default.ashx", "application/octet-stream", PacketInit());
+      return request("/Packet/Default.ashx", "application/octet-stream", PacketInit());
     case 1:
-      return Ask(port, source, "POST", "/login", "application/json",
-                 std::string(R"({"username":")") + kOwner + R"(","password":")" + kOwnerPassword + "\"}");
+      return request("/login", "application/json",
+                     std::string(R"({"username":")") + kOwner + R"(","password":")" + kOwnerPassword + "\"}");
     case 2:
-      return Ask(port, source, "POST", server::CrashReports::kPath, "multipart/form-data; boundary=XyZ",
-                 "--XyZ\r\nContent-Disposition: form-data; name=\"log\"; filename=\"f\"\r\n\r\n"
-                 "QarnTovin stopped at 0x0040\r\n--XyZ--\r\n");
+      return request(server::CrashReports::kPath, "multipart/form-data; boundary=XyZ",
+                     "--XyZ\r\nContent-Disposition: form-data; name=\"log\"; filename=\"f\"\r\n\r\n"
+                     "QarnTovin stopped at 0x0040\r\n--XyZ--\r\n");
     default:
-      return Ask(port, source, "POST", std::string(server::StatsCollector::kPathPrefix) + "k1",
-                 "application/json", R"({"data":[{"c":3}]})");
+      return request(std::string(server::StatsCollector::kPathPrefix) + "k1", "application/json",
+                     R"({"data":[{"c":3}]})");
   }
+}
+
+inline int SmallPost(int port, const std::string& source, int kind) {
+  return AskRequest(port, source, SmallPostRequest(port, kind));
 }
 
 // How requests fared against the answer each gets from the server when it is idle: a 503 (the

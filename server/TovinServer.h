@@ -44,6 +44,9 @@ public:
   httplib::Server& Http() { return listener_.Http(); }
   // The memory of the bodies being read (tests read what it holds and drive its clock).
   platform::listener::BodyBudget& BodyMemory() { return listener_.BodyMemory(); }
+  // Judges the connections' deadlines, their answers' progress and the body memory by another clock
+  // (a test drives its own).
+  void SetClock(platform::listener::ConnectionHub::Clock clock) { listener_.SetClock(std::move(clock)); }
 
 private:
   platform::listener::HttpsListener listener_;

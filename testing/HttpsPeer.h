@@ -23,6 +23,8 @@ public:
   // Serves on a thread of its own until the peer goes. False when it could not bind.
   bool Start() { return listener_.Start("127.0.0.1", 0); }
   int Port() const { return listener_.Port(); }
+  // The listener's deadlines and body memory by a clock the test drives.
+  void SetClock(platform::listener::ConnectionHub::Clock clock) { listener_.SetClock(std::move(clock)); }
   // "https://127.0.0.1:<port>"
   std::string Origin() const;
   const std::string& CaFile() const { return certificate_.certFile; }

@@ -28,17 +28,21 @@ int64_t BodyBudget::Now() const {
   return clock_ ? clock_() : platform::SteadyMs();
 }
 
-void BodyBudget::Begin(Id id, const std::string& address, const std::string& network, uint64_t declared) {
-  std::lock_guard lock(mutex_);
-  if (auto old = bodies_.find(id); old != bodies_.end()) Drop(old);
-  const int64_t now = Now();
-  Body& body = bodies_[id];
+BodyBudget::Body BodyBudget::Fresh(const std::string& address, const std::string& network, uint64_t declared,
+                                   int64_t now) const {
+  Body body;
   body.address = address;
   body.network = network;
   body.declared = declared;
   body.startMs = body.lastByteMs = body.bankedAtMs = now;
-  // Its first moments say little of its pace: it starts with a full window's credit.
   body.bankedMilli = limits_.minBodyRate * limits_.bodyPaceWindowMs;
+  return body;
+}
+
+void BodyBudget::Begin(Id id, const std::string& address, const std::string& network, uint64_t declared) {
+  std::lock_guard lock(mutex_);
+  if (auto old = bodies_.find(id); old != bodies_.end()) Drop(old);
+  bodies_[id] = Fresh(address, network, declared, Now());
 }
 
 int64_t BodyBudget::BankedMilli(const Body& body, int64_t now) const {
@@ -46,9 +50,15 @@ int64_t BodyBudget::BankedMilli(const Body& body, int64_t now) const {
       0, body.bankedMilli - limits_.minBodyRate * std::max<int64_t>(0, now - body.bankedAtMs));
 }
 
+void BodyBudget::Bank(Body& body, uint64_t bytes, int64_t now) const {
+  body.bankedMilli = std::min(BankedMilli(body, now) + static_cast<int64_t>(bytes) * 1000,
+                              limits_.minBodyRate * limits_.bodyPaceWindowMs);
+  body.bankedAtMs = body.lastByteMs = now;
+}
+
 bool BodyBudget::IdleOrBehind(const Body& body, int64_t now) const {
   return BankedMilli(body, now) == 0 ||
-         JudgeBody(limits_, body.held, now - body.startMs, now - body.lastByteMs) == BodyStanding::Behind;
+         JudgeBody(limits_, body.moved, now - body.startMs, now - body.lastByteMs) == BodyStanding::Behind;
 }
 
 bool BodyBudget::Hold(Id id, uint64_t received, std::vector<Id>* ended) {
@@ -60,10 +70,12 @@ bool BodyBudget::Hold(Id id, uint64_t received, std::vector<Id>* ended) {
   // Judged before these bytes count, or a byte now and then would always look like a body sending.
   const bool idle = IdleOrBehind(body, now);
   const size_t need = received - body.held;
-  body.bankedMilli = std::min(BankedMilli(body, now) + static_cast<int64_t>(need) * 1000,
-                              limits_.minBodyRate * limits_.bodyPaceWindowMs);
-  body.bankedAtMs = body.lastByteMs = now;
+  Bank(body, need, now);
+  body.moved = received;
+  return Book(body, need, idle, now, ended);
+}
 
+bool BodyBudget::Book(Body& body, size_t need, bool idle, int64_t now, std::vector<Id>* ended) {
   std::vector<Id> chosen;
   Freed freed;
   for (Short share; (share = ShortOf(body, need, freed)) != Short::None;) {
@@ -84,6 +96,26 @@ bool BodyBudget::Hold(Id id, uint64_t received, std::vector<Id>* ended) {
   byAddress_[body.address] += need;
   byNetwork_[body.network] += need;
   return true;
+}
+
+bool BodyBudget::Answer(Id id, const std::string& address, const std::string& network, uint64_t bytes,
+                        std::vector<Id>* ended) {
+  std::lock_guard lock(mutex_);
+  if (auto old = bodies_.find(id); old != bodies_.end()) Drop(old);
+  const int64_t now = Now();
+  Body& answer = bodies_[id] = Fresh(address, network, bytes, now);
+  answer.stage = Stage::Answering;
+  if (Book(answer, bytes, false, now, ended)) return true;
+  bodies_.erase(id);
+  return false;
+}
+
+void BodyBudget::Sent(Id id, uint64_t bytes) {
+  std::lock_guard lock(mutex_);
+  auto it = bodies_.find(id);
+  if (it == bodies_.end() || bytes == 0) return;
+  Bank(it->second, bytes, Now());
+  it->second.moved += bytes;
 }
 
 size_t BodyBudget::HeldBy(const std::unordered_map<std::string, size_t>& table,
@@ -122,7 +154,7 @@ const std::pair<const BodyBudget::Id, BodyBudget::Body>* BodyBudget::Victim(cons
   Rank bestRank{};
   for (const auto& entry : bodies_) {
     const Body& other = entry.second;
-    if (&other == &body || other.whole || other.held == 0) continue;
+    if (&other == &body || other.stage == Stage::Handling || other.held == 0) continue;
     if (share == Short::Address && other.address != body.address) continue;
     if (share == Short::Network && other.network != body.network) continue;
     if (std::find(chosen.begin(), chosen.end(), entry.first) != chosen.end()) continue;
@@ -142,7 +174,15 @@ const std::pair<const BodyBudget::Id, BodyBudget::Body>* BodyBudget::Victim(cons
 
 void BodyBudget::Whole(Id id) {
   std::lock_guard lock(mutex_);
-  if (auto it = bodies_.find(id); it != bodies_.end()) it->second.whole = true;
+  if (auto it = bodies_.find(id); it != bodies_.end()) it->second.stage = Stage::Waiting;
+}
+
+bool BodyBudget::Handle(Id id) {
+  std::lock_guard lock(mutex_);
+  auto it = bodies_.find(id);
+  if (it == bodies_.end()) return false;
+  it->second.stage = Stage::Handling;
+  return true;
 }
 
 void BodyBudget::Release(Id id) {

@@ -15,6 +15,10 @@
 // would not make room, and none for a body that is idle or behind itself. A body sent almost whole
 // at once and then a byte at a time thus holds its memory for a few seconds, not until its deadline;
 // one sending at the minimum rate keeps it while its network holds no more than the newcomer's.
+// A whole body waiting for a worker stays among them (it has stopped sending, so it falls behind as it
+// waits); only one a worker is handling is never ended. The answers waiting for their clients are
+// booked the same way, as bodies of their size judged by the pace their clients read them at: a
+// client that stops reading holds its answer's memory no longer than a body that stops sending.
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -57,23 +61,38 @@ public:
   // its own would, are ended to make room: their memory is taken back and their ids added to `ended`
   // (the caller closes them). False when no room can be made: the body is to be refused.
   bool Hold(Id id, uint64_t received, std::vector<Id>* ended);
-  // The body is whole and goes to be handled: it keeps its memory until Release and is not ended.
+  // The body is whole and waits for a worker: it keeps its memory, and may still be ended (above).
   void Whole(Id id);
-  // The body's memory back (handled, refused, closed); it is forgotten. Any id may be released.
+  // A worker takes the body: it keeps its memory until Answer or Release and is not ended. False when
+  // it was ended while it waited (the caller refuses its request).
+  bool Handle(Id id);
+  // The answer of `bytes` to the request of `id` waits for its client: it takes the place of the
+  // request's body, if any, booked as a body whose bytes all came just now and making room as Hold
+  // does; from here on it is judged by the pace its client reads it at (Sent). False when no room
+  // can be made: the answer is not to be kept.
+  bool Answer(Id id, const std::string& address, const std::string& network, uint64_t bytes,
+              std::vector<Id>* ended);
+  // `bytes` more of the answer of `id` have gone to its client.
+  void Sent(Id id, uint64_t bytes);
+  // The body's memory back (handled, refused, closed; or its answer gone); it is forgotten. Any id may
+  // be released.
   void Release(Id id);
 
   size_t Held() const;  // all the bodies' together
 
 private:
+  // A body is read, then waits for a worker, is handled, and its answer waits for its client.
+  enum class Stage { Reading, Waiting, Handling, Answering };
   struct Body {
     std::string address, network;
     uint64_t declared = 0;
-    size_t held = 0;  // booked: every byte arrived so far
+    size_t held = 0;     // booked: every byte arrived so far, or the whole answer
+    uint64_t moved = 0;  // what its pace is judged by: the bytes arrived, or of an answer those sent
     int64_t startMs = 0, lastByteMs = 0;
-    // The pace credit, in thousandths of a byte, as it stood at bankedAtMs: arrivals add to it up to
-    // what minBodyRate asks of bodyPaceWindowMs, time spends it at minBodyRate.
+    // The pace credit, in thousandths of a byte, as it stood at bankedAtMs: bytes moved add to it up
+    // to what minBodyRate asks of bodyPaceWindowMs, time spends it at minBodyRate.
     int64_t bankedMilli = 0, bankedAtMs = 0;
-    bool whole = false;
+    Stage stage = Stage::Reading;
   };
   // What a body's booking would be past, the narrowest first.
   enum class Short { None, Address, Network, Budget };
@@ -87,7 +106,12 @@ private:
                        const std::unordered_map<std::string, size_t>& freed, const std::string& key);
 
   int64_t Now() const;
+  // A body that starts now with a full window's credit: its first moments say little of its pace.
+  Body Fresh(const std::string& address, const std::string& network, uint64_t declared, int64_t now) const;
   int64_t BankedMilli(const Body& body, int64_t now) const;
+  void Bank(Body& body, uint64_t bytes, int64_t now) const;
+  // Books `need` more bytes for the body, ending others to make room (none when it is `idle` itself).
+  bool Book(Body& body, size_t need, bool idle, int64_t now, std::vector<Id>* ended);
   bool IdleOrBehind(const Body& body, int64_t now) const;
   Short ShortOf(const Body& body, size_t need, const Freed& freed) const;
   // The body to end for `body`'s booking of `need` past `share`, or null: one idle or behind of the

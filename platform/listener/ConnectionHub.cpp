@@ -32,6 +32,7 @@ constexpr size_t kReadChunk = 16 * 1024;
 constexpr int kDrainMs = 2000;
 constexpr int kSweepMs = 100;
 constexpr int kCatchUpMs = 100;
+constexpr char kBusy[] = "服务器繁忙，请稍后再试";
 
 // Our threads write to sockets the peer may have closed: that must be an error, not a signal.
 void BlockBrokenPipe() {
@@ -132,7 +133,7 @@ std::string ClientNetworkKey(const std::string& address, int ipv4Bits, int ipv6B
   return cut.first + "/" + std::to_string(cut.bits);
 }
 
-enum class Phase { Handshake, Head, Body, Draining };
+enum class Phase { Handshake, Head, Body, Answering, Draining };
 
 struct Connection {
   ~Connection() {
@@ -155,23 +156,28 @@ struct Connection {
   uint64_t arrival = 0;  // its place among the connections a newcomer may displace; 0: not among them
   int tier = 0;          // which of them, when among them
   int64_t deadline = 0;
-  int64_t bodyStartMs = 0;  // when the head was whole
-  int64_t lastByteMs = 0;   // when the body last moved
+  int64_t bodyStartMs = 0;  // when the head was whole, or when the answer began
+  int64_t lastByteMs = 0;   // when the body, or the answer, last moved
   uint32_t watching = 0;    // events registered with epoll; 0 when not registered
   int requests = 0;
+  std::string answer;  // written by the worker, sent by the reader as the client takes it
+  size_t answerSent = 0;
+  bool closeAfterAnswer = false;
+  bool bodyEnded = false;  // its body was ended while it waited for a worker: it is refused
+
+  bool HasBody() const { return head.chunked || head.contentLength > 0; }
 };
 
 namespace {
 
-// What the server reads a request from and writes its answer to: the request's bytes, all
-// received already, and the TLS connection with a deadline for the answer.
+// What the server reads a request from and writes its answer to: the request's bytes, all received
+// already, and the answer kept with the connection, which the reader sends.
 class RequestStream : public httplib::Stream {
 public:
-  RequestStream(Connection& conn, int64_t deadline, const std::atomic<bool>& stopping)
-      : conn_(conn), deadline_(deadline), stopping_(stopping) {}
+  explicit RequestStream(Connection& conn) : conn_(conn) {}
 
   bool is_readable() const override { return offset_ < conn_.request.size(); }
-  bool is_writable() const override { return !broken_; }
+  bool is_writable() const override { return true; }
 
   ssize_t read(char* ptr, size_t size) override {
     const size_t n = std::min(size, conn_.request.size() - offset_);
@@ -181,28 +187,8 @@ public:
   }
 
   ssize_t write(const char* ptr, size_t size) override {
-    size_t done = 0;
-    while (!broken_ && done < size) {
-      ERR_clear_error();
-      const int n =
-          SSL_write(conn_.ssl, ptr + done, static_cast<int>(std::min<size_t>(size - done, INT_MAX)));
-      if (n > 0) {
-        done += static_cast<size_t>(n);
-        continue;
-      }
-      const int error = SSL_get_error(conn_.ssl, n);
-      const short events = error == SSL_ERROR_WANT_READ    ? POLLIN
-                           : error == SSL_ERROR_WANT_WRITE ? POLLOUT
-                                                           : 0;
-      const int64_t left = deadline_ - platform::SteadyMs();
-      if (!events || left <= 0 || stopping_) {
-        broken_ = true;
-        break;
-      }
-      pollfd p{conn_.fd, events, 0};
-      poll(&p, 1, static_cast<int>(std::min<int64_t>(left, 100)));
-    }
-    return broken_ ? -1 : static_cast<ssize_t>(size);
+    conn_.answer.append(ptr, size);
+    return static_cast<ssize_t>(size);
   }
 
   void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -220,14 +206,9 @@ public:
 
   socket_t socket() const override { return conn_.fd; }
 
-  bool Broken() const { return broken_; }
-
 private:
   Connection& conn_;
   size_t offset_ = 0;
-  int64_t deadline_;
-  const std::atomic<bool>& stopping_;
-  bool broken_ = false;
 };
 
 }  // namespace
@@ -237,6 +218,17 @@ ConnectionHub::ConnectionHub(SSL_CTX* context, ConnectionLimits limits, Handler 
 
 ConnectionHub::~ConnectionHub() {
   Stop();
+}
+
+void ConnectionHub::SetClock(Clock clock) {
+  budget_.SetClock(clock);
+  std::lock_guard lock(clockMutex_);
+  clock_ = std::move(clock);
+}
+
+int64_t ConnectionHub::Now() const {
+  std::lock_guard lock(clockMutex_);
+  return clock_ ? clock_() : platform::SteadyMs();
 }
 
 void ConnectionHub::SetBodyLimit(const std::string& prefix, size_t bytes) {
@@ -265,8 +257,10 @@ void ConnectionHub::Start() {
   int workers = limits_.workers;
   if (workers <= 0) workers = std::max(4, static_cast<int>(std::thread::hardware_concurrency()));
   const int heavyWorkers = limits_.heavyWorkers > 0 ? limits_.heavyWorkers : std::max(2, workers / 2);
-  heavyJobs_.byAddress = true;
-  heavyJobs_.perAddress =
+  // An address keeps at most half of either kind busy, and a network of many addresses no more.
+  plainJobs_.perAddress = plainJobs_.perNetwork =
+      limits_.workersPerAddress > 0 ? limits_.workersPerAddress : std::max(1, workers / 2);
+  heavyJobs_.perAddress = heavyJobs_.perNetwork =
       limits_.heavyWorkersPerAddress > 0 ? limits_.heavyWorkersPerAddress : std::max(1, heavyWorkers / 2);
   for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { WorkerLoop(plainJobs_); });
   for (int i = 0; i < heavyWorkers; ++i) workers_.emplace_back([this] { WorkerLoop(heavyJobs_); });
@@ -328,13 +322,8 @@ void ConnectionHub::Adopt(int fd) {
     Finish(std::move(conn));
     return;
   }
-  conn->deadline = platform::SteadyMs() + limits_.headDeadlineMs;
-  {
-    std::lock_guard lock(mutex_);
-    inbox_.push_back(std::move(conn));
-  }
-  const uint64_t one = 1;
-  [[maybe_unused]] auto ignored = write(wake_, &one, sizeof one);
+  conn->deadline = Now() + limits_.headDeadlineMs;
+  Return(std::move(conn));
 }
 
 // ---- the reader thread
@@ -354,13 +343,10 @@ void ConnectionHub::ReaderLoop() {
       auto it = open_.find(fd);
       if (it == open_.end()) continue;
       Connection* conn = it->second.get();
-      if (conn->phase == Phase::Draining) {
+      if (conn->phase == Phase::Draining)
         Drain(conn);
-        continue;
-      }
-      Step step = Pump(conn);
-      if (step == Step::Ready) Dispatch(conn);
-      if (step == Step::Closed) Finish(Forget(conn));
+      else
+        Settle(conn, conn->phase == Phase::Answering ? Flush(conn) : Pump(conn));
     }
     TakeInbox();
     SweepDeadlines();
@@ -387,6 +373,17 @@ void ConnectionHub::Watch(Connection* conn, uint32_t events) {
   conn->watching = events;
 }
 
+ConnectionHub::Step ConnectionHub::WaitFor(Connection* conn, int result) {
+  const int error = SSL_get_error(conn->ssl, result);
+  if (error == SSL_ERROR_WANT_READ)
+    Watch(conn, EPOLLIN);
+  else if (error == SSL_ERROR_WANT_WRITE)
+    Watch(conn, EPOLLOUT);
+  else
+    return Step::Closed;
+  return Step::Wait;
+}
+
 void ConnectionHub::TakeInbox() {
   std::vector<std::unique_ptr<Connection>> arrived;
   {
@@ -396,16 +393,23 @@ void ConnectionHub::TakeInbox() {
   std::vector<Connection*> newcomers;
   for (auto& owned : arrived) {
     Connection* conn = owned.get();
-    const bool fresh = conn->requests == 0;
     open_[conn->fd] = std::move(owned);
-    if (!fresh) MayDisplace(conn, kWaiting);
-    // A returning connection may hold the next request already.
-    Step step = Pump(conn);
-    if (step == Step::Ready) Dispatch(conn);
-    if (step == Step::Closed) Finish(Forget(conn));
-    if (step == Step::Wait && fresh) newcomers.push_back(conn);
+    if (conn->bodyEnded) {
+      Refuse(conn, 503, kBusy);
+    } else if (conn->phase == Phase::Answering) {
+      Settle(conn, Answer(conn));
+    } else {
+      const Step step = Pump(conn);
+      Settle(conn, step);
+      if (step == Step::Wait) newcomers.push_back(conn);
+    }
   }
   Displace(newcomers);
+}
+
+void ConnectionHub::Settle(Connection* conn, Step step) {
+  if (step == Step::Ready) Dispatch(conn);
+  if (step == Step::Closed) Finish(Forget(conn));
 }
 
 void ConnectionHub::Displaceable::Add(Connection* conn) {
@@ -438,8 +442,10 @@ void ConnectionHub::MayNotDisplace(Connection* conn) {
 }
 
 void ConnectionHub::Judge(Connection* conn, int64_t now) {
-  switch (JudgeBody(limits_, conn->in.size() - conn->head.headBytes, now - conn->bodyStartMs,
-                    now - conn->lastByteMs)) {
+  // An answer is judged by the pace its client takes it at, as a body by the pace it is sent at.
+  const size_t moved =
+      conn->phase == Phase::Answering ? conn->answerSent : conn->in.size() - conn->head.headBytes;
+  switch (JudgeBody(limits_, moved, now - conn->bodyStartMs, now - conn->lastByteMs)) {
     case BodyStanding::Kept:
       MayNotDisplace(conn);
       break;
@@ -479,20 +485,10 @@ void ConnectionHub::Displace(const std::vector<Connection*>& newcomers) {
 }
 
 ConnectionHub::Step ConnectionHub::Pump(Connection* conn) {
-  auto wait = [&](int result) {
-    const int error = SSL_get_error(conn->ssl, result);
-    if (error == SSL_ERROR_WANT_READ)
-      Watch(conn, EPOLLIN);
-    else if (error == SSL_ERROR_WANT_WRITE)
-      Watch(conn, EPOLLOUT);
-    else
-      return Step::Closed;
-    return Step::Wait;
-  };
   if (conn->phase == Phase::Handshake) {
     ERR_clear_error();
     const int result = SSL_accept(conn->ssl);
-    if (result != 1) return wait(result);
+    if (result != 1) return WaitFor(conn, result);
     conn->phase = Phase::Head;
   }
   for (;;) {
@@ -501,9 +497,9 @@ ConnectionHub::Step ConnectionHub::Pump(Connection* conn) {
     char buffer[kReadChunk];
     ERR_clear_error();
     const int n = SSL_read(conn->ssl, buffer, sizeof buffer);
-    if (n <= 0) return wait(n);
+    if (n <= 0) return WaitFor(conn, n);
     conn->in.append(buffer, static_cast<size_t>(n));
-    conn->lastByteMs = platform::SteadyMs();
+    conn->lastByteMs = Now();
     if (conn->phase == Phase::Body) Judge(conn, conn->lastByteMs);
   }
 }
@@ -551,14 +547,14 @@ ConnectionHub::Step ConnectionHub::Advance(Connection* conn) {
     conn->head = std::move(head);
     conn->chunks = ChunkScanner();
     conn->phase = Phase::Body;
-    conn->bodyStartMs = conn->lastByteMs = platform::SteadyMs();
+    conn->bodyStartMs = conn->lastByteMs = Now();
     conn->deadline += static_cast<int64_t>(expected) * 1000 / std::max<int64_t>(limits_.minBodyRate, 1);
   }
 
   std::string_view body = std::string_view(conn->in).substr(conn->head.headBytes);
   // Memory is booked as the body arrives: a head that declares a large body holds none of it.
   if (!Hold(conn, body.size())) {
-    Refuse(conn, 503, "服务器繁忙，请稍后再试");
+    Refuse(conn, 503, kBusy);
     return Step::Wait;
   }
   size_t end = 0;
@@ -604,7 +600,7 @@ void ConnectionHub::Refuse(Connection* conn, int status, const char* message) {
   conn->phase = Phase::Draining;
   conn->in.clear();
   conn->in.shrink_to_fit();
-  conn->deadline = platform::SteadyMs() + kDrainMs;
+  conn->deadline = Now() + kDrainMs;
   Watch(conn, EPOLLIN);
 }
 
@@ -619,15 +615,19 @@ void ConnectionHub::Drain(Connection* conn) {
 }
 
 void ConnectionHub::SweepDeadlines() {
-  const int64_t now = platform::SteadyMs();
-  if (now - lastSweepMs_ < kSweepMs) return;
-  lastSweepMs_ = now;
+  // Swept every so often in real time, judged by the hub's clock (which a test may drive).
+  const int64_t real = platform::SteadyMs();
+  if (real - lastSweepMs_ < kSweepMs) return;
+  lastSweepMs_ = real;
+  const int64_t now = Now();
   std::vector<Connection*> expired;
   for (const auto& [fd, conn] : open_) {
-    const int64_t quiet = conn->phase == Phase::Body ? now - conn->lastByteMs : 0;
-    if (now >= conn->deadline || quiet >= limits_.bodyStallMs)
+    const bool answering = conn->phase == Phase::Answering;
+    const bool moving = answering || conn->phase == Phase::Body;
+    const int64_t quiet = moving ? now - conn->lastByteMs : 0;
+    if (now >= conn->deadline || quiet >= (answering ? limits_.answerStallMs : limits_.bodyStallMs))
       expired.push_back(conn.get());
-    else if (conn->phase == Phase::Body)
+    else if (moving)
       Judge(conn.get(), now);
   }
   for (Connection* conn : expired) Finish(Forget(conn));
@@ -637,8 +637,7 @@ void ConnectionHub::Dispatch(Connection* conn) {
   // What a route may carry is what it may cost: a body on the routes allowed bodies larger than the
   // default waits for workers of their own. A request without one (the share pages' GETs) costs no
   // more than any other.
-  const bool body = conn->head.chunked || conn->head.contentLength > 0;
-  Jobs& jobs = body && conn->bodyLimit > limits_.defaultBodyLimit ? heavyJobs_ : plainJobs_;
+  Jobs& jobs = conn->HasBody() && conn->bodyLimit > limits_.defaultBodyLimit ? heavyJobs_ : plainJobs_;
   budget_.Whole(conn->fd);
   auto owned = Forget(conn);
   {
@@ -649,36 +648,73 @@ void ConnectionHub::Dispatch(Connection* conn) {
 }
 
 void ConnectionHub::Jobs::Push(std::unique_ptr<Connection> conn) {
-  const std::string key = byAddress ? conn->addressKey : std::string();
-  auto& mine = waiting[key];
-  if (mine.empty()) turns.push_back(key);
+  auto [network, fresh] = waiting.try_emplace(conn->networkKey);
+  if (fresh) turns.push_back(conn->networkKey);
+  auto& mine = network->second.byAddress[conn->addressKey];
+  if (mine.empty()) network->second.turns.push_back(conn->addressKey);
   mine.push_back(std::move(conn));
 }
 
-std::unique_ptr<Connection> ConnectionHub::Jobs::Take(std::string* key) {
+std::unique_ptr<Connection> ConnectionHub::Jobs::Take() {
+  auto busy = [](const std::map<std::string, int>& table, const std::string& key) {
+    auto use = table.find(key);
+    return use == table.end() ? 0 : use->second;
+  };
   for (auto turn = turns.begin(); turn != turns.end(); ++turn) {
-    if (perAddress > 0) {
-      auto use = busy.find(*turn);
-      if (use != busy.end() && use->second >= perAddress) continue;
+    if (busy(busyNetworks, *turn) >= perNetwork) continue;
+    const std::string network = *turn;
+    Network& waits = waiting.at(network);
+    for (auto next = waits.turns.begin(); next != waits.turns.end(); ++next) {
+      if (busy(busyAddresses, *next) >= perAddress) continue;
+      const std::string address = *next;
+      auto mine = waits.byAddress.find(address);
+      auto conn = std::move(mine->second.front());
+      mine->second.pop_front();
+      // Its next request, and its network's, after everyone else's.
+      waits.turns.erase(next);
+      if (mine->second.empty())
+        waits.byAddress.erase(mine);
+      else
+        waits.turns.push_back(address);
+      turns.erase(turn);
+      if (waits.byAddress.empty())
+        waiting.erase(network);
+      else
+        turns.push_back(network);
+      ++busyAddresses[address];
+      ++busyNetworks[network];
+      return conn;
     }
-    *key = *turn;
-    turns.erase(turn);
-    auto mine = waiting.find(*key);
-    auto conn = std::move(mine->second.front());
-    mine->second.pop_front();
-    if (mine->second.empty())
-      waiting.erase(mine);
-    else
-      turns.push_back(*key);  // its next request after everyone else's
-    ++busy[*key];
-    return conn;
   }
   return nullptr;
 }
 
-void ConnectionHub::Jobs::Done(const std::string& key) {
-  auto use = busy.find(key);
-  if (use != busy.end() && --use->second <= 0) busy.erase(use);
+void ConnectionHub::Jobs::Done(const std::string& address, const std::string& network) {
+  for (auto [table, key] : {std::pair{&busyAddresses, &address}, std::pair{&busyNetworks, &network}})
+    if (auto use = table->find(*key); use != table->end() && --use->second <= 0) table->erase(use);
+}
+
+std::unique_ptr<Connection> ConnectionHub::Jobs::Remove(int fd) {
+  for (auto network = waiting.begin(); network != waiting.end(); ++network) {
+    Network& waits = network->second;
+    for (auto mine = waits.byAddress.begin(); mine != waits.byAddress.end(); ++mine) {
+      auto& queue = mine->second;
+      auto it = std::find_if(queue.begin(), queue.end(), [fd](const auto& conn) { return conn->fd == fd; });
+      if (it == queue.end()) continue;
+      auto conn = std::move(*it);
+      queue.erase(it);
+      if (queue.empty()) {
+        std::erase(waits.turns, mine->first);
+        waits.byAddress.erase(mine);
+      }
+      if (waits.byAddress.empty()) {
+        std::erase(turns, network->first);
+        waiting.erase(network);
+      }
+      return conn;
+    }
+  }
+  return nullptr;
 }
 
 void ConnectionHub::Jobs::Clear() {
@@ -692,43 +728,44 @@ void ConnectionHub::WorkerLoop(Jobs& jobs) {
   BlockBrokenPipe();
   for (;;) {
     std::unique_ptr<Connection> conn;
-    std::string key;
     {
       std::unique_lock lock(mutex_);
-      jobs.ready.wait(lock, [&] { return stopping_ || (conn = jobs.Take(&key)) != nullptr; });
+      jobs.ready.wait(lock, [&] { return stopping_ || (conn = jobs.Take()) != nullptr; });
       if (stopping_) return;
     }
+    const std::string address = conn->addressKey, network = conn->networkKey;
     Serve(std::move(conn));
-    std::lock_guard lock(mutex_);
-    jobs.Done(key);
+    {
+      std::lock_guard lock(mutex_);
+      jobs.Done(address, network);
+    }
+    // A request held back by its address's or network's share may be taken now.
+    jobs.ready.notify_one();
   }
 }
 
 void ConnectionHub::Serve(std::unique_ptr<Connection> conn) {
-  const bool last = ++conn->requests >= limits_.maxRequestsPerConnection || stopping_;
-  bool keep = false;
-  {
-    RequestStream stream(*conn, platform::SteadyMs() + limits_.writeDeadlineMs, stopping_);
+  // A body ended for a newcomer while it waited is refused by the reader.
+  conn->bodyEnded = conn->HasBody() && !budget_.Handle(conn->fd);
+  if (!conn->bodyEnded) {
+    const bool last = ++conn->requests >= limits_.maxRequestsPerConnection || stopping_;
+    bool keep = false;
+    RequestStream stream(*conn);
     try {
-      keep = handler_(stream, last) && !last && !stream.Broken();
+      keep = handler_(stream, last) && !last;
     } catch (const std::exception&) {
       keep = false;  // routes answer their own errors; what escapes them ends the connection
     }
-    if (!keep && !stream.Broken()) {
-      ERR_clear_error();
-      SSL_shutdown(conn->ssl);
-    }
+    conn->closeAfterAnswer = !keep;
+    conn->phase = Phase::Answering;
   }
   conn->request.clear();
   conn->request.shrink_to_fit();
-  budget_.Release(conn->fd);
   heapTrim_.AfterRequest();
-  if (!keep || stopping_) {
-    Finish(std::move(conn));
-    return;
-  }
-  conn->phase = Phase::Head;
-  conn->deadline = platform::SteadyMs() + limits_.headDeadlineMs;
+  Return(std::move(conn));
+}
+
+void ConnectionHub::Return(std::unique_ptr<Connection> conn) {
   {
     std::lock_guard lock(mutex_);
     inbox_.push_back(std::move(conn));
@@ -737,9 +774,63 @@ void ConnectionHub::Serve(std::unique_ptr<Connection> conn) {
   [[maybe_unused]] auto ignored = write(wake_, &one, sizeof one);
 }
 
+// ---- answers, on the reader thread
+
+ConnectionHub::Step ConnectionHub::Answer(Connection* conn) {
+  std::vector<int> ended;
+  if (!budget_.Answer(conn->fd, conn->addressKey, conn->networkKey, conn->answer.size(), &ended)) {
+    // No memory for it now: the client is told to come again, as a body that finds none would be.
+    conn->answer.clear();
+    conn->answer.shrink_to_fit();
+    Refuse(conn, 503, kBusy);
+    return Step::Wait;
+  }
+  End(ended);
+  conn->answerSent = 0;
+  conn->bodyStartMs = conn->lastByteMs = Now();
+  // No deadline for the whole: it goes as fast as its client takes it, as long as it moves.
+  conn->deadline = INT64_MAX;
+  return Flush(conn);
+}
+
+ConnectionHub::Step ConnectionHub::Flush(Connection* conn) {
+  while (conn->answerSent < conn->answer.size()) {
+    const size_t left = conn->answer.size() - conn->answerSent;
+    ERR_clear_error();
+    // Non-blocking and partial: a record at a time, each retried with the same bytes until it goes.
+    const int n = SSL_write(conn->ssl, conn->answer.data() + conn->answerSent,
+                            static_cast<int>(std::min<size_t>(left, INT_MAX)));
+    if (n <= 0) return WaitFor(conn, n);
+    conn->answerSent += static_cast<size_t>(n);
+    conn->lastByteMs = Now();
+    budget_.Sent(conn->fd, static_cast<uint64_t>(n));
+  }
+  budget_.Release(conn->fd);
+  conn->answer.clear();
+  conn->answer.shrink_to_fit();
+  conn->phase = Phase::Head;
+  if (conn->closeAfterAnswer) {
+    ERR_clear_error();
+    SSL_shutdown(conn->ssl);
+    return Step::Closed;
+  }
+  // Kept alive: its next request is read now, and until its head is whole it holds a place as an
+  // unfinished head does.
+  MayNotDisplace(conn);
+  conn->deadline = Now() + limits_.headDeadlineMs;
+  MayDisplace(conn, kWaiting);
+  return Pump(conn);
+}
+
 // ---- accounting
 
 void ConnectionHub::Finish(std::unique_ptr<Connection> conn) {
+  // An answer the client stopped taking is dropped with the connection at once, not left for the
+  // system to offer it for minutes.
+  if (conn->phase == Phase::Answering) {
+    const linger drop{1, 0};
+    setsockopt(conn->fd, SOL_SOCKET, SO_LINGER, &drop, sizeof drop);
+  }
   budget_.Release(conn->fd);
   std::lock_guard lock(mutex_);
   --connections_;
@@ -750,11 +841,34 @@ void ConnectionHub::Finish(std::unique_ptr<Connection> conn) {
 bool ConnectionHub::Hold(Connection* conn, size_t received) {
   std::vector<int> ended;
   if (!budget_.Hold(conn->fd, received, &ended)) return false;
-  // Bodies that held their memory idle or behind, or more than their fair share: told the server is
-  // busy, as a newcomer would be.
-  for (int fd : ended)
-    if (auto it = open_.find(fd); it != open_.end()) Refuse(it->second.get(), 503, "服务器繁忙，请稍后再试");
+  End(ended);
   return true;
+}
+
+void ConnectionHub::End(const std::vector<int>& ended) {
+  for (int fd : ended) {
+    if (auto it = open_.find(fd); it != open_.end()) {
+      Connection* conn = it->second.get();
+      if (conn->phase == Phase::Answering)
+        Finish(Forget(conn));
+      else
+        Refuse(conn, 503, kBusy);
+      continue;
+    }
+    // Whole and waiting for a worker; once a worker has it, Handle tells it it was ended.
+    std::unique_ptr<Connection> waiting;
+    {
+      std::lock_guard lock(mutex_);
+      waiting = plainJobs_.Remove(fd);
+      if (!waiting) waiting = heavyJobs_.Remove(fd);
+    }
+    if (!waiting) continue;
+    Connection* conn = waiting.get();
+    conn->request.clear();
+    conn->request.shrink_to_fit();
+    open_[fd] = std::move(waiting);
+    Refuse(conn, 503, kBusy);
+  }
 }
 
 }  // namespace platform::listener

@@ -1,24 +1,29 @@
 #pragma once
-// The connections of an HTTPS listener. One reader thread does every TLS handshake and reads every
-// request, head and body, without blocking, under deadlines; only a whole request goes to a worker,
-// so a client that sends slowly costs a socket and a few buffers, never a worker. The reader also
-// applies the caps on connections (overall and per client address) and the body limits, which it
-// enforces while reading: a body that is declared too large is refused before any of it is read,
-// a chunked one as soon as it goes past the limit; the answer is 413 and the connection closes.
+// The connections of an HTTPS listener. One reader thread does every TLS handshake, reads every
+// request, head and body, and writes every answer, without blocking, under deadlines; only a whole
+// request goes to a worker, which runs the route and leaves its answer with the connection, so a
+// client that sends or reads slowly costs a socket and a few buffers, never a worker. An answer that
+// makes no progress for a few seconds (answerStallMs) closes its connection, and the connection's next
+// request is read only once its answer has gone. The reader also applies the caps on connections
+// (overall and per client address) and the body limits, which it enforces while reading: a body that
+// is declared too large is refused before any of it is read, a chunked one as soon as it goes past
+// the limit; the answer is 413 and the connection closes.
 // Body memory is booked by the bytes that have arrived, never by what a head declares, and shared out
-// by BodyBudget: a body that cannot book its memory ends bodies that hold theirs while idle or behind.
+// by BodyBudget, with the answers waiting for their clients: a body that cannot book its memory ends
+// bodies (and answers) that hold theirs while idle or behind, whole ones waiting for a worker too.
 // A body must keep moving or the connection closes.
 // At the connection cap, a newcomer takes the place of a connection that has not sent a whole head
-// or whose body has fallen behind the minimum rate (sent or not, a trickle is holding a place): one
-// of the address that holds the most of them, so a flood of new or stalled connections displaces its
-// own before anyone else's, and among equals the one that has waited longest. When there is none, a
-// body still too young to be judged goes: so an upload in its first moments may give its place to a
-// newcomer, for a client that opens its connections again within the grace must not hold the cap.
-// A quiet body that is still ahead of the minimum rate (an honest slow upload between two pieces,
-// which has shown its pace and has the most to lose) goes only after those, and a newcomer never
-// makes room for itself. Requests that carry a body on the routes allowed large ones are handled by
-// workers of their own, so they never hold up the others, and no client address may take more than
-// its share of those workers.
+// or whose body has fallen behind the minimum rate (sent or not, a trickle is holding a place), or
+// whose answer is read that slowly: one of the address that holds the most of them, so a flood of new
+// or stalled connections displaces its own before anyone else's, and among equals the one that has
+// waited longest. When there is none, a body still too young to be judged goes: so an upload in its
+// first moments may give its place to a newcomer, for a client that opens its connections again
+// within the grace must not hold the cap. A quiet body that is still ahead of the minimum rate (an
+// honest slow upload between two pieces, which has shown its pace and has the most to lose) goes only
+// after those, and a newcomer never makes room for itself. Requests wait for the workers by network
+// and client address, which take turns and keep no more than their share busy; those that carry a
+// body on the routes allowed large ones are handled by workers of their own, so they never hold up
+// the others.
 #include <openssl/ssl.h>
 
 #include <atomic>
@@ -59,10 +64,12 @@ std::string ClientNetworkKey(const std::string& address, int ipv4Bits, int ipv6B
 
 class ConnectionHub {
 public:
-  // Runs one request read from the stream and writes its answer; `lastRequest` asks the answer to
-  // close the connection. Returns false when the connection must close (the client asked, or the
-  // answer could not be written).
+  // Runs one request read from the stream and writes its answer to it (kept with the connection for
+  // the reader to send); `lastRequest` asks the answer to close the connection. Returns false when the
+  // connection must close once the answer has gone (the client asked).
   using Handler = std::function<bool(httplib::Stream& stream, bool lastRequest)>;
+  // Milliseconds on any steady scale; tests pass their own.
+  using Clock = std::function<int64_t()>;
 
   // The context must outlive the hub.
   ConnectionHub(SSL_CTX* context, ConnectionLimits limits, Handler handler);
@@ -82,44 +89,67 @@ public:
   void Adopt(int fd);
 
   const ConnectionLimits& Limits() const { return limits_; }
-  // The memory of the bodies being read (tests read what it holds and drive its clock).
+  // The memory of the bodies being read and the answers being sent (tests read what it holds and
+  // drive its clock).
   BodyBudget& BodyMemory() { return budget_; }
+  // Judges the deadlines, the answers' progress and the body memory by another clock from now on (a
+  // test drives its own); a connection keeps the deadlines it was given.
+  void SetClock(Clock clock);
 
 private:
   enum class Step { Wait, Ready, Closed };
 
   void ReaderLoop();
-  // Whole requests waiting for a worker. Kept by client address when `byAddress`: the addresses take
-  // turns, and one address keeps at most `perAddress` workers busy. Otherwise first come first served.
-  // Used under mutex_.
+  // Whole requests waiting for a worker, by network and then by client address: the networks take
+  // turns, and within one its addresses; one address keeps at most `perAddress` workers busy, one
+  // network `perNetwork`. Used under mutex_.
   struct Jobs {
-    bool byAddress = false;
-    int perAddress = 0;  // 0: any number
-    std::map<std::string, std::deque<std::unique_ptr<Connection>>> waiting;
-    std::deque<std::string> turns;    // the addresses with requests waiting, the next to be served first
-    std::map<std::string, int> busy;  // workers serving each address
+    int perAddress = 1;
+    int perNetwork = 1;
+    struct Network {
+      std::deque<std::string> turns;  // its addresses with requests waiting, the next to be served first
+      std::map<std::string, std::deque<std::unique_ptr<Connection>>> byAddress;
+    };
+    std::map<std::string, Network> waiting;
+    std::deque<std::string> turns;  // the networks with requests waiting, the next to be served first
+    std::map<std::string, int> busyAddresses, busyNetworks;  // workers serving each
     std::condition_variable ready;
 
     void Push(std::unique_ptr<Connection> conn);
-    // The next request a worker may take, or null; Done when it has been served.
-    std::unique_ptr<Connection> Take(std::string* key);
-    void Done(const std::string& key);
+    // The next request a worker may take, or null; Done with its keys when it has been served.
+    std::unique_ptr<Connection> Take();
+    void Done(const std::string& address, const std::string& network);
+    // The request of the connection on `fd` while it still waits, or null.
+    std::unique_ptr<Connection> Remove(int fd);
     void Clear();
   };
   void WorkerLoop(Jobs& jobs);
+  int64_t Now() const;
   std::unique_ptr<Connection> Forget(Connection* conn);  // out of the reader's set
   void Watch(Connection* conn, uint32_t events);
+  // Waits for what the TLS call that returned `result` wants, or Closed when it failed.
+  Step WaitFor(Connection* conn, int result);
   void TakeInbox();
+  // Goes on from where Pump or Flush left the connection.
+  void Settle(Connection* conn, Step step);
   Step Pump(Connection* conn);
   Step Advance(Connection* conn);
   void Refuse(Connection* conn, int status, const char* message);
   void Dispatch(Connection* conn);
   void Serve(std::unique_ptr<Connection> conn);
+  void Return(std::unique_ptr<Connection> conn);  // to the reader, from a worker
+  // Books the answer a worker left and begins to send it.
+  Step Answer(Connection* conn);
+  // Sends what the client takes of the answer; once it has all gone, reads the next request.
+  Step Flush(Connection* conn);
   void Finish(std::unique_ptr<Connection> conn);  // any thread
   void Drain(Connection* conn);
   void SweepDeadlines();
   // Books the memory of the body's bytes so far, ending what BodyBudget gives up to make room.
   bool Hold(Connection* conn, size_t received);
+  // Ends the bodies and answers BodyBudget gave up: a body is told the server is busy, as a newcomer
+  // would be (one waiting for a worker too), an answer's connection closes.
+  void End(const std::vector<int>& ended);
   // The connections a newcomer at the connection cap may displace, in the order it does: those of
   // the address that holds the most of them first, and among those of equal addresses the one that
   // became displaceable first.
@@ -132,12 +162,12 @@ private:
   private:
     BusiestFirst<Connection*> byAddress_;  // by order of arrival
   };
-  // In the order they go: those still waiting for their whole head and bodies behind the minimum
-  // rate, bodies in their grace, bodies paused ahead of the rate.
+  // In the order they go: those still waiting for their whole head and bodies (or answers) behind the
+  // minimum rate, bodies in their grace, bodies paused ahead of the rate (answers alike).
   enum Tier { kWaiting, kYoung, kPaused, kTiers };
   void MayDisplace(Connection* conn, Tier tier);
   void MayNotDisplace(Connection* conn);
-  // Places a body being read by JudgeBody.
+  // Places a body being read, or an answer being sent, by JudgeBody.
   void Judge(Connection* conn, int64_t now);
   // Makes the room owed to the newcomers admitted past the cap; `newcomers` (just taken over) are
   // displaced only when nothing else can be, and join the displaceable afterwards.
@@ -146,6 +176,8 @@ private:
   SSL_CTX* context_;
   const ConnectionLimits limits_;
   Handler handler_;
+  mutable std::mutex clockMutex_;
+  Clock clock_;
   std::vector<std::pair<std::string, size_t>> bodyLimits_;
 
   int epoll_ = -1;

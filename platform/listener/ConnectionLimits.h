@@ -27,11 +27,17 @@ struct ConnectionLimits {
   // paused between two pieces (an honest slow upload) and is displaced only when nothing else can
   // be. A client that is sending gets its next bytes through far sooner.
   int bodyQuietMs = 1000;
-  int writeDeadlineMs = 10000;  // one answer
+  // An answer is written by the connection reader as its client takes it, never by a worker waiting
+  // on a slow client: a write that makes no progress for this long (the client reads nothing) closes
+  // the connection. A client reading at any pace keeps it; one that stops costs its socket and its
+  // answer's memory (booked with the bodies', below) this long, and the next request on the
+  // connection is read only once the answer has gone.
+  int answerStallMs = 5000;
   size_t maxHeadBytes = 16 * 1024;
   size_t defaultBodyLimit = 64 * 1024;
 
-  // The memory of the bodies being read or handled, all together; booked as their bytes arrive.
+  // The memory of the bodies being read or handled, all together; booked as their bytes arrive. The
+  // answers waiting for their clients are booked in it too, as bodies of their size.
   size_t bodyMemoryBudget = 128u << 20;
   size_t bodyMemoryPerAddress = 16u << 20;  // one client address's share of it
   // One network's share: a client with many addresses in one network (every /64 of a /48) takes no
@@ -59,12 +65,15 @@ struct ConnectionLimits {
   int maxConnections = 4096;
   int maxPerAddress = 32;  // IPv6 addresses count by their /64 network
   int maxRequestsPerConnection = 100;
-  int workers = 0;  // 0: one per processor, at least four
+  // Workers run the routes. Their requests wait by network, then by client address: the networks
+  // take turns, and within one its addresses, so a flood from many addresses of one network waits
+  // its turn as one; and no address, nor network, keeps more than its share of them busy.
+  int workers = 0;            // 0: one per processor, at least four
+  int workersPerAddress = 0;  // 0: half of `workers`, at least one; a network as many
   // The routes allowed bodies larger than the default (uploads, reports) cost the most to handle: they
   // run on workers of their own, so however many are sent, other requests never queue behind them.
-  int heavyWorkers = 0;  // 0: half as many as `workers`, at least two
-  // How many of those one client address may keep busy at once; the others' requests take turns.
-  int heavyWorkersPerAddress = 0;  // 0: half of `heavyWorkers`, at least one
+  int heavyWorkers = 0;            // 0: half as many as `workers`, at least two
+  int heavyWorkersPerAddress = 0;  // 0: half of `heavyWorkers`, at least one; a network as many
 };
 
 }  // namespace platform::listener

@@ -48,6 +48,9 @@ public:
   int Port() const { return port_; }
   // The memory of the bodies being read (tests read what it holds and drive its clock).
   BodyBudget& BodyMemory() { return hub_->BodyMemory(); }
+  // Judges the connections' deadlines, their answers' progress and the body memory by another clock
+  // (a test drives its own).
+  void SetClock(ConnectionHub::Clock clock) { hub_->SetClock(std::move(clock)); }
 
 private:
   class Router;

@@ -187,7 +187,7 @@ TEST(HostileClients, PlainRequestsDoNotQueueBehindUploads) {
   limits.heavyWorkers = 2;
   AccountLoopback srv({}, 1000, limits);
   ASSERT_TRUE(srv.Started());
-  // Accounts of their own at addresses of their own upload the largest list, back to back.
+  // Accounts of their own in networks of their own upload the largest list, back to back.
   constexpr int kUploaders = 6, kEach = 8;
   std::vector<std::string> sessions;
   for (int i = 0; i < kUploaders; ++i) {
@@ -202,8 +202,8 @@ TEST(HostileClients, PlainRequestsDoNotQueueBehindUploads) {
   for (int i = 0; i < kUploaders; ++i)
     uploaders.emplace_back([&, i] {
       for (int k = 0; k < kEach && !done; ++k)
-        if (Send(srv, "127.0.2." + std::to_string(1 + i), "POST", "/uploaddata?sid=" + sessions[i], body) ==
-            200)
+        if (Send(srv, "127." + std::to_string(20 + i) + ".0.1", "POST", "/uploaddata?sid=" + sessions[i],
+                 body) == 200)
           ++answered;
     });
   // Once every uploader has had an answer, each keeps one upload waiting or being handled.
@@ -387,8 +387,12 @@ TEST(HostileClients, GuessesFromAThousandAddressesGetABoundedFew) {
 }
 
 TEST(HostileClients, ParallelGuessesAreCountedBeforeAnyIsChecked) {
-  // A slow password hash keeps many guesses in flight at once.
-  AccountLoopback srv({}, 200000);
+  // A slow password hash keeps many guesses in flight at once, with a worker for each (one address
+  // keeps no more than half of them busy otherwise, and a guess waiting for one may come after the
+  // wait the first ones set).
+  platform::listener::ConnectionLimits limits;
+  limits.workers = limits.workersPerAddress = 20;
+  AccountLoopback srv({}, 200000, limits);
   ASSERT_TRUE(srv.Started());
   ASSERT_TRUE(srv.RegisterUser("李雷", "正确密码1"));
   std::atomic<int> checked{0}, refused{0};

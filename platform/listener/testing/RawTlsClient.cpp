@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/resource.h>
@@ -24,9 +25,16 @@ RawTlsClient::~RawTlsClient() {
   if (fd_ >= 0) close(fd_);
 }
 
-bool RawTlsClient::Connect(const std::string& source, int port) {
+bool RawTlsClient::Connect(const std::string& source, int port, const SocketShape& shape) {
   fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd_ < 0) return false;
+  // Before connecting: the window and the segment size are agreed on in the handshake.
+  if (shape.receiveBuffer > 0)
+    setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &shape.receiveBuffer, sizeof shape.receiveBuffer);
+  if (shape.ethernetSegments) {
+    const int segment = 1460;
+    setsockopt(fd_, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+  }
   sockaddr_in from{};
   from.sin_family = AF_INET;
   inet_pton(AF_INET, source.c_str(), &from.sin_addr);
@@ -144,6 +152,11 @@ bool RawTlsClient::StillOpen() {
     if (n > 0) continue;  // session tickets and the like; not looked at
     return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
   }
+}
+
+bool RawTlsClient::PeerGone(int timeoutMs) const {
+  pollfd p{fd_, POLLRDHUP, 0};
+  return poll(&p, 1, timeoutMs) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 bool RaiseFileLimit(unsigned long needed) {

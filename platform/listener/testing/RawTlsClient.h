@@ -8,6 +8,14 @@
 
 namespace platform::listener::testing {
 
+// How a client's socket is set up before it connects. Loopback carries 64 KB segments and buffers
+// generously; a client that reads nothing over a real link is seen by the server as a small window
+// of Ethernet-sized segments.
+struct SocketShape {
+  int receiveBuffer = 0;          // bytes; 0: the system's
+  bool ethernetSegments = false;  // segments of 1460 bytes (an Ethernet link's)
+};
+
 class RawTlsClient {
 public:
   RawTlsClient() = default;
@@ -16,7 +24,7 @@ public:
   RawTlsClient& operator=(const RawTlsClient&) = delete;
 
   // Opens a TCP connection from `source` (any 127.x.y.z) to 127.0.0.1:port.
-  bool Connect(const std::string& source, int port);
+  bool Connect(const std::string& source, int port, const SocketShape& shape = {});
   // The TLS handshake (the server's certificate is not checked: only our own server is reached).
   bool Handshake();
   // Sends all bytes; false when the server closed or stopped reading for two seconds.
@@ -30,6 +38,9 @@ public:
   // True when the server has not closed the connection (looked at without waiting). Whatever the
   // server sent is read and dropped, so the connection is of no further use for TLS.
   bool StillOpen();
+  // True when the server has closed or reset the connection within the time, looked at without
+  // reading anything.
+  bool PeerGone(int timeoutMs = 0) const;
 
 private:
   // Reads what the server sent into pending_: 1 when an answer's bytes came, 0 when nothing did

@@ -98,16 +98,19 @@ TEST_F(Budget, JudgesAHoldByItsPaceLately) {
   }
 }
 
-// Bodies held since 0 (idle by 5 s) or sent at 5 s (keeping pace), some already whole, and a body that
-// asks for memory at 5 s: whether it gets it and which bodies end for it. Bodies that keep pace used
-// to keep their memory whatever they held, so a few networks sending 16 KB/s held it against all.
+// Bodies held since 0 (idle by 5 s) or sent at 5 s (keeping pace), some already whole, and answers
+// booked at 0 whose clients took nothing (idle) or all at 5 s; and a body that asks for memory at 5 s:
+// whether it gets it and which end for it. Bodies that keep pace used to keep their memory whatever
+// they held, so a few networks sending 16 KB/s held it against all; whole ones waiting for a worker
+// kept it however long they waited.
 TEST_F(Budget, EndsIdleBodiesThenFairSharesWithinTheShareThatIsShort) {
+  enum Stage { kRead, kWaiting, kHandled, kAnswer };
   struct Held {
     const char* address;
     const char* network;
     size_t kib;
     bool idle;
-    bool whole;
+    Stage stage = kRead;
   };
   struct Asker {
     const char* address;
@@ -123,72 +126,87 @@ TEST_F(Budget, EndsIdleBodiesThenFairSharesWithinTheShareThatIsShort) {
     std::vector<int> ended;  // indexes into held
   } cases[] = {
       {"the largest of the network holding most",
-       {{"a1", "A", 250, true, false}, {"a2", "A", 300, true, false}, {"b1", "B", 350, true, false}},
+       {{"a1", "A", 250, true}, {"a2", "A", 300, true}, {"b1", "B", 350, true}},
        {"c1", "C", 100, 0, 100, false},
        true,
        {1}},
       {"then the next network's",
-       {{"a1", "A", 250, true, false}, {"a2", "A", 300, true, false}, {"b1", "B", 350, true, false}},
+       {{"a1", "A", 250, true}, {"a2", "A", 300, true}, {"b1", "B", 350, true}},
        {"c1", "C", 400, 0, 400, false},
        true,
        {1, 2}},
       {"one keeping pace, the largest of the network holding more than the newcomer's would",
-       {{"a1", "A", 250, false, false}, {"a2", "A", 300, false, false}, {"b1", "B", 350, false, false}},
+       {{"a1", "A", 250, false}, {"a2", "A", 300, false}, {"b1", "B", 350, false}},
        {"c1", "C", 100, 0, 100, false},
        true,
        {1}},
       {"none keeping pace of networks holding no more than the newcomer's would",
-       {{"a1", "A", 200, false, false}, {"b1", "B", 350, false, false}, {"c1", "C", 350, false, false}},
+       {{"a1", "A", 200, false}, {"b1", "B", 350, false}, {"c1", "C", 350, false}},
        {"d1", "D", 400, 0, 400, false},
        false,
        {}},
       {"those idle first, then one keeping pace",
-       {{"a1", "A", 500, false, false}, {"b1", "B", 350, false, false}, {"c1", "C", 50, true, false}},
+       {{"a1", "A", 500, false}, {"b1", "B", 350, false}, {"c1", "C", 50, true}},
        {"d1", "D", 100, 0, 100, false},
        true,
        {2, 0}},
-      {"none already whole",
-       {{"a1", "A", 250, true, true}, {"a2", "A", 300, true, true}, {"b1", "B", 350, true, true}},
+      {"whole ones waiting for a worker like any other",
+       {{"a1", "A", 250, true, kWaiting}, {"a2", "A", 300, true, kWaiting}, {"b1", "B", 350, true, kWaiting}},
+       {"c1", "C", 100, 0, 100, false},
+       true,
+       {1}},
+      {"none a worker is handling",
+       {{"a1", "A", 250, true, kHandled}, {"a2", "A", 300, true, kHandled}, {"b1", "B", 350, true, kHandled}},
        {"c1", "C", 100, 0, 100, false},
        false,
        {}},
+      {"an answer its client takes nothing of like an idle body",
+       {{"a1", "A", 250, true, kAnswer}, {"a2", "A", 300, true, kAnswer}, {"b1", "B", 350, false}},
+       {"c1", "C", 100, 0, 100, false},
+       true,
+       {1}},
+      {"none taken at pace of networks holding no more than the newcomer's would",
+       {{"a1", "A", 200, false, kAnswer}, {"b1", "B", 350, false, kAnswer}, {"c1", "C", 350, false}},
+       {"d1", "D", 400, 0, 400, false},
+       false,
+       {}},
       {"none when all that may go would not make room",
-       {{"a1", "A", 350, false, false}, {"b1", "B", 350, false, false}, {"c1", "C", 200, true, false}},
+       {{"a1", "A", 350, false}, {"b1", "B", 350, false}, {"c1", "C", 200, true}},
        {"d1", "D", 400, 0, 400, false},
        false,
        {}},
       {"none for a body that is idle itself",
-       {{"a1", "A", 250, true, false}, {"a2", "A", 300, true, false}, {"b1", "B", 300, true, false}},
+       {{"a1", "A", 250, true}, {"a2", "A", 300, true}, {"b1", "B", 300, true}},
        {"c1", "C", 200, 50, 100, true},
        false,
        {}},
       {"a small body takes the room kept for small ones",
-       {{"a1", "A", 250, false, false}, {"a2", "A", 300, false, false}, {"b1", "B", 350, false, false}},
+       {{"a1", "A", 250, false}, {"a2", "A", 300, false}, {"b1", "B", 350, false}},
        {"c1", "C", 10, 0, 10, false},
        true,
        {}},
       {"at its address's share, its own idle body",
-       {{"a1", "A", 100, true, false}, {"a1", "A", 450, false, false}, {"b1", "B", 300, true, false}},
+       {{"a1", "A", 100, true}, {"a1", "A", 450, false}, {"b1", "B", 300, true}},
        {"a1", "A", 60, 0, 60, false},
        true,
        {0}},
       {"at its address's share, none of another's",
-       {{"a1", "A", 550, false, false}, {"b1", "B", 300, true, false}},
+       {{"a1", "A", 550, false}, {"b1", "B", 300, true}},
        {"a1", "A", 60, 0, 60, false},
        false,
        {}},
       {"at its network's share, an idle body of its network",
-       {{"a1", "A", 400, false, false}, {"a2", "A", 300, true, false}, {"b1", "B", 150, true, false}},
+       {{"a1", "A", 400, false}, {"a2", "A", 300, true}, {"b1", "B", 150, true}},
        {"a3", "A", 150, 0, 150, false},
        true,
        {1}},
       {"at its network's share, one keeping pace of the address holding most there",
-       {{"a1", "A", 500, false, false}, {"a2", "A", 250, false, false}, {"b1", "B", 100, false, false}},
+       {{"a1", "A", 500, false}, {"a2", "A", 250, false}, {"b1", "B", 100, false}},
        {"a3", "A", 100, 0, 100, false},
        true,
        {0}},
       {"at its network's share, none keeping pace of addresses holding no more than its own would",
-       {{"a1", "A", 300, false, false}, {"a2", "A", 300, false, false}, {"b1", "B", 200, true, false}},
+       {{"a1", "A", 300, false}, {"a2", "A", 300, false}, {"b1", "B", 200, true}},
        {"a3", "A", 300, 0, 300, false},
        false,
        {}},
@@ -198,12 +216,17 @@ TEST_F(Budget, EndsIdleBodiesThenFairSharesWithinTheShareThatIsShort) {
     now = 0;
     size_t kept = 0;
     for (size_t i = 0; i < c.held.size(); ++i) {
-      Begin(static_cast<int>(i), c.held[i].network, c.held[i].kib * kKiB, c.held[i].address);
-      if (c.held[i].idle) {
-        ASSERT_TRUE(Hold(static_cast<int>(i), c.held[i].kib * kKiB));
+      const int id = static_cast<int>(i);
+      const size_t bytes = c.held[i].kib * kKiB;
+      if (c.held[i].stage == kAnswer) {
+        ASSERT_TRUE(budget.Answer(id, c.held[i].address, c.held[i].network, bytes, &ended));
+      } else {
+        Begin(id, c.held[i].network, bytes, c.held[i].address);
+        if (c.held[i].idle) {
+          ASSERT_TRUE(Hold(id, bytes));
+        }
       }
-      if (std::find(c.ended.begin(), c.ended.end(), static_cast<int>(i)) == c.ended.end())
-        kept += c.held[i].kib;
+      if (std::find(c.ended.begin(), c.ended.end(), id) == c.ended.end()) kept += c.held[i].kib;
     }
     constexpr int kAsker = 99;
     if (c.asker.idle) {
@@ -212,10 +235,18 @@ TEST_F(Budget, EndsIdleBodiesThenFairSharesWithinTheShareThatIsShort) {
     }
     now = 5000;
     for (size_t i = 0; i < c.held.size(); ++i) {
+      const int id = static_cast<int>(i);
+      const size_t bytes = c.held[i].kib * kKiB;
       if (!c.held[i].idle) {
-        ASSERT_TRUE(Hold(static_cast<int>(i), c.held[i].kib * kKiB));
+        if (c.held[i].stage == kAnswer)
+          budget.Sent(id, bytes);
+        else
+          ASSERT_TRUE(Hold(id, bytes));
       }
-      if (c.held[i].whole) budget.Whole(static_cast<int>(i));
+      if (c.held[i].stage == kWaiting || c.held[i].stage == kHandled) budget.Whole(id);
+      if (c.held[i].stage == kHandled) {
+        ASSERT_TRUE(budget.Handle(id));
+      }
     }
     if (!c.asker.idle) Begin(kAsker, c.asker.network, c.asker.declaredKib * kKiB, c.asker.address);
     EXPECT_EQ(Hold(kAsker, c.asker.kib * kKiB), c.booked);
@@ -227,6 +258,33 @@ TEST_F(Budget, EndsIdleBodiesThenFairSharesWithinTheShareThatIsShort) {
     budget.Release(kAsker);
     EXPECT_EQ(budget.Held(), 0u);
   }
+}
+
+// An answer takes the place of its request's body, bounded by the same shares (it is not kept when
+// none can be made), and gives it back once gone; a body ended while it waited for a worker is not
+// handled.
+TEST_F(Budget, AnswersAreBookedInPlaceOfTheirBodies) {
+  Begin(1, "A", 100 * kKiB);
+  ASSERT_TRUE(Hold(1, 100 * kKiB));
+  budget.Whole(1);
+  ASSERT_TRUE(budget.Handle(1));
+  ASSERT_TRUE(budget.Answer(1, "a1", "A", 300 * kKiB, &ended));
+  EXPECT_EQ(budget.Held(), 300 * kKiB) << "the body's memory goes to its answer";
+  EXPECT_FALSE(budget.Answer(2, "a1", "A", 400 * kKiB, &ended)) << "past its address's share";
+  EXPECT_EQ(budget.Held(), 300 * kKiB);
+  budget.Release(1);
+  EXPECT_EQ(budget.Held(), 0u);
+
+  Begin(3, "A", 50 * kKiB);
+  ASSERT_TRUE(Hold(3, 50 * kKiB));
+  budget.Whole(3);
+  now = 5000;  // idle as it waits
+  Begin(4, "B", 500 * kKiB);
+  ASSERT_TRUE(Hold(4, 500 * kKiB));
+  Begin(5, "C", 400 * kKiB);
+  ASSERT_TRUE(Hold(5, 400 * kKiB));
+  EXPECT_EQ(ended, std::vector<int>{3});
+  EXPECT_FALSE(budget.Handle(3)) << "ended while it waited";
 }
 
 }  // namespace

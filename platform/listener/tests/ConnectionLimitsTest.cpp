@@ -27,13 +27,19 @@ using platform::listener::testing::StatusOf;
 namespace {
 
 constexpr size_t kBigLimit = 1u << 20;
+constexpr size_t kLargeAnswer = 1u << 20;
 
-// A peer with a ping, an echo under the default body limit and one under a larger limit.
+// A peer with a ping, a large answer, an echo under the default body limit and one under a larger
+// limit.
 class Echo {
 public:
   explicit Echo(platform::listener::ConnectionLimits limits = {}) : peer_(limits) {
     peer_.Http().Get("/ping", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("pong", "text/plain");
+    });
+    peer_.Http().Get("/large", [this](const httplib::Request&, httplib::Response& res) {
+      ++largeAnswers_;
+      res.set_content(std::string(kLargeAnswer, 'L'), "text/plain");
     });
     for (const char* path : {"/echo", "/big/echo"})
       peer_.Http().Post(path, [](const httplib::Request& req, httplib::Response& res) {
@@ -44,6 +50,8 @@ public:
   }
   bool Started() const { return started_; }
   int Port() const { return peer_.Port(); }
+  void SetClock(platform::listener::ConnectionHub::Clock clock) { peer_.SetClock(std::move(clock)); }
+  int LargeAnswers() const { return largeAnswers_; }
 
   // One request through the program's own client, as a well-behaved caller would send it.
   platform::http::Response Get(const std::string& path) {
@@ -72,6 +80,7 @@ public:
 private:
   qtv::testing::HttpsPeer peer_;
   bool started_ = false;
+  std::atomic<int> largeAnswers_{0};
 };
 
 std::string Source(int i) {
@@ -686,11 +695,12 @@ TEST(ConnectionLimits, AtTheCapTricklingBodiesGoBeforeAnHonestSlowUpload) {
   EXPECT_TRUE(EchoesUpload(answer, kPieces, piece)) << answer;
 }
 
-// A peer whose uploads (/big/hold) are held until the test lets them go (or ten seconds pass), with
-// a plain ping, a page without a body and a small report on the large-body routes.
+// A peer whose uploads (/big/hold) and plain requests of /hold are held until the test lets them go
+// (or ten seconds pass), with a plain ping, a page without a body and a small report on the large-body
+// routes. Two workers of each kind; a network is `networkBits` of an IPv4 address.
 class HeldUploads {
 public:
-  HeldUploads() : peer_(Limits()) {
+  explicit HeldUploads(int networkBits = 32) : peer_(Limits(networkBits)) {
     peer_.Http().Get("/ping", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("pong", "text/plain");
     });
@@ -700,13 +710,15 @@ public:
     peer_.Http().Post("/big/small", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("small", "text/plain");
     });
-    peer_.Http().Post("/big/hold", [this](const httplib::Request&, httplib::Response& res) {
+    auto hold = [this](const httplib::Request&, httplib::Response& res) {
       std::unique_lock lock(mutex_);
       ++entered_;
       changed_.notify_all();
       changed_.wait_for(lock, std::chrono::seconds(10), [&] { return released_; });
       res.set_content("held", "text/plain");
-    });
+    };
+    peer_.Http().Post("/big/hold", hold);
+    peer_.Http().Get("/hold", hold);
     peer_.SetBodyLimit("/big/", kBigLimit);
     started_ = peer_.Start();
   }
@@ -715,19 +727,17 @@ public:
 
   // `count` uploads from `source`, each on a connection of its own.
   void Upload(const std::string& source, int count) {
-    for (int i = 0; i < count; ++i)
-      uploads_.emplace_back([this, source] {
-        RawTlsClient client;
-        if (client.Connect(source, peer_.Port()) && client.Handshake() &&
-            client.Send("POST /big/hold HTTP/1.1\r\nContent-Length: 65536\r\n\r\n" +
-                        std::string(65536, 'u')) &&
-            StatusOf(client.ReadAnswer(15000)) == 200)
-          ++answered_;
-      });
+    Ask(source, count, "POST /big/hold HTTP/1.1\r\nContent-Length: 65536\r\n\r\n" + std::string(65536, 'u'));
   }
+  // `count` plain requests from `source`, each on a connection of its own.
+  void Hold(const std::string& source, int count) { Ask(source, count, "GET /hold HTTP/1.1\r\n\r\n"); }
   bool HeldAtLeast(int n) {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return entered_ >= n; });
+  }
+  int Held() {
+    std::lock_guard lock(mutex_);
+    return entered_;
   }
   int Answered() const { return answered_; }
   // Lets the uploads go and waits for their answers; how many were answered.
@@ -756,11 +766,21 @@ public:
   }
 
 private:
-  static platform::listener::ConnectionLimits Limits() {
+  static platform::listener::ConnectionLimits Limits(int networkBits) {
     platform::listener::ConnectionLimits limits;
     limits.workers = 2;
     limits.heavyWorkers = 2;
+    limits.networkIpv4Bits = networkBits;
     return limits;
+  }
+  void Ask(const std::string& source, int count, const std::string& request) {
+    for (int i = 0; i < count; ++i)
+      uploads_.emplace_back([this, source, request] {
+        RawTlsClient client;
+        if (client.Connect(source, peer_.Port()) && client.Handshake() && client.Send(request) &&
+            StatusOf(client.ReadAnswer(15000)) == 200)
+          ++answered_;
+      });
   }
 
   std::mutex mutex_;
@@ -804,6 +824,29 @@ TEST(ConnectionLimits, LargeBodyWorkersAreSharedFairlyAmongAddresses) {
   EXPECT_EQ(page.status, 200) << page.error;
   EXPECT_EQ(srv.Answered(), 0);
   EXPECT_EQ(srv.Release(), 6);
+}
+
+// Requests held by their routes from one address, or from many addresses of one network, take no
+// more than their share of the plain workers: another network's request finds one.
+TEST(ConnectionLimits, PlainWorkersAreSharedByAddressAndNetwork) {
+  const struct {
+    const char* name;
+    std::vector<std::string> sources;
+  } cases[] = {
+      {"one address", {"127.3.0.1", "127.3.0.1", "127.3.0.1", "127.3.0.1"}},
+      {"four addresses of one /16", {"127.3.0.1", "127.3.0.2", "127.3.1.1", "127.3.2.1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeldUploads srv(16);
+    ASSERT_TRUE(srv.Started());
+    for (const auto& source : c.sources) srv.Hold(source, 1);
+    EXPECT_TRUE(srv.HeldAtLeast(1));
+    const auto answer = srv.Send("GET", "/ping");
+    EXPECT_EQ(answer.status, 200) << answer.error;
+    EXPECT_EQ(srv.Held(), 1) << "more than the share of the workers";
+    EXPECT_EQ(srv.Release(), static_cast<int>(c.sources.size()));
+  }
 }
 
 // Attackers keep the cap full of connections without a head, and send heads without a body,
@@ -882,6 +925,48 @@ TEST(ConnectionLimits, KeepsRequestsApartOnOneConnection) {
   ASSERT_TRUE(client->Send("POST /echo HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 9\r\n\r\nabc"));
   EXPECT_EQ(StatusOf(client->ReadAnswer(5000)), 400);
   EXPECT_TRUE(client->WaitClosed(5000));
+}
+
+// Clients that ask for a large answer three times at once and read nothing, over a small window of
+// Ethernet-sized segments: they hold no worker (there is one), their later requests are not read while
+// the answer waits, and they are closed once the listener's clock, which the test drives, has gone the
+// stall time without their taking a byte, not before.
+TEST(ConnectionLimits, ClientsThatReadNothingHoldNoWorker) {
+  platform::listener::ConnectionLimits limits;
+  limits.workers = 1;
+  Echo srv(limits);
+  ASSERT_TRUE(srv.Started());
+  std::atomic<int64_t> now{1000000};
+  srv.SetClock([&] { return now.load(); });
+
+  constexpr int kReaders = 4;
+  std::vector<std::unique_ptr<RawTlsClient>> readers;
+  for (int i = 0; i < kReaders; ++i) {
+    readers.push_back(std::make_unique<RawTlsClient>());
+    ASSERT_TRUE(
+        readers.back()->Connect("127.0.3.1", srv.Port(), {.receiveBuffer = 2048, .ethernetSegments = true}));
+    ASSERT_TRUE(readers.back()->Handshake());
+    std::string asks;
+    for (int k = 0; k < 3; ++k) asks += "GET /large HTTP/1.1\r\nHost: a\r\n\r\n";
+    ASSERT_TRUE(readers.back()->Send(asks));
+  }
+  for (int i = 0; i < 500 && srv.LargeAnswers() < kReaders; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(srv.LargeAnswers(), kReaders);
+
+  for (int i = 0; i < 3; ++i) {
+    const auto answer = srv.Get("/ping");
+    EXPECT_EQ(answer.status, 200) << answer.error;
+  }
+  EXPECT_EQ(srv.LargeAnswers(), kReaders) << "a request was read before its connection's answer had gone";
+  for (auto& reader : readers) EXPECT_FALSE(reader->PeerGone()) << "closed on a clock that has not moved";
+
+  now += platform::listener::ConnectionLimits{}.answerStallMs - 1;
+  EXPECT_FALSE(readers.front()->PeerGone(300));
+  now += 1;
+  for (auto& reader : readers) EXPECT_TRUE(reader->PeerGone(5000));
+  EXPECT_EQ(srv.LargeAnswers(), kReaders);
+  EXPECT_EQ(srv.Get("/ping").status, 200);
 }
 
 TEST(ConnectionLimits, ASecondListenerCannotTakeAPortInUse) {
