@@ -4,6 +4,7 @@
 
 #include "platform/core/SteadyClock.h"
 #include "platform/listener/ConnectionHub.h"
+#include "server/DropOldestTenth.h"
 #include "server/ProviderNetwork.h"
 
 namespace server {
@@ -15,15 +16,42 @@ int64_t PacketSessions::Now() const {
   return clock_ ? clock_() : platform::SteadyMs();
 }
 
+bool PacketSessions::AtPersonsPace(const std::string& address, int64_t now) {
+  auto drained = [now](const Pace& pace) {
+    return std::max<int64_t>(0, pace.levelMilli - (now - pace.atMs) * 1000 / kPaceEveryMs);
+  };
+  if (paces_.size() >= kMaxPaces && !paces_.count(address)) {
+    std::erase_if(paces_, [&](const auto& entry) { return drained(entry.second) == 0; });
+    if (paces_.size() >= kMaxPaces)
+      DropOldestTenth(paces_, [](const auto& entry) { return entry.second.atMs; });
+  }
+  Pace& pace = paces_[address];
+  pace.levelMilli = drained(pace) + 1000;
+  pace.atMs = now;
+  return pace.levelMilli <= kPaceBurst * 1000;
+}
+
+uint64_t PacketSessions::FirstToGo() const {
+  return *byAddress_.at(*byNetwork_.Busiest()).First();
+}
+
+void PacketSessions::Rank(const Entry& entry) {
+  byNetwork_.Add(entry.network, entry.turn, entry.order);
+  byAddress_[entry.network].Add(entry.address, entry.turn, entry.order);
+}
+
+void PacketSessions::Unrank(const Entry& entry) {
+  byNetwork_.Remove(entry.network, entry.turn);
+  auto inNetwork = byAddress_.find(entry.network);
+  inNetwork->second.Remove(entry.address, entry.turn);
+  if (!inNetwork->second.Busiest()) byAddress_.erase(inNetwork);
+}
+
 void PacketSessions::Drop(uint64_t order) {
   auto token = byOrder_.find(order);
   if (token == byOrder_.end()) return;
   auto entry = byToken_.find(token->second);
-  const Entry& dropped = entry->second;
-  byNetwork_.Remove(dropped.network, dropped.turn);
-  auto inNetwork = byAddress_.find(dropped.network);
-  inNetwork->second.Remove(dropped.address, dropped.turn);
-  if (!inNetwork->second.Busiest()) byAddress_.erase(inNetwork);
+  Unrank(entry->second);
   byToken_.erase(entry);
   byOrder_.erase(token);
 }
@@ -45,16 +73,15 @@ void PacketSessions::Open(const std::string& token, const std::string& client, S
   if (auto inNetwork = byAddress_.find(network);
       inNetwork != byAddress_.end() && inNetwork->second.Held(address) >= kMaxPerAddress)
     Drop(inNetwork->second.Oldest(address));
-  while (byToken_.size() >= maxSessions_) {
-    const Ranked& inNetwork = byAddress_.at(*byNetwork_.Busiest());
-    Drop(*inNetwork.First());
-  }
   const uint64_t order = nextOrder_++;
-  const uint64_t turn = session.captcha.empty() ? order : kWaitingForCaptcha | order;
-  byNetwork_.Add(network, turn, order);
-  byAddress_[network].Add(address, turn, order);
+  const uint64_t turn = AtPersonsPace(address, now) ? kAtPersonsPace | order : order;
+  const Entry& opened = byToken_[token] = Entry{std::move(session), address, network, order, turn, now};
   byOrder_.emplace(order, token);
-  byToken_[token] = Entry{std::move(session), address, network, order, turn, now};
+  // Room is made with the newcomer counted. When it is the first to go itself (opened faster than a
+  // person, in the network holding most, where no other address holds more and every other session
+  // of those holding as many was opened at a person's pace), it goes at once: its login finds none.
+  Rank(opened);
+  while (byToken_.size() > maxSessions_) Drop(FirstToGo());
 }
 
 const PacketSessions::Session* PacketSessions::Find(const std::string& token) {

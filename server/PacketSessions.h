@@ -4,10 +4,13 @@
 // holds its place for minutes, so the table is bounded twice: each client address holds only a few,
 // and a full table makes room for a newcomer by dropping sessions still open: of the network holding
 // most, there of the address holding most, its oldest first (platform::listener::BusiestFirst at
-// both steps), where a session waiting for its captcha goes after every one that is not. A flood of
+// both steps), the newcomer counted with its own, so an address that holds as many as another gives
+// up its own. A session opened at a person's pace (its address opens a few in a minute, as the
+// program does for a try and a captcha) goes after every one opened faster, whatever its captcha: a
+// picture is earned by failing logins, which a flood can do as well as anyone. A flood of
 // initialisations from one address, or from many addresses of one network, then drops the flooders'
-// own sessions, and a login from any other network goes on, as does one from the flooded network
-// whose user is reading a captcha; only a flood from a great many networks at once reaches other
+// own sessions, and a login from any other network goes on, as does one from the flooded network,
+// its user reading a captcha or not; only a flood from a great many networks at once reaches other
 // people's sessions, the oldest first.
 // Not locked: its owner holds its own lock around every call.
 #include <cstdint>
@@ -36,11 +39,25 @@ public:
   // session is dropped, which only that address can miss.
   static constexpr size_t kMaxPerAddress = 256;
   // A full table gives up sessions by network first (ProviderNetworkOf, as LoginThrottle shares out
-  // captcha turns). What it costs: a flood of one session from each of many addresses of a network
-  // also drops the sessions of others there that wait for no captcha (their login follows within a
-  // round trip, so only a flood that goes through the network's sessions in that time reaches
-  // them), and one whose own sessions wait for captchas (each of its addresses failed logins first)
-  // those of others there that wait for one too, the oldest first.
+  // captcha turns). What it costs: a flood of sessions from more addresses of a network than its
+  // share of the table holds, each opening them at a person's pace (a whole /16 asking in turn), also
+  // drops the sessions of others there, the oldest first; so does one whose addresses open them
+  // faster, of others there opening them as fast (a shared address busy with many people's logins).
+  // Their logins follow within a round trip, so only a flood that goes through the network's
+  // sessions in that time reaches them. Each address's first few are opened at a person's pace, so
+  // the moment a flood from more addresses than that share begins, it drops those of others there
+  // too, the oldest first, until its addresses have opened their few.
+
+  // A person's pace: the program opens a session for each try to sign in and one more when the
+  // platform shows a picture, so a person who mistypes opens a few in a minute, where a flood opens
+  // many a second from each of its addresses. An address opens them at a person's pace while it has
+  // opened no more than kPaceBurst at once and one each kPaceEveryMs since.
+  static constexpr int kPaceBurst = 4;
+  static constexpr int64_t kPaceEveryMs = 15000;
+  // Addresses whose pace is kept at once; a full table forgets those that have opened none for a
+  // while, then the tenth that opened last the longest ago (such an address opens its next few at a
+  // person's pace).
+  static constexpr size_t kMaxPaces = kMaxSessions;
 
   struct Session {
     std::string desKey;
@@ -68,17 +85,30 @@ private:
     std::string address;  // its key
     std::string network;
     uint64_t order = 0;  // when it was opened, among all sessions
-    uint64_t turn = 0;   // its place in giving up: its order, after every other while it waits for a captcha
+    uint64_t turn = 0;  // its place in giving up: its order, after every other when opened at a person's pace
     int64_t openedMs = 0;
   };
-  // A session waiting for its captcha waits for a person, who takes seconds to a minute to read it;
-  // one without is followed by its login within a round trip, or was opened by a flood. Among
-  // holders of as many, the flood's therefore go first, and the one that waited longest of them.
-  static constexpr uint64_t kWaitingForCaptcha = uint64_t{1} << 63;
+  // A session opened at a person's pace may wait for a person reading a captcha, who takes seconds to
+  // a minute; one opened faster is a flood's, or of a busy shared address whose logins follow within
+  // a round trip. Among holders of as many, those therefore go first, and the one that waited
+  // longest of them.
+  static constexpr uint64_t kAtPersonsPace = uint64_t{1} << 63;
   // Sessions by order, ranked by turn to give one up.
   using Ranked = platform::listener::BusiestFirst<uint64_t>;
+  // How fast an address has opened sessions lately: a level, in thousandths of a session, that each
+  // opening raises by one and that drains by one each kPaceEveryMs, as it stood at `atMs`.
+  struct Pace {
+    int64_t levelMilli = 0;
+    int64_t atMs = 0;
+  };
 
   int64_t Now() const;
+  // Counts an opening of `address` now: whether it keeps a person's pace.
+  bool AtPersonsPace(const std::string& address, int64_t now);
+  // The session that goes first to make room.
+  uint64_t FirstToGo() const;
+  void Rank(const Entry& entry);
+  void Unrank(const Entry& entry);
   void Drop(uint64_t order);
   void DropExpired(int64_t now);
 
@@ -89,6 +119,7 @@ private:
   std::map<uint64_t, std::string> byOrder_;  // token by order: the oldest first
   Ranked byNetwork_;
   std::unordered_map<std::string, Ranked> byAddress_;  // by network: its sessions by address
+  std::unordered_map<std::string, Pace> paces_;        // by address key
 };
 
 }  // namespace server

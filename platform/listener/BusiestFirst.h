@@ -19,7 +19,7 @@ template <class Item>
 class BusiestFirst {
 public:
   // `order`: when the item came, unique among the items (a counter); the items go lowest first, so a
-  // caller may put some behind all others by a high bit (the server's sessions waiting for a person).
+  // caller may put some behind all others by a high bit (the server's sessions opened at a person's pace).
   void Add(const std::string& key, uint64_t order, Item item) {
     auto& mine = byKey_[key];
     if (!mine.empty()) ranks_.erase(RankOf(key, mine));

@@ -1,6 +1,6 @@
 // The packet login's sessions under way, on their own clock: what one address may hold, whose
-// sessions a full table drops for a newcomer (a session waiting for its captcha after the others),
-// and how long a session lasts.
+// sessions a full table drops for a newcomer (the newcomer counted with its address, a session opened
+// at a person's pace after the others, whatever its captcha), and how long a session lasts.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -37,13 +37,11 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
   return a;
 }
 
-std::set<size_t> operator+(std::set<size_t> a, const std::set<size_t>& b) {
-  a.insert(b.begin(), b.end());
-  return a;
-}
-
-TEST(PacketSessions, ANewcomerAlwaysGetsASessionAndTheFloodersLoseTheirOwn) {
+// Every session is opened at one instant, so each address opens its first few at a person's pace and
+// the rest faster. A newcomer gets a session unless it is the first to go itself.
+TEST(PacketSessions, TheFloodersLoseTheirOwnSessionsFirst) {
   constexpr size_t kOwn = PacketSessions::kMaxPerAddress;
+  constexpr size_t kPaced = PacketSessions::kPaceBurst;
   struct Case {
     const char* what;
     size_t capacity;
@@ -52,14 +50,11 @@ TEST(PacketSessions, ANewcomerAlwaysGetsASessionAndTheFloodersLoseTheirOwn) {
     std::set<size_t> waiting = {};   // which of them wait for their captcha
   };
   const Case cases[] = {
-      {"one address holds only its share: its oldest go",
-       1000,
-       Times(kOwn + 3, "10.0.0.1") + Times(1, "10.0.0.2"),
-       {0, 1, 2}},
-      {"the addresses of one /64 are one client",
-       1000,
+      {"one address holds only its share: its oldest go, those opened at a person's pace last", 1000,
+       Times(kOwn + 3, "10.0.0.1") + Times(1, "10.0.0.2"), FromTo(kPaced, kPaced + 2)},
+      {"the addresses of one /64 are one client", 1000,
        Each(kOwn + 2, [](size_t i) { return "2001:db8:1:2::" + std::to_string(i + 1); }),
-       {0, 1}},
+       FromTo(kPaced, kPaced + 1)},
       {"a full table drops the oldest of the address holding most",
        6,
        Times(1, "10.0.0.1") + Times(3, "10.0.0.2") + Times(2, "10.0.0.3") + Times(1, "10.0.0.4"),
@@ -69,6 +64,14 @@ TEST(PacketSessions, ANewcomerAlwaysGetsASessionAndTheFloodersLoseTheirOwn) {
        std::vector<std::string>{"10.0.0.3", "10.0.0.1", "10.0.0.1", "10.0.0.3", "10.0.0.2", "10.0.0.2",
                                 "10.0.0.9"},
        {0}},
+      {"the newcomer counts with its address: one holding as many as the others gives up its own",
+       4,
+       std::vector<std::string>{"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4", "10.0.0.4"},
+       {3}},
+      {"sessions opened faster than a person go before those opened at a person's pace, the newcomer too",
+       4,
+       Times(kPaced + 1, "10.0.0.1"),
+       {kPaced}},
       {"many addresses with one each: the oldest goes",
        4,
        std::vector<std::string>{"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4", "10.0.0.5", "10.0.0.6"},
@@ -76,7 +79,7 @@ TEST(PacketSessions, ANewcomerAlwaysGetsASessionAndTheFloodersLoseTheirOwn) {
       {"a flood from many addresses at their share: the newcomer gets in",
        3 * kOwn,
        Times(kOwn, "10.0.0.1") + Times(kOwn, "10.0.0.2") + Times(kOwn, "10.0.0.3") + Times(1, "10.9.9.9"),
-       {0}},
+       {kPaced}},
       {"one each from many addresses of one /16, after another network's: the other's is kept", 8,
        Times(1, "198.51.100.7") + Each(20, [](size_t i) { return "10.0." + std::to_string(i) + ".1"; }),
        FromTo(1, 13)},
@@ -91,31 +94,21 @@ TEST(PacketSessions, ANewcomerAlwaysGetsASessionAndTheFloodersLoseTheirOwn) {
        Times(3, "10.9.0.1") + Times(1, "10.0.0.1") + Times(2, "10.0.0.2") + Times(1, "10.0.0.3") +
            Times(1, "192.0.2.1"),
        {4}},
-      {"one each from many addresses of the owner's /16, who reads a captcha: the owner's is kept",
+      {"one each from many addresses of the owner's /16, the owner reading a captcha: a picture buys no "
+       "place, the oldest go",
        8,
        Times(1, "10.0.200.1") + Each(20, [](size_t i) { return "10.0." + std::to_string(i) + ".1"; }),
-       FromTo(1, 13),
+       FromTo(0, 12),
        {0}},
-      {"and when the owner began in the midst of it",
-       8,
-       Each(10, [](size_t i) { return "10.0." + std::to_string(i) + ".1"; }) + Times(1, "10.0.200.1") +
-           Each(10, [](size_t i) { return "10.0." + std::to_string(i + 10) + ".1"; }),
-       FromTo(0, 9) + FromTo(11, 13),
-       {10}},
-      {"when every one reads a captcha, the oldest goes",
-       4,
-       std::vector<std::string>{"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4", "10.0.0.5", "10.0.0.6"},
-       {0, 1},
-       FromTo(0, 5)},
-      {"one address past its share: one reading a captcha there is kept",
+      {"one address past its share: one reading a captcha there goes like the others",
        1000,
-       Times(1, "10.0.0.1") + Times(kOwn + 1, "10.0.0.1"),
-       {1, 2},
+       Times(kOwn + 1, "10.0.0.1"),
+       {kPaced},
        {0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    PacketSessions sessions({}, c.capacity);
+    PacketSessions sessions([] { return int64_t{0}; }, c.capacity);
     for (size_t i = 0; i < c.opens.size(); ++i)
       sessions.Open("t" + std::to_string(i), c.opens[i],
                     {"key" + std::to_string(i), c.waiting.count(i) ? "1234" : ""});
@@ -127,6 +120,51 @@ TEST(PacketSessions, ANewcomerAlwaysGetsASessionAndTheFloodersLoseTheirOwn) {
       }
     }
     EXPECT_LE(sessions.Size(), c.capacity);
+  }
+}
+
+// Ten networks fill the table, then thirty addresses of the owner's /16 (more than its share of the
+// table holds) open sessions as fast as they can, before and after the owner opens one; their pictures,
+// earned by failing logins, buy them nothing. The owner signs in at once, or reads a picture its own
+// typos earned (three sessions opened and ended before it): either way its session is kept, and the
+// flood's addresses lose their own.
+TEST(PacketSessions, TheOwnerKeepsItsSessionThroughAFloodOfItsNetwork) {
+  constexpr size_t kCapacity = 200;
+  constexpr int kFillNetworks = 10, kFlooders = 30, kRounds = 10;
+  const struct {
+    const char* what;
+    bool floodWaits;  // the flood's addresses failed logins first: their sessions bring pictures
+    int ownerTypos;
+  } cases[] = {
+      {"a flood without pictures, the owner at once", false, 0},
+      {"a flood with pictures, the owner at once", true, 0},
+      {"a flood with pictures, the owner reading one its typos earned", true, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int64_t now = 0;
+    PacketSessions sessions([&] { return now; }, kCapacity);
+    int next = 0;
+    auto open = [&](const std::string& address, bool waits) {
+      const std::string token = "t" + std::to_string(next++);
+      sessions.Open(token, address, {"key", waits ? "1234" : ""});
+      return token;
+    };
+    for (int n = 0; n < kFillNetworks; ++n)
+      for (size_t k = 0; k < kCapacity / kFillNetworks; ++k)
+        open("10." + std::to_string(100 + n) + ".0.1", false);
+    auto flood = [&](int rounds) {
+      for (int round = 0; round < rounds; ++round)
+        for (int a = 0; a < kFlooders; ++a) open("10.20.1." + std::to_string(1 + a), c.floodWaits);
+    };
+    flood(kRounds);
+    now += 1000;
+    for (int typo = 0; typo < c.ownerTypos; ++typo) sessions.End(open("10.20.200.1", false));
+    now += 1000;
+    const std::string owner = open("10.20.200.1", c.ownerTypos > 0);
+    flood(kRounds);
+    EXPECT_NE(sessions.Find(owner), nullptr);
+    EXPECT_EQ(sessions.Size(), kCapacity);
   }
 }
 
