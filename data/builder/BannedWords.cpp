@@ -14,12 +14,24 @@ namespace {
 // A lexicon word holding an unfit character counts as an ill word only when readers know it; rarer
 // words would ban names for a sound nobody hears.
 constexpr long kKnownWordWeight = 100;
-// A surname followed by a character that together make a word or a name this well known reads as
-// that word (刘海 "bangs", 张扬 "showy", 高兴 "glad") or that person (王菲, 姚明): the character is not
-// proposed right after the surname.
-constexpr long kSurnameWordWeight = 150;
 
 using SyllablePair = std::pair<std::string, std::string>;
+
+// Which of two readings a name holding a banned word is told as: a tease before a person's name,
+// that before an everyday word, that before none.
+int Rank(Heard heard) {
+  switch (NameTestKind(heard)) {
+    case namerules::HeardKind::kTease:
+      return 3;
+    case namerules::HeardKind::kPerson:
+      return 2;
+    case namerules::HeardKind::kEverydayWord:
+      return 1;
+    case namerules::HeardKind::kNone:
+      break;
+  }
+  return 0;
+}
 
 // Keeps for a sound the refused word a name of that sound is heard as: the better known by the
 // lexicon's weight (a word it lacks weighs nothing).
@@ -54,28 +66,37 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   const std::map<std::string, RefusedSound>& reviewed = review.refusedWords;
   BannedWords out;
   // What a name holding a banned word is heard as: a word the review refuses is heard as itself (白痴,
-  // not the 白吃 of its sound), or as the saying it opens (唯利是图), or as nothing where the name only
-  // reads as an everyday word (像词). Any other keeps the first refused word it reads as: 范统 is heard
-  // as 饭桶. A name that is no word at all (a given pair rejected as written, the surname said twice,
-  // a surname's well-known word) is heard as no refused word (empty) unless another rule gives one.
-  const auto heardOf = [&](const std::string& word) {
+  // not the 白吃 of its sound), or as the saying or name it opens (唯利是图, 温家宝). Any other takes
+  // the refused word it reads as that tells most (a tease before a person's name before an everyday
+  // word), the first of those: 范统 is heard as 饭桶. A name that is no word at all (a given pair
+  // rejected as written, the surname said twice) is heard as none unless another rule gives one.
+  const auto reading = [&](const std::string& word) {
     const auto r = reviewed.find(word);
-    return r == reviewed.end() ? word : r->second.heardAs;
+    return r == reviewed.end() ? HeardAs{word, Heard::kNone} : HeardAs{r->second.heardAs, r->second.heard};
   };
-  const auto hear = [&](const std::string& word, const std::string& heard) {
-    if (const auto r = reviewed.find(word); r != reviewed.end()) {
-      out.heardAs[word] = r->second.heardAs;
+  const auto hear = [&](const std::string& word, const HeardAs& heard) {
+    if (reviewed.count(word)) {
+      out.heardAs[word] = reading(word);
       return;
     }
     const auto [kept, added] = out.heardAs.emplace(word, heard);
-    if (!added && !heard.empty() && kept->second.empty()) kept->second = heard;
+    if (!added && Rank(heard.heard) > Rank(kept->second.heard)) kept->second = heard;
   };
   std::unordered_map<std::string, const DictRow*> byChar;
-  std::map<std::string, std::vector<const DictRow*>> nameCharsBySyllable, allCharsBySyllable;
+  // The characters of each syllable with the tone they take in it: a name character in each reading a
+  // listener may take (媛 yuàn and yuán), any character a family may fix likewise.
+  struct Sounding {
+    const DictRow* row;
+    std::string syllable;
+    int tone;
+  };
+  std::map<std::string, std::vector<Sounding>> nameCharsBySyllable, allCharsBySyllable;
   for (const DictRow& row : dict) {
     byChar[row.jt] = &row;
-    if (row.inPool) nameCharsBySyllable[NameSyllable(row)].push_back(&row);
-    allCharsBySyllable[NameSyllable(row)].push_back(&row);
+    for (const HeardReading& r : HeardReadings(row)) {
+      if (row.inPool) nameCharsBySyllable[r.syllable].push_back({&row, r.syllable, r.tone});
+      allCharsBySyllable[r.syllable].push_back({&row, r.syllable, r.tone});
+    }
   }
 
   const auto t = TsvTable::Load(dir + "/derogatory_words.tsv");
@@ -90,14 +111,15 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
         throw std::runtime_error("banned word is not two characters: " + w);
       if (out.words.emplace(w, kGivenPair | kAfterSurname).second) ++out.listed;
       // A given pair rejected as written reads as no name, not as a word anyone is teased with.
-      hear(w, "");
+      hear(w, {});
     }
   }
 
   std::map<SyllablePair, std::string> illSounds;  // with the word each is heard as
   // The sound review's refusals: toneless ones join the ill sounds; where the tones decide, a name
-  // character must carry the word's tone too (its first reading, as names are read). The heads of
-  // longer words are heard only after a surname (胡作 of 胡作非为), so they are kept apart.
+  // character must carry the word's tone too (kAnyTone for a light syllable an ill word is heard
+  // through in any tone). The heads of longer words are heard only after a surname (胡作 of
+  // 胡作非为), so they are kept apart.
   struct TonedPair {
     std::string first, second;
     int firstTone, secondTone;
@@ -110,11 +132,25 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     if (refused.asWrittenOnly) {
       ++out.writtenOnly;  // banned as written below, never by its sound
     } else if (refused.syllables.size() == 3) {
-      const bool tones = !refused.tones.empty();
-      std::string sound;
-      for (size_t i = 0; i < 3; ++i)
-        sound += (i ? " " : "") + refused.syllables[i] + (tones ? std::to_string(refused.tones[i]) : "");
-      out.wholeNameSounds.push_back({sound, word, refused.reason, tones});
+      // A whole name is compared by its readings with tones, so a light syllable heard in any tone
+      // stands for each of the four.
+      std::vector<std::string> sounds{""};
+      for (size_t i = 0; i < 3; ++i) {
+        std::vector<int> tones;  // none where the word is refused whatever the tones
+        if (!refused.tones.empty())
+          tones = refused.tones[i] == kAnyTone ? std::vector<int>{1, 2, 3, 4}
+                                               : std::vector<int>{refused.tones[i]};
+        std::vector<std::string> longer;
+        for (const std::string& before : sounds) {
+          const std::string joined = before + (i ? " " : "") + refused.syllables[i];
+          if (tones.empty()) longer.push_back(joined);
+          for (int tone : tones) longer.push_back(joined + std::to_string(tone));
+        }
+        sounds = std::move(longer);
+      }
+      for (const std::string& sound : sounds)
+        out.wholeNameSounds.push_back(
+            {sound, refused.heardAs, refused.reason, !refused.tones.empty(), NameTestKind(refused.heard)});
     } else if (refused.tones.empty()) {
       KeepBestKnown(refused.afterSurnameOnly ? headSounds : illSounds,
                     {refused.syllables[0], refused.syllables[1]}, word, lexicon);
@@ -124,80 +160,80 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     }
   }
 
-  const auto bySyllable = [](const std::map<std::string, std::vector<const DictRow*>>& map,
-                             const std::string& syllable) -> const std::vector<const DictRow*>& {
-    static const std::vector<const DictRow*> kNone;
+  const auto bySyllable = [](const std::map<std::string, std::vector<Sounding>>& map,
+                             const std::string& syllable) -> const std::vector<Sounding>& {
+    static const std::vector<Sounding> kNone;
     const auto it = map.find(syllable);
     return it == map.end() ? kNone : it->second;
   };
-  const auto charsOf = [&](const std::string& syllable) -> const std::vector<const DictRow*>& {
+  const auto charsOf = [&](const std::string& syllable) -> const std::vector<Sounding>& {
     return bySyllable(nameCharsBySyllable, syllable);
   };
   // A family may fix any character of the dictionary after the surname (定首字), so the words a
   // surname makes are listed with every character, not only the pool's: 费物 reads as 废物 whatever
   // the pool holds.
-  const auto anyCharOf = [&](const std::string& syllable) -> const std::vector<const DictRow*>& {
+  const auto anyCharOf = [&](const std::string& syllable) -> const std::vector<Sounding>& {
     return bySyllable(allCharsBySyllable, syllable);
   };
+  const auto carries = [](const Sounding& c, int tone) { return tone == kAnyTone || c.tone == tone; };
   // A pair written as a word the review keeps reads as that word, whatever else it sounds like (王国
   // is no 亡国, 遥望 no 夭亡); that holds for the words a name sounds like, not for a surname said twice.
-  const auto add = [&](const std::string& word, int scope, long& counter, const std::string& heard,
+  const auto add = [&](const std::string& word, int scope, long& counter, const HeardAs& heard,
                        bool bySound = true) {
     if (bySound && review.keptWords.count(word)) return;
     int& places = out.words[word];
     if (places == 0) ++counter;
     places |= scope;
-    hear(word, heardOf(heard));
+    hear(word, heard);
   };
   // A refused word written as it stands reads as the word after a surname of its first character,
   // whatever that surname's reading: 危险 for 危, which the surname list lacks.
   for (const auto& [word, refused] : reviewed)
-    if (refused.syllables.size() == 2) add(word, kAfterSurname, out.writtenWords, word);
-  for (const auto& [sound, heard] : illSounds)
-    for (const DictRow* a : charsOf(sound.first))
-      for (const DictRow* b : charsOf(sound.second))
-        add(a->jt + b->jt, kGivenPair | kAfterSurname, out.soundPairs, heard);
-  const auto firstTone = [](const DictRow& row) { return std::atoi(Split(row.tone, '|')[0].c_str()); };
-  for (const TonedPair& p : tonedSounds)
-    for (const DictRow* a : charsOf(p.first))
-      for (const DictRow* b : charsOf(p.second))
-        if (firstTone(*a) == p.firstTone && firstTone(*b) == p.secondTone)
-          add(a->jt + b->jt, kGivenPair | kAfterSurname, out.soundPairs, p.word);
-
+    if (refused.syllables.size() == 2) add(word, kAfterSurname, out.writtenWords, reading(word));
   std::set<std::string> lastChars;
   const auto surnames = TsvTable::Load(dir + "/surnames.tsv");
   for (size_t r = 0; r < surnames.Size(); ++r) {
     const std::u32string cps = Codepoints(surnames.Cell(r, "surname"));
     lastChars.insert(Utf8(cps.back()));
   }
+  const auto firstTone = [](const DictRow& row) { return std::atoi(Split(row.tone, '|')[0].c_str()); };
+  // A pair of name characters that reads as the word: as two given characters, and after the surname
+  // too where its first character is no surname or is read as the family reads it (叶承 is no 携程:
+  // 叶 is xié only in 叶韵).
+  const auto addPair = [&](const Sounding& a, const Sounding& b, const std::string& heard) {
+    const bool asSurname =
+        !lastChars.count(a.row->jt) || (a.tone == firstTone(*a.row) && a.syllable == NameSyllable(*a.row));
+    add(a.row->jt + b.row->jt, kGivenPair | (asSurname ? kAfterSurname : 0), out.soundPairs, reading(heard));
+  };
+  for (const auto& [sound, heard] : illSounds)
+    for (const Sounding& a : charsOf(sound.first))
+      for (const Sounding& b : charsOf(sound.second)) addPair(a, b, heard);
+  for (const TonedPair& p : tonedSounds)
+    for (const Sounding& a : charsOf(p.first))
+      for (const Sounding& b : charsOf(p.second))
+        if (carries(a, p.firstTone) && carries(b, p.secondTone)) addPair(a, b, p.word);
   for (const std::string& last : lastChars) {
     const auto it = byChar.find(last);
     if (it == byChar.end()) throw std::runtime_error("surname character not in the dictionary: " + last);
+    // The surname by the family's own reading.
     const std::string syllable = NameSyllable(*it->second);
+    const int tone = firstTone(*it->second);
     // A character of the surname's own syllable and tone reads as the surname said twice (陈宸,
     // 韩涵); with another tone it is a name of its own (于雨涵, 郝浩然, 余宇轩).
-    for (const DictRow* b : anyCharOf(syllable))
-      if (firstTone(*b) == firstTone(*it->second))
-        add(last + b->jt, kAfterSurname | kWithSurname, out.surnamePairs, "", false);
+    for (const Sounding& b : anyCharOf(syllable))
+      if (b.tone == tone) add(last + b.row->jt, kAfterSurname | kWithSurname, out.surnamePairs, {}, false);
     for (const auto* sounds : {&illSounds, &headSounds})
       for (auto s = sounds->lower_bound({syllable, ""}); s != sounds->end() && s->first.first == syllable;
            ++s)
-        for (const DictRow* b : anyCharOf(s->first.second))
-          add(last + b->jt, kAfterSurname, out.surnamePairs, s->second);
+        for (const Sounding& b : anyCharOf(s->first.second))
+          add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(s->second));
     for (const auto* sounds : {&tonedSounds, &tonedHeads}) {
       for (const TonedPair& p : *sounds) {
-        if (p.first != syllable || firstTone(*it->second) != p.firstTone) continue;
-        for (const DictRow* b : anyCharOf(p.second))
-          if (firstTone(*b) == p.secondTone) add(last + b->jt, kAfterSurname, out.surnamePairs, p.word);
+        if (p.first != syllable || (p.firstTone != kAnyTone && tone != p.firstTone)) continue;
+        for (const Sounding& b : anyCharOf(p.second))
+          if (carries(b, p.secondTone))
+            add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(p.word));
       }
-    }
-  }
-  const auto& lexiconWords = lexicon.TwoCharWords();
-  for (const std::string& last : lastChars) {
-    for (const DictRow& b : dict) {
-      const auto w = lexiconWords.find(last + b.jt);
-      if (w != lexiconWords.end() && w->second >= kSurnameWordWeight && !review.keptWords.count(w->first))
-        add(w->first, kAfterSurname, out.surnameWords, "");
     }
   }
   return out;
@@ -207,11 +243,13 @@ void WriteWholeNameSounds(platform::SqliteDb& db, const BannedWords& banned, Sum
   std::vector<std::vector<platform::SqlParam>> rows;
   std::set<std::string> seen;
   for (const auto& w : banned.wholeNameSounds)
-    if (seen.insert(w.sound).second) rows.push_back({w.sound, w.tones ? 1 : 0, w.word, w.reason});
+    if (seen.insert(w.sound).second)
+      rows.push_back({w.sound, w.tones ? 1 : 0, w.word, w.reason, static_cast<int>(w.kind)});
   CreateAndInsert(
       db, "DEROGATORYSOUND",
-      "sSound TEXT PRIMARY KEY, iTones INTEGER NOT NULL, sWord TEXT NOT NULL, sReason TEXT NOT NULL",
-      {"sSound", "iTones", "sWord", "sReason"}, rows);
+      "sSound TEXT PRIMARY KEY, iTones INTEGER NOT NULL, sWord TEXT NOT NULL, sReason TEXT NOT NULL, "
+      "iKind INTEGER NOT NULL",
+      {"sSound", "iTones", "sWord", "sReason", "iKind"}, rows);
   summary.rows.emplace_back("NameResult.db DEROGATORYSOUND", rows.size());
 }
 

@@ -20,20 +20,27 @@ constexpr int kGivenPair = 1;
 constexpr int kAfterSurname = 2;
 constexpr int kWithSurname = 4;
 
+// The refused word a banned word reads as and how it is heard, for the name test to tell.
+struct HeardAs {
+  std::string word;
+  Heard heard = Heard::kNone;
+};
+
 struct BannedWords {
   std::map<std::string, int> words;  // word -> places (bits above)
-  // The refused word each banned word reads as, for the name test to name (范统 as 饭桶, 刘洛 as 流落);
-  // a word the review refuses reads as itself (危险 after 危, 白痴), a head as the saying it opens
-  // (胡言 as 胡言乱语). Empty where a name reading so invites no teasing though the engine keeps it
-  // out of its proposals: an everyday word read as a given name (明天), a given pair rejected as
-  // written, the surname said twice (陈宸), a surname's well-known word (万国).
-  std::map<std::string, std::string> heardAs;
+  // What each banned word reads as, for the name test to name (范统 as 饭桶, 刘洛 as 流落, 周墨 as
+  // 周末); a word the review refuses reads as itself (危险 after 危, 白痴), a head as the saying or name
+  // it opens (胡言 as 胡言乱语, 潘金 as 潘金莲). None where a name reading so reads as no word though
+  // the engine keeps it out of its proposals: a given pair rejected as written, the surname said twice
+  // (陈宸).
+  std::map<std::string, HeardAs> heardAs;
   // Whole names that read as a refused three-character word, by the sound of the surname's last
   // character and the two given characters: "wei sheng jin", or with tones "wei4 sheng1 jin1" where
-  // the tones decide; with the word and the reason.
+  // the tones decide; with the word, the reason and how it is heard.
   struct WholeNameSound {
     std::string sound, word, reason;
     bool tones = false;
+    namerules::HeardKind kind = namerules::HeardKind::kNone;
   };
   std::vector<WholeNameSound> wholeNameSounds;
   long reviewedWords = 0;  // words refused in the sound review
@@ -42,23 +49,22 @@ struct BannedWords {
   long soundPairs = 0;     // pairs of name characters that read like an ill word
   long surnamePairs = 0;   // a surname's last character with a character of its syllable
                            // or one that makes an ill word after it
-  long surnameWords = 0;   // a surname's last character with a character making a word
   long writtenWords = 0;   // words refused in the sound review, as written
 };
 
 // Builds the list from derogatory_words.tsv (given pairs rejected as written) and the refusals of the
-// sound review, which answers every ill word (ReviewSoundCollisions stops on one it leaves open). A
-// two-character refusal bans each pair of name characters whose first readings are its syllables
-// (with its tones where they decide) and, for the last character of every surname of surnames.tsv,
-// each character of the dictionary after it that makes it (a family may fix any, not only a name
-// character: 刘洛 as 流落); it is banned as written after its surname too (危险 after 危); the head
-// of a longer word is banned only after the surname, and one refused only as written (温家 of 温家宝)
-// so alone, never by its sound (温嘉 stays); a three-character one refuses a whole name by its sound
-// (卫生巾 bans 魏生津 for 魏). For each surname's last character the list also bans each character of
-// its syllable and tone (陈宸, 韩涵: anywhere in the given name) and each that makes a well-known word
-// or name with it that the review does not keep (张扬, 王菲: right after the surname). A pair written
-// as a word the review keeps (王子, 王国) is banned by no sound. Throws std::runtime_error on a listed
-// word that is not two characters or a row of another kind.
+// sound review, which answers every word a name is refused for (ReviewSoundCollisions stops on one it
+// leaves open). A two-character refusal bans each pair of name characters one of whose readings each
+// are its syllables (with its tones where they decide: 翎媛 líng yuán as 陵园) and, for the last
+// character of every surname of surnames.tsv read as the family reads it, each character of the
+// dictionary after it that makes it (a family may fix any, not only a name character: 刘洛 as 流落);
+// it is banned as written after its surname too (危险 after 危, 曾经 after 曾); the head of a longer
+// word is banned only after the surname, and one refused only as written (温家 of 温家宝) so alone,
+// never by its sound (温嘉 stays); a three-character one refuses a whole name by its sound (卫生巾
+// bans 魏生津 for 魏). For each surname's last character the list also bans each character of its
+// syllable and tone (陈宸, 韩涵: anywhere in the given name). A pair written as a word the review
+// keeps (王子, 王国) is banned by no sound. Throws std::runtime_error on a listed word that is not two
+// characters or a row of another kind.
 BannedWords BuildBannedWords(const std::string& tablesDir, const std::vector<DictRow>& dict,
                              const Lexicon& lexicon, const SoundReview& review);
 

@@ -485,11 +485,57 @@ std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surna
     rows.push_back(std::move(row));
   }
   AssignRanks(rows);
+  ApplyHeardReadings(rows);
   return rows;
+}
+
+void DictionaryBuilder::ApplyHeardReadings(std::vector<DictRow>& rows) const {
+  // The readings a listener may take: every full-toned one, or where a proposed character has
+  // several, those the table names; the build stops on a proposed character it leaves out, and on a
+  // reading the character does not have.
+  const auto t = TsvTable::Load(tablesDir_ + "/heard_readings.tsv");
+  std::map<char32_t, std::vector<std::string>> named;
+  for (size_t r = 0; r < t.Size(); ++r)
+    named[SingleChar(t.Cell(r, "char"), t.Path())] = Split(t.Cell(r, "heard"), ' ');
+  std::vector<std::string> unanswered;
+  for (DictRow& row : rows) {
+    const auto plain = Split(row.pinyin, '|');
+    const auto tones = Split(row.tone, '|');
+    const auto marks = Split(row.pronunciation, '|');
+    std::vector<std::string> heard;  // "yuan4"
+    for (size_t i = 0; i < plain.size() && i < tones.size() && i < marks.size(); ++i) {
+      const std::string toned = plain[i] + tones[i];
+      if (tones[i] == "5" || std::find(heard.begin(), heard.end(), toned) != heard.end()) continue;
+      const auto it = named.find(row.cp);
+      if (it != named.end() && std::find(it->second.begin(), it->second.end(), marks[i]) == it->second.end())
+        continue;
+      heard.push_back(toned);
+    }
+    if (const auto it = named.find(row.cp); it != named.end()) {
+      for (const std::string& m : it->second)
+        if (std::find(marks.begin(), marks.end(), m) == marks.end())
+          throw std::runtime_error(t.Path() + ": " + row.jt + " has no reading " + m);
+    } else if (row.useFrequency == 1 && heard.size() > 1) {
+      unanswered.push_back(row.jt + " " + row.pronunciation);
+    }
+    row.heardReadings = JoinStrings(heard, "|");
+  }
+  if (!unanswered.empty())
+    throw std::runtime_error(t.Path() + ": proposed characters of several readings it does not answer: " +
+                             JoinStrings(unanswered, ", "));
 }
 
 std::string NameSyllable(const DictRow& row) {
   return Split(row.pinyin, '|')[0];
+}
+
+std::vector<HeardReading> HeardReadings(const DictRow& row) {
+  std::vector<HeardReading> out;
+  for (const std::string& reading : Split(row.heardReadings, '|')) {
+    if (reading.size() < 2) continue;
+    out.push_back({reading.substr(0, reading.size() - 1), reading.back() - '0'});
+  }
+  return out;
 }
 
 }  // namespace databuild

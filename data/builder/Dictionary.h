@@ -25,6 +25,10 @@ struct DictRow {
   // The readings in words ("luo|luo", "1|2" for 罗): those above without a surname's own reading
   // put first, which decides the tone of a word's character only where the words read it so.
   std::string wordPinyin, wordTone;
+  // The readings a listener may take for it in a name, "yuan4|yuan2" (DICTINFO.sHeardReadings): each
+  // of its readings but a light one, or for a proposed character of several those that
+  // heard_readings.tsv names (可 kě, not the kè of 可汗).
+  std::string heardReadings;
   std::string wuxing, wuxingRule;
   std::string jixion;
   int bhNum = 0, jtBhNum = 0;
@@ -71,6 +75,7 @@ private:
   DictRow MakeRow(char32_t cp) const;
   void ApplyRadical(DictRow& row) const;
   void ApplyElement(DictRow& row) const;
+  void ApplyHeardReadings(std::vector<DictRow>& rows) const;
 
   const UnihanMap& unihan_;
   std::string tablesDir_;
@@ -90,5 +95,17 @@ private:
 
 // The first reading of a character without its tone ("chen" for 陈), as a name is read.
 std::string NameSyllable(const DictRow& row);
+
+// A reading a given-name character can be heard in: its toneless syllable and its tone (1-4).
+struct HeardReading {
+  std::string syllable;
+  int tone = 0;
+  bool operator==(const HeardReading& o) const { return syllable == o.syllable && tone == o.tone; }
+};
+// The readings a listener may take for a character in a name (DictRow::heardReadings): every reading
+// the name test's plate shows for it (媛 yuàn and yuán; 乐 lè and yuè), but a light one (the huo of
+// 和), which no name says, and but those the characters the engine proposes take only in set words
+// (可 kè of 可汗, 露 lòu of 露面), which heard_readings.tsv leaves out.
+std::vector<HeardReading> HeardReadings(const DictRow& row);
 
 }  // namespace databuild

@@ -145,38 +145,45 @@ void WriteVerdicts(platform::SqliteDb& db, const std::string& dir, Summary& summ
 
   // Score bands: the query takes both bounds strictly, so each band starts half a point below its
   // first score; every reachable score (a multiple of 0.5 from 0 to 100) lies inside exactly one band.
-  // The text for a name that reads as a refused word names that word where "{word}" stands.
+  // The texts for a name that reads as a refused word (a tease, an everyday word, a well-known
+  // person's name) name that word where "{word}" stands.
   const auto tot = TsvTable::Load(dir + "/result_total.tsv");
   Rows total;
   for (size_t r = 0; r < tot.Size(); ++r) {
     const double from = std::atof(tot.Cell(r, "from").c_str());
     const double to = std::atof(tot.Cell(r, "to").c_str());
-    const std::string& teased = tot.Cell(r, "verdict_teased");
-    if (teased.find(nameapi::kTeasedWordMarker) == std::string::npos)
-      throw std::runtime_error(tot.Path() + ": verdict_teased must name the word with " +
-                               nameapi::kTeasedWordMarker);
-    total.push_back({from - 0.5, to + 0.5, tot.Cell(r, "verdict"), teased});
+    std::vector<platform::SqlParam> row{from - 0.5, to + 0.5, tot.Cell(r, "verdict")};
+    for (const char* column : {"verdict_teased", "verdict_word", "verdict_person"}) {
+      const std::string& text = tot.Cell(r, column);
+      if (text.find(nameapi::kTeasedWordMarker) == std::string::npos)
+        throw std::runtime_error(tot.Path() + ": " + column + " must name the word with " +
+                                 nameapi::kTeasedWordMarker);
+      row.emplace_back(text);
+    }
+    total.push_back(std::move(row));
   }
   CreateAndInsert(db, "ResultTotal",
                   "fScoreBegin REAL NOT NULL, fScoreEnd REAL NOT NULL, sResult TEXT NOT NULL, "
-                  "sTeasedResult TEXT NOT NULL",
-                  {"fScoreBegin", "fScoreEnd", "sResult", "sTeasedResult"}, total);
+                  "sTeasedResult TEXT NOT NULL, sWordResult TEXT NOT NULL, sPersonResult TEXT NOT NULL",
+                  {"fScoreBegin", "fScoreEnd", "sResult", "sTeasedResult", "sWordResult", "sPersonResult"},
+                  total);
   summary.rows.emplace_back("NameResult.db ResultTotal", total.size());
 }
 
-void WriteLists(platform::SqliteDb& db, const std::string& dir, const std::map<std::string, int>& banned,
-                const std::map<std::string, std::string>& heardAs, Summary& summary) {
-  // Banned two-character words, the places they are refused in and the refused word each reads as.
+void WriteLists(platform::SqliteDb& db, const std::string& dir, const BannedWords& banned, Summary& summary) {
+  // Banned two-character words, the places they are refused in, the refused word each reads as and
+  // how a name reading so is heard (namerules::HeardKind).
   {
     Rows rows;
-    for (const auto& [w, scope] : banned) {
-      const auto heard = heardAs.find(w);
-      if (heard == heardAs.end()) throw std::runtime_error("banned word without its reading: " + w);
-      rows.push_back({w, scope, heard->second});
+    for (const auto& [w, scope] : banned.words) {
+      const auto heard = banned.heardAs.find(w);
+      if (heard == banned.heardAs.end()) throw std::runtime_error("banned word without its reading: " + w);
+      rows.push_back({w, scope, heard->second.word, static_cast<int>(NameTestKind(heard->second.heard))});
     }
-    CreateAndInsert(db, "DEROGATORYWORD",
-                    "sBadWord TEXT PRIMARY KEY, iScope INTEGER NOT NULL, sWord TEXT NOT NULL",
-                    {"sBadWord", "iScope", "sWord"}, rows);
+    CreateAndInsert(
+        db, "DEROGATORYWORD",
+        "sBadWord TEXT PRIMARY KEY, iScope INTEGER NOT NULL, sWord TEXT NOT NULL, iKind INTEGER NOT NULL",
+        {"sBadWord", "iScope", "sWord", "iKind"}, rows);
     summary.rows.emplace_back("NameResult.db DEROGATORYWORD", rows.size());
   }
   // Wishes.
@@ -245,13 +252,12 @@ std::set<std::string> LoadWishCodes(const std::string& dir) {
 }
 
 long WriteNameTables(platform::SqliteDb& db, const std::string& dir, const std::vector<DictRow>& dict,
-                     const std::map<std::string, int>& banned,
-                     const std::map<std::string, std::string>& heardAs, Summary& summary) {
+                     const BannedWords& banned, Summary& summary) {
   WriteVerdicts(db, dir, summary);
-  WriteLists(db, dir, banned, heardAs, summary);
+  WriteLists(db, dir, banned, summary);
   WriteSurnames(db, dir, dict, summary);
   std::set<std::string> givenPairs;
-  for (const auto& [w, scope] : banned)
+  for (const auto& [w, scope] : banned.words)
     if (scope & kGivenPair) givenPairs.insert(w);
   WriteNameLevels(db, dir, dict, givenPairs, summary);
   WriteEnglishNames(db, dir, dict, summary);

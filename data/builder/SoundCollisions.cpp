@@ -14,6 +14,14 @@ namespace {
 
 constexpr int kNeutralTone = 5;
 
+// The suffixes a word says light that form many nouns and particles: an ill word is not heard through
+// them in another tone (窑子 is no 姚子).
+const std::set<std::string> kLightSuffixes = {"子", "头", "巴", "儿", "么", "们", "的", "了", "着", "过"};
+
+// The texts of the answers the builder gives by the table's own rules.
+constexpr char kInfamousHeadReason[] = "姓与首字写作恶名人物全名的开头，写法相同即读作其人";
+constexpr char kSharedHeadReason[] = "许多词共用的词头，名字里听不出其中哪一句";
+
 // The tone of a word's character under the syllable the lexicon reads it with: the first of the
 // character's readings spelt so (长 in 长大 reads zhang3, in 长江 chang2), among its readings in
 // words, where a surname's own reading does not come first (任 in 任务 rèn, though the surname is Rén).
@@ -25,6 +33,11 @@ int ToneOf(const DictRow& row, const std::string& syllable) {
   return 0;
 }
 
+constexpr std::pair<Heard, const char*> kHeardTexts[] = {
+    {Heard::kIllWord, "凶词"},        {Heard::kNickname, "外号"}, {Heard::kInfamous, "恶名"},
+    {Heard::kEverydayWord, "日常词"}, {Heard::kPerson, "人名"},
+};
+
 std::string PlacesText(int places) {
   std::vector<std::string> out;
   if (places & kCollidesAsGivenPair) out.push_back("名");
@@ -32,6 +45,7 @@ std::string PlacesText(int places) {
   if (places & kCollidesAsWholeName) out.push_back("全名");
   if (places & kCollidesWithFixedChar) out.push_back("姓+定字");
   if (places & kIllByMeaning) out.push_back("字义");
+  if (places & kWrittenAfterSurname) out.push_back("姓+字成词");
   return JoinStrings(out, ",");
 }
 
@@ -40,8 +54,10 @@ std::string PlacesText(int places) {
 // the lexicon's from `weight`, and every four-character saying of the second list, whatever its use.
 struct Head {
   std::string reading;
+  std::vector<int> tones;  // as the second list says the first two syllables of a saying it opens
   long weight = 0;
   std::vector<std::pair<long, std::string>> entries;
+  std::set<std::string> opens;  // every entry of the two lists that begins with it, whatever its use
 };
 std::map<std::string, Head> HeadsOfLongerWords(const Lexicon& lexicon, const WordList& words, long weight) {
   std::map<std::string, Head> heads;
@@ -74,12 +90,60 @@ std::map<std::string, Head> HeadsOfLongerWords(const Lexicon& lexicon, const Wor
     Head& h = heads[head];
     if (h.reading.empty()) h.reading = listed.syllables[0] + " " + listed.syllables[1];
     h.entries.emplace_back(w, word);
+    if (h.tones.empty() && h.reading == listed.syllables[0] + " " + listed.syllables[1])
+      h.tones = {listed.tones[0], listed.tones[1]};
   }
   for (auto& [head, h] : heads) std::sort(h.entries.rbegin(), h.entries.rend());
+  const auto opens = [&heads](const std::string& word) -> Head* {
+    const std::u32string cps = Codepoints(word);
+    if (cps.size() <= 2) return nullptr;
+    const auto h = heads.find(Utf8(cps[0]) + Utf8(cps[1]));
+    if (h == heads.end()) return nullptr;
+    h->second.opens.insert(word);
+    return &h->second;
+  };
+  for (const auto& [word, w] : lexicon.LongerWords()) opens(word);
+  // A head is said as the sayings that open with it say it (好逸 hào yì of 好逸恶劳, not the hǎo of 好).
+  for (const auto& [word, listed] : words.Words())
+    if (Head* h = opens(word);
+        h && h->tones.empty() && h->reading == listed.syllables[0] + " " + listed.syllables[1])
+      h->tones = {listed.tones[0], listed.tones[1]};
   return heads;
 }
 
 }  // namespace
+
+Heard HeardOf(const std::string& text) {
+  for (const auto& [heard, t] : kHeardTexts)
+    if (text == t) return heard;
+  throw std::invalid_argument("heard must be 凶词, 外号, 恶名, 日常词 or 人名, not " + text);
+}
+
+const char* HeardText(Heard heard) {
+  for (const auto& [h, t] : kHeardTexts)
+    if (h == heard) return t;
+  return "";
+}
+
+bool IsIll(Heard heard) {
+  return heard == Heard::kIllWord || heard == Heard::kInfamous;
+}
+
+namerules::HeardKind NameTestKind(Heard heard) {
+  switch (heard) {
+    case Heard::kIllWord:
+    case Heard::kNickname:
+    case Heard::kInfamous:
+      return namerules::HeardKind::kTease;
+    case Heard::kEverydayWord:
+      return namerules::HeardKind::kEverydayWord;
+    case Heard::kPerson:
+      return namerules::HeardKind::kPerson;
+    case Heard::kNone:
+      break;
+  }
+  return namerules::HeardKind::kNone;
+}
 
 SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<DictRow>& dict,
                                   const Lexicon& lexicon, const WordList& words,
@@ -88,13 +152,19 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
   std::set<std::string> nameSyllables, surnameSyllables, anySyllables;
   for (const DictRow& row : dict) {
     byChar[row.jt] = &row;
-    // The characters the engine proposes, and those a family may fix.
-    if (row.inPool && row.useFrequency == 1) nameSyllables.insert(NameSyllable(row));
-    anySyllables.insert(NameSyllable(row));
+    // The characters the engine proposes, and those a family may fix, in every reading a listener
+    // may take.
+    for (const HeardReading& r : HeardReadings(row)) {
+      if (row.inPool && row.useFrequency == 1) nameSyllables.insert(r.syllable);
+      anySyllables.insert(r.syllable);
+    }
   }
+  // A surname is read as the family reads it.
+  std::set<std::string> surnameLastChars;
   const auto surnames = TsvTable::Load(dir + "/surnames.tsv");
   for (size_t r = 0; r < surnames.Size(); ++r) {
     const std::u32string cps = Codepoints(surnames.Cell(r, "surname"));
+    surnameLastChars.insert(Utf8(cps.back()));
     const auto it = byChar.find(Utf8(cps.back()));
     if (it != byChar.end()) surnameSyllables.insert(NameSyllable(*it->second));
   }
@@ -107,6 +177,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     bool tones = false;
     bool asWritten = false;
     std::string reason;
+    Heard heard = Heard::kNone;
   };
   std::map<std::string, Verdict> verdicts;
   const auto t = TsvTable::Load(dir + "/sound_review.tsv");
@@ -119,6 +190,20 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     Verdict verdict{v, v != "留", v == "禁调" || v == "像词", v == "禁字", t.Cell(r, "reason")};
     if (verdict.refuse && verdict.reason.empty())
       throw std::runtime_error(t.Path() + ": a refusal needs its reason");
+    // A refusal says how the name is heard, which the name test tells; a word kept is heard as none.
+    const std::string& heard = t.Cell(r, "heard");
+    if (verdict.refuse == heard.empty())
+      throw std::runtime_error(
+          t.Path() + ": " +
+          (heard.empty() ? "a refusal needs how it is heard: " : "a kept word is heard as no word: ") +
+          t.Cell(r, "words").substr(0, 40));
+    try {
+      if (verdict.refuse) verdict.heard = HeardOf(heard);
+    } catch (const std::invalid_argument& e) {
+      throw std::runtime_error(t.Path() + ": " + e.what());
+    }
+    if (v == "像词" && verdict.heard != Heard::kEverydayWord)
+      throw std::runtime_error(t.Path() + ": 像词 is heard as an everyday word (日常词)");
     for (const auto& w : Split(t.Cell(r, "words"), ' ')) {
       if (w.empty()) continue;
       const size_t n = platform::Utf8CharCount(w);
@@ -145,10 +230,37 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
                              " written forms of one word answered apart" + shown);
   }
 
+  // The rules that answer a word for the table, each as its header states it. The head of an
+  // infamous figure's whole name refused whatever the tones (潘金 of 潘金莲) is refused as written
+  // after its surname, as the table refuses 温家 of 温家宝; heard as the whole name.
+  std::map<std::string, std::string> headOfFigure;  // head -> the whole name
+  for (const auto& [word, v] : std::map<std::string, Verdict>(verdicts)) {
+    if (v.text != "禁" || v.heard != Heard::kInfamous || platform::Utf8CharCount(word) != 3) continue;
+    const std::u32string cps = Codepoints(word);
+    const std::string head = Utf8(cps[0]) + Utf8(cps[1]);
+    const auto answered = verdicts.find(head);
+    if (answered != verdicts.end() && !answered->second.refuse)
+      throw std::runtime_error(t.Path() + ": " + head + " opens the infamous name " + word +
+                               ", which refuses it after its surname; the table keeps it");
+    if (answered != verdicts.end()) continue;
+    verdicts.emplace(head, Verdict{"禁字", true, false, true, kInfamousHeadReason, v.heard});
+    headOfFigure.emplace(head, word);
+  }
+  // A head shared by many entries of the lists is heard as none of them.
+  const auto heads = HeadsOfLongerWords(lexicon, words, kFixedCharCollisionWeight);
+  for (const auto& [head, h] : heads) {
+    if (static_cast<int>(h.opens.size()) < kSharedHeadEntries) continue;
+    const auto answered = verdicts.find(head);
+    if (answered != verdicts.end() && answered->second.refuse && !headOfFigure.count(head))
+      throw std::runtime_error(t.Path() + ": " + head + " opens " + std::to_string(h.opens.size()) +
+                               " entries of the lists and is heard as none of them; the table refuses it");
+    verdicts.emplace(head, Verdict{"留", false, false, false, kSharedHeadReason, Heard::kNone});
+  }
+
   SoundReview out;
   std::vector<std::string> unreviewed;
   // The places a reading collides in; a surname with a fixed character only for words so common,
-  // or for any word of the second list, which has no weights.
+  // or for any word of the second list, which has no weights, and any it marks ill.
   const auto placesOf = [&](const std::vector<std::string>& s, long weight, bool unweighted) {
     const bool listed = unweighted || weight >= kTwoCharCollisionWeight;
     int here = 0;
@@ -180,6 +292,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     if (const Verdict* v = verdictOf(c.word)) {
       c.verdict = v->text;
       c.reason = v->reason;
+      c.heard = HeardText(v->heard);
       ++(v->refuse ? out.refused : out.kept);
       if (!verdicts.count(c.word)) inherited.emplace(c.word, *v);
     } else {
@@ -188,8 +301,11 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     }
     out.listed.push_back(c);
   };
+  const auto& second = words.Words();
   const auto list = [&](const std::string& word, const std::vector<std::string>& readings, long weight,
-                        bool unweighted, const std::string& heardIn) {
+                        bool secondOnly, const std::string& heardIn) {
+    const auto inSecond = second.find(word);
+    const bool unweighted = secondOnly || (inSecond != second.end() && inSecond->second.ill);
     int places = 0;
     std::string sound;
     for (const std::string& reading : readings) {
@@ -199,21 +315,36 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       if (here != 0 && sound.empty()) sound = reading;
       places |= here;
     }
+    // A lexicon word written with a surname's last character first, whatever its reading (曾经 after 曾).
+    const std::u32string cps = Codepoints(word);
+    if (heardIn.empty() && !secondOnly && cps.size() == 2 && weight >= kSurnameWordWeight &&
+        surnameLastChars.count(Utf8(cps[0]))) {
+      places |= kWrittenAfterSurname;
+      if (sound.empty() && !readings.empty()) sound = readings[0];
+    }
     if (places == 0) return;
-    SoundCollision c{word, sound, weight, places, heardIn, "", "", "", ""};
+    SoundCollision c;
+    c.word = word;
+    c.sound = sound;
+    c.weight = weight;
+    c.places = places;
+    c.heardIn = heardIn;
     if (const auto listed = words.Words().find(word); listed != words.Words().end())
       c.gloss = listed->second.gloss;
     c.variants = JoinStrings(
         std::vector<std::string>(words.VariantsOf(word).begin(), words.VariantsOf(word).end()), " ");
+    if (const auto h = heads.find(word); !heardIn.empty() && h != heads.end())
+      c.opens = static_cast<int>(h->second.opens.size());
     if (!heardIn.empty()) {
       ++out.heads;
     } else if (places == kCollidesWithFixedChar) {
       ++out.withFixedChar;
+    } else if (places == kWrittenAfterSurname) {
+      ++out.writtenAfterSurname;
     }
-    if (unweighted) ++out.secondList;
+    if (secondOnly) ++out.secondList;
     answer(c);
   };
-  const auto& second = words.Words();
   const auto toneless = [](const ListedWord& w) { return JoinStrings(w.syllables, " "); };
   for (const auto& [word, weight] : lexicon.TwoCharWords())
     list(word, lexicon.Readings(word), weight, false, "");
@@ -225,7 +356,6 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       list(word, {toneless(listed)}, 0, true, "");
   }
   // A head is heard only after a surname; as two given characters it is no word.
-  const auto heads = HeadsOfLongerWords(lexicon, words, kFixedCharCollisionWeight);
   for (const auto& [head, h] : heads) {
     if (h.entries.empty()) continue;
     const auto s = Split(h.reading, ' ');
@@ -269,13 +399,16 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     const std::u32string cps = Codepoints(word);
     RefusedSound refused;
     refused.reason = v.reason;
-    refused.afterSurnameOnly = listedHeads.count(word) != 0;
+    refused.afterSurnameOnly = listedHeads.count(word) != 0 || headOfFigure.count(word) != 0;
     refused.asWrittenOnly = v.asWritten;
-    if (v.text != "像词") {
-      const auto head = heads.find(word);
-      refused.heardAs =
-          refused.afterSurnameOnly && head != heads.end() ? head->second.entries.front().second : word;
-    }
+    refused.heard = v.heard;
+    const auto head = heads.find(word);
+    if (const auto figure = headOfFigure.find(word); figure != headOfFigure.end())
+      refused.heardAs = figure->second;
+    else if (listedHeads.count(word) && head != heads.end() && !head->second.entries.empty())
+      refused.heardAs = head->second.entries.front().second;
+    else
+      refused.heardAs = word;
     auto readings = lexicon.Readings(word);
     const auto inSecond = second.find(word);
     if (readings.empty() && inSecond != second.end()) readings.push_back(toneless(inSecond->second));
@@ -300,16 +433,26 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
         const auto it = byChar.find(Utf8(cps[i]));
         int tone = it == byChar.end() ? 0 : ToneOf(*it->second, refused.syllables[i]);
         // The second list gives the tone the word is said with, where a character has several of
-        // one syllable (难 nàn in 劫难, nán alone). A syllable said light (子 of 盒子, 凳子) is one no
-        // name character carries, as a name says each character with its full tone: 何梓涵 does not
-        // read as 盒子, so such a two-character word is refused by its tones nowhere, only as
-        // written; a whole name still reads as a whole phrase (杜子腾 as 肚子疼), where the light
-        // syllable takes the character's own tone.
-        if (inSecond != second.end() && inSecond->second.syllables[i] == refused.syllables[i]) {
-          const int said = inSecond->second.tones[i];
-          if (said != kNeutralTone || cps.size() == 2) tone = said;
-        }
-        if (tone == 0) throw std::runtime_error(t.Path() + ": no tone for " + Utf8(cps[i]) + " in " + word);
+        // one syllable (难 nàn in 劫难, nán alone). A syllable said light (子 of 盒子, 涂 of 糊涂) is one
+        // no name character carries, as a name says each character with its full tone. An ill word
+        // is heard through it all the same, in any tone of the syllable (胡图 hú tú as 糊涂; kAnyTone);
+        // a neutral one is not (何梓涵 is no 盒子), so such a two-character word is refused only as
+        // written, and a whole name that reads as a neutral phrase (杜子腾 as 肚子疼) takes the
+        // character's own tone.
+        // A suffix said light (子 of 聋子 and 窑子, 头, 巴) is not: name characters carry its syllable in
+        // full (姚子轩, 龙子轩), and through it every such name would read as one of the many ill nouns
+        // it forms.
+        int said = 0;
+        if (inSecond != second.end() && inSecond->second.syllables[i] == refused.syllables[i])
+          said = inSecond->second.tones[i];
+        else if (head != heads.end() && i < head->second.tones.size())
+          said = head->second.tones[i];
+        const bool light = said == kNeutralTone;
+        if (said != 0 && (!light || cps.size() == 2)) tone = said;
+        const bool heardThrough = light && IsIll(v.heard) && !kLightSuffixes.count(Utf8(cps[i]));
+        if (heardThrough) tone = kAnyTone;
+        if (tone == 0 && !heardThrough)
+          throw std::runtime_error(t.Path() + ": no tone for " + Utf8(cps[i]) + " in " + word);
         refused.tones.push_back(tone);
       }
     }
@@ -326,15 +469,19 @@ void WriteCollisionListing(const std::string& path, const SoundReview& review) {
       << kTwoCharCollisionWeight << ", three-character words of weight at least " << kThreeCharCollisionWeight
       << "; a surname with a fixed character of any syllable, and the heads of longer words after a surname, "
          "from weight "
-      << kFixedCharCollisionWeight << "): " << review.found << " found (" << review.withFixedChar
-      << " only with a fixed character, " << review.heads << " heads, " << review.secondList
+      << kFixedCharCollisionWeight
+      << ", any ill word of the second list at any weight; every word written with a "
+      << "surname's character first from weight " << kSurnameWordWeight << "): " << review.found << " found ("
+      << review.withFixedChar << " only with a fixed character, " << review.writtenAfterSurname
+      << " only written so, " << review.heads << " heads, " << review.secondList
       << " from the second word list only), " << review.kept << " kept, " << review.refused
       << " refused in review.\n";
-  out << "word\tsound\tweight\tplaces\tverdict\treason\tgloss\tvariants\n";
+  out << "word\tsound\tweight\tplaces\tverdict\treason\theard\tgloss\tvariants\n";
   for (const SoundCollision& c : review.listed) {
     out << c.word << '\t' << c.sound << '\t' << c.weight << '\t' << PlacesText(c.places);
-    if (!c.heardIn.empty()) out << "，词头：" << c.heardIn;
-    out << '\t' << c.verdict << '\t' << c.reason << '\t' << c.gloss << '\t' << c.variants << '\n';
+    if (!c.heardIn.empty()) out << "，词头（" << c.opens << "）：" << c.heardIn;
+    out << '\t' << c.verdict << '\t' << c.reason << '\t' << c.heard << '\t' << c.gloss << '\t' << c.variants
+        << '\n';
   }
   if (!out) throw std::runtime_error("cannot write " + path);
 }
@@ -343,14 +490,17 @@ void WriteRefusals(const std::string& path, const SoundReview& review) {
   std::ofstream out(path);
   if (!out) throw std::runtime_error("cannot write " + path);
   out << "# Every word the sound review refuses, with the sound a name is refused by (tones where they "
-         "decide; 禁字 is refused only as written).\nword\tverdict\tsound\treason\n";
+         "decide, none on a light syllable an ill word is heard through in any tone; 禁字 is refused only as "
+         "written), what such a name is heard as and how.\nword\tverdict\tsound\treason\theard_as\theard\n";
   for (const auto& [word, refused] : review.refusedWords) {
     std::string sound;
     for (size_t i = 0; i < refused.syllables.size(); ++i)
-      sound += (i ? " " : "") + refused.syllables[i] +
-               (refused.tones.empty() ? "" : std::to_string(refused.tones[i]));
+      sound +=
+          (i ? " " : "") + refused.syllables[i] +
+          (refused.tones.empty() || refused.tones[i] == kAnyTone ? "" : std::to_string(refused.tones[i]));
     const char* verdict = refused.asWrittenOnly ? "禁字" : refused.tones.empty() ? "禁" : "禁调";
-    out << word << '\t' << verdict << '\t' << sound << '\t' << refused.reason << '\n';
+    out << word << '\t' << verdict << '\t' << sound << '\t' << refused.reason << '\t' << refused.heardAs
+        << '\t' << HeardText(refused.heard) << '\n';
   }
   if (!out) throw std::runtime_error("cannot write " + path);
 }

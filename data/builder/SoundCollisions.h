@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/namerules/HeardKind.h"
 #include "data/builder/Dictionary.h"
 #include "data/builder/Lexicon.h"
 #include "data/builder/WordList.h"
@@ -24,6 +25,10 @@ constexpr int kCollidesWithFixedChar = 16;
 // A word ill by its meaning (a character of unfit_chars.tsv in a well-known word) that no place above
 // lists: it still refuses every name reading as it, so it is answered like the rest.
 constexpr int kIllByMeaning = 32;
+// A lexicon word written with a surname's last character first and a character a family may fix,
+// of weight at least kSurnameWordWeight, whatever its reading (李国, 曾经 céng jīng after 曾 zēng): a
+// name written so reads as the word on paper, so every such word is answered.
+constexpr int kWrittenAfterSurname = 64;
 
 // Words at least this common are listed: two-character words, which two name characters or a
 // surname and a name character can read as, and three-character words, which a whole name of a
@@ -39,7 +44,31 @@ constexpr long kThreeCharCollisionWeight = 1;
 // technical terms that nobody hears in a name. The second word list has no weights and no names of
 // people and places, so its words are listed in every place they collide, and the heads of its
 // four-character sayings whatever their use: a saying is no name.
+// An ill word of the second list (its glosses mark it: 阳具 "penis") is listed there at any weight
+// of the lexicon: a family fixing a character after the surname must not meet it unread.
 constexpr long kFixedCharCollisionWeight = 300;
+// A surname followed by a character that together make a word or a name this well known reads as that
+// word (刘海 "bangs", 张扬 "showy", 高兴 "glad") or that person (王菲, 姚明) wherever the name is written
+// so; every such word is listed (kWrittenAfterSurname) and answered, and refused only by its answer.
+constexpr long kSurnameWordWeight = 150;
+// A head of longer words opening at least this many entries of the two lists is shared by many words
+// (胡锦 opens only 胡锦涛, 高血 four words of one illness): the review table's header gives the rule that
+// reads a head by this measure.
+constexpr int kSharedHeadEntries = 5;
+
+// How a name reading as a refused word is heard (the review table's `heard` column): an ill word (凶词:
+// insults, vulgar and sexual words, death, illness, misfortune, crime), a nickname children are called
+// by (外号: animals, food, body parts), an infamous or mocked figure (恶名: 潘金莲, 猪八戒), an everyday
+// word (日常词: 周末, 公安, a place), a well-known person (人名: 章子怡, 温家宝).
+enum class Heard { kNone, kIllWord, kNickname, kInfamous, kEverydayWord, kPerson };
+// Of the table's text; throws std::invalid_argument on another text.
+Heard HeardOf(const std::string& text);
+const char* HeardText(Heard heard);
+// An ill word or an infamous name is heard through a light syllable in any tone of it (糊涂 hú tu in
+// 胡图 hú tú); a neutral word only as written (盒子 is no 何梓).
+bool IsIll(Heard heard);
+// What the name test tells of a name heard so.
+namerules::HeardKind NameTestKind(Heard heard);
 
 struct SoundCollision {
   std::string word;
@@ -47,25 +76,31 @@ struct SoundCollision {
   long weight = 0;       // the lexicon's; 0 for a word only the second list holds
   int places = 0;        // kCollidesAs... bits
   std::string heardIn;   // of a head that is no word of its own: the longer words it opens
+  int opens = 0;         // of a head: how many entries of the two lists begin with it
   std::string gloss;     // the second list's English gloss, for the reviewer
   std::string variants;  // other written forms of the word, by the second list
   // The review's answer (留, 禁, 禁调, 像词, 禁字), "?" not reviewed yet.
   std::string verdict;
   std::string reason;
+  std::string heard;  // how a refused word is heard (凶词, 外号, 恶名, 日常词, 人名)
 };
 
 // A refused word: refused by its toneless syllables, only where the tones match too, or only where it
 // is written the same (温家 of 温家宝 after 温, while 温嘉 reads as a name of its own).
+// The tone of a light syllable of an ill word in RefusedSound::tones: heard in any tone.
+constexpr int kAnyTone = 0;
+
 struct RefusedSound {
   std::vector<std::string> syllables;  // toneless
-  std::vector<int> tones;              // empty unless the tones decide
+  // Empty unless the tones decide; 0 for a light syllable of an ill word, heard in any tone.
+  std::vector<int> tones;
   std::string reason;
   bool afterSurnameOnly = false;  // a head of longer words, heard only after a surname
   bool asWrittenOnly = false;     // two characters, refused as written and never by sound
   // What a name reading as the word is heard as, for the name test to name: the word, or for a head
-  // the saying or name it opens (胡言乱语, 温家宝); empty where the name reads as an everyday word
-  // rather than a name and invites no teasing (像词: 明天, 承诺).
+  // the saying or name it opens (胡言乱语, 温家宝, 潘金莲 for 潘金).
   std::string heardAs;
+  Heard heard = Heard::kNone;
 };
 
 struct SoundReview {
@@ -75,10 +110,11 @@ struct SoundReview {
   // the ill words of an unfit character nor a surname's well-known words.
   std::set<std::string> keptWords;
   long found = 0, kept = 0, refused = 0;
-  long withFixedChar = 0;  // of those found, words read only with a fixed character after the surname
-  long heads = 0;          // of those found, heads of longer words
-  long secondList = 0;     // of those found, words and heads only the second word list holds
-  long unreviewed = 0;     // collisions without a verdict (listed with "?"): the build must fail
+  long withFixedChar = 0;        // of those found, words read only with a fixed character after the surname
+  long writtenAfterSurname = 0;  // of those found, words only written with a surname's character
+  long heads = 0;                // of those found, heads of longer words
+  long secondList = 0;           // of those found, words and heads only the second word list holds
+  long unreviewed = 0;           // collisions without a verdict (listed with "?"): the build must fail
 };
 
 // Lists the collisions of both word lists and joins them with the review table. `illWords` are the

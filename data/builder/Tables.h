@@ -10,6 +10,8 @@
 
 namespace databuild {
 
+struct BannedWords;
+
 struct Summary {
   std::vector<std::pair<std::string, long>> rows;  // "NameResult.db DICTINFO" -> count
   std::string extra;                               // pool sizes and notes, Markdown
@@ -20,11 +22,10 @@ void CreateAndInsert(platform::SqliteDb& db, const std::string& table, const std
                      const std::vector<std::vector<platform::SqlParam>>& rows);
 
 void WriteDictInfo(platform::SqliteDb& db, const std::vector<DictRow>& rows);
-// `banned` is the DEROGATORYWORD list with the places of each word and `heardAs` the refused word
-// each reads as (BuildBannedWords); the curated names avoid the words banned as given pairs.
+// `banned` gives the DEROGATORYWORD list: the places of each word and the refused word each reads as
+// (BuildBannedWords); the curated names avoid the words banned as given pairs.
 long WriteNameTables(platform::SqliteDb& db, const std::string& tablesDir, const std::vector<DictRow>& dict,
-                     const std::map<std::string, int>& banned,
-                     const std::map<std::string, std::string>& heardAs, Summary& summary);
+                     const BannedWords& banned, Summary& summary);
 void WriteMainTables(platform::SqliteDb& db, const std::string& tablesDir, Summary& summary);
 
 // Equation of time (apparent minus mean solar time) in seconds for a day of the year 2024

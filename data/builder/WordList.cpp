@@ -1,6 +1,8 @@
 #include "data/builder/WordList.h"
 
+#include <cctype>
 #include <stdexcept>
+#include <string_view>
 
 #include "data/builder/Text.h"
 #include "platform/core/FileText.h"
@@ -61,6 +63,53 @@ std::string VariantTarget(const std::string& gloss) {
   return {};
 }
 
+// The marks and words of a gloss that make a word ill (IllGloss). Marks are matched as written; words
+// whole and lower-cased, a word ending in '*' by its start ("castrat*" takes "castrated"). The net is
+// wide on purpose: every word it takes is read in the sound review, which keeps the harmless ones
+// (熄火 "to die down"), while a word it missed would never be read.
+constexpr const char* kIllMarks[] = {"(vulgar)", "(derog.)", "(derogatory)", "(offensive)", "(pejorative)"};
+constexpr const char* kIllWords[] = {
+    // death and burial
+    "die", "dies", "died", "dying", "dead", "death", "deceased", "corpse*", "funeral*", "burial", "bury",
+    "buried", "grave", "graves", "tomb*", "coffin*", "cemeter*", "mourn*", "suicid*", "execut*", "behead*",
+    "murder*", "kill", "kills", "killed", "killing", "killer",
+    // illness and disability
+    "disease*", "illness*", "sick", "sickness", "cancer*", "tumor*", "tumour*", "lepro*", "paraly*", "blind",
+    "deaf", "mute", "crippl*", "insane", "lunatic*", "venereal", "syphil*", "impoten*", "sterile", "barren",
+    "miscarr*", "abort*", "epidemic*", "plague*",
+    // the body's crude parts, sex
+    "penis", "vagina*", "testicl*", "scrotum", "anus", "anal", "feces", "faeces", "excrement", "shit*",
+    "urin*", "fart*", "sex", "sexual*", "rape", "raped", "adulter*", "fornicat*", "masturbat*", "lewd*",
+    "obscen*", "porn*", "castrat*", "eunuch*", "prostitut*", "whore*", "brothel*", "pimp*", "concubin*",
+    "mistress*",
+    // insult and crime
+    "idiot*", "stupid*", "fool", "fools", "foolish*", "moron*", "imbecil*", "bastard*", "bitch*",
+    "scoundrel*", "rascal*", "hooligan*", "villain*", "wicked*", "evil", "shameless*", "coward*", "thief",
+    "thieves", "swindl*", "fraud*", "crime*", "criminal*", "prison*", "jail*", "poison*", "traitor*",
+    "treason*",
+    // misfortune and a family without heirs
+    "bankrupt*", "misfortun*", "disaster*", "calamit*", "curse", "cursed", "ghost*", "demon*", "devil*",
+    "widow*", "orphan*", "heirless", "offspring", "descendant*"};
+
+bool IllGloss(const std::string& gloss) {
+  for (const char* mark : kIllMarks)
+    if (gloss.find(mark) != std::string::npos) return true;
+  std::string lower = gloss;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (size_t at = 0; at < lower.size();) {
+    while (at < lower.size() && !std::isalpha(static_cast<unsigned char>(lower[at]))) ++at;
+    size_t end = at;
+    while (end < lower.size() && std::isalpha(static_cast<unsigned char>(lower[end]))) ++end;
+    const std::string_view word(lower.data() + at, end - at);
+    for (const std::string_view ill : kIllWords) {
+      const bool stem = ill.back() == '*';
+      if (stem ? word.substr(0, ill.size() - 1) == ill.substr(0, ill.size() - 1) : word == ill) return true;
+    }
+    at = end;
+  }
+  return false;
+}
+
 }  // namespace
 
 WordList WordList::Load(const std::string& path) {
@@ -102,7 +151,11 @@ WordList WordList::Load(const std::string& path) {
       explainedAlike[key].insert(word);
     }
     if (!glosses.empty()) reading.word.gloss = glosses.front();
-    list.words_.emplace(word, std::move(reading.word));
+    bool ill = false;
+    for (const auto& g : glosses) ill = ill || IllGloss(g);
+    // A word's entries of other readings and senses each may mark it ill (相公 "male prostitute").
+    const auto [listed, added] = list.words_.emplace(word, std::move(reading.word));
+    listed->second.ill = listed->second.ill || ill;
   }
   if (list.words_.empty()) throw std::runtime_error(path + ": no word");
 

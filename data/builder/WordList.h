@@ -16,6 +16,10 @@ struct ListedWord {
   std::vector<std::string> syllables;  // toneless, ü written v: "lv"
   std::vector<int> tones;              // 1-4, 5 for the neutral tone
   std::string gloss;                   // the first English gloss, for the reviewer
+  // One of its glosses marks it ill: the list's own usage marks (vulgar, derogatory, offensive) or a
+  // gloss of death, illness, the body's crude parts, sex, crime, insult or misfortune (阳具 "penis",
+  // 绝后 "to have no offspring"). The sound review reads such a word wherever a name can meet it.
+  bool ill = false;
 };
 
 class WordList {

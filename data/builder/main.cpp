@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
       OutputDb name(out + "/NameResult.db", key);
       WriteDictInfo(name.Db(), dict);
       summary.rows.emplace_back("NameResult.db DICTINFO", dict.size());
-      WriteNameTables(name.Db(), tables, dict, banned.words, banned.heardAs, summary);
+      WriteNameTables(name.Db(), tables, dict, banned, summary);
       WriteWholeNameSounds(name.Db(), banned, summary);
       name.Finish();
     }
@@ -124,13 +124,13 @@ int main(int argc, char** argv) {
           " in the lexicon, or of the third tier).\n\n";
     md += "Banned words: " + std::to_string(banned.listed) + " listed, " + std::to_string(banned.soundPairs) +
           " name pairs that read like one, " + std::to_string(banned.surnamePairs) +
-          " surname pairs (same syllable or an ill word), " + std::to_string(banned.surnameWords) +
-          " words a surname makes with a character, " + std::to_string(banned.writtenWords) +
+          " surname pairs (same syllable or an ill word), " + std::to_string(banned.writtenWords) +
           " words of the sound review banned as written.\n\n";
     md += "Sound collisions: " + std::to_string(review.found) +
           " common words a proposed name can read as, " + std::to_string(review.withFixedChar) +
-          " of them only with a fixed character after the surname and " + std::to_string(review.heads) +
-          " heads of longer words, " + std::to_string(review.secondList) +
+          " of them only with a fixed character after the surname, " +
+          std::to_string(review.writtenAfterSurname) + " only written with a surname's character and " +
+          std::to_string(review.heads) + " heads of longer words, " + std::to_string(review.secondList) +
           " from the second word list only (" + std::to_string(review.kept) + " kept and " +
           std::to_string(review.refused) + " refused in review); " + std::to_string(banned.reviewedWords) +
           " words refused in all, " + std::to_string(banned.wholeNameSounds.size()) +

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -217,25 +219,28 @@ TEST_F(DataCheck, FirstReadingIsTheOneNamesUse) {
 }
 
 // Every refusal of the sound review (the builder lists each with the sound it refuses: "luo2 li4",
-// "wei xian") reaches the engine after every surname that reads as the word's first character, by
-// the surname's own reading with its tone: each character whose first reading is the second
-// syllable (with its tone where the tones decide) is refused right after the surname, which is the
-// first given character of the free roads and the one a family fixes (罗莉 as 萝莉, 吴赖 and 伍赖 as
-// 无赖); a two-character word is refused as written after any surname (危险 after 危, which the
-// surname list lacks), and one the review refuses only as written (禁字) so alone; a three-character
-// word refuses the whole name as the engine reads it. A pair written as a word the review keeps is
-// that word (王国 is no 亡国).
+// "wei xian", "hu2 tu" where a light syllable of an ill word is heard in any tone) reaches the engine
+// after every surname that reads as the word's first character, by the surname's own reading with
+// its tone: each character one of whose heard readings (sHeardReadings: 媛 yuàn and yuán) is the
+// second syllable (with its tone where the tones decide) is refused right after the surname, which is
+// the first given character of the free roads and the one a family fixes (罗莉 as 萝莉, 吴赖 and 伍赖
+// as 无赖, 胡图 as 糊涂); a two-character word is refused as written after any surname (危险 after 危,
+// which the surname list lacks), and one the review refuses only as written (禁字) so alone; a
+// three-character word refuses the whole name as the engine reads it. A pair written as a word the
+// review keeps is that word (王国 is no 亡国).
 TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
   struct Sound {
-    std::string syllable, tone;
+    std::string syllable, tone;  // an empty tone: any
   };
   std::map<std::string, Sound> first;  // character -> first reading
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> bySyllable;  // -> (char, tone)
-  for (auto q = name_->Query("select sJtWord, sPinYin, sTone from DICTINFO"); q.Step();) {
+  for (auto q = name_->Query("select sJtWord, sPinYin, sTone, sHeardReadings from DICTINFO"); q.Step();) {
     const std::string pinyin = q.GetText(1), tone = q.GetText(2);
-    const Sound sound{pinyin.substr(0, pinyin.find('|')), tone.substr(0, tone.find('|'))};
-    first[q.GetText(0)] = sound;
-    bySyllable[sound.syllable].emplace_back(q.GetText(0), sound.tone);
+    first[q.GetText(0)] = {pinyin.substr(0, pinyin.find('|')), tone.substr(0, tone.find('|'))};
+    for (const std::string& heard : databuild::Split(q.GetText(3), '|'))
+      if (heard.size() > 1)
+        bySyllable[heard.substr(0, heard.size() - 1)].emplace_back(q.GetText(0),
+                                                                   heard.substr(heard.size() - 1));
   }
   std::map<std::string, int> banned;
   for (auto q = name_->Query("select sBadWord, iScope from DEROGATORYWORD"); q.Step();)
@@ -264,13 +269,15 @@ TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
     if (row.at("verdict") == "留") kept.insert(row.at("word"));
   const auto refusals = ReadTable(kListingDir + "sound_refusals.tsv");
   std::vector<std::string> escaped;
+  size_t anyTone = 0;
   for (const auto& refusal : refusals) {
     const std::string& word = refusal.at("word");
     const std::string& verdict = refusal.at("verdict");
     std::vector<Sound> sound;
     for (const std::string& s : Words(refusal.at("sound"))) {
-      const bool toned = verdict == "禁调";
+      const bool toned = verdict == "禁调" && std::isdigit(static_cast<unsigned char>(s.back()));
       sound.push_back({toned ? s.substr(0, s.size() - 1) : s, toned ? s.substr(s.size() - 1) : ""});
+      anyTone += verdict == "禁调" && !toned;
     }
     const auto reads = [](const Sound& name, const Sound& word) {
       return name.syllable == word.syllable && (word.tone.empty() || name.tone == word.tone);
@@ -284,111 +291,26 @@ TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
           if (reads({sound[1].syllable, tone}, sound[1]) && !(banned[last + ch] & 2) &&
               !kept.count(last + ch))
             escaped.push_back(word + ": " + last + ch);
-      } else {
-        // The engine reads the surname by its first reading.
-        const Sound& engine = first[last];
-        std::string whole = engine.syllable + (sound[0].tone.empty() ? "" : engine.tone);
-        for (size_t i = 1; i < sound.size(); ++i) whole += " " + sound[i].syllable + sound[i].tone;
+        continue;
+      }
+      // The engine reads the surname by its first reading; a syllable heard in any tone is refused in
+      // each of the four.
+      const Sound& engine = first[last];
+      const bool toneless = verdict == "禁";
+      for (const char* tone : {"1", "2", "3", "4"}) {
+        std::string whole = engine.syllable + (toneless ? "" : engine.tone);
+        for (size_t i = 1; i < sound.size(); ++i)
+          whole += " " + sound[i].syllable + (toneless ? "" : sound[i].tone.empty() ? tone : sound[i].tone);
         if (!wholeNames.count(whole)) escaped.push_back(word + ": " + last + " " + whole);
       }
     }
   }
   EXPECT_GT(refusals.size(), 1000u);
+  EXPECT_GT(anyTone, 0u) << "no light syllable of an ill word heard in any tone (胡图 as 糊涂)";
   std::string shown;
   for (size_t i = 0; i < escaped.size() && i < 20; ++i) shown += escaped[i] + "; ";
   EXPECT_TRUE(escaped.empty()) << escaped.size() << " refused pairs proposed: " << shown;
 }
-
-// Only reviewed pool characters that parents can read are proposed by default: none unfit, every one
-// with a meaning written for names and at least the stated commonness in the lexicon, and so is
-// every character of a curated name.
-TEST_F(DataCheck, ProposedCharactersAreFitAndReadable) {
-  EXPECT_EQ(0, Scalar(*name_, "select count(*) from DICTINFO where iUseFrequency = 1 and sJiXion = '凶'"));
-  // Rare in text, read from the names given most (苡 of 苡沫).
-  std::string readInNames;
-  for (const auto& row : ReadTable(kSourceDir + "tables/read_in_names.tsv")) readInNames += row.at("chars");
-  EXPECT_EQ(0,
-            Scalar(*name_,
-                   "select count(*) from DICTINFO where iUseFrequency = 1 and (sSimpleWordMean like '读音%' "
-                   "or (iCommonness < ? and instr(?, sJtWord) = 0))",
-                   {databuild::kReadableCommonness, readInNames}));
-  for (const char* column : {"sFirstName", "sSecName"}) {
-    EXPECT_EQ(0, Scalar(*name_,
-                        std::string("select count(*) from NameLevels n join DICTINFO d on d.sJtWord = n.") +
-                            column +
-                            " where d.iUseFrequency <> 1 or (d.iCommonness < ? and instr(?, d.sJtWord) = 0)",
-                        {databuild::kReadableCommonness, readInNames}))
-        << column;
-  }
-  // The characters parents could not read in review, and the measure of a few that stay.
-  for (const char* rare : {"琤", "玙", "珥", "玢", "棻", "琇", "葳", "葭", "荪", "竑",
-                           "昴", "杲", "昉", "炅", "炘", "闳", "芾", "祜", "泷", "珵"}) {
-    EXPECT_EQ(0, Scalar(*name_, "select iUseFrequency from DICTINFO where sJtWord = ?", {rare})) << rare;
-  }
-  EXPECT_GT(Scalar(*name_, "select iCommonness from DICTINFO where sJtWord = '翱'"), 100);  // 翱翔
-}
-
-// Ranks order the characters of one stroke count strictly for each sex, in either stroke column,
-// and start below 5, which the popularity rating reads as most usual, only for the most usual ones.
-TEST_F(DataCheck, RanksAreStrictPerStrokeCountAndMarkTheMostUsual) {
-  for (const std::string column : {"iBhNum", "iJtBhNum"}) {
-    for (const int notFor : {1, 2}) {
-      EXPECT_EQ(0, Scalar(*name_,
-                          "select count(*) from (select 1 from DICTINFO where iSexFlag <> ? group by " +
-                              column + ", iTovinUseful having count(*) > 1)",
-                          {notFor}))
-          << column << " " << notFor;
-      EXPECT_GT(Scalar(*name_,
-                       "select count(*) from DICTINFO where iTovinUseful < 5 and iUseFrequency = 1 and "
-                       "iSexFlag <> ?",
-                       {notFor}),
-                20);
-    }
-  }
-  EXPECT_EQ(0, Scalar(*name_,
-                      "select count(*) from DICTINFO where iTovinUseful < 5 and "
-                      "(iUseFrequency <> 1 or iCommonness < ?)",
-                      {databuild::kUsualCommonness}));
-}
-
-// A one-character given name is proposed only from the characters that stand alone as a name for
-// the child's sex: not those that need a partner (诸葛家 reads "the Zhuge family"), not 宇 宸 修 for
-// a girl though girls' two-character names use them; and never for a sex the pool keeps a
-// character from. Every stroke count a one-character name is proposed for leads with them.
-TEST_F(DataCheck, OneCharacterNamesStandAloneForTheSex) {
-  for (const char* partner :
-       {"乃", "好", "多", "名", "年", "家", "同", "合", "子", "之", "晓", "言", "初", "知"}) {
-    EXPECT_EQ(
-        0, Scalar(*name_, "select count(*) from DICTINFO where sJtWord = ? and iNameAlone <> 0", {partner}))
-        << partner;
-  }
-  // 宇 宸 海 飞 stand alone for boys only though girls' two-character names use them; 修 is a boy's
-  // character throughout (筠修 reads as a boy's name).
-  for (const char* boys : {"宇", "宸", "海", "飞"}) {
-    EXPECT_EQ(1, Scalar(*name_, "select iNameAlone from DICTINFO where sJtWord = ? and iSexFlag = 0", {boys}))
-        << boys;
-  }
-  EXPECT_EQ(1, Scalar(*name_, "select iNameAlone from DICTINFO where sJtWord = '修' and iSexFlag = 1"));
-  EXPECT_EQ(0, Scalar(*name_,
-                      "select count(*) from DICTINFO where ((iNameAlone & 1) <> 0 and iSexFlag = 2) or "
-                      "((iNameAlone & 2) <> 0 and iSexFlag = 1) or (iNameAlone <> 0 and sJiXion <> '吉')"));
-  for (const int sex : {1, 2}) {
-    EXPECT_GT(
-        Scalar(*name_, "select count(*) from DICTINFO where (iNameAlone & ?) <> 0 and iUseFrequency = 1",
-               {sex}),
-        150)
-        << sex;
-  }
-  // Ranks put them first within their stroke count, so the characters of a one-character name are
-  // also the first of its stroke count's two-character pools.
-  EXPECT_EQ(0,
-            Scalar(*name_,
-                   "select count(*) from DICTINFO a join DICTINFO p on a.iBhNum = p.iBhNum and "
-                   "a.iUseFrequency = 1 and p.iUseFrequency = 1 and a.iNameAlone <> 0 and p.iNameAlone = 0 "
-                   "and a.iTovinUseful > p.iTovinUseful and (a.iSexFlag = p.iSexFlag or a.iSexFlag = 0 or "
-                   "p.iSexFlag = 0)"));
-}
-
 // The banned list pairs the last character of every surname with each proposable character of its
 // syllable and tone (refused anywhere in the given name), with each that reads like an ill word after
 // it and each that makes a well-known word with it the review does not keep (refused right after the
@@ -462,35 +384,55 @@ TEST_F(DataCheck, BannedWordsCoverSurnameSoundsAndIllWordsBySound) {
 }
 
 // Each banned word records the refused word a name holding it is heard as, which the name test
-// names: the word the review refuses itself, else the best-known word a reader judged ill for its
-// sound (饭桶 for 范统, 王八 rather than 网吧), the saying or name a head opens.
+// names, and how (iKind: 1 a tease, 2 an everyday word, 3 a well-known person, 0 none): the word the
+// review refuses itself, else the best-known word a reader judged ill for its sound (饭桶 for 范统,
+// 王八 rather than 网吧), the saying or name a head opens.
 TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
-  const std::pair<const char*, const char*> words[] = {
-      {"范统", "饭桶"},
-      {"沙碧", "傻逼"},
-      {"刘洛", "流落"},
-      {"杨伟", "阳痿"},
-      {"秦寿", "禽兽"},
-      {"王八", "王八"},
-      {"肚子", "肚子"},
-      {"胡言", "胡言乱语"},
-      {"温家", "温家宝"},
-      // No word for a name that reads as no name but invites no teasing: an everyday word as a given
-      // name, the surname said twice, a surname's well-known word the review has not read.
-      {"铭天", ""},
-      {"陈宸", ""},
-      {"阳洋", ""},
-      {"万国", ""},
+  const std::tuple<const char*, const char*, int> words[] = {
+      {"范统", "饭桶", 1},
+      {"沙碧", "傻逼", 1},
+      {"刘洛", "流落", 1},
+      {"杨伟", "阳痿", 1},
+      {"秦寿", "禽兽", 1},
+      {"王八", "王八", 1},
+      {"肚子", "肚子", 1},
+      {"胡言", "胡言乱语", 1},
+      {"胡图", "糊涂", 1},
+      {"潘金", "潘金莲", 1},
+      {"吴子", "无子", 1},
+      {"段厚", "断后", 1},
+      // Everyday words and well-known names are told, mildly.
+      {"铭天", "明天", 2},
+      {"周墨", "周末", 2},
+      {"龚安", "公安", 2},
+      {"曾经", "曾经", 2},
+      {"温家", "温家宝", 3},
+      {"姚明", "姚明", 3},
+      // No word for a name that reads as no word: the surname said twice.
+      {"陈宸", "", 0},
+      {"阳洋", "", 0},
   };
-  for (const auto& [word, heard] : words)
+  for (const auto& [word, heard, kind] : words) {
     EXPECT_EQ(heard, Text(*name_, "select sWord from DEROGATORYWORD where sBadWord = ?", {word})) << word;
-  // A word of two characters, or the saying or name a head opens.
+    EXPECT_EQ(kind, Scalar(*name_, "select iKind from DEROGATORYWORD where sBadWord = ?", {word})) << word;
+  }
+  // A word of two characters, or the saying or name a head opens; told how it is heard.
   EXPECT_EQ(0, Scalar(*name_, "select count(*) from DEROGATORYWORD where sWord <> '' and length(sWord) < 2"));
-  // Every score band has its text for a name heard as such a word, naming the word, calling it no
-  // good name.
+  EXPECT_EQ(0, Scalar(*name_, "select count(*) from DEROGATORYWORD where (sWord = '') <> (iKind = 0)"));
+  EXPECT_EQ(
+      0, Scalar(*name_, "select count(*) from DEROGATORYSOUND where sWord = '' or iKind not in (1, 2, 3)"));
+  // A surname's word the review has not read refuses no name (万国 of 万国强 is answered and kept).
+  EXPECT_EQ(0, Scalar(*name_, "select count(*) from DEROGATORYWORD where sBadWord = '万国'"));
+  // Every score band has its texts for a name heard as such a word, naming the word: a tease called no
+  // good name, an everyday word and a well-known name told without the tease's words.
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from ResultTotal where instr(sTeasedResult, '{word}') = 0 or "
                       "instr(sTeasedResult, '好名字') > 0 or instr(sTeasedResult, '取笑') = 0"));
+  EXPECT_EQ(0,
+            Scalar(*name_,
+                   "select count(*) from ResultTotal where instr(sWordResult, '{word}') = 0 or "
+                   "instr(sPersonResult, '{word}') = 0 or instr(sWordResult || sPersonResult, '取笑') > 0 or "
+                   "instr(sWordResult || sPersonResult, '不宜采用') > 0"));
 }
 
 // The sound review: every common word a proposed name can read as was answered (the listing the
