@@ -235,10 +235,10 @@ std::string CNameEngine::LastSurnameChar() const {
 }
 
 bool CNameEngine::SameSyllable(const std::string& a, const std::string& b) const {
-  const auto* x = bannedLookup.ReadingOf(a);
+  const auto* x = bannedLookup.ReadingsOf(a);
   if (!x) return false;
-  const auto* y = bannedLookup.ReadingOf(b);
-  return y && x->syllable == y->syllable;
+  const auto* y = bannedLookup.ReadingsOf(b);
+  return y && x->first.syllable == y->first.syllable;
 }
 
 bool CNameEngine::PoolPairAllowed(const std::string& first, const std::string& second) const {

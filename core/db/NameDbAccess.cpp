@@ -57,9 +57,15 @@ bool CNameDbAccess::GetResultTotal(double score, std::string& verdict) {
                   [&](const DbRow& r) { verdict = r[0]; });
 }
 
-bool CNameDbAccess::GetResultTotalTeased(double score, std::string& verdict) {
-  return FirstRow("select sTeasedResult from ResultTotal where fScoreBegin < ? and fScoreEnd > ? ",
-                  {score, score}, [&](const DbRow& r) { verdict = r[0]; });
+bool CNameDbAccess::GetResultTotalHeard(double score, HeardKind kind, std::string& verdict) {
+  const char* column = kind == HeardKind::kTease          ? "sTeasedResult"
+                       : kind == HeardKind::kEverydayWord ? "sWordResult"
+                       : kind == HeardKind::kPerson       ? "sPersonResult"
+                                                          : nullptr;
+  if (column == nullptr) return false;
+  return FirstRow(
+      std::string("select ") + column + " from ResultTotal where fScoreBegin < ? and fScoreEnd > ? ",
+      {score, score}, [&](const DbRow& r) { verdict = r[0]; });
 }
 
 bool CNameDbAccess::GetDictStrokes(const std::string& word, SIMPLE_CHARACTER& out) {
@@ -77,15 +83,16 @@ bool CNameDbAccess::GetResultNumJiXiong(int number, std::string& luck) {
                   [&](const DbRow& r) { luck = r[0]; });
 }
 
-TableAnswer CNameDbAccess::GetBannedWord(const std::string& word, int places, std::string& heard) {
+TableAnswer CNameDbAccess::GetBannedWord(const std::string& word, int places, HeardWord& heard) {
   return namerules::DbRefusedWords(db_).GetBannedWord(word, places, heard);
 }
 
 TableAnswer CNameDbAccess::GetRefusedSound(const std::string& toneless, const std::string& toned,
-                                           std::string& heard) {
+                                           HeardWord& heard) {
   return namerules::DbRefusedWords(db_).GetRefusedSound(toneless, toned, heard);
 }
 
-TableAnswer CNameDbAccess::GetFirstReading(const std::string& ch, std::string& syllable, std::string& tone) {
-  return namerules::DbRefusedWords(db_).GetFirstReading(ch, syllable, tone);
+TableAnswer CNameDbAccess::GetReadings(const std::string& ch, CharReading& first,
+                                       std::vector<CharReading>& heard) {
+  return namerules::DbRefusedWords(db_).GetReadings(ch, first, heard);
 }

@@ -136,7 +136,8 @@ std::optional<namerules::Refusal> CNameFunsHelper::RefusedReading() const {
   namerules::BannedWordLookup words;
   words.SetSource(db_);
   auto refusal = namerules::FindRefusal(words, surname.back(), SplitCharacters(name_.sSecondName));
-  if (refusal && (refusal->word.empty() || refusal->unanswered)) return std::nullopt;
+  if (refusal && (refusal->word.empty() || refusal->kind == HeardKind::kNone || refusal->unanswered))
+    return std::nullopt;
   return refusal;
 }
 
@@ -153,10 +154,12 @@ bool CNameFunsHelper::FillExplain(const NT_PLATE_INFO& plate, NT_EXPLAIN_INFO& o
   out.dNameScore = score;
   out.dGejuScore = base;
   out.iThScore = CountSpecialNumbers(nums);
+  // A name heard as a refused word is told so: as no name to give when it invites teasing, mildly
+  // when it only calls up an everyday word or a well-known person.
   const auto refusal = RefusedReading();
   if (!refusal) return db_->GetResultTotal(score, out.strNameComments);
-  if (!db_->GetResultTotalTeased(score, out.strNameComments)) return false;
-  ReplaceAll(out.strNameComments, kTeasedWordMarker, refusal->word);
+  if (!db_->GetResultTotalHeard(score, refusal->kind, out.strNameComments)) return false;
+  ReplaceAll(out.strNameComments, kRefusedWordMarker, refusal->word);
   return true;
 }
 

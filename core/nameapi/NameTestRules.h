@@ -36,8 +36,8 @@ int CountSpecialNumbers(const FIVE_PATTERN_NUMS& nums);
 // A score limited to 0..100.
 double LimitScore(double score);
 
-// What stands for the refused word in a score band's verdict for a name that reads as one
-// (ResultTotal.sTeasedResult).
-inline constexpr char kTeasedWordMarker[] = "{word}";
+// What stands for the refused word in a score band's verdicts for a name that reads as one
+// (ResultTotal.sTeasedResult, sWordResult, sPersonResult).
+inline constexpr char kRefusedWordMarker[] = "{word}";
 
 }  // namespace nameapi

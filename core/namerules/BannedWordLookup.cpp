@@ -8,16 +8,16 @@ namespace {
 
 // Refused with the row's word when a row answers, not refused when none does, unanswered when the
 // tables cannot be read.
-BannedWordLookup::Answer AnswerOf(TableAnswer found, std::string heard) {
+BannedWordLookup::Answer AnswerOf(TableAnswer found, HeardWord heard) {
   switch (found) {
     case TableAnswer::kRow:
-      return {true, false, std::move(heard)};
+      return {true, false, std::move(heard.word), heard.kind};
     case TableAnswer::kNoRow:
       return {};
     case TableAnswer::kUnreadable:
       break;
   }
-  return {true, true, {}};
+  return {true, true, {}, HeardKind::kNone};
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ BannedWordLookup::Answer BannedWordLookup::Word(const std::string& word, int pla
   std::string key = std::to_string(places) + word;
   const auto kept = words_.find(key);
   if (kept != words_.end()) return kept->second;
-  std::string heard;
+  HeardWord heard;
   const TableAnswer found = Source().GetBannedWord(word, places, heard);
   Answer answer = AnswerOf(found, std::move(heard));
   if (!answer.unanswered) words_.emplace(std::move(key), answer);
@@ -53,21 +53,21 @@ BannedWordLookup::Answer BannedWordLookup::Word(const std::string& word, int pla
 BannedWordLookup::Answer BannedWordLookup::Sound(const std::string& toneless, const std::string& toned) {
   const auto kept = sounds_.find(toned);
   if (kept != sounds_.end()) return kept->second;
-  std::string heard;
+  HeardWord heard;
   const TableAnswer found = Source().GetRefusedSound(toneless, toned, heard);
   Answer answer = AnswerOf(found, std::move(heard));
   if (!answer.unanswered) sounds_.emplace(toned, answer);
   return answer;
 }
 
-const BannedWordLookup::Reading* BannedWordLookup::ReadingOf(const std::string& ch) {
+const BannedWordLookup::Readings* BannedWordLookup::ReadingsOf(const std::string& ch) {
   auto kept = readings_.find(ch);
   if (kept == readings_.end()) {
-    Reading reading;
-    const TableAnswer found = Source().GetFirstReading(ch, reading.syllable, reading.tone);
+    Readings readings;
+    const TableAnswer found = Source().GetReadings(ch, readings.first, readings.heard);
     if (found == TableAnswer::kUnreadable) return nullptr;
-    std::optional<Reading> known;
-    if (found == TableAnswer::kRow) known = std::move(reading);
+    std::optional<Readings> known;
+    if (found == TableAnswer::kRow) known = std::move(readings);
     kept = readings_.emplace(ch, std::move(known)).first;
   }
   return kept->second ? &*kept->second : nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // What a name is checked against in the name database: the banned two-character words with the
 // places they are refused in, the refused whole-name sounds, each with the refused word a name
-// reading so is heard as, and each character's first reading, read through IRefusedWords. Each is
+// reading so is heard as and how, and each character's readings, read through IRefusedWords. Each is
 // asked by its key when a check first needs it and the answer is kept, so a run reads the few
 // hundred rows its candidates meet, not the list's 330,000 words. Not thread-safe (the engine makes
 // one call at a time; the name test makes one lookup per request).
@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "core/namerules/DbRefusedWords.h"
 #include "interfaces/db/IRefusedWords.h"
@@ -26,9 +27,11 @@ inline constexpr int kWithSurname = 4;
 
 class BannedWordLookup {
 public:
-  struct Reading {
-    std::string syllable;  // toneless pinyin, ü as v: "lv"
-    std::string tone;      // "1" .. "5"
+  // A character's first reading (a surname's character: the family's own) and every one a listener
+  // may take for it in a name.
+  struct Readings {
+    CharReading first;
+    std::vector<CharReading> heard;
   };
   // What the tables say of a word or a sound.
   struct Answer {
@@ -36,6 +39,7 @@ public:
     // The database could not say; then `refused` too, so that no name goes out unchecked.
     bool unanswered = false;
     std::string word;  // the refused word it is heard as (sWord); empty when the row names none
+    HeardKind kind = HeardKind::kNone;
   };
 
   // Forgets every kept answer and asks `source` (not owned, may be null) from now on: the name
@@ -49,9 +53,9 @@ public:
   // Whether a whole name reading as `toneless` ("wei sheng jin"), or as `toned` ("wei4 sheng1
   // jin1") for the sounds refused only with their tones, is refused.
   Answer Sound(const std::string& toneless, const std::string& toned);
-  // The first reading of a character (by its simplified form); null when the list lacks it or the
+  // The readings of a character (by its simplified form); null when the list lacks it or the
   // database cannot say. Valid until SetSource or SetDb.
-  const Reading* ReadingOf(const std::string& ch);
+  const Readings* ReadingsOf(const std::string& ch);
 
 private:
   IRefusedWords& Source();
@@ -61,7 +65,7 @@ private:
   std::variant<DbRefusedWords, IRefusedWords*> source_;
   std::unordered_map<std::string, Answer> words_;   // by the places' digit and the word: "6王安"
   std::unordered_map<std::string, Answer> sounds_;  // by the toned sound, which holds the toneless one
-  std::unordered_map<std::string, std::optional<Reading>> readings_;
+  std::unordered_map<std::string, std::optional<Readings>> readings_;
 };
 
 }  // namespace namerules

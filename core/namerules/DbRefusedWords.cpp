@@ -1,51 +1,69 @@
 #include "core/namerules/DbRefusedWords.h"
 
+#include <cstdlib>
+
 #include "interfaces/db/IDbAccess.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace namerules {
 
 namespace {
 
-// The first cell of the first row into `cell`.
-TableAnswer FirstCell(IDbAccess* db, const std::string& sql, const DbParams& params, std::string& cell) {
+// The word and kind of the first row into `heard`.
+TableAnswer FirstHeard(IDbAccess* db, const std::string& sql, const DbParams& params, HeardWord& heard) {
   DbRowList rows;
   if (db == nullptr || !db->Query(sql, params, rows)) return TableAnswer::kUnreadable;
   if (rows.empty()) return TableAnswer::kNoRow;
-  cell = rows.front()[0];
+  const int kind = std::atoi(rows.front()[1].c_str());
+  heard.word = rows.front()[0];
+  heard.kind = kind >= 1 && kind <= 3 ? static_cast<HeardKind>(kind) : HeardKind::kNone;
   return TableAnswer::kRow;
 }
 
+// "yuan4" -> {"yuan", "4"}.
+CharReading Toned(const std::string& toned) {
+  return {toned.substr(0, toned.size() - 1), toned.substr(toned.size() - 1)};
+}
+
 // The first of a cell's readings ("zi|zi" holds two).
-std::string FirstReading(const std::string& text) {
-  return text.substr(0, text.find('|'));
+std::string FirstOf(const std::string& cell) {
+  return cell.substr(0, cell.find('|'));
 }
 
 }  // namespace
 
-TableAnswer DbRefusedWords::GetBannedWord(const std::string& word, int places, std::string& heard) {
+TableAnswer DbRefusedWords::GetBannedWord(const std::string& word, int places, HeardWord& heard) {
   // The places are tested in the statement, so a word listed twice is refused in those of both
   // rows, with the word of a row that refuses it.
-  return FirstCell(db_, "select sWord from DEROGATORYWORD where sBadWord = ? and (iScope & ?) <> 0 limit 1",
-                   {word, places}, heard);
+  return FirstHeard(
+      db_, "select sWord, iKind from DEROGATORYWORD where sBadWord = ? and (iScope & ?) <> 0 limit 1",
+      {word, places}, heard);
 }
 
 TableAnswer DbRefusedWords::GetRefusedSound(const std::string& toneless, const std::string& toned,
-                                            std::string& heard) {
+                                            HeardWord& heard) {
   // A sound refused with its tones is the nearer reading where both rows match (mei2 liang2 xin1 as
   // 没良心, not the toneless 昧良心).
-  return FirstCell(db_,
-                   "select sWord from DEROGATORYSOUND where sSound in (?, ?) order by iTones desc limit 1",
-                   {toneless, toned}, heard);
+  return FirstHeard(
+      db_, "select sWord, iKind from DEROGATORYSOUND where sSound in (?, ?) order by iTones desc limit 1",
+      {toneless, toned}, heard);
 }
 
-TableAnswer DbRefusedWords::GetFirstReading(const std::string& ch, std::string& syllable, std::string& tone) {
+TableAnswer DbRefusedWords::GetReadings(const std::string& ch, CharReading& first,
+                                        std::vector<CharReading>& heard) {
   DbRowList rows;
-  if (db_ == nullptr || !db_->Query("select sPinYin, sTone from DICTINFO where sJtWord = ?", {ch}, rows))
+  if (db_ == nullptr ||
+      !db_->Query("select sPinYin, sTone, sHeardReadings from DICTINFO where sJtWord = ?", {ch}, rows))
     return TableAnswer::kUnreadable;
   if (rows.empty()) return TableAnswer::kNoRow;
   // Of a character listed twice, the later row.
-  syllable = FirstReading(rows.back()[0]);
-  tone = FirstReading(rows.back()[1]);
+  const DbRow& row = rows.back();
+  first = {FirstOf(row[0]), FirstOf(row[1])};
+  std::vector<std::string> toned;
+  SplitString(toned, row[2], "|");
+  heard.clear();
+  for (const std::string& reading : toned)
+    if (reading.size() > 1) heard.push_back(Toned(reading));
   return TableAnswer::kRow;
 }
 

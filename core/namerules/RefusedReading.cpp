@@ -6,57 +6,96 @@ namespace {
 
 std::optional<Refusal> Refused(const BannedWordLookup::Answer& answer, const std::string& written) {
   if (!answer.refused) return std::nullopt;
-  return Refusal{written, answer.word, answer.unanswered};
+  return Refusal{written, answer.word, answer.kind, answer.unanswered};
 }
 
-// Three characters by their first readings; nothing when the list lacks a reading, since a sound
-// cannot be heard without it.
-std::optional<Refusal> SoundRefusal(BannedWordLookup& words, const std::string* const (&chars)[3]) {
-  std::string toneless, toned, written;
-  for (const std::string* ch : chars) {
-    const auto* reading = words.ReadingOf(*ch);
-    if (!reading) return std::nullopt;
-    toneless += (toneless.empty() ? "" : " ") + reading->syllable;
-    toned += (toned.empty() ? "" : " ") + reading->syllable + reading->tone;
-    written += *ch;
+int Weight(const Refusal& refusal) {
+  return refusal.word.empty() ? 0 : TellingWeight(refusal.kind);
+}
+
+// Keeps the refusal that tells most, the first of its weight; true when the search is over: a
+// tease, or an answer the database could not give.
+bool Settles(std::optional<Refusal>& best, std::optional<Refusal> refusal) {
+  if (!refusal) return false;
+  if (refusal->unanswered) {
+    best = std::move(refusal);
+    return true;
   }
-  return Refused(words.Sound(toneless, toned), written);
+  if (!best || Weight(*refusal) > Weight(*best)) best = std::move(refusal);
+  return Weight(*best) == TellingWeight(HeardKind::kTease);
+}
+
+// Three characters by their sounds: the first as listed first when it is the surname's (`surname`),
+// the others in every reading a listener may take; nothing when the list lacks a reading, since a
+// sound cannot be heard without it.
+std::optional<Refusal> SoundRefusal(BannedWordLookup& words, const std::string* const (&chars)[3],
+                                    bool surname) {
+  std::vector<CharReading> options[3];
+  std::string written;
+  for (size_t i = 0; i < 3; ++i) {
+    const auto* readings = words.ReadingsOf(*chars[i]);
+    if (!readings) return std::nullopt;
+    if (!(surname && i == 0)) options[i] = readings->heard;
+    if (options[i].empty()) options[i].push_back(readings->first);
+    written += *chars[i];
+  }
+  std::optional<Refusal> best;
+  for (const CharReading& a : options[0])
+    for (const CharReading& b : options[1])
+      for (const CharReading& c : options[2]) {
+        const std::string toneless = a.syllable + " " + b.syllable + " " + c.syllable;
+        const std::string toned = a.syllable + a.tone + " " + b.syllable + b.tone + " " + c.syllable + c.tone;
+        if (Settles(best, Refused(words.Sound(toneless, toned), written))) return best;
+      }
+  return best;
 }
 
 }  // namespace
 
+int TellingWeight(HeardKind kind) {
+  switch (kind) {
+    case HeardKind::kTease:
+      return 3;
+    case HeardKind::kPerson:
+      return 2;
+    case HeardKind::kEverydayWord:
+      return 1;
+    case HeardKind::kNone:
+      break;
+  }
+  return 0;
+}
+
 std::optional<Refusal> SurnamePairRefusal(BannedWordLookup& words, const std::string& last,
                                           const std::string& ch, size_t position) {
   const int places = position == 0 ? kAfterSurname | kWithSurname : kWithSurname;
-  return Refused(words.Word(last + ch, places), last + ch);
+  auto refusal = Refused(words.Word(last + ch, places), last + ch);
+  // Not said together, the two are heard only as the surname said twice.
+  if (refusal && position > 0) {
+    refusal->word.clear();
+    refusal->kind = HeardKind::kNone;
+  }
+  return refusal;
 }
 
 std::optional<Refusal> FindRefusal(BannedWordLookup& words, const std::string& last,
                                    const std::vector<std::string>& given) {
   if (given.empty()) return std::nullopt;
-  std::optional<Refusal> wordless;
-  // Whether the search is over: a refusal that names its word, or an unanswered one.
-  const auto settles = [&wordless](std::optional<Refusal>& refusal) {
-    if (!refusal) return false;
-    if (!refusal->word.empty() || refusal->unanswered) return true;
-    if (!wordless) wordless = std::move(refusal);
-    return false;
-  };
+  std::optional<Refusal> best;
   std::vector<const std::string*> chars{&last};
   for (const std::string& ch : given) chars.push_back(&ch);
   for (size_t i = 0; i + 3 <= chars.size(); ++i) {
-    if (auto refusal = SoundRefusal(words, {chars[i], chars[i + 1], chars[i + 2]}); settles(refusal))
-      return refusal;
+    if (Settles(best, SoundRefusal(words, {chars[i], chars[i + 1], chars[i + 2]}, i == 0))) return best;
   }
-  if (auto refusal = SurnamePairRefusal(words, last, given[0], 0); settles(refusal)) return refusal;
+  if (Settles(best, SurnamePairRefusal(words, last, given[0], 0))) return best;
   for (size_t i = 0; i + 1 < given.size(); ++i) {
     const std::string pair = given[i] + given[i + 1];
-    if (auto refusal = Refused(words.Word(pair, kGivenPair), pair); settles(refusal)) return refusal;
+    if (Settles(best, Refused(words.Word(pair, kGivenPair), pair))) return best;
   }
   for (size_t i = 1; i < given.size(); ++i) {
-    if (auto refusal = SurnamePairRefusal(words, last, given[i], i); settles(refusal)) return refusal;
+    if (Settles(best, SurnamePairRefusal(words, last, given[i], i))) return best;
   }
-  return wordless;
+  return best;
 }
 
 }  // namespace namerules

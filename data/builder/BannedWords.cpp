@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "core/namerules/RefusedReading.h"
 #include "data/builder/Text.h"
 #include "data/builder/Tsv.h"
 #include "platform/strings/StringHelpers.h"
@@ -17,20 +18,9 @@ constexpr long kKnownWordWeight = 100;
 
 using SyllablePair = std::pair<std::string, std::string>;
 
-// Which of two readings a name holding a banned word is told as: a tease before a person's name,
-// that before an everyday word, that before none.
+// Which of two readings a name holding a banned word is told as, as the name test chooses.
 int Rank(Heard heard) {
-  switch (NameTestKind(heard)) {
-    case namerules::HeardKind::kTease:
-      return 3;
-    case namerules::HeardKind::kPerson:
-      return 2;
-    case namerules::HeardKind::kEverydayWord:
-      return 1;
-    case namerules::HeardKind::kNone:
-      break;
-  }
-  return 0;
+  return namerules::TellingWeight(NameTestKind(heard));
 }
 
 // Keeps for a sound the refused word a name of that sound is heard as: the better known by the

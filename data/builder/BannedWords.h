@@ -40,7 +40,7 @@ struct BannedWords {
   struct WholeNameSound {
     std::string sound, word, reason;
     bool tones = false;
-    namerules::HeardKind kind = namerules::HeardKind::kNone;
+    HeardKind kind = HeardKind::kNone;
   };
   std::vector<WholeNameSound> wholeNameSounds;
   long reviewedWords = 0;  // words refused in the sound review

@@ -155,9 +155,9 @@ void WriteVerdicts(platform::SqliteDb& db, const std::string& dir, Summary& summ
     std::vector<platform::SqlParam> row{from - 0.5, to + 0.5, tot.Cell(r, "verdict")};
     for (const char* column : {"verdict_teased", "verdict_word", "verdict_person"}) {
       const std::string& text = tot.Cell(r, column);
-      if (text.find(nameapi::kTeasedWordMarker) == std::string::npos)
+      if (text.find(nameapi::kRefusedWordMarker) == std::string::npos)
         throw std::runtime_error(tot.Path() + ": " + column + " must name the word with " +
-                                 nameapi::kTeasedWordMarker);
+                                 nameapi::kRefusedWordMarker);
       row.emplace_back(text);
     }
     total.push_back(std::move(row));

@@ -129,20 +129,20 @@ bool IsIll(Heard heard) {
   return heard == Heard::kIllWord || heard == Heard::kInfamous;
 }
 
-namerules::HeardKind NameTestKind(Heard heard) {
+HeardKind NameTestKind(Heard heard) {
   switch (heard) {
     case Heard::kIllWord:
     case Heard::kNickname:
     case Heard::kInfamous:
-      return namerules::HeardKind::kTease;
+      return HeardKind::kTease;
     case Heard::kEverydayWord:
-      return namerules::HeardKind::kEverydayWord;
+      return HeardKind::kEverydayWord;
     case Heard::kPerson:
-      return namerules::HeardKind::kPerson;
+      return HeardKind::kPerson;
     case Heard::kNone:
       break;
   }
-  return namerules::HeardKind::kNone;
+  return HeardKind::kNone;
 }
 
 SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<DictRow>& dict,

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/namerules/HeardKind.h"
 #include "data/builder/Dictionary.h"
 #include "data/builder/Lexicon.h"
 #include "data/builder/WordList.h"
+#include "interfaces/db/IRefusedWords.h"
 
 namespace databuild {
 
@@ -68,7 +68,7 @@ const char* HeardText(Heard heard);
 // 胡图 hú tú); a neutral word only as written (盒子 is no 何梓).
 bool IsIll(Heard heard);
 // What the name test tells of a name heard so.
-namerules::HeardKind NameTestKind(Heard heard);
+HeardKind NameTestKind(Heard heard);
 
 struct SoundCollision {
   std::string word;

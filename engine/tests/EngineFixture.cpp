@@ -19,7 +19,7 @@ const char kSchema[] = R"sql(
 create table DICTINFO (sJtWord text, sFtWord text, sPinYin text, sWuXing text, sJiXion text, iBhNum integer,
   iJtBhNum integer, sTone text, iUseFrequency integer, iwordkind integer, sWordMean text, sPronunciation text,
   sSimpleWordMean text, sBuShou text, iTovinUseful integer, iSexFlag integer, sWishCode text, iNameAlone integer,
-  iNamePlace integer not null default 15);
+  iNamePlace integer not null default 15, sHeardReadings text not null default '');
 create table NameLevel (iCode integer, iNameNumber integer, iFirstNameNum integer, iSecNameNum integer, sSex text);
 create table NameLevelJt (iCodeJt integer, iNameNumber integer, iFirstNameNum integer, iSecNameNum integer,
   sSex text);
@@ -27,8 +27,9 @@ create table NameLevels (iCode integer, iCodeJt integer, sFirstName text, sFirst
   sSecNameBs text, sFirstNameWx text, sSecNameWx text, iUseLevel integer);
 create table RESULTNUM (iNum integer, sJiXion text, sJiXiongCompany text, sResultCompany text, sResult text);
 create table RESULTSANCAI (iType integer, sJiXion text, sCode text);
-create table DEROGATORYWORD (sBadWord text, iScope integer not null default 3, sWord text not null default '');
-create table DEROGATORYSOUND (sSound text, iTones integer, sWord text, sReason text);
+create table DEROGATORYWORD (sBadWord text, iScope integer not null default 3, sWord text not null default '',
+  iKind integer not null default 0);
+create table DEROGATORYSOUND (sSound text, iTones integer, sWord text, sReason text, iKind integer not null default 0);
 create table FamilyName (sFamilyName text, sHistory text, sFamousPerson text, sLivingArea text);
 create table resultShengXiao (sShengXiao text, sBuShouGood text, sBuShouBad text, sDetailExp text);
 create table EngLishName (sEngLishName text, sChineseName text, sSpell text, sSex text, sExplain text,

@@ -212,7 +212,8 @@ TEST_F(NamesTest, WholeNamesThatReadAsARefusedWordAreLeftOut) {
     db = MakeNameDb();
     engine = CNameEngine();
     engine.SetDbAccess(db.get());
-    ASSERT_TRUE(db->RunSql(std::string("insert into DEROGATORYSOUND values ('") + c.sound + "', 0, '', '')"));
+    ASSERT_TRUE(
+        db->RunSql(std::string("insert into DEROGATORYSOUND values ('") + c.sound + "', 0, '', '', 0)"));
     Request("？？", 2, true);
     TOVIN_GROUP curated = Group(101);
     engine.GetAllNameByGroup(curated);

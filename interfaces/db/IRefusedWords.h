@@ -2,10 +2,11 @@
 // The refused words of the name database, as the test of a whole name asks them
 // (namerules::BannedWordLookup): the two-character words refused in some places of a name
 // (DEROGATORYWORD) and the refused whole-name sounds (DEROGATORYSOUND), each with the refused word a
-// name reading so is heard as, and each character's first reading (DICTINFO). The name-test accessor
-// answers them (INameDbAccess); the naming engine, which reads its database itself, asks them
-// through namerules::DbRefusedWords. Both run the same statements.
+// name reading so is heard as and how, and each character's readings (DICTINFO). The name-test
+// accessor answers them (INameDbAccess); the naming engine, which reads its database itself, asks
+// them through namerules::DbRefusedWords. Both run the same statements.
 #include <string>
+#include <vector>
 
 // What a table says of a key; the outputs are written only with kRow.
 enum class TableAnswer {
@@ -14,17 +15,37 @@ enum class TableAnswer {
   kUnreadable,  // no database, or one without these tables or their columns
 };
 
+// How a name that reads as a refused word is heard (the rows' iKind), which decides what the name
+// test tells a family: a tease (an ill word, a nickname children are called by, an infamous figure:
+// 肚子疼, 猴子, 潘金莲) makes no name to give; an everyday word (周末, 公安) or a well-known person's
+// name (章子怡) is only told, mildly. None where the name reads as no word at all though the engine
+// keeps it out of its proposals (the surname said twice: 陈宸; a given pair rejected as written).
+enum class HeardKind { kNone = 0, kTease = 1, kEverydayWord = 2, kPerson = 3 };
+
+// What a refusing row says a name reading so is heard as.
+struct HeardWord {
+  std::string word;  // empty when the row names none
+  HeardKind kind = HeardKind::kNone;
+};
+
+// A reading of a character: the toneless syllable (ü as v: "lv") and its tone ("1" .. "5").
+struct CharReading {
+  std::string syllable;
+  std::string tone;
+};
+
 class IRefusedWords {
 public:
   virtual ~IRefusedWords() = default;
   // A row refusing `word` in one of `places` (bits: namerules::kGivenPair, kAfterSurname,
-  // kWithSurname), with the word it is heard as (empty when the row names none).
-  virtual TableAnswer GetBannedWord(const std::string& word, int places, std::string& heard) = 0;
+  // kWithSurname), with what it is heard as.
+  virtual TableAnswer GetBannedWord(const std::string& word, int places, HeardWord& heard) = 0;
   // A row refusing a whole name that reads as `toneless` ("wei sheng jin"), or as `toned` ("wei4
-  // sheng1 jin1") for the sounds refused only with their tones, with the word it is heard as.
+  // sheng1 jin1") for the sounds refused only with their tones, with what it is heard as.
   virtual TableAnswer GetRefusedSound(const std::string& toneless, const std::string& toned,
-                                      std::string& heard) = 0;
-  // The first reading of a character by its simplified form: the toneless syllable (ü as v: "lv")
-  // and its tone ("1" .. "5").
-  virtual TableAnswer GetFirstReading(const std::string& ch, std::string& syllable, std::string& tone) = 0;
+                                      HeardWord& heard) = 0;
+  // A character's readings by its simplified form: the one it is listed with first (a surname's
+  // character: the family's own) and every one a listener may take for it in a name (媛 yuàn and yuán).
+  virtual TableAnswer GetReadings(const std::string& ch, CharReading& first,
+                                  std::vector<CharReading>& heard) = 0;
 };

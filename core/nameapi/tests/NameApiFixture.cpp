@@ -14,7 +14,8 @@ namespace {
 //   龘 41 and 齉 40 for numbers above 81; 公孙文 4/9/7 a two-character surname;
 //   张文张 11/7/11: person 18 and outer 12, social relations under "82" (element digits would be "71");
 //   钱明 and 公孙文明 read as refused words (前明 by the surname and the first character, 损文明 by
-//   the sound from 孙 on), 炎明 as a surname's well-known name only.
+//   the sound from 孙 on), 钱轩 as an everyday word (前线), 钱文 as a well-known name, 炎明 as no
+//   word at all.
 const char kDictionary[] = R"sql(
 create table DICTINFO (sJtWord text, sFtWord text, sPinYin text, sWuXing text, sJiXion text, iBhNum integer,
   iJtBhNum integer, sTone text, sPronunciation text, iWordKind integer);
@@ -30,6 +31,8 @@ insert into DICTINFO values
   ('公','公','gong','木','吉',4,4,'1','gōng',1), ('孙','孫','sun','金','吉',9,6,'1','sūn',1),
   ('文','文','wen','水','吉',7,4,'2','wén',1),
   ('龘','龘','da','火','吉',41,48,'2','dá',1), ('齉','齉','nang','金','吉',40,36,'4','nàng',1);
+alter table DICTINFO add column sHeardReadings text not null default '';
+update DICTINFO set sHeardReadings = sPinYin || sTone;
 create table RESULTSANCAI (iType integer, sJiXion text, sCode text, sResult text);
 insert into RESULTSANCAI values
   (0,'吉','197','天人地三才相生'), (1,'半凶半吉','97','基础稍有波折'),
@@ -41,15 +44,20 @@ insert into ResultAnShi values (19,'暗示十九'), (18,'暗示十八'), (11,'�
 create table ResultJgWuXing (sCode text, sName text, sResult text);
 insert into ResultJgWuXing values ('201','人格生天格','人天相生'), ('302','地格生人格','地助人格'),
   ('204','人格生外格','人生外格'), ('225','人格与总格比和','人总比和'), ('305','地格生总格','地生总格');
-create table ResultTotal (fScoreBegin real, fScoreEnd real, sResult text, sTeasedResult text);
-insert into ResultTotal values (-0.5,60.0,'欠佳','欠佳，读来像“{word}”'), (59.5,70.0,'尚可','尚可，读来像“{word}”'),
-  (69.5,80.0,'中平','中平，读来像“{word}”'), (79.5,90.0,'良好','良好，读来像“{word}”'),
-  (89.5,100.5,'优秀','数理好，读来像“{word}”');
-create table DEROGATORYWORD (sBadWord text primary key, iScope integer not null, sWord text not null);
-insert into DEROGATORYWORD values ('钱明',2,'前明'), ('炎明',2,'');
+create table ResultTotal (fScoreBegin real, fScoreEnd real, sResult text, sTeasedResult text, sWordResult text,
+  sPersonResult text);
+insert into ResultTotal values
+  (-0.5,60.0,'欠佳','欠佳，读来像“{word}”','欠佳，像词语“{word}”','欠佳，像名人“{word}”'),
+  (59.5,70.0,'尚可','尚可，读来像“{word}”','尚可，像词语“{word}”','尚可，像名人“{word}”'),
+  (69.5,80.0,'中平','中平，读来像“{word}”','中平，像词语“{word}”','中平，像名人“{word}”'),
+  (79.5,90.0,'良好','良好，读来像“{word}”','良好，像词语“{word}”','良好，像名人“{word}”'),
+  (89.5,100.5,'优秀','数理好，读来像“{word}”','优秀，像词语“{word}”','优秀，像名人“{word}”');
+create table DEROGATORYWORD (sBadWord text primary key, iScope integer not null, sWord text not null,
+  iKind integer not null);
+insert into DEROGATORYWORD values ('钱明',2,'前明',1), ('炎明',2,'',0), ('钱轩',2,'前线',2), ('钱文',2,'钱文',3);
 create table DEROGATORYSOUND (sSound text primary key, iTones integer not null, sWord text not null,
-  sReason text not null);
-insert into DEROGATORYSOUND values ('sun wen ming',0,'损文明','');
+  sReason text not null, iKind integer not null);
+insert into DEROGATORYSOUND values ('sun wen ming',0,'损文明','',1);
 create table RESULTNUM (iNum integer, sJiXion text, sResult text);
 )sql";
 

@@ -221,7 +221,8 @@ TEST_F(NameApiTest, StrokeLookupOfUpToTenCharacters) {
 }
 
 // A name that reads as a word the naming engine refuses keeps its score, and its comment names the
-// word instead of the band's praise; a surname's well-known name alone (炎明) changes nothing.
+// word instead of the band's praise, by how it is heard (a tease, an everyday word, a well-known
+// name); a refusal that names no word (炎明) changes nothing.
 TEST_F(NameApiTest, ANameThatReadsAsARefusedWordIsToldSo) {
   const struct {
     const char* surname;
@@ -230,6 +231,8 @@ TEST_F(NameApiTest, ANameThatReadsAsARefusedWordIsToldSo) {
   } cases[] = {
       {"钱", "明", "良好，读来像“前明”"},        // the surname and the first character
       {"公孙", "文明", "良好，读来像“损文明”"},  // the sound from the surname's last character on
+      {"钱", "轩", "良好，像词语“前线”"},        // an everyday word, told mildly
+      {"钱", "文", "优秀，像名人“钱文”"},        // a well-known name likewise
       {"炎", "明", "良好"},
   };
   for (const auto& c : cases) {

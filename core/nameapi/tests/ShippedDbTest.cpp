@@ -82,31 +82,51 @@ TEST_F(ShippedNameDbTest, CharactersTheDictionaryLacksAreNotScored) {
 }
 
 // Names the naming engine would never propose, by each place its test hears a refused word in, are
-// told so: the comment names the word and that it invites teasing, and calls none of them good. The
-// score stays the numerology's. Names with no such reading keep today's comment, among them 张明轩,
-// whose 张明 the engine leaves out as a well-known name, not as a word anyone is teased with.
+// told so: the comment names the word; one that invites teasing is called no good name, one that
+// reads as an everyday word or a well-known person's name is told so mildly. The score stays the
+// numerology's. Names with no such reading keep today's comment, and so does a name refused only for
+// the surname said twice, which reads as no word (陈宸, 邢知行: a name is read only as it is said).
 TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
+  constexpr HeardKind kTease = HeardKind::kTease, kWord = HeardKind::kEverydayWord,
+                      kPerson = HeardKind::kPerson, kNone = HeardKind::kNone;
   const struct {
     const char* surname;
     const char* given;
     const char* word;  // null: no refused reading
+    HeardKind kind;
   } cases[] = {
-      {"杜", "子腾", "肚子疼"},  // the whole name's sound (杜子 as 肚子 comes second)
-      {"范", "统", "饭桶"},      // the surname and the one given character
-      {"史", "珍香", "屎真香"},  // the whole name's sound
-      {"魏", "生津", "卫生巾"},   {"刘", "洛怡", "流落"},  // the surname and the first character
-      {"张", "沙碧", "傻逼"},                              // the given pair, tones aside
-      {"陈", "宸", nullptr},                               // the surname said twice: refused, no tease
-      {"欧阳", "伟", "阳痿"},                              // a two-character surname by its last character
-      {"张", "瑜", "章鱼"},                                // refused with its tones (zhang1 yu2) ...
-      {"张", "羽", nullptr},                               // ... so another tone is no 章鱼
-      {"王", "梦怡", "梦遗"},      // a given pair refused with its tones (meng4 yi2) ...
-      {"王", "梦依", nullptr},     // ... and another tone
-      {"王", "明天", nullptr},     // an everyday word as a given name: refused, no tease
-      {"张", "卫生巾", "卫生巾"},  // three given characters: their own sound
-      {"王", "安梦怡", "梦遗"},    // and their second pair
-      {"张", "明轩", nullptr},    {"王", "思远", nullptr}, {"李", "浩然", nullptr},   {"陈", "欣怡", nullptr},
-      {"欧阳", "思远", nullptr},  {"诸葛", "亮", nullptr}, {"李", "欣怡然", nullptr},
+      {"杜", "子腾", "肚子疼", kTease},  // the whole name's sound (杜子 as 肚子 comes second)
+      {"范", "统", "饭桶", kTease},      // the surname and the one given character
+      {"史", "珍香", "屎真香", kTease},  // the whole name's sound
+      {"魏", "生津", "卫生巾", kTease},
+      {"刘", "洛怡", "流落", kTease},      // the surname and the first
+                                           // character
+      {"张", "沙碧", "傻逼", kTease},      // the given pair, tones aside
+      {"欧阳", "伟", "阳痿", kTease},      // a two-character surname by its last character
+      {"张", "瑜", "章鱼", kTease},        // refused with its tones (zhang1 yu2) ...
+      {"张", "羽", nullptr, kNone},        // ... so another tone is no 章鱼
+      {"王", "梦怡", "梦遗", kTease},      // a given pair refused with its tones (meng4 yi2) ...
+      {"王", "梦依", nullptr, kNone},      // ... and another tone
+      {"张", "卫生巾", "卫生巾", kTease},  // three given characters: their own sound
+      {"王", "安梦怡", "梦遗", kTease},    // and their second pair
+      {"胡", "图", "糊涂", kTease},        // a light syllable of an ill word, in any tone
+      {"黄", "翎媛", "陵园", kTease},      // a character in each of its readings (媛 yuán)
+      {"吴", "子豪", "无子", kTease},      // wishing a family no heir
+      {"韦", "菲倩", "为非作歹", kTease},  // the head of an ill saying
+      {"周", "墨轩", "周末", kWord},       // an everyday word, told mildly
+      {"王", "明天", "明天", kWord},
+      {"张", "子怡", "章子怡", kPerson},  // a star's name, told mildly
+      {"陈", "宸", nullptr, kNone},       // the surname said twice: refused, no word
+      {"邢", "知行", nullptr, kNone},     // 邢 and 行 are not said together: no 行刑
+      {"张", "明轩", nullptr, kNone},
+      {"王", "思远", nullptr, kNone},
+      {"李", "浩然", nullptr, kNone},
+      {"陈", "欣怡", nullptr, kNone},
+      {"欧阳", "思远", nullptr, kNone},
+      {"诸葛", "亮", nullptr, kNone},
+      {"李", "欣怡然", nullptr, kNone},
+      {"李", "国强", nullptr, kNone},
+      {"武", "子轩", nullptr, kNone},
   };
   CAstroDbMgr accessors;
   ASSERT_TRUE(accessors.Init(&databases_));
@@ -119,10 +139,13 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
     ASSERT_TRUE(api_.Call(kApiNameExplain, &in, &e)) << name;
     std::string expected;
     if (c.word) {
-      ASSERT_TRUE(names->GetResultTotalTeased(e.dNameScore, expected)) << name;
-      ReplaceAll(expected, nameapi::kTeasedWordMarker, c.word);
+      ASSERT_TRUE(names->GetResultTotalHeard(e.dNameScore, c.kind, expected)) << name;
+      ReplaceAll(expected, nameapi::kRefusedWordMarker, c.word);
       EXPECT_NE(e.strNameComments.find(std::string("“") + c.word + "”"), std::string::npos) << name;
-      EXPECT_NE(e.strNameComments.find("取笑"), std::string::npos) << name;
+      EXPECT_EQ(c.kind == kTease, e.strNameComments.find("取笑") != std::string::npos) << name;
+      if (c.kind != kTease) {
+        EXPECT_EQ(e.strNameComments.find("不宜采用"), std::string::npos) << name;
+      }
       EXPECT_EQ(e.strNameComments.find("好名字"), std::string::npos) << name;
     } else {
       ASSERT_TRUE(names->GetResultTotal(e.dNameScore, expected)) << name;

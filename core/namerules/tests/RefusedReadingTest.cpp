@@ -1,6 +1,7 @@
 // The whole-name test on a small database: each place a refused word is heard in, for one, two and
-// three given characters, the word a name is heard as (none for a surname's well-known name), and a
-// database that cannot say.
+// three given characters, the word a name is heard as and how (none for the surname said twice, and
+// none where its two characters are not said together), a character in each reading a listener may
+// take, and a database that cannot say.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,17 +15,21 @@ namespace {
 using namerules::BannedWordLookup;
 using namerules::FindRefusal;
 
-// Readings by the first of each character's readings, as the shipped list holds them.
+// Readings as the shipped list holds them: the first (a surname's own) and those a listener takes.
 const char kNameDb[] = R"sql(
-create table DICTINFO (sJtWord text, sPinYin text, sTone text);
-insert into DICTINFO values ('张','zhang','1'), ('章','zhang','1'), ('明','ming','2'), ('轩','xuan','1'),
-  ('宁','ning','2'), ('安','an','1'), ('王','wang','2'), ('文','wen','2'), ('稳','wen','3'), ('华','hua','2'),
-  ('丽','li','4');
-create table DEROGATORYWORD (sBadWord text primary key, iScope integer not null, sWord text not null);
-insert into DEROGATORYWORD values ('张明','2','仗明'), ('明轩','1','名悬'), ('张章','6','张张'),
-  ('张华','2','张华'), ('张丽','2','');
-create table DEROGATORYSOUND (sSound text primary key, iTones integer, sWord text, sReason text);
-insert into DEROGATORYSOUND values ('zhang ning an',0,'长宁安',''), ('wang2 ning2 wen2',1,'亡宁文','');
+create table DICTINFO (sJtWord text, sPinYin text, sTone text, sHeardReadings text);
+insert into DICTINFO values ('张','zhang','1','zhang1'), ('章','zhang','1','zhang1'), ('明','ming','2','ming2'),
+  ('轩','xuan','1','xuan1'), ('宁','ning','2','ning2'), ('安','an','1','an1'), ('王','wang','2','wang2'),
+  ('文','wen','2','wen2'), ('稳','wen','3','wen3'), ('华','hua','2','hua2'), ('丽','li','4','li4'),
+  ('媛','yuan|yuan','4|2','yuan4|yuan2'), ('陵','ling','2','ling2'), ('周','zhou','1','zhou1'),
+  ('墨','mo','4','mo4'), ('末','mo','4','mo4');
+create table DEROGATORYWORD (sBadWord text primary key, iScope integer not null, sWord text not null,
+  iKind integer not null);
+insert into DEROGATORYWORD values ('张明','2','仗明',1), ('明轩','1','名悬',1), ('张章','6','',0),
+  ('张华','2','张华',3), ('张丽','2','',0), ('周墨','2','周末',2), ('墨安','1','魔暗',1);
+create table DEROGATORYSOUND (sSound text primary key, iTones integer, sWord text, sReason text, iKind integer);
+insert into DEROGATORYSOUND values ('zhang ning an',0,'长宁安','',1), ('wang2 ning2 wen2',1,'亡宁文','',1),
+  ('wang2 ling2 yuan2',1,'王陵园','',1);
 )sql";
 
 TEST(RefusedReading, EachPlaceARefusedWordIsHeardIn) {
@@ -38,22 +43,27 @@ TEST(RefusedReading, EachPlaceARefusedWordIsHeardIn) {
     const char* given;
     const char* written;  // null: no refused reading
     const char* heard;
+    HeardKind kind;
   } cases[] = {
-      {"张", "宁安", "张宁安", "长宁安"},  // the whole name's sound, tones aside
-      {"王", "宁文", "王宁文", "亡宁文"},  // a sound refused with its tones ...
-      {"王", "宁稳", nullptr, nullptr},    // ... and other tones
-      {"张", "明轩", "张明", "仗明"},      // the surname and the first character, before the given pair
-      {"王", "明轩", "明轩", "名悬"},      // the given pair
-      {"张", "明", "张明", "仗明"},        // a one-character given name
-      {"张", "轩章", "张章", "张张"},      // the surname with a later character, where its place says so
-      {"张", "轩华", nullptr, nullptr},    // 张华 is refused right after the surname only
-      {"张", "华", "张华", "张华"},
-      {"明", "轩安", nullptr, nullptr},      // 明轩 is refused as a given pair only
-      {"王", "安明轩", "明轩", "名悬"},      // three given characters: the second pair
-      {"王", "张宁安", "张宁安", "长宁安"},  // and the sound of the given name alone
-      {"张", "轩安章", "张章", "张张"},      // the surname with the third character
-      {"张", "丽安", "张丽", ""},      // a surname's well-known name, heard as no refused word, gives way
-      {"张", "丽章", "张章", "张张"},  // to a refused word the name is heard as
+      {"张", "宁安", "张宁安", "长宁安", HeardKind::kTease},  // the whole name's sound, tones aside
+      {"王", "宁文", "王宁文", "亡宁文", HeardKind::kTease},  // a sound refused with its tones ...
+      {"王", "宁稳", nullptr, nullptr, HeardKind::kNone},     // ... and other tones
+      {"王", "陵媛", "王陵媛", "王陵园", HeardKind::kTease},  // 媛 in its second reading, yuán
+      {"张", "明轩", "张明", "仗明",
+       HeardKind::kTease},  // the surname and the first character, before the pair
+      {"王", "明轩", "明轩", "名悬", HeardKind::kTease},   // the given pair
+      {"张", "明", "张明", "仗明", HeardKind::kTease},     // a one-character given name
+      {"张", "章", "张章", "", HeardKind::kNone},          // the surname said twice, heard as no word
+      {"张", "轩章", "张章", "", HeardKind::kNone},        // ... also with a later character
+      {"张", "轩华", nullptr, nullptr, HeardKind::kNone},  // 张华 is refused right after the surname only
+      {"张", "华", "张华", "张华", HeardKind::kPerson},
+      {"明", "轩安", nullptr, nullptr, HeardKind::kNone},        // 明轩 is refused as a given pair only
+      {"王", "安明轩", "明轩", "名悬", HeardKind::kTease},       // three given characters: the second pair
+      {"王", "张宁安", "张宁安", "长宁安", HeardKind::kTease},   // and the sound of the given name alone
+      {"张", "轩安章", "张章", "", HeardKind::kNone},            // the surname with the third character
+      {"张", "丽安", "张丽", "", HeardKind::kNone},              // a row that names no word
+      {"周", "墨轩", "周墨", "周末", HeardKind::kEverydayWord},  // an everyday word ...
+      {"周", "墨安", "墨安", "魔暗", HeardKind::kTease},         // ... gives way to a tease
   };
   for (const auto& c : cases) {
     const auto refusal = FindRefusal(words, c.surname, SplitCharacters(c.given));
@@ -61,6 +71,7 @@ TEST(RefusedReading, EachPlaceARefusedWordIsHeardIn) {
     if (!refusal) continue;
     EXPECT_EQ(refusal->written, c.written) << c.surname << c.given;
     EXPECT_EQ(refusal->word, c.heard) << c.surname << c.given;
+    EXPECT_EQ(refusal->kind, c.kind) << c.surname << c.given;
     EXPECT_FALSE(refusal->unanswered);
   }
 }
@@ -68,7 +79,8 @@ TEST(RefusedReading, EachPlaceARefusedWordIsHeardIn) {
 TEST(RefusedReading, ADatabaseThatCannotSayRefusesUnanswered) {
   SqliteDbAccess db;
   ASSERT_TRUE(db.Open(":memory:", "", ""));
-  ASSERT_TRUE(db.RunSql("create table DICTINFO (sJtWord text, sPinYin text, sTone text)"));
+  ASSERT_TRUE(
+      db.RunSql("create table DICTINFO (sJtWord text, sPinYin text, sTone text, sHeardReadings text)"));
   BannedWordLookup words;
   words.SetDb(&db);
   for (const char* given : {"明", "明轩"}) {
