@@ -474,6 +474,20 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
       {"毛泽", 2},
       {"胡锦", 2},
       {"武则", 2},
+      // The head of an ill saying the lists use in little else (为非作歹, 落井下石), and an infamous
+      // figure's whole name, whose head is refused as written (潘金莲); a light syllable of an ill
+      // word in any tone (糊涂 hú tu); a character in each reading a listener takes (翎媛 as 陵园 líng
+      // yuán); words wishing a family no heir (无子, 断后); an ill word the second list marks (阳具); an
+      // everyday word a surname is written as (曾经 after 曾 zēng).
+      {"韦菲", 2},
+      {"骆景", 2},
+      {"潘金", 2},
+      {"胡图", 2},
+      {"翎媛", 1},
+      {"吴子", 2},
+      {"段厚", 2},
+      {"杨炬", 2},
+      {"曾经", 2},
   };
   for (const auto& [word, place] : pairs) {
     EXPECT_EQ(place,
@@ -491,13 +505,19 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
   // no 陈冠希, 王飞 no 王菲, 姚铭 no 姚明); the head of a leader's or a famous figure's name only as
   // written (温嘉 and 温佳 are no 温家, 胡瑾 no 胡锦, 邓晓 no 邓小, 武泽 no 武则, 林岱 no 林黛). A famous
   // mountain or a city whose name reads as a good name is no mockery (黄珊 黄山, 周珊 舟山, 卢珊 庐山,
-  // 唐珊 唐山, 金珊 金山, 萧珊 萧山, 秦凰 秦皇).
+  // 唐珊 唐山, 金珊 金山, 萧珊 萧山, 秦凰 秦皇). A surname's word a name does not call up is kept
+  // (李国 of 李国强, 赵国 of 赵国庆). A head whose two characters say nothing ill is heard as no saying
+  // where its sound is that of names families give (杨帆 扬幡招魂, 朱鹏 猪朋狗友, 余沐 鱼目混珠, 郝景
+  // 好景不长); a noun suffix said light hides an ill word (姚子 is no 窑子, 龙子 no 聋子); a reading a
+  // character takes only in set words is not heard in a name (顾可 is no 顾客, 可 kè of 可汗); another tone
+  // hides a heirless word that many good names share the sound of (武梓 is no 无子).
   for (const char* word :
        {"周宇", "高子", "徐佳", "黄妍", "郭敏", "王冠", "雨逸", "子墨", "雨涵", "任书", "钱贵",
         "钱桂", "秦柳", "季笃", "顾佐", "顾祚", "佟菊", "叶守", "叶寿", "罗缇", "马蜜", "赵思",
         "林思", "马思", "宋思", "杨威", "王梓", "刘诗", "林子", "何欣", "程宇", "心涵", "筱怡",
         "佳婷", "何梓", "邓梓", "周星", "陈冠", "易建", "王飞", "姚铭", "温嘉", "温佳", "胡瑾",
-        "邓晓", "武泽", "林岱", "黄珊", "周珊", "卢珊", "唐珊", "金珊", "萧珊", "秦凰"}) {
+        "邓晓", "武泽", "林岱", "黄珊", "周珊", "卢珊", "唐珊", "金珊", "萧珊", "秦凰", "李国",
+        "赵国", "杨帆", "朱鹏", "余沐", "郝景", "姚子", "龙子", "顾可", "武梓"}) {
     EXPECT_EQ(0, Scalar(*name_, "select coalesce(max(iScope), 0) & 3 from DEROGATORYWORD where sBadWord = ?",
                         {word}))
         << word;

@@ -31,6 +31,15 @@ TEST(WordList, KeepsCommonWordsWithTheirTonesAndLeavesNamesAndMereVariantsOut) {
   EXPECT_EQ(1u, words.count("鸡奸"));
 }
 
+// A word is ill where a gloss marks it (the list's own marks, words of the body's crude parts, sex,
+// death, heirs) in any of its senses, by whole gloss words: a sickle is no sick word.
+TEST(WordList, MarksIllWordsByTheirGlosses) {
+  const WordList list = WordList::Load(datacheck::kSourceDir + "tests/wordlist_fixture.js");
+  for (const char* ill : {"阳具", "绝后", "相公", "小蜜"}) EXPECT_TRUE(list.Words().at(ill).ill) << ill;
+  for (const char* plain : {"镰刀", "盒子", "王子", "胡作非为"})
+    EXPECT_FALSE(list.Words().at(plain).ill) << plain;
+}
+
 TEST(WordList, ToldWrittenFormsOfOneWordApartFromOtherWords) {
   const WordList list = WordList::Load(datacheck::kSourceDir + "tests/wordlist_fixture.js");
   // Explained alike word for word in one reading, or named as a variant.
