@@ -235,10 +235,7 @@ void ResultListPage::RedrawPage() {
   Draw();
 }
 
-void ResultListPage::Forget() {
-  pager.SetData({});
-  shown_.clear();
-  runShown_ = false;
+void ResultListPage::Blank() {
   shownBazi_ = Html();
   view_.SetInnerHtml("baseInfoId", Html());
   view_.SetInnerHtml("tableUlId", Html());

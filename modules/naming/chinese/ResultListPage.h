@@ -39,10 +39,12 @@ public:
   void GotoPage(int page);
   // Draws the shown page again (its names are asked for only when none are kept).
   void RedrawPage();
-  // The family left the results: the page forgets the run, and its chart and list stand blank
-  // until the next run's first page. The document changes while it is off the screen, so it comes
-  // back holding nothing of the last run, not even for the frames it draws before that page.
-  void Forget();
+  // The family left the results: the chart and the list stand blank until the page is drawn again,
+  // the same page of the same run (RedrawPage) or a new run's first page (ShowPage). The document
+  // changes while it is off the screen, so it comes back holding nothing of the run it showed, not
+  // even for the frames it draws before the writes of the next draw reach it. The page keeps its
+  // place in the run.
+  void Blank();
   void ShowBaziInfo();
   // The index-th name (from 0) of the group-th group (from 0) of the shown list; an empty name when
   // there is none. `score` receives that name's own score.

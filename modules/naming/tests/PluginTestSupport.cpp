@@ -229,7 +229,7 @@ QImage ScreenPicture(QWidget& window) {
   return screen ? screen->grabWindow(0, at.x(), at.y(), window.width(), window.height()).toImage() : QImage();
 }
 
-bool ShowsContent(const QImage& picture, const QRect& area) {
+bool ShowsContent(const QImage& picture, const QRect& area, int percent) {
   const QRect r = area.intersected(picture.rect());
   if (r.isEmpty()) return false;
   std::map<QRgb, int> counts;
@@ -238,7 +238,7 @@ bool ShowsContent(const QImage& picture, const QRect& area) {
   int most = 0;
   for (const auto& [colour, n] : counts) most = std::max(most, n);
   // Text and pictures cover far more than 1% of any page; a blank one is a single colour.
-  return most < r.width() * r.height() * 99 / 100;
+  return most < static_cast<qint64>(r.width()) * r.height() * (100 - percent) / 100;
 }
 
 bool ScreenShows(QWidget& window, QWidget& view, int timeoutMs) {

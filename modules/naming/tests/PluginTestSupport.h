@@ -156,8 +156,10 @@ bool OnRealDisplay();
 // A window as the family sees it: on a real display the screen's pixels where it stands (what the
 // web pages' compositor really delivered), offscreen the window drawn with its children.
 QImage ScreenPicture(QWidget& window);
-// False when `area` of the picture is (nearly) one flat colour: a window that painted nothing.
-bool ShowsContent(const QImage& picture, const QRect& area);
+// False when `area` of the picture is (nearly) one flat colour: a window that painted nothing. With
+// `percent`, false unless more than that share of the area is away from its most common colour: a
+// page of text, where its paper's faint pattern alone is not.
+bool ShowsContent(const QImage& picture, const QRect& area, int percent = 1);
 // Waits until the view holds a picture (more than one flat colour) and the window's picture
 // (ScreenPicture) shows it where the view stands: a web view's frame reaches the view a moment
 // after its page painted it, and the screen a moment after that. False on timeout.

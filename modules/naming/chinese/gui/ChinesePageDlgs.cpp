@@ -1,6 +1,5 @@
 #include "modules/naming/chinese/gui/ChinesePageDlgs.h"
 
-#include <QHideEvent>
 #include <memory>
 
 #include "skin/Palette.h"
@@ -49,10 +48,11 @@ TovChinaNameRightLookAllDlg::TovChinaNameRightLookAllDlg(naming::ChineseWorkspac
 
 void TovChinaNameRightLookAllDlg::hideEvent(QHideEvent* e) {
   CNamingPageDlg::hideEvent(e);
-  // Hidden by the program (not by a minimised main window), the page was left for the result list
-  // or a new request, and comes back only with a group's names: it lets the last group go now,
-  // while off the screen, so that no frame of it shows before the next group's names.
-  if (!e->spontaneous() && Page()) Page()->Forget();
+  // Hidden itself, the page was left for the result list or a new request, and comes back only with
+  // a group's names: it lets the last group go now, while off the screen, so that no frame of it
+  // shows before the next group's names. Hidden with the window around it (another module's page, a
+  // minimised main window), it comes back as it was.
+  if (isHidden() && Page()) Page()->Forget();
 }
 
 void CTovChinaNameLeftDlg::RefreshCollectedList(const std::string& key) {

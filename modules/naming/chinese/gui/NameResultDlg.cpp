@@ -54,7 +54,7 @@ bool CNameResultDlg::OnInitDialog() {
 
   page_.Create(this, true);
   page_.show();
-  DisablePaging();
+  FollowPage();
   Layout();
   return true;
 }
@@ -109,11 +109,11 @@ CZirIreButton* CNameResultDlg::Button(int id) const {
 }
 
 int CNameResultDlg::CurrentPage() {
-  return Page() ? Page()->pager.GetCurrentPage() : 0;
+  return Page() && !left_ ? Page()->pager.GetCurrentPage() : 0;
 }
 
 int CNameResultDlg::PageCount() {
-  return Page() ? Page()->pager.GetPageCount() : 0;
+  return Page() && !left_ ? Page()->pager.GetPageCount() : 0;
 }
 
 void CNameResultDlg::EnablePaging(bool first, bool previous, bool next, bool last) {
@@ -121,11 +121,6 @@ void CNameResultDlg::EnablePaging(bool first, bool previous, bool next, bool las
   previous_->setEnabled(previous);
   next_->setEnabled(next);
   last_->setEnabled(last);
-}
-
-void CNameResultDlg::DisablePaging() {
-  EnablePaging(false, false, false, false);
-  SetPageButtonColors(1);
 }
 
 void CNameResultDlg::SetPageButtonColors(int mode) {
@@ -144,70 +139,70 @@ void CNameResultDlg::SelectPickerItem(int index) {
   if (index >= 0 && index < picker_->GetCount()) picker_->SetCurSel(index);
 }
 
-void CNameResultDlg::InitPageList() {
-  OnBtnFirst();
+void CNameResultDlg::FillPicker() {
   // A run without results empties the picker too, so it never offers the last run's pages.
   picker_->ResetContent();
   for (int n = 1; n <= PageCount(); ++n) picker_->AddString(QString::number(n));
-  SelectPickerItem(0);
 }
 
-void CNameResultDlg::ForgetRun() {
-  if (Page()) Page()->Forget();
-  picker_->ResetContent();
-  DisablePaging();
+void CNameResultDlg::FollowPage() {
+  const int current = CurrentPage();
+  const bool back = current > 1, on = current < PageCount();
+  EnablePaging(back, back, on, on);
+  SetPageButtonColors(back ? (on ? 3 : 4) : (on ? 2 : 1));
+  SelectPickerItem(current - 1);
   UpdatePageLabel();
+}
+
+void CNameResultDlg::InitPageList() {
+  left_ = false;
+  if (Page()) Page()->ShowPage(naming::ResultListPage::kFirst);
+  FillPicker();
+  FollowPage();
+}
+
+void CNameResultDlg::LeaveRun() {
+  left_ = true;
+  if (Page()) Page()->Blank();
+  FillPicker();
+  FollowPage();
+}
+
+void CNameResultDlg::ReturnToRun() {
+  if (!left_) return;
+  left_ = false;
+  if (Page()) Page()->RedrawPage();
+  FillPicker();
+  FollowPage();
+}
+
+void CNameResultDlg::Move(int move) {
+  left_ = false;
+  if (Page()) Page()->ShowPage(move);
+  FollowPage();
 }
 
 void CNameResultDlg::OnBtnFirst() {
-  if (Page()) Page()->ShowPage(naming::ResultListPage::kFirst);
-  const bool more = PageCount() > 1;
-  EnablePaging(false, false, more, more);
-  SetPageButtonColors(more ? 2 : 1);
-  SelectPickerItem(0);
-  UpdatePageLabel();
+  Move(naming::ResultListPage::kFirst);
 }
 
 void CNameResultDlg::OnBtnPrev() {
-  if (Page()) Page()->ShowPage(naming::ResultListPage::kPrevious);
-  const bool atFirst = CurrentPage() <= 1;
-  EnablePaging(!atFirst, !atFirst, true, true);
-  SetPageButtonColors(atFirst ? 2 : 3);
-  SelectPickerItem(CurrentPage() - 1);
-  UpdatePageLabel();
+  Move(naming::ResultListPage::kPrevious);
 }
 
 void CNameResultDlg::OnBtnNext() {
-  if (Page()) Page()->ShowPage(naming::ResultListPage::kNext);
-  const bool atLast = CurrentPage() >= PageCount();
-  EnablePaging(true, true, !atLast, !atLast);
-  SetPageButtonColors(atLast ? 4 : 3);
-  SelectPickerItem(CurrentPage() - 1);
-  UpdatePageLabel();
+  Move(naming::ResultListPage::kNext);
 }
 
 void CNameResultDlg::OnBtnLast() {
-  if (Page()) Page()->ShowPage(naming::ResultListPage::kLast);
-  next_->setEnabled(false);
-  last_->setEnabled(false);
-  if (PageCount() > 1) {
-    first_->setEnabled(true);
-    previous_->setEnabled(true);
-    SetPageButtonColors(4);
-  }
-  SelectPickerItem(CurrentPage() - 1);
-  UpdatePageLabel();
+  Move(naming::ResultListPage::kLast);
 }
 
 void CNameResultDlg::OnSelchangePage() {
   const int i = picker_->GetCurSel();
   if (i < 0) return;
   if (Page()) Page()->GotoPage(i + 1);
-  if (i == 0) return OnBtnFirst();
-  if (i + 1 == PageCount()) return OnBtnLast();
-  EnablePaging(true, true, true, true);
-  SetPageButtonColors(3);
-  UpdatePageLabel();
+  FollowPage();
 }
 
 bool CNameResultDlg::OnCommand(unsigned id, unsigned code, QWidget*) {

@@ -38,8 +38,14 @@ public:
   // page count.
   void InitPageList();
   void UpdatePageLabel();
-  // The family left the results for a new request: the page and the paging bar forget the run.
-  void ForgetRun();
+  // The family left the results (for the child's data or another section): the page stands blank
+  // and the paging bar dead at "第0/0页" until the same run is shown again (ReturnToRun) or a new
+  // run's list comes (InitPageList), so that no frame of this run shows before another's.
+  void LeaveRun();
+  // The run the family left is shown again: its page and the bar as they were left. Nothing when
+  // the run was not left.
+  void ReturnToRun();
+  bool RunLeft() const { return left_; }
   // 1 all grey, 2 first two grey, 3 all brown, 4 last two grey.
   void SetPageButtonColors(int mode);
 
@@ -68,8 +74,14 @@ protected:
 private:
   void Layout();
   void EnablePaging(bool first, bool previous, bool next, bool last);
-  // No page to move to: every paging button dead and grey.
-  void DisablePaging();
+  // The page moves as asked, and the bar follows it.
+  void Move(int move);
+  // The picker lists 1 to the page count.
+  void FillPicker();
+  // The bar as the page stands: the moves that lead somewhere live and brown, the others dead and
+  // grey, the picker on the page, "第n/m页".
+  void FollowPage();
+  // 0 while the run is left.
   int CurrentPage();
   int PageCount();
   void SelectPickerItem(int index);
@@ -80,5 +92,6 @@ private:
   CZirIreStatic *label_ = nullptr, *title_ = nullptr;
   CExComboBox* picker_ = nullptr;
   int colorMode_ = 1;
+  bool left_ = false;
   std::function<void()> onBack_;
 };

@@ -1,7 +1,5 @@
 #include "modules/naming/chinese/gui/TovChinaNameDlg.h"
 
-#include <QHideEvent>
-
 #include "interfaces/account/IPlayer.h"
 #include "interfaces/shell/MainWindowCommands.h"
 #include "modules/naming/common/gui/WaitingDlg.h"
@@ -67,10 +65,11 @@ void CTovChinaNameDlg::LoadSkinImages() {
 
 void CTovChinaNameDlg::hideEvent(QHideEvent* e) {
   CSplitDialog::hideEvent(e);
-  // Hidden by the program (not by a minimised main window), the workspace was left for the child's
-  // data or another section, and comes back only with a new run: the result page lets the last run
-  // go now, while off the screen, so that no frame of it shows before the new run's page.
-  if (!e->spontaneous()) result_.ForgetRun();
+  // Hidden itself, the workspace was left for the child's data or another section, and comes back
+  // only through a start, which may bring another run: the result page stands blank from now on,
+  // while off the screen, so that no frame of this run shows before another's. Hidden with the
+  // window around it (another module's page, a minimised main window), it comes back as it was.
+  if (isHidden()) result_.LeaveRun();
 }
 
 void CTovChinaNameDlg::SetUserInfo(TOVIN_USER_INFO info) {
@@ -83,7 +82,11 @@ int CTovChinaNameDlg::StartNaming() {
   if (!player || !player->IsLogin())
     return ExMessageBox(6, "需要登录后才能使用取名功能", "提示", platform::MB_OK, nullptr);
   ShowResultPanes();
-  if (!model_.PrepareRun()) return 0;
+  if (!model_.PrepareRun()) {
+    // Nothing new was asked: the run comes back as the family left it.
+    result_.ReturnToRun();
+    return 0;
+  }
   // The first run of a request is quick enough to run here, without a wait box.
   model_.Generate();
   ReloadResultPages();

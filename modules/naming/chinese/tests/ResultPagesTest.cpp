@@ -250,21 +250,26 @@ TEST_F(ResultPageTest, ARunWithoutGroupsSaysSoUnderTheChart) {
   EXPECT_EQ(view.Text("tableUlId"), "没有找到符合条件的名字，可以换一个指定的字或放宽过滤条件再试。");
 }
 
-// The family left the results for a new request: the page lets the run go at once, chart, list and
-// pages, and says nothing until the next run's first page.
-TEST_F(ResultPageTest, ALeftRunLeavesNothingInThePage) {
+// The family left the results: the page stands blank at once, chart and list, and says nothing
+// until it is drawn again; the same run comes back on the page it was left on, a new run on its first.
+TEST_F(ResultPageTest, ALeftRunLeavesNothingInThePageUntilItIsDrawnAgain) {
   for (const int groups : {0, 7}) {
     SCOPED_TRACE(groups);
     std::vector<TOVIN_GROUP> run;
     for (int i = 0; i < groups; ++i) run.push_back(MakeGroup("王", 1010 + i, 3, 99.0 - i));
     Run(run, MakeRequest(groups ? "王" : "费"));
-    ASSERT_NE(view.Text("tableUlId"), "");
-    page.Forget();
+    page.ShowPage(ResultListPage::kNext);
+    const std::string list = view.Text("tableUlId"), chart = view.Text("baseInfoId");
+    ASSERT_NE(list, "");
+    page.Blank();
     EXPECT_EQ(view.Text("tableUlId"), "");
     EXPECT_EQ(view.Text("baseInfoId"), "");
-    EXPECT_EQ(page.pager.GetPageCount(), 0);
-    EXPECT_TRUE(page.ShownPage().empty());
+    page.RedrawPage();
+    EXPECT_EQ(view.Text("tableUlId"), list);
+    EXPECT_EQ(view.Text("baseInfoId"), chart);
+    EXPECT_EQ(page.pager.GetCurrentPage(), groups ? 2 : 0);
   }
+  page.Blank();
   Run({MakeGroup("李", 1010, 3, 98.0)}, MakeRequest("李"));
   EXPECT_NE(view.Text("tableUlId").find("李"), std::string::npos);
   EXPECT_NE(view.Text("baseInfoId").find("八  字"), std::string::npos);

@@ -24,15 +24,21 @@
 #include <vector>
 
 #include "core/nameapi/AstroApiMgr.h"
+#include "dialogs/NameTestMessages.h"
+#include "modules/naming/chinese/NameKey.h"
 #include "modules/naming/chinese/gui/TovChinaNameDlg.h"
 #include "modules/naming/chinese/gui/TovChnHistoryListDlg.h"
 #include "modules/naming/chinese/gui/TovChnUserInfoDlg.h"
 #include "modules/naming/frame/TovinGuideDlg.h"
+#include "modules/naming/frame/TovinIndexDlg.h"
 #include "modules/naming/frame/TqPlugIn.h"
 #include "modules/naming/frame/TqPlugInWnd.h"
+#include "modules/naming/frame/TqTestTqInputDlg.h"
 #include "modules/naming/tests/PluginTestSupport.h"
+#include "platform/gui/Message.h"
 #include "platform/html/WebHtmlView.h"
 #include "skinctl/CheckRadio.h"
+#include "skinctl/ExComboBox.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinEdit.h"
@@ -210,6 +216,8 @@ protected:
     ASSERT_TRUE(api.Init());
     host.dbs = &dbs;
     host.api = &api;
+    host.modules = &modules;
+    modules.modules["姓名测试"] = &nameTest;
     ASSERT_TRUE(plugin.Init(31000, &host));
   }
   void TearDown() override { plugin.Destroy(); }
@@ -235,6 +243,8 @@ protected:
 
   FixtureDbs dbs{true};
   CAstroApiMgr api{&dbs};
+  FakeAugurModule nameTest;
+  FakeModuleMgr modules;
   PluginHost host;
   CTqPlugIn plugin;
 };
@@ -680,6 +690,117 @@ TEST_F(WorkspaceEndToEndTest, ALookAllPageNeverShowsAMomentOfTheLastGroup) {
   }
   EXPECT_TRUE(boxes.asked.empty());
   ExpectShown(*out, page, "naming_lookall_again_shown.png");
+}
+
+// The family leaves the results and comes back to the same run, on every road away: ">>返回" and
+// "中文取名" with nothing changed, another module's page over the naming window, the name test and its
+// "重新测试", a name's explanation. Each time the page they left comes back with its paging bar, and
+// the screen shows it drawn: a page left blank shows its paper's faint pattern alone, some 97% of
+// it one colour, a drawn one well under half. All of a group's names stay too.
+TEST_F(WorkspaceEndToEndTest, TheSameRunComesBackOnEveryRoadAway) {
+  QWidget* out = nullptr;
+  ASSERT_NO_FATAL_FAILURE(StartRun("王", out));
+  CTqPlugInWnd& window = *plugin.Window();
+  CTovChnUserInfoDlg& panel = window.Guide()->ChinesePanel();
+  CTovChinaNameDlg& workspace = *panel.Workspace();
+  CNameResultDlg& frame = workspace.ResultFrame();
+  CHtmlPageDlg& page = frame.HtmlPage();
+  QWidget& view = *page.ViewWidget();
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  auto back = [&] { QTest::mouseClick(frame.Button(CNameResultDlg::kIdBack), Qt::LeftButton); };
+  auto pressIndex = [&](int section) {
+    QTest::mouseClick(window.Guide()->Index().Button(section), Qt::LeftButton);
+  };
+  auto pageText = [&] {
+    return PageScript(page, QStringLiteral("document.getElementById('baseInfoId').innerText + '|' + "
+                                           "document.getElementById('tableUlId').innerText"));
+  };
+  struct Road {
+    const char* what;
+    int page;                     // the page of the results the family leaves from
+    std::function<void()> round;  // away and back
+  };
+  const Road roads[] = {
+      {">>返回 and 中文取名 with nothing changed", 1,
+       [&] {
+         back();
+         EXPECT_TRUE(frame.RunLeft()) << "left for the child's data, the page stands blank";
+         panel.OnBtnStart();
+       }},
+      {"another module's page and back", 2,
+       [&] {
+         out->hide();
+         EXPECT_FALSE(frame.RunLeft()) << "hidden with the window around it, the page stays";
+         out->show();
+       }},
+      {"the name test and 重新测试", 2,
+       [&] {
+         back();
+         pressIndex(3);
+         CTqTestTqInputDlg& test = window.Guide()->TestPanel();
+         test.SurnameEdit()->setText(QStringLiteral("王"));
+         test.GivenEdit()->setText(QStringLiteral("安"));
+         test.OnBtnTest();
+         EXPECT_EQ(window.CurrentPage(), kPageNameTest);
+         platform::SendMessage(&window, dialogs::WM_NT_RETEST);
+         pressIndex(0);
+         panel.OnBtnStart();
+       }},
+      {"a name's explanation", 2,
+       [&] {
+         QTimer closer;
+         QObject::connect(&closer, &QTimer::timeout, [&] {
+           CNameExplainDlg* explain = workspace.ExplainWindow();
+           if (explain && explain->isVisible()) explain->EndDialog(platform::IDOK);
+         });
+         closer.start(50);
+         workspace.SetViewMode(naming::ChineseNamingModel::kViewPage);
+         workspace.ShowNameDetail(naming::FormatNameKey(6, 1));
+       }},
+  };
+  int number = 0;
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.what);
+    if (frame.Page()->pager.GetCurrentPage() != road.page) {
+      frame.Picker()->SetCurSel(road.page - 1);
+      frame.OnSelchangePage();
+    }
+    ASSERT_TRUE(Painted(page));
+    const std::string left = pageText();
+    const QString label = frame.Label()->text();
+    ASSERT_NE(left.find(FirstName(workspace)), std::string::npos);
+
+    road.round();
+    ASSERT_TRUE(workspace.isVisible());
+    EXPECT_EQ(frame.Label()->text(), label);
+    EXPECT_EQ(frame.Picker()->GetCurSel(), road.page - 1);
+    ASSERT_TRUE(Painted(page));
+    const std::string back = pageText();
+    EXPECT_TRUE(back == left) << "not the chart and the names of the page the family left: "
+                              << back.substr(0, 120);
+    const QRect viewArea(view.mapTo(out, QPoint()), view.size());
+    QImage shown;
+    EXPECT_TRUE(WatchScreen(*out, [&](const QImage& now) {
+      shown = now;
+      return ShowsContent(now, viewArea, 10);
+    })) << "the screen shows the page drawn";
+    SaveToBuild(shown, ShotName("naming_same_run_") + QString::number(++number) + ".png");
+  }
+
+  // Every name of a group, with another module's page over the naming window and back: the same.
+  workspace.SetViewMode(naming::ChineseNamingModel::kViewAll);
+  ASSERT_TRUE(workspace.ShowGroupNames(1));
+  CHtmlPageDlg& all = workspace.LookAll();
+  ASSERT_TRUE(Painted(all));
+  const QString names = QStringLiteral("document.getElementById('tableLookAll').innerText");
+  const std::string left = PageScript(all, names);
+  ASSERT_NE(left.find(FirstName(workspace)), std::string::npos);
+  out->hide();
+  out->show();
+  ASSERT_TRUE(Painted(all));
+  EXPECT_EQ(PageScript(all, names), left);
+  EXPECT_TRUE(ScreenShows(*out, *all.ViewWidget()));
+  EXPECT_TRUE(boxes.asked.empty());
 }
 
 }  // namespace

@@ -102,12 +102,20 @@ TEST_F(WorkspaceWindowsTest, ThePagingBarFollowsThePage) {
   }
   EXPECT_EQ(frame.Picker()->GetCount(), 3);
   EXPECT_EQ(pages.Last("result.html")->Count(Find::Class("scorecell")), 5);
-  frame.ForgetRun();  // the family left for a new request
+  frame.LeaveRun();  // the family left the results
   EXPECT_EQ(frame.Label()->text(), "第0/0页");
   EXPECT_EQ(live(), "0000");
   EXPECT_EQ(frame.ColorMode(), 1);
   EXPECT_EQ(frame.Picker()->GetCount(), 0);
   EXPECT_EQ(pages.Last("result.html")->Text("tableUlId"), "");
+  frame.ReturnToRun();  // and came back to the same run: the page and the bar as they were left
+  EXPECT_EQ(frame.Label()->text(), "第2/3页");
+  EXPECT_EQ(live(), "1111");
+  EXPECT_EQ(frame.ColorMode(), 3);
+  EXPECT_EQ(frame.Picker()->GetCount(), 3);
+  EXPECT_EQ(frame.Picker()->GetCurSel(), 1);
+  EXPECT_EQ(pages.Last("result.html")->Count(Find::Class("scorecell")), 5);
+  frame.LeaveRun();  // left again, for a new request this time
 
   Run(3);
   frame.Page()->pager.SetData(workspace.GetShownGroups());
