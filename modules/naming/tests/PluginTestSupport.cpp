@@ -1,11 +1,16 @@
 #include "modules/naming/tests/PluginTestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <utility>
 
 #include "cmake/TestPaths.h"
@@ -241,13 +246,64 @@ bool ShowsContent(const QImage& picture, const QRect& area, int percent) {
   return most < static_cast<qint64>(r.width()) * r.height() * (100 - percent) / 100;
 }
 
+namespace {
+
+// Tells each update request of a window (the window's pictures go to the screen as it answers
+// them) and each exposure, before it is answered.
+class UpdateWatch : public QObject {
+public:
+  UpdateWatch(QWidget& window, std::function<void()> updating) : updating_(std::move(updating)) {
+    window.installEventFilter(this);
+    if (QWindow* native = window.windowHandle()) native->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::UpdateRequest || e->type() == QEvent::Expose) updating_();
+    return false;
+  }
+
+private:
+  std::function<void()> updating_;
+};
+
+}  // namespace
+
+bool WatchScreen(QWidget& window, const std::function<bool(const QImage&)>& look, int timeoutMs) {
+  QEventLoop loop;
+  bool done = false;
+  QTimer next;
+  next.setSingleShot(true);
+  auto lookNow = [&] {
+    QElapsedTimer cost;
+    cost.start();
+    if (look(ScreenPicture(window))) {
+      done = true;
+      loop.quit();
+      return;
+    }
+    next.start(static_cast<int>(std::max<qint64>(kQuietLookMs, cost.elapsed())));
+  };
+  QObject::connect(&next, &QTimer::timeout, lookNow);
+  // Started while the request is delivered, the look comes as soon as it was answered, before the
+  // window can send another picture: each picture it sends is looked at.
+  const UpdateWatch updates(window, [&] {
+    if (!done) next.start(0);
+  });
+  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+  lookNow();
+  if (!done) loop.exec();
+  return done;
+}
+
 bool ScreenShows(QWidget& window, QWidget& view, int timeoutMs) {
   const QRect area(view.mapTo(&window, QPoint()), view.size());
-  return QTest::qWaitFor(
-      [&] {
+  return WatchScreen(
+      window,
+      [&](const QImage& screen) {
         const QImage held = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        if (!ShowsContent(held, held.rect())) return false;
-        return ScreenPicture(window).copy(area).convertToFormat(QImage::Format_RGB32) == held;
+        return screen.copy(area).convertToFormat(QImage::Format_RGB32) == held &&
+               ShowsContent(held, held.rect());
       },
       timeoutMs);
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -160,8 +161,17 @@ QImage ScreenPicture(QWidget& window);
 // `percent`, false unless more than that share of the area is away from its most common colour: a
 // page of text, where its paper's faint pattern alone is not.
 bool ShowsContent(const QImage& picture, const QRect& area, int percent = 1);
+// Hands `look` the window's picture (ScreenPicture) until it answers true; false after `timeoutMs`.
+// It looks at once, then right after every picture the window sends to the screen (as it answers an
+// update request), so that no picture goes unseen, and between them again after a pause as long as
+// the last look took (kQuietLookMs at least), as the screen may take a picture a moment after it was
+// sent. A look takes a few milliseconds on a quiet machine but several hundred under the sanitizers
+// on two busy cores, and the pictures waited for come through the web engine's tasks on this same
+// thread: looked at back to back there, a page that paints in one to six seconds took over ten.
+inline constexpr int kQuietLookMs = 20;
+bool WatchScreen(QWidget& window, const std::function<bool(const QImage&)>& look, int timeoutMs = 30000);
 // Waits until the view holds a picture (more than one flat colour) and the window's picture
 // (ScreenPicture) shows it where the view stands: a web view's frame reaches the view a moment
 // after its page painted it, and the screen a moment after that. False on timeout.
-bool ScreenShows(QWidget& window, QWidget& view, int timeoutMs = 10000);
+bool ScreenShows(QWidget& window, QWidget& view, int timeoutMs = 30000);
 QString SaveToBuild(const QImage& img, const QString& name);

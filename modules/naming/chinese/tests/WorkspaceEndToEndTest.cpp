@@ -5,7 +5,6 @@
 // test's own with a window manager (x11_*.png), where a page's compositor output really shows.
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
@@ -255,13 +254,10 @@ TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
   CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
   const QRect panelArea(panel.mapTo(out, QPoint()), panel.size());
   QImage start;
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] {
-        start = ScreenPicture(*out);
-        return ShowsContent(start, panelArea);
-      },
-      10000))
-      << "the child's data page";
+  EXPECT_TRUE(WatchScreen(*out, [&](const QImage& now) {
+    start = now;
+    return ShowsContent(start, panelArea);
+  })) << "the child's data page";
   SaveToBuild(start, ShotName("naming_child.png"));
   panel.SetFamilyName("王");
   panel.BirthPicker()->SetGongliDate(DateInfo(2024, 3, 15, 10, 30));
@@ -506,25 +502,6 @@ TEST_F(WorkspaceEndToEndTest, TheResultListNeverSaysItFoundNothingWhileItsNamesC
   EXPECT_EQ(none, 0) << "frames that said no names were found";
 }
 
-// Hands `look` the window's picture every few milliseconds, as often as the event loop turns, until
-// it answers true; false after ten seconds. The wait is the event loop's own, so the web engine's
-// tasks run between the pictures as they do in the program.
-bool WatchScreen(QWidget& window, const std::function<bool(const QImage&)>& look) {
-  QEventLoop loop;
-  bool done = false;
-  QTimer tick;
-  tick.setInterval(2);
-  QObject::connect(&tick, &QTimer::timeout, [&] {
-    if (done || !look(ScreenPicture(window))) return;
-    done = true;
-    loop.quit();
-  });
-  QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-  tick.start();
-  loop.exec();
-  return done;
-}
-
 // What the screen showed from a change on, until it showed what the page's view holds, with `first`
 // in the page's list `listId`: whether that came, how many pictures were looked at, and how many
 // showed `lastPicture` in the view's place. The first picture goes to the build folder as `shot`.
@@ -580,7 +557,8 @@ void ExpectNoMomentOfTheLast(QWidget& window, CHtmlPageDlg& page, const ListFram
 // A new run comes into the result page that still holds the last run's page: from the start on,
 // neither a frame of the page nor the screen shows a moment of the last run before the new run's
 // first page (the old "found nothing" over the new run's "第1/n页", or the old names). The screen is
-// looked at as often as the event loop turns; the page's frames are every one it draws.
+// looked at after every picture the window sends to it (WatchScreen); the page's frames are every
+// one it draws.
 TEST_F(WorkspaceEndToEndTest, ANewRunNeverShowsAMomentOfTheLastOne) {
   const ListFrameWatch watch("result.html", "tableUlId", "li table", "没有找到符合条件的名字");
   QWidget* out = nullptr;
