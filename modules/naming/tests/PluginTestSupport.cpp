@@ -296,11 +296,17 @@ bool WatchScreen(QWidget& window, const std::function<bool(const QImage&)>& look
   return done;
 }
 
+bool UnderCover(QWidget& view) {
+  QWidget* page = view.parentWidget();
+  return page && page->findChild<QWidget*>(QStringLiteral("PageCover"), Qt::FindDirectChildrenOnly);
+}
+
 bool ScreenShows(QWidget& window, QWidget& view, int timeoutMs) {
   const QRect area(view.mapTo(&window, QPoint()), view.size());
   return WatchScreen(
       window,
       [&](const QImage& screen) {
+        if (UnderCover(view)) return false;
         const QImage held = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
         return screen.copy(area).convertToFormat(QImage::Format_RGB32) == held &&
                ShowsContent(held, held.rect());

@@ -170,8 +170,14 @@ bool ShowsContent(const QImage& picture, const QRect& area, int percent = 1);
 // thread: looked at back to back there, a page that paints in one to six seconds took over ten.
 inline constexpr int kQuietLookMs = 20;
 bool WatchScreen(QWidget& window, const std::function<bool(const QImage&)>& look, int timeoutMs = 30000);
+// Whether a page window's sheet of its colour still lies over its view, waiting for the view to show
+// what was written (dialogs' CHtmlPageDlg). The page takes the view's next picture for that one, and
+// a view asked for its picture (QWidget::grab) draws a new one at once, whatever it holds: a test
+// that asked then would lift the sheet itself.
+bool UnderCover(QWidget& view);
 // Waits until the view holds a picture (more than one flat colour) and the window's picture
 // (ScreenPicture) shows it where the view stands: a web view's frame reaches the view a moment
-// after its page painted it, and the screen a moment after that. False on timeout.
+// after its page painted it, and the screen a moment after that. The view is not asked for its
+// picture while its page's sheet lies over it. False on timeout.
 bool ScreenShows(QWidget& window, QWidget& view, int timeoutMs = 30000);
 QString SaveToBuild(const QImage& img, const QString& name);

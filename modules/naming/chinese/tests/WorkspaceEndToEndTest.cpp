@@ -502,9 +502,10 @@ TEST_F(WorkspaceEndToEndTest, TheResultListNeverSaysItFoundNothingWhileItsNamesC
   EXPECT_EQ(none, 0) << "frames that said no names were found";
 }
 
-// What the screen showed from a change on, until it showed what the page's view holds, with `first`
-// in the page's list `listId`: whether that came, how many pictures were looked at, and how many
-// showed `lastPicture` in the view's place. The first picture goes to the build folder as `shot`.
+// What the screen showed from a change on, until it showed what the page's view holds (asked once the
+// page's sheet is off it, UnderCover), with `first` in the page's list `listId`: whether that came,
+// how many pictures were looked at, and how many showed `lastPicture` in the view's place. The first
+// picture goes to the build folder as `shot`.
 struct ScreenPictures {
   bool came = false;
   int pictures = 0, stale = 0;
@@ -520,8 +521,8 @@ ScreenPictures WatchUntilShown(QWidget& window, CHtmlPageDlg& page, const char* 
     if (seen.pictures++ == 0) SaveToBuild(now, shot);
     const QImage shown = now.copy(viewArea);
     if (shown == lastPicture) ++seen.stale;
-    if (shown.convertToFormat(QImage::Format_RGB32) !=
-        view.grab().toImage().convertToFormat(QImage::Format_RGB32))
+    if (UnderCover(view) || shown.convertToFormat(QImage::Format_RGB32) !=
+                                view.grab().toImage().convertToFormat(QImage::Format_RGB32))
       return false;
     if (*listShowsFirst == std::optional<bool>(true)) return true;
     if (listShowsFirst->has_value()) {
