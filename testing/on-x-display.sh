@@ -18,9 +18,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Each waits while its server lives, up to a minute: on a machine busy with the sanitizer builds'
+# test runs, Xvfb has taken more than ten seconds to name its display.
+start_wait=60
+
 Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do
+deadline=$((SECONDS + start_wait))
+while ((SECONDS < deadline)); do
   [[ -s "$work/display" ]] && break
   kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
   sleep 0.1
@@ -33,7 +38,8 @@ export DISPLAY="$display"
 HOME="$work" XDG_CONFIG_HOME="$work" openbox --sm-disable >"$work/wm.log" 2>&1 &
 wm_pid=$!
 # Ready when it names itself on the root window.
-for _ in $(seq 100); do
+deadline=$((SECONDS + start_wait))
+while ((SECONDS < deadline)); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
   kill -0 "$wm_pid" 2>/dev/null || { cat "$work/wm.log" >&2; echo "openbox did not start" >&2; exit 1; }
   sleep 0.1
