@@ -22,6 +22,8 @@ public:
   void SetBodyLimit(const std::string& prefix, size_t bytes) { listener_.SetBodyLimit(prefix, bytes); }
   // Serves on a thread of its own until the peer goes. False when it could not bind.
   bool Start() { return listener_.Start("127.0.0.1", 0); }
+  // Stops serving before the peer goes (the requests being handled finish).
+  void Stop() { listener_.Stop(); }
   int Port() const { return listener_.Port(); }
   // The listener's deadlines and body memory by a clock the test drives.
   void SetClock(platform::listener::ConnectionHub::Clock clock) { listener_.SetClock(std::move(clock)); }

@@ -281,6 +281,12 @@ void ConnectionHub::Stop() {
   reader_.join();
   for (auto& worker : workers_) worker.join();
   workers_.clear();
+  // Every thread has ended. The answers of the requests that were being handled, and those their
+  // clients were still taking, go out as far as the system takes them at once, as the workers
+  // wrote them before the reader did: a request being handled finishes with its answer.
+  for (auto& [fd, conn] : open_) SendWhatFits(*conn);
+  for (auto& conn : inbox_) SendWhatFits(*conn);
+  open_.clear();
   {
     std::lock_guard lock(mutex_);
     inbox_.clear();
@@ -351,7 +357,9 @@ void ConnectionHub::ReaderLoop() {
     TakeInbox();
     SweepDeadlines();
   }
-  open_.clear();
+  // Stopping: connections close now, but for answers under way, which are sent what fits once the
+  // workers have ended (Stop).
+  std::erase_if(open_, [](const auto& entry) { return entry.second->phase != Phase::Answering; });
 }
 
 std::unique_ptr<Connection> ConnectionHub::Forget(Connection* conn) {
@@ -820,6 +828,20 @@ ConnectionHub::Step ConnectionHub::Flush(Connection* conn) {
   conn->deadline = Now() + limits_.headDeadlineMs;
   MayDisplace(conn, kWaiting);
   return Pump(conn);
+}
+
+void ConnectionHub::SendWhatFits(Connection& conn) {
+  if (conn.phase != Phase::Answering) return;
+  while (conn.answerSent < conn.answer.size()) {
+    ERR_clear_error();
+    const int n =
+        SSL_write(conn.ssl, conn.answer.data() + conn.answerSent,
+                  static_cast<int>(std::min<size_t>(conn.answer.size() - conn.answerSent, INT_MAX)));
+    if (n <= 0) return;
+    conn.answerSent += static_cast<size_t>(n);
+  }
+  ERR_clear_error();
+  SSL_shutdown(conn.ssl);
 }
 
 // ---- accounting

@@ -83,7 +83,8 @@ public:
   size_t BodyLimit(const std::string& path) const;
 
   void Start();
-  // Closes every connection and ends the threads; requests being handled finish first.
+  // Closes every connection and ends the threads; requests being handled finish first, and the
+  // answers not yet sent go out as far as the system takes them at once.
   void Stop();
   // Takes over an accepted socket (any thread). Over a cap the socket is closed at once.
   void Adopt(int fd);
@@ -142,6 +143,8 @@ private:
   Step Answer(Connection* conn);
   // Sends what the client takes of the answer; once it has all gone, reads the next request.
   Step Flush(Connection* conn);
+  // Once every thread has ended: as much of the connection's answer as the system takes at once.
+  static void SendWhatFits(Connection& conn);
   void Finish(std::unique_ptr<Connection> conn);  // any thread
   void Drain(Connection* conn);
   void SweepDeadlines();
@@ -186,7 +189,7 @@ private:
   std::thread reader_;
   std::vector<std::thread> workers_;
 
-  // Owned by the reader thread.
+  // Owned by the reader thread (and by Stop once it has ended).
   std::unordered_map<int, std::unique_ptr<Connection>> open_;
   Displaceable displaceable_[kTiers];
   uint64_t arrivals_ = 0;

@@ -724,6 +724,8 @@ public:
   }
   ~HeldUploads() { Release(); }
   bool Started() const { return started_; }
+  int Port() const { return peer_.Port(); }
+  void Stop() { peer_.Stop(); }
 
   // `count` uploads from `source`, each on a connection of its own.
   void Upload(const std::string& source, int count) {
@@ -824,6 +826,22 @@ TEST(ConnectionLimits, LargeBodyWorkersAreSharedFairlyAmongAddresses) {
   EXPECT_EQ(page.status, 200) << page.error;
   EXPECT_EQ(srv.Answered(), 0);
   EXPECT_EQ(srv.Release(), 6);
+}
+
+// Stopping waits for the requests being handled, and their answers still go out, now that the reader
+// which sends answers has stopped before them.
+TEST(ConnectionLimits, StoppingAnswersTheRequestsBeingHandled) {
+  HeldUploads srv;
+  ASSERT_TRUE(srv.Started());
+  srv.Hold("127.0.3.3", 1);
+  ASSERT_TRUE(srv.HeldAtLeast(1));
+  RawTlsClient idle;
+  ASSERT_TRUE(idle.Connect("127.0.3.4", srv.Port()) && idle.Handshake());
+  std::thread stopping([&] { srv.Stop(); });
+  // The idle connection closes once the reader has stopped: the held request finishes after it.
+  EXPECT_TRUE(idle.PeerGone(10000));
+  EXPECT_EQ(srv.Release(), 1);
+  stopping.join();
 }
 
 // Requests held by their routes from one address, or from many addresses of one network, take no
