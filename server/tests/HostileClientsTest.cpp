@@ -211,13 +211,17 @@ TEST(HostileClients, PlainRequestsDoNotQueueBehindUploads) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
   // The program asks for something plain: it waits for no upload, where behind them it would wait for
-  // all that were queued before it.
+  // all that were queued before it. Its connection is made first: on a busy machine its handshake
+  // alone may take as long as a few uploads, and that is no wait behind them.
+  RawTlsClient program;
+  ASSERT_TRUE(program.Connect("127.0.0.1", srv.Port()) && program.Handshake());
   const int before = answered;
-  const auto version = Fetch(srv, "/QarnAstro/GetVersion.asp");
+  ASSERT_TRUE(program.Send("GET /QarnAstro/GetVersion.asp HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  const int version = StatusOf(program.ReadAnswer(20000));
   const int passed = answered - before;
   done = true;
   for (auto& uploader : uploaders) uploader.join();
-  EXPECT_EQ(version.status, 200);
+  EXPECT_EQ(version, 200);
   EXPECT_LT(passed, kUploaders / 2) << "uploads answered while the plain request waited";
   EXPECT_GE(answered.load(), kUploaders);
 }
@@ -394,6 +398,9 @@ TEST(HostileClients, ParallelGuessesAreCountedBeforeAnyIsChecked) {
   limits.workers = limits.workersPerAddress = 20;
   AccountLoopback srv({}, 200000, limits);
   ASSERT_TRUE(srv.Started());
+  // The throttle's clock stands still, so the wait the fourth guess sets lasts however long a busy
+  // machine takes to bring the others in.
+  srv.Platform().Throttle().SetClock([] { return int64_t{1000000}; });
   ASSERT_TRUE(srv.RegisterUser("李雷", "正确密码1"));
   std::atomic<int> checked{0}, refused{0};
   std::vector<std::thread> guessers;
