@@ -23,6 +23,7 @@
 #include "platform/json/JsonText.h"
 #include "platform/listener/testing/RawTlsClient.h"
 #include "server/testing/AccountLoopback.h"
+#include "testing/CpuTime.h"
 #include "testing/HttpsPeer.h"
 #include "testing/PeakMemory.h"
 
@@ -131,17 +132,20 @@ TEST(HostileClients, AnUploadCostsNoMoreThanItCarries) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    // Four at once, while the program asks for something plain.
+    // Four at once, while the program asks for something plain. What they cost is the processor time
+    // the server (with its clients, in this process) spends on them, which a busy machine does not
+    // stretch as it does the time on the clock.
+    const auto start = qtv::testing::ProcessCpuTime();
     std::vector<std::thread> attackers;
     std::atomic<int> refused{0};
     for (int i = 0; i < 4; ++i)
       attackers.emplace_back([&, i] {
         refused += Send(srv, "127.0.1." + std::to_string(20 + i), "POST", path, c.body) == c.status;
       });
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Fetch(srv, "/QarnAstro/GetVersion.asp").status, 200);
     for (auto& attacker : attackers) attacker.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    const auto spent = qtv::testing::ProcessCpuTime() - start;
+    EXPECT_LT(spent, std::chrono::seconds(5));
     EXPECT_EQ(refused.load(), 4);
   }
 #if !defined(__SANITIZE_ADDRESS__)
