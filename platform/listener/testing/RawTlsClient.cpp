@@ -44,9 +44,7 @@ bool RawTlsClient::Connect(const std::string& source, int port, const SocketShap
   to.sin_port = htons(static_cast<uint16_t>(port));
   inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
   if (connect(fd_, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) return false;
-  timeval timeout{2, 0};
-  setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-  setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+  SetTimeouts(kStallSeconds);
   return true;
 }
 
@@ -55,7 +53,19 @@ bool RawTlsClient::Handshake() {
   ssl_ = context_ ? SSL_new(context_) : nullptr;
   if (!ssl_) return false;
   SSL_set_fd(ssl_, fd_);
-  return SSL_connect(ssl_) == 1;
+  // The listener's one reader does every handshake: on a machine busy with other test programs it may
+  // come to this one only after seconds. A refusal closes the connection at once, so waiting long
+  // costs nothing there.
+  SetTimeouts(kHandshakeSeconds);
+  const bool done = SSL_connect(ssl_) == 1;
+  SetTimeouts(kStallSeconds);
+  return done;
+}
+
+void RawTlsClient::SetTimeouts(int seconds) {
+  timeval timeout{seconds, 0};
+  setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+  setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
 }
 
 bool RawTlsClient::Send(std::string_view bytes) {

@@ -25,7 +25,8 @@ public:
 
   // Opens a TCP connection from `source` (any 127.x.y.z) to 127.0.0.1:port.
   bool Connect(const std::string& source, int port, const SocketShape& shape = {});
-  // The TLS handshake (the server's certificate is not checked: only our own server is reached).
+  // The TLS handshake (the server's certificate is not checked: only our own server is reached);
+  // false when the server closed or did not answer within 20 s.
   bool Handshake();
   // Sends all bytes; false when the server closed or stopped reading for two seconds.
   bool Send(std::string_view bytes);
@@ -43,6 +44,9 @@ public:
   bool PeerGone(int timeoutMs = 0) const;
 
 private:
+  static constexpr int kStallSeconds = 2;  // what Send waits for the server to read on
+  static constexpr int kHandshakeSeconds = 20;
+  void SetTimeouts(int seconds);
   // Reads what the server sent into pending_: 1 when an answer's bytes came, 0 when nothing did
   // within the time, -1 when the connection ended.
   int Fill(int timeoutMs);
