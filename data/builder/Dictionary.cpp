@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <stdexcept>
 #include <tuple>
 
@@ -490,9 +491,12 @@ std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surna
 }
 
 void DictionaryBuilder::ApplyHeardReadings(std::vector<DictRow>& rows) const {
-  // The readings a listener may take: every full-toned one, or where a proposed character has
-  // several, those the table names; the build stops on a proposed character it leaves out, and on a
-  // reading the character does not have.
+  // A listener takes a character in its usual reading, the one the program shows first (任 rén after
+  // the surname list, 长 cháng in names), and in those heard_readings.tsv names where names are said
+  // both ways (媛 yuàn and yuán; 晟 chéng and shèng, the old reading the general-standard dictionary
+  // dropped). Every other reading lives in set words (万 mò of 万俟, 奇 jī of 奇数) and would make
+  // 周万里 a 周末. The build stops on a proposed character of several readings the table leaves
+  // unanswered, and on a named reading no dictionary gives the character.
   const auto t = TsvTable::Load(tablesDir_ + "/heard_readings.tsv");
   std::map<char32_t, std::vector<std::string>> named;
   for (size_t r = 0; r < t.Size(); ++r)
@@ -503,20 +507,22 @@ void DictionaryBuilder::ApplyHeardReadings(std::vector<DictRow>& rows) const {
     const auto tones = Split(row.tone, '|');
     const auto marks = Split(row.pronunciation, '|');
     std::vector<std::string> heard;  // "yuan4"
-    for (size_t i = 0; i < plain.size() && i < tones.size() && i < marks.size(); ++i) {
-      const std::string toned = plain[i] + tones[i];
-      if (tones[i] == "5" || std::find(heard.begin(), heard.end(), toned) != heard.end()) continue;
-      const auto it = named.find(row.cp);
-      if (it != named.end() && std::find(it->second.begin(), it->second.end(), marks[i]) == it->second.end())
-        continue;
-      heard.push_back(toned);
-    }
     if (const auto it = named.find(row.cp); it != named.end()) {
-      for (const std::string& m : it->second)
-        if (std::find(marks.begin(), marks.end(), m) == marks.end())
+      std::vector<std::string> known = marks;
+      AppendIndexedReadings(unihan_.at(row.cp).hanyuPinyin, known);
+      for (const std::string& m : it->second) {
+        if (std::find(known.begin(), known.end(), m) == known.end())
           throw std::runtime_error(t.Path() + ": " + row.jt + " has no reading " + m);
-    } else if (row.useFrequency == 1 && heard.size() > 1) {
-      unanswered.push_back(row.jt + " " + row.pronunciation);
+        const Reading r = ParseReading(m);
+        heard.push_back(r.plain + std::to_string(r.tone));
+      }
+    } else {
+      if (!plain.empty() && !tones.empty()) heard.push_back(plain[0] + tones[0]);
+      std::set<std::string> fullToned;
+      for (size_t i = 0; i < plain.size() && i < tones.size(); ++i)
+        if (tones[i] != "5") fullToned.insert(plain[i] + tones[i]);
+      if (row.useFrequency == 1 && fullToned.size() > 1)
+        unanswered.push_back(row.jt + " " + row.pronunciation);
     }
     row.heardReadings = JoinStrings(heard, "|");
   }

@@ -25,9 +25,8 @@ struct DictRow {
   // The readings in words ("luo|luo", "1|2" for 罗): those above without a surname's own reading
   // put first, which decides the tone of a word's character only where the words read it so.
   std::string wordPinyin, wordTone;
-  // The readings a listener may take for it in a name, "yuan4|yuan2" (DICTINFO.sHeardReadings): each
-  // of its readings but a light one, or for a proposed character of several those that
-  // heard_readings.tsv names (可 kě, not the kè of 可汗).
+  // The readings a listener may take for it in a name, "yuan4|yuan2" (DICTINFO.sHeardReadings): its
+  // usual reading, or those heard_readings.tsv names (媛 yuàn and yuán; 可 kě, not the kè of 可汗).
   std::string heardReadings;
   std::string wuxing, wuxingRule;
   std::string jixion;
@@ -102,10 +101,9 @@ struct HeardReading {
   int tone = 0;
   bool operator==(const HeardReading& o) const { return syllable == o.syllable && tone == o.tone; }
 };
-// The readings a listener may take for a character in a name (DictRow::heardReadings): every reading
-// the name test's plate shows for it (媛 yuàn and yuán; 乐 lè and yuè), but a light one (the huo of
-// 和), which no name says, and but those the characters the engine proposes take only in set words
-// (可 kè of 可汗, 露 lòu of 露面), which heard_readings.tsv leaves out.
+// The readings a listener may take for a character in a name (DictRow::heardReadings): the usual one
+// (奇 qí, never the jī of 奇数; 万 wàn, never the mò of 万俟), or where names are said both ways those
+// heard_readings.tsv names (媛 yuàn and yuán, 晟 chéng and shèng).
 std::vector<HeardReading> HeardReadings(const DictRow& row);
 
 }  // namespace databuild

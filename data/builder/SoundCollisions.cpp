@@ -125,8 +125,8 @@ const char* HeardText(Heard heard) {
   return "";
 }
 
-bool IsIll(Heard heard) {
-  return heard == Heard::kIllWord || heard == Heard::kInfamous;
+bool HeardInAnyTone(Heard heard) {
+  return heard == Heard::kIllWord || heard == Heard::kNickname;
 }
 
 HeardKind NameTestKind(Heard heard) {
@@ -428,15 +428,27 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     refused.syllables = Split(readings[0], ' ');
     if (refused.syllables.size() != cps.size())
       throw std::runtime_error(t.Path() + ": no reading for " + word);
+    // A person is called by the family's own reading of the surname (罗志祥 luó, 任正非 rén), not by
+    // the one its character takes in words (罗 luō of 罗嗦, 任 rèn of 任务).
+    const DictRow* surname = nullptr;
+    if ((v.heard == Heard::kPerson || v.heard == Heard::kInfamous) && cps.size() == 3) {
+      if (const auto it = byChar.find(Utf8(cps[0])); it != byChar.end()) surname = it->second;
+      if (surname) refused.syllables[0] = NameSyllable(*surname);
+    }
     if (v.tones) {
       for (size_t i = 0; i < cps.size(); ++i) {
+        if (i == 0 && surname) {
+          refused.tones.push_back(std::atoi(Split(surname->tone, '|')[0].c_str()));
+          continue;
+        }
         const auto it = byChar.find(Utf8(cps[i]));
         int tone = it == byChar.end() ? 0 : ToneOf(*it->second, refused.syllables[i]);
         // The second list gives the tone the word is said with, where a character has several of
         // one syllable (难 nàn in 劫难, nán alone). A syllable said light (子 of 盒子, 涂 of 糊涂) is one
         // no name character carries, as a name says each character with its full tone. An ill word
-        // is heard through it all the same, in any tone of the syllable (胡图 hú tú as 糊涂; kAnyTone);
-        // a neutral one is not (何梓涵 is no 盒子), so such a two-character word is refused only as
+        // or a nickname is heard through it all the same, in any tone of the syllable (胡图 hú tú as
+        // 糊涂, 骆拓 as 骆驼; kAnyTone); an everyday one is not (何梓涵 is no 盒子, 韩晨 no 寒碜), so
+        // such a two-character word is refused only as
         // written, and a whole name that reads as a neutral phrase (杜子腾 as 肚子疼) takes the
         // character's own tone.
         // A suffix said light (子 of 聋子 and 窑子, 头, 巴) is not: name characters carry its syllable in
@@ -449,7 +461,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
           said = head->second.tones[i];
         const bool light = said == kNeutralTone;
         if (said != 0 && (!light || cps.size() == 2)) tone = said;
-        const bool heardThrough = light && IsIll(v.heard) && !kLightSuffixes.count(Utf8(cps[i]));
+        const bool heardThrough = light && HeardInAnyTone(v.heard) && !kLightSuffixes.count(Utf8(cps[i]));
         if (heardThrough) tone = kAnyTone;
         if (tone == 0 && !heardThrough)
           throw std::runtime_error(t.Path() + ": no tone for " + Utf8(cps[i]) + " in " + word);

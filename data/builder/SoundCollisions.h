@@ -64,9 +64,10 @@ enum class Heard { kNone, kIllWord, kNickname, kInfamous, kEverydayWord, kPerson
 // Of the table's text; throws std::invalid_argument on another text.
 Heard HeardOf(const std::string& text);
 const char* HeardText(Heard heard);
-// An ill word or an infamous name is heard through a light syllable in any tone of it (糊涂 hú tu in
-// 胡图 hú tú); a neutral word only as written (盒子 is no 何梓).
-bool IsIll(Heard heard);
+// A word children tease with, an ill word or a nickname, is heard through a light syllable in any
+// tone of it (糊涂 hú tu in 胡图 hú tú, 骆驼 in 骆拓); an everyday word only as written, in its own
+// tones (盒子 is no 何梓, 寒碜 no 韩晨), as is a mild colloquial one the review files so.
+bool HeardInAnyTone(Heard heard);
 // What the name test tells of a name heard so.
 HeardKind NameTestKind(Heard heard);
 

@@ -218,6 +218,19 @@ TEST_F(DataCheck, FirstReadingIsTheOneNamesUse) {
   }
 }
 
+// A character is heard in its usual reading, or in those heard_readings.tsv names where names are
+// said both ways: never in a reading of set words only, which would make 周万里 a 周末 (万 mò of 万俟),
+// 李奇伟 a 里肌 (奇 jī) and 任和平 a 人祸 (和 huò).
+TEST_F(DataCheck, CharactersAreHeardInTheirUsualReadingOrThoseNamed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"万", "wan4"},  {"奇", "qi2"}, {"和", "he2"},         {"石", "shi2"},
+      {"通", "tong1"}, {"叶", "ye4"}, {"长", "chang2"},      {"可", "ke3"},
+      {"卓", "zhuo2"}, {"子", "zi3"}, {"媛", "yuan4|yuan2"}, {"晟", "cheng2|sheng4"},
+  };
+  for (const auto& [ch, heard] : cases)
+    EXPECT_EQ(heard, Text(*name_, "select sHeardReadings from DICTINFO where sJtWord = ?", {ch})) << ch;
+}
+
 // Every refusal of the sound review (the builder lists each with the sound it refuses: "luo2 li4",
 // "wei xian", "hu2 tu" where a light syllable of an ill word is heard in any tone) reaches the engine
 // after every surname that reads as the word's first character, by the surname's own reading with
@@ -466,7 +479,7 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
       {"青洁", 3},
       {"承诺", 3},
       {"宝贝", 1},
-      {"尹涵", 2},
+      {"周墨", 2},  // 周末
       {"梦怡", 3},  // 梦遗
       {"张瑜", 2},  // 章鱼
       {"岳飞", 2},
@@ -488,6 +501,11 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
       {"段厚", 2},
       {"杨炬", 2},
       {"曾经", 2},
+      // An ill saying a curse opens, whatever the tones (操你 after 曹); an infamous figure's name said
+      // with the surname (何申 as 和珅); a word a tone's difference hides in its own tone only (苟伟 狗尾).
+      {"曹尼", 2},
+      {"何申", 2},
+      {"苟伟", 2},
   };
   for (const auto& [word, place] : pairs) {
     EXPECT_EQ(place,
@@ -510,14 +528,19 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
   // where its sound is that of names families give (杨帆 扬幡招魂, 朱鹏 猪朋狗友, 余沐 鱼目混珠, 郝景
   // 好景不长); a noun suffix said light hides an ill word (姚子 is no 窑子, 龙子 no 聋子); a reading a
   // character takes only in set words is not heard in a name (顾可 is no 顾客, 可 kè of 可汗); another tone
-  // hides a heirless word that many good names share the sound of (武梓 is no 无子).
+  // hides a heirless word that many good names share the sound of (武梓 is no 无子). A character is
+  // heard in its usual reading, not in one of set words (周万 is no 周末, 李奇 no 里肌, 任和 no 人祸);
+  // a mild colloquial word is heard only in its own tones, its light syllable in none (韩晨 is no 寒碜,
+  // 晓杰 no 小姐, 关思 no 官司); a head that calls up no saying in a name is kept (胡思 胡思乱想, 关欣
+  // 冠心病); 侯艳 is no 厚颜, whose tones differ in both syllables.
   for (const char* word :
        {"周宇", "高子", "徐佳", "黄妍", "郭敏", "王冠", "雨逸", "子墨", "雨涵", "任书", "钱贵",
         "钱桂", "秦柳", "季笃", "顾佐", "顾祚", "佟菊", "叶守", "叶寿", "罗缇", "马蜜", "赵思",
         "林思", "马思", "宋思", "杨威", "王梓", "刘诗", "林子", "何欣", "程宇", "心涵", "筱怡",
         "佳婷", "何梓", "邓梓", "周星", "陈冠", "易建", "王飞", "姚铭", "温嘉", "温佳", "胡瑾",
         "邓晓", "武泽", "林岱", "黄珊", "周珊", "卢珊", "唐珊", "金珊", "萧珊", "秦凰", "李国",
-        "赵国", "杨帆", "朱鹏", "余沐", "郝景", "姚子", "龙子", "顾可", "武梓"}) {
+        "赵国", "杨帆", "朱鹏", "余沐", "郝景", "姚子", "龙子", "顾可", "武梓", "周万", "李奇",
+        "任和", "韩晨", "晓杰", "关思", "胡思", "关欣", "侯艳"}) {
     EXPECT_EQ(0, Scalar(*name_, "select coalesce(max(iScope), 0) & 3 from DEROGATORYWORD where sBadWord = ?",
                         {word}))
         << word;
@@ -526,11 +549,14 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
   // famous names whose heads are refused only as written among them (温嘉宝 reads as 温家宝).
   // Toneless where a tone's difference does not hide the word (leaders' and infamous names, 屎真香,
   // the classic mocked names, three syllables lining up: 杜子腾, 朱逸群), with the tones where only
-  // they read as it (一体化, a star's name: 刘德华).
+  // they read as it (一体化, a star's name: 刘德华, said with the surname's own reading: 罗 luó of
+  // 罗志祥); a joke name whatever the pool (毕云涛 避孕套, 曹尼玛).
   for (const char* sound :
-       {"du zi teng", "zhu yi qun", "wei sheng jin", "xiao bai lian", "qian gui ze", "tang niao bing",
-        "yi1 ti3 hua4", "liu2 de2 hua2", "shi zhen xiang", "pan jin lian", "wen jia bao", "mao ze dong",
-        "hu jin tao", "deng xiao ping", "zhou en lai", "wu ze tian", "chen shui bian", "sun wu kong"}) {
+       {"du zi teng",     "zhu yi qun",     "wei sheng jin", "xiao bai lian",    "qian gui ze",
+        "tang niao bing", "yi1 ti3 hua4",   "liu2 de2 hua2", "shi zhen xiang",   "pan jin lian",
+        "wen jia bao",    "mao ze dong",    "hu jin tao",    "deng xiao ping",   "zhou en lai",
+        "wu ze tian",     "chen shui bian", "sun wu kong",   "luo2 zhi4 xiang2", "bi yun tao",
+        "cao ni ma",      "xi men qing"}) {
     EXPECT_EQ(
         1, Scalar(*name_, "select count(*) from DEROGATORYSOUND where sSound = ? and sReason <> ''", {sound}))
         << sound;

@@ -199,13 +199,13 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
 // given character, the insults a surname makes with a first character that the lexicon lacks; and a
 // word refused only where the tones match, read with the surname's own tone (罗 luó: 罗莉 萝莉).
 TEST_F(ShippedRoadsTest, MockedNamesAreRefusedBySound) {
-  // 苟 reads as 狗: 苟楠 狗男, 苟琰 狗眼, 苟炜 狗尾, 苟冠 狗官.
+  // 苟 reads as 狗: 苟楠 狗男, 苟琰 狗眼, 苟冠 狗官, and 苟炜 as 狗尾 in its own tones (苟惟 is a name).
   const struct {
     const char* surname;
     const char* sound;  // the given syllables that must not follow the surname, with tones if given
   } cases[] = {
       {"杜", "zi teng"}, {"朱", "yi qun"}, {"魏", "sheng jin"}, {"范", "tong"}, {"秦", "shou"},
-      {"苟", "nan"},     {"苟", "yan"},    {"苟", "wei"},       {"苟", "guan"}, {"罗", "li4"},
+      {"苟", "nan"},     {"苟", "yan"},    {"苟", "wei3"},      {"苟", "guan"}, {"罗", "li4"},
   };
   std::map<std::string, std::pair<std::string, std::string>> readings;  // syllable, tone
   const auto reading = [&](const std::string& ch) {
