@@ -59,6 +59,7 @@ bool CNameDbAccess::GetResultTotal(double score, std::string& verdict) {
 
 bool CNameDbAccess::GetResultTotalHeard(double score, HeardKind kind, std::string& verdict) {
   const char* column = kind == HeardKind::kTease          ? "sTeasedResult"
+                       : kind == HeardKind::kOmen         ? "sOmenResult"
                        : kind == HeardKind::kEverydayWord ? "sWordResult"
                        : kind == HeardKind::kPerson       ? "sPersonResult"
                                                           : nullptr;

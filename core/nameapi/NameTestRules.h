@@ -37,7 +37,7 @@ int CountSpecialNumbers(const FIVE_PATTERN_NUMS& nums);
 double LimitScore(double score);
 
 // What stands for the refused word in a score band's verdicts for a name that reads as one
-// (ResultTotal.sTeasedResult, sWordResult, sPersonResult).
+// (ResultTotal.sTeasedResult, sOmenResult, sWordResult, sPersonResult).
 inline constexpr char kRefusedWordMarker[] = "{word}";
 
 }  // namespace nameapi

@@ -55,6 +55,8 @@ std::optional<Refusal> SoundRefusal(BannedWordLookup& words, const std::string* 
 int TellingWeight(HeardKind kind) {
   switch (kind) {
     case HeardKind::kTease:
+      return 4;
+    case HeardKind::kOmen:
       return 3;
     case HeardKind::kPerson:
       return 2;

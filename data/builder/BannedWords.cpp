@@ -23,16 +23,17 @@ int Rank(Heard heard) {
   return namerules::TellingWeight(NameTestKind(heard));
 }
 
-// Keeps for a sound the refused word a name of that sound is heard as: the better known by the
-// lexicon's weight (a word it lacks weighs nothing).
+// How well known a word is: the lexicon's weight (a word it lacks weighs nothing).
+long KnownWeight(const Lexicon& lexicon, const std::string& word) {
+  const auto it = lexicon.TwoCharWords().find(word);
+  return it == lexicon.TwoCharWords().end() ? 0L : it->second;
+}
+
+// Keeps for a sound the refused word a name of that sound is heard as: the better known.
 void KeepBestKnown(std::map<SyllablePair, std::string>& sounds, const SyllablePair& sound,
                    const std::string& word, const Lexicon& lexicon) {
-  const auto weight = [&](const std::string& w) {
-    const auto it = lexicon.TwoCharWords().find(w);
-    return it == lexicon.TwoCharWords().end() ? 0L : it->second;
-  };
   const auto [kept, added] = sounds.emplace(sound, word);
-  if (!added && weight(word) > weight(kept->second)) kept->second = word;
+  if (!added && KnownWeight(lexicon, word) > KnownWeight(lexicon, kept->second)) kept->second = word;
 }
 
 }  // namespace
@@ -57,20 +58,26 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   BannedWords out;
   // What a name holding a banned word is heard as: a word the review refuses is heard as itself (白痴,
   // not the 白吃 of its sound), or as the saying or name it opens (唯利是图, 温家宝). Any other takes
-  // the refused word it reads as that tells most (a tease before a person's name before an everyday
-  // word), the first of those: 范统 is heard as 饭桶. A name that is no word at all (a given pair
-  // rejected as written, the surname said twice) is heard as none unless another rule gives one.
+  // the refused word it reads as that tells most (a tease before an ill omen before a person's name
+  // before an everyday word), the better known of those: 范统 is heard as 饭桶. A name that is no word at all
+  // (a given pair rejected as written, the surname said twice) is heard as none unless another rule gives
+  // one.
   const auto reading = [&](const std::string& word) {
     const auto r = reviewed.find(word);
     return r == reviewed.end() ? HeardAs{word, Heard::kNone} : HeardAs{r->second.heardAs, r->second.heard};
   };
+  // Of two words a name reads as that tell alike, it is told the better known (殷晶 as 阴茎, not the
+  // 阴精 of old medicine).
+  const auto known = [&](const std::string& w) { return KnownWeight(lexicon, w); };
   const auto hear = [&](const std::string& word, const HeardAs& heard) {
     if (reviewed.count(word)) {
       out.heardAs[word] = reading(word);
       return;
     }
     const auto [kept, added] = out.heardAs.emplace(word, heard);
-    if (!added && Rank(heard.heard) > Rank(kept->second.heard)) kept->second = heard;
+    const int rank = Rank(heard.heard), keptRank = Rank(kept->second.heard);
+    if (!added && (rank > keptRank || (rank == keptRank && known(heard.word) > known(kept->second.word))))
+      kept->second = heard;
   };
   std::unordered_map<std::string, const DictRow*> byChar;
   // The characters of each syllable with the tone they take in it: a name character in each reading a

@@ -34,8 +34,8 @@ int ToneOf(const DictRow& row, const std::string& syllable) {
 }
 
 constexpr std::pair<Heard, const char*> kHeardTexts[] = {
-    {Heard::kIllWord, "凶词"},        {Heard::kNickname, "外号"}, {Heard::kInfamous, "恶名"},
-    {Heard::kEverydayWord, "日常词"}, {Heard::kPerson, "人名"},
+    {Heard::kIllWord, "凶词"},  {Heard::kOmen, "不吉"},           {Heard::kNickname, "外号"},
+    {Heard::kInfamous, "恶名"}, {Heard::kEverydayWord, "日常词"}, {Heard::kPerson, "人名"},
 };
 
 std::string PlacesText(int places) {
@@ -116,7 +116,7 @@ std::map<std::string, Head> HeadsOfLongerWords(const Lexicon& lexicon, const Wor
 Heard HeardOf(const std::string& text) {
   for (const auto& [heard, t] : kHeardTexts)
     if (text == t) return heard;
-  throw std::invalid_argument("heard must be 凶词, 外号, 恶名, 日常词 or 人名, not " + text);
+  throw std::invalid_argument("heard must be 凶词, 不吉, 外号, 恶名, 日常词 or 人名, not " + text);
 }
 
 const char* HeardText(Heard heard) {
@@ -126,7 +126,7 @@ const char* HeardText(Heard heard) {
 }
 
 bool HeardInAnyTone(Heard heard) {
-  return heard == Heard::kIllWord || heard == Heard::kNickname;
+  return heard == Heard::kIllWord || heard == Heard::kOmen || heard == Heard::kNickname;
 }
 
 HeardKind NameTestKind(Heard heard) {
@@ -135,6 +135,8 @@ HeardKind NameTestKind(Heard heard) {
     case Heard::kNickname:
     case Heard::kInfamous:
       return HeardKind::kTease;
+    case Heard::kOmen:
+      return HeardKind::kOmen;
     case Heard::kEverydayWord:
       return HeardKind::kEverydayWord;
     case Heard::kPerson:

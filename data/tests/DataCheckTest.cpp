@@ -397,9 +397,9 @@ TEST_F(DataCheck, BannedWordsCoverSurnameSoundsAndIllWordsBySound) {
 }
 
 // Each banned word records the refused word a name holding it is heard as, which the name test
-// names, and how (iKind: 1 a tease, 2 an everyday word, 3 a well-known person, 0 none): the word the
-// review refuses itself, else the best-known word a reader judged ill for its sound (饭桶 for 范统,
-// 王八 rather than 网吧), the saying or name a head opens.
+// names, and how (iKind: 1 a tease, 4 an ill omen, 2 an everyday word, 3 a well-known person, 0
+// none): the word the review refuses itself, else the best-known word a reader judged ill for its
+// sound (饭桶 for 范统, 王八 rather than 网吧, 阴茎 rather than 阴精), the saying or name a head opens.
 TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
   const std::tuple<const char*, const char*, int> words[] = {
       {"范统", "饭桶", 1},
@@ -412,8 +412,10 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
       {"胡言", "胡言乱语", 1},
       {"胡图", "糊涂", 1},
       {"潘金", "潘金莲", 1},
-      {"吴子", "无子", 1},
-      {"段厚", "断后", 1},
+      {"殷晶", "阴茎", 1},
+      // Omens are no tease: told as such.
+      {"吴子", "无子", 4},
+      {"段厚", "断后", 4},
       // Everyday words and well-known names are told, mildly.
       {"铭天", "明天", 2},
       {"周墨", "周末", 2},
@@ -432,8 +434,8 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
   // A word of two characters, or the saying or name a head opens; told how it is heard.
   EXPECT_EQ(0, Scalar(*name_, "select count(*) from DEROGATORYWORD where sWord <> '' and length(sWord) < 2"));
   EXPECT_EQ(0, Scalar(*name_, "select count(*) from DEROGATORYWORD where (sWord = '') <> (iKind = 0)"));
-  EXPECT_EQ(
-      0, Scalar(*name_, "select count(*) from DEROGATORYSOUND where sWord = '' or iKind not in (1, 2, 3)"));
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from DEROGATORYSOUND where sWord = '' or iKind not in (1, 2, 3, 4)"));
   // A surname's word the review has not read refuses no name (万国 of 万国强 is answered and kept).
   EXPECT_EQ(0, Scalar(*name_, "select count(*) from DEROGATORYWORD where sBadWord = '万国'"));
   // Every score band has its texts for a name heard as such a word, naming the word: a tease called no
@@ -441,6 +443,10 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from ResultTotal where instr(sTeasedResult, '{word}') = 0 or "
                       "instr(sTeasedResult, '好名字') > 0 or instr(sTeasedResult, '取笑') = 0"));
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from ResultTotal where instr(sOmenResult, '{word}') = 0 or "
+                      "instr(sOmenResult, '不吉利') = 0 or instr(sOmenResult, '取笑') > 0 or "
+                      "instr(sOmenResult, '好名字') > 0"));
   EXPECT_EQ(0,
             Scalar(*name_,
                    "select count(*) from ResultTotal where instr(sWordResult, '{word}') = 0 or "

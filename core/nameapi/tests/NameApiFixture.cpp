@@ -44,14 +44,14 @@ insert into ResultAnShi values (19,'暗示十九'), (18,'暗示十八'), (11,'�
 create table ResultJgWuXing (sCode text, sName text, sResult text);
 insert into ResultJgWuXing values ('201','人格生天格','人天相生'), ('302','地格生人格','地助人格'),
   ('204','人格生外格','人生外格'), ('225','人格与总格比和','人总比和'), ('305','地格生总格','地生总格');
-create table ResultTotal (fScoreBegin real, fScoreEnd real, sResult text, sTeasedResult text, sWordResult text,
-  sPersonResult text);
+create table ResultTotal (fScoreBegin real, fScoreEnd real, sResult text, sTeasedResult text, sOmenResult text,
+  sWordResult text, sPersonResult text);
 insert into ResultTotal values
-  (-0.5,60.0,'欠佳','欠佳，读来像“{word}”','欠佳，像词语“{word}”','欠佳，像名人“{word}”'),
-  (59.5,70.0,'尚可','尚可，读来像“{word}”','尚可，像词语“{word}”','尚可，像名人“{word}”'),
-  (69.5,80.0,'中平','中平，读来像“{word}”','中平，像词语“{word}”','中平，像名人“{word}”'),
-  (79.5,90.0,'良好','良好，读来像“{word}”','良好，像词语“{word}”','良好，像名人“{word}”'),
-  (89.5,100.5,'优秀','数理好，读来像“{word}”','优秀，像词语“{word}”','优秀，像名人“{word}”');
+  (-0.5,60.0,'欠佳','欠佳，读来像“{word}”','欠佳，不吉利“{word}”','欠佳，像词语“{word}”','欠佳，像名人“{word}”'),
+  (59.5,70.0,'尚可','尚可，读来像“{word}”','尚可，不吉利“{word}”','尚可，像词语“{word}”','尚可，像名人“{word}”'),
+  (69.5,80.0,'中平','中平，读来像“{word}”','中平，不吉利“{word}”','中平，像词语“{word}”','中平，像名人“{word}”'),
+  (79.5,90.0,'良好','良好，读来像“{word}”','良好，不吉利“{word}”','良好，像词语“{word}”','良好，像名人“{word}”'),
+  (89.5,100.5,'优秀','数理好，读来像“{word}”','数理好，不吉利“{word}”','优秀，像词语“{word}”','优秀，像名人“{word}”');
 create table DEROGATORYWORD (sBadWord text primary key, iScope integer not null, sWord text not null,
   iKind integer not null);
 insert into DEROGATORYWORD values ('钱明',2,'前明',1), ('炎明',2,'',0), ('钱轩',2,'前线',2), ('钱文',2,'钱文',3);

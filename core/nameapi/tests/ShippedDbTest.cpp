@@ -82,12 +82,13 @@ TEST_F(ShippedNameDbTest, CharactersTheDictionaryLacksAreNotScored) {
 }
 
 // Names the naming engine would never propose, by each place its test hears a refused word in, are
-// told so: the comment names the word; one that invites teasing is called no good name, one that
-// reads as an everyday word or a well-known person's name is told so mildly. The score stays the
+// told so: the comment names the word; one that invites teasing is called no good name, an ill omen
+// likewise but as an omen, not a tease; one that reads as an everyday word or a well-known person's
+// name is told so mildly. The score stays the
 // numerology's. Names with no such reading keep today's comment, and so does a name refused only for
 // the surname said twice, which reads as no word (陈宸, 邢知行: a name is read only as it is said).
 TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
-  constexpr HeardKind kTease = HeardKind::kTease, kWord = HeardKind::kEverydayWord,
+  constexpr HeardKind kTease = HeardKind::kTease, kOmen = HeardKind::kOmen, kWord = HeardKind::kEverydayWord,
                       kPerson = HeardKind::kPerson, kNone = HeardKind::kNone;
   const struct {
     const char* surname;
@@ -111,11 +112,16 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"王", "安梦怡", "梦遗", kTease},    // and their second pair
       {"胡", "图", "糊涂", kTease},        // a light syllable of an ill word, in any tone
       {"黄", "翎媛", "陵园", kTease},      // a character in each of its readings (媛 yuán)
-      {"吴", "子豪", "无子", kTease},      // wishing a family no heir
+      {"何", "尚", "和尚", kTease},        // a nickname's light syllable, in any tone
+      {"韩", "晨曦", nullptr, kNone},      // a mild word's light syllable, in none (寒碜)
+      {"毕", "云涛", "避孕套", kTease},    // a joke name, whatever the tones
+      {"吴", "子豪", "无子", kOmen},       // wishing a family no heir: an omen, no tease
       {"韦", "菲倩", "为非作歹", kTease},  // the head of an ill saying
       {"周", "墨轩", "周末", kWord},       // an everyday word, told mildly
       {"王", "明天", "明天", kWord},
       {"张", "子怡", "章子怡", kPerson},  // a star's name, told mildly
+      {"罗", "志祥", "罗志祥", kPerson},  // read with the surname's own reading (罗 luó)
+      {"周", "万里", nullptr, kNone},     // 万 is wàn here, never the mò of 万俟 (周末)
       {"陈", "宸", nullptr, kNone},       // the surname said twice: refused, no word
       {"邢", "知行", nullptr, kNone},     // 邢 and 行 are not said together: no 行刑
       {"张", "明轩", nullptr, kNone},
@@ -143,7 +149,8 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       ReplaceAll(expected, nameapi::kRefusedWordMarker, c.word);
       EXPECT_NE(e.strNameComments.find(std::string("“") + c.word + "”"), std::string::npos) << name;
       EXPECT_EQ(c.kind == kTease, e.strNameComments.find("取笑") != std::string::npos) << name;
-      if (c.kind != kTease) {
+      EXPECT_EQ(c.kind == kOmen, e.strNameComments.find("不吉利") != std::string::npos) << name;
+      if (c.kind != kTease && c.kind != kOmen) {
         EXPECT_EQ(e.strNameComments.find("不宜采用"), std::string::npos) << name;
       }
       EXPECT_EQ(e.strNameComments.find("好名字"), std::string::npos) << name;
