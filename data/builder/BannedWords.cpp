@@ -87,11 +87,13 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     std::string syllable;
     int tone;
   };
-  std::map<std::string, std::vector<Sounding>> nameCharsBySyllable, allCharsBySyllable;
+  std::map<std::string, std::vector<Sounding>> nameCharsBySyllable, commonCharsBySyllable, allCharsBySyllable;
   for (const DictRow& row : dict) {
     byChar[row.jt] = &row;
     for (const HeardReading& r : HeardReadings(row)) {
       if (row.inPool) nameCharsBySyllable[r.syllable].push_back({&row, r.syllable, r.tone});
+      if (row.inPool || row.level == 1)
+        commonCharsBySyllable[r.syllable].push_back({&row, r.syllable, r.tone});
       allCharsBySyllable[r.syllable].push_back({&row, r.syllable, r.tone});
     }
   }
@@ -202,9 +204,14 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
         !lastChars.count(a.row->jt) || (a.tone == firstTone(*a.row) && a.syllable == NameSyllable(*a.row));
     add(a.row->jt + b.row->jt, kGivenPair | (asSurname ? kAfterSurname : 0), out.soundPairs, reading(heard));
   };
+  // A word heard whatever the tones is heard in any common characters a family may type, not only the
+  // pool's (王妮玛 as 尼玛, though 玛 is no name character).
+  const auto commonCharsOf = [&](const std::string& syllable) -> const std::vector<Sounding>& {
+    return bySyllable(commonCharsBySyllable, syllable);
+  };
   for (const auto& [sound, heard] : illSounds)
-    for (const Sounding& a : charsOf(sound.first))
-      for (const Sounding& b : charsOf(sound.second)) addPair(a, b, heard);
+    for (const Sounding& a : commonCharsOf(sound.first))
+      for (const Sounding& b : commonCharsOf(sound.second)) addPair(a, b, heard);
   for (const TonedPair& p : tonedSounds)
     for (const Sounding& a : charsOf(p.first))
       for (const Sounding& b : charsOf(p.second))

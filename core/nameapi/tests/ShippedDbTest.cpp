@@ -115,6 +115,7 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"何", "尚", "和尚", kTease},        // a nickname's light syllable, in any tone
       {"韩", "晨曦", nullptr, kNone},      // a mild word's light syllable, in none (寒碜)
       {"毕", "云涛", "避孕套", kTease},    // a joke name, whatever the tones
+      {"王", "妮玛", "尼玛", kTease},      // whatever the pool: 玛 is no name character
       {"吴", "子豪", "无子", kOmen},       // wishing a family no heir: an omen, no tease
       {"韦", "菲倩", "为非作歹", kTease},  // the head of an ill saying
       {"周", "墨轩", "周末", kWord},       // an everyday word, told mildly
