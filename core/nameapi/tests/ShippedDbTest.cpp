@@ -111,11 +111,13 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"张", "卫生巾", "卫生巾", kTease},  // three given characters: their own sound
       {"王", "安梦怡", "梦遗", kTease},    // and their second pair
       {"胡", "图", "糊涂", kTease},        // a light syllable of an ill word, in any tone
-      {"黄", "翎媛", "陵园", kTease},      // a character in each of its readings (媛 yuán)
+      {"黄", "翎媛", "陵园", kOmen},       // a character in each of its readings (媛 yuán)
       {"何", "尚", "和尚", kTease},        // a nickname's light syllable, in any tone
       {"韩", "晨曦", nullptr, kNone},      // a mild word's light syllable, in none (寒碜)
       {"毕", "云涛", "避孕套", kTease},    // a joke name, whatever the tones
       {"王", "妮玛", "尼玛", kTease},      // whatever the pool: 玛 is no name character
+      {"西", "门庆", "西门庆", kTease},    // an infamous figure's whole name
+      {"林", "忠", "临终", kOmen},         // a death word: an omen, no tease
       {"吴", "子豪", "无子", kOmen},       // wishing a family no heir: an omen, no tease
       {"韦", "菲倩", "为非作歹", kTease},  // the head of an ill saying
       {"周", "墨轩", "周末", kWord},       // an everyday word, told mildly
