@@ -305,24 +305,30 @@ void WebHtmlView::AfterNextPaint(std::function<void()> done) {
 }
 
 void WebHtmlView::AfterNextShown(std::function<void()> done) {
-  AfterNextPaint([this, done = std::move(done)] {
-    // The web engine's frames reach a scene the view's inner widget renders: its next render after
-    // the paint holds the painted frame, or one after it.
-    auto* picture = findChild<QQuickWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!picture || !picture->quickWindow()) {
-      if (done) done();
-      return;
-    }
-    auto* wait = new QObject(this);
-    auto fired = std::make_shared<bool>(false);
-    auto finish = [wait, fired, done] {
-      if (std::exchange(*fired, true)) return;
-      wait->deleteLater();
-      if (done) done();
-    };
-    // Queued: the render has ended and its picture is the view's when this runs.
-    connect(picture->quickWindow(), &QQuickWindow::afterRendering, wait, finish, Qt::QueuedConnection);
-    QTimer::singleShot(kShownWaitMs, wait, finish);
+  // The page tells its paint as the engine's frame is made, and a busy machine may deliver that frame
+  // to the view after the view drew a picture from the frame before (the last content a moment, on
+  // the screen): the picture waited for is one after the page's next paint, by which the engine had
+  // handed the view that frame in every run seen, on two cores kept busy.
+  AfterNextPaint([this, done = std::move(done)]() mutable {
+    AfterNextPaint([this, done = std::move(done)] {
+      // The web engine's frames reach a scene the view's inner widget renders: its next render after
+      // the paint holds the painted frame, or one after it.
+      auto* picture = findChild<QQuickWidget*>(QString(), Qt::FindDirectChildrenOnly);
+      if (!picture || !picture->quickWindow()) {
+        if (done) done();
+        return;
+      }
+      auto* wait = new QObject(this);
+      auto fired = std::make_shared<bool>(false);
+      auto finish = [wait, fired, done] {
+        if (std::exchange(*fired, true)) return;
+        wait->deleteLater();
+        if (done) done();
+      };
+      // Queued: the render has ended and its picture is the view's when this runs.
+      connect(picture->quickWindow(), &QQuickWindow::afterRendering, wait, finish, Qt::QueuedConnection);
+      QTimer::singleShot(kShownWaitMs, wait, finish);
+    });
   });
 }
 

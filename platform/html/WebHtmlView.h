@@ -57,11 +57,12 @@ public:
   // Runs once the page has painted what was written before this call (screenshots, tests).
   void AfterNextPaint(std::function<void()> done);
   // Runs once the view shows what was written before this call: at its first picture after the page
-  // painted it. A view back on the screen shows the picture it held when it went, and takes its
-  // page's frames some tens of milliseconds after the page painted them. Frames the page drew before
-  // the writes reached it may come first: a page that must not show its old content empties it
-  // while off the screen. When no picture comes within kShownWaitMs of the paint, the view took the
-  // frame before the paint was told, and it runs then.
+  // painted it and then painted once more (the frame that holds the writes has reached the view by
+  // then, however busy the machine). A view back on the screen shows the picture it held when it went, and
+  // takes its page's frames some tens of milliseconds after the page painted them. Frames the page drew
+  // before the writes reached it may come first: a page that must not show its old content empties it while
+  // off the screen. When no picture comes within kShownWaitMs of the paint, the view took the frame before
+  // the paint was told, and it runs then.
   void AfterNextShown(std::function<void()> done);
   // Frames reach the view within a few frames of their paint on a working machine (40 ms seen).
   static constexpr int kShownWaitMs = 150;
