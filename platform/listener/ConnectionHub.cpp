@@ -801,18 +801,27 @@ ConnectionHub::Step ConnectionHub::Answer(Connection* conn) {
   return Flush(conn);
 }
 
-ConnectionHub::Step ConnectionHub::Flush(Connection* conn) {
-  while (conn->answerSent < conn->answer.size()) {
-    const size_t left = conn->answer.size() - conn->answerSent;
+int ConnectionHub::WriteAnswer(Connection& conn) {
+  while (conn.answerSent < conn.answer.size()) {
+    const size_t left = conn.answer.size() - conn.answerSent;
     ERR_clear_error();
     // Non-blocking and partial: a record at a time, each retried with the same bytes until it goes.
-    const int n = SSL_write(conn->ssl, conn->answer.data() + conn->answerSent,
+    const int n = SSL_write(conn.ssl, conn.answer.data() + conn.answerSent,
                             static_cast<int>(std::min<size_t>(left, INT_MAX)));
-    if (n <= 0) return WaitFor(conn, n);
-    conn->answerSent += static_cast<size_t>(n);
-    conn->lastByteMs = Now();
-    budget_.Sent(conn->fd, static_cast<uint64_t>(n));
+    if (n <= 0) return n;
+    conn.answerSent += static_cast<size_t>(n);
   }
+  return 1;
+}
+
+ConnectionHub::Step ConnectionHub::Flush(Connection* conn) {
+  const size_t before = conn->answerSent;
+  const int last = WriteAnswer(*conn);
+  if (conn->answerSent > before) {
+    conn->lastByteMs = Now();
+    budget_.Sent(conn->fd, static_cast<uint64_t>(conn->answerSent - before));
+  }
+  if (last <= 0) return WaitFor(conn, last);
   budget_.Release(conn->fd);
   conn->answer.clear();
   conn->answer.shrink_to_fit();
@@ -831,15 +840,7 @@ ConnectionHub::Step ConnectionHub::Flush(Connection* conn) {
 }
 
 void ConnectionHub::SendWhatFits(Connection& conn) {
-  if (conn.phase != Phase::Answering) return;
-  while (conn.answerSent < conn.answer.size()) {
-    ERR_clear_error();
-    const int n =
-        SSL_write(conn.ssl, conn.answer.data() + conn.answerSent,
-                  static_cast<int>(std::min<size_t>(conn.answer.size() - conn.answerSent, INT_MAX)));
-    if (n <= 0) return;
-    conn.answerSent += static_cast<size_t>(n);
-  }
+  if (conn.phase != Phase::Answering || WriteAnswer(conn) <= 0) return;
   ERR_clear_error();
   SSL_shutdown(conn.ssl);
 }

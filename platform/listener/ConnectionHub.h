@@ -143,6 +143,9 @@ private:
   Step Answer(Connection* conn);
   // Sends what the client takes of the answer; once it has all gone, reads the next request.
   Step Flush(Connection* conn);
+  // Writes as much of the connection's answer as the system takes now: 1 when all of it has gone,
+  // else the last SSL_write's result (for SSL_get_error).
+  static int WriteAnswer(Connection& conn);
   // Once every thread has ended: as much of the connection's answer as the system takes at once.
   static void SendWhatFits(Connection& conn);
   void Finish(std::unique_ptr<Connection> conn);  // any thread
