@@ -2,12 +2,16 @@
 // What the stand-in server's load benchmarks share: the server with the services the program's
 // requests reach, started in this process on 127.0.0.1, and the requests themselves, sent raw from a
 // chosen loopback address, with how they fared against the answer an idle server gives.
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "account/Packet.h"
 #include "platform/listener/testing/RawTlsClient.h"
@@ -33,13 +37,19 @@ inline std::string Head(int port, const std::string& method, const std::string& 
          "\r\nConnection: close\r\n\r\n";
 }
 
-// One request from `source`; its status, 0 when no answer came within `timeoutMs`.
+// One request from `source`; its answer, head and body, or nothing when none came within `timeoutMs`.
+inline std::string AnswerTo(int port, const std::string& source, const std::string& request,
+                            int timeoutMs = 10000) {
+  RawTlsClient client;
+  if (!client.Connect(source, port) || !client.Handshake()) return {};
+  if (!client.Send(request)) return {};
+  return client.ReadAnswer(timeoutMs);
+}
+
+// The same, for its status: 0 when no answer came.
 inline int AskRequest(int port, const std::string& source, const std::string& request,
                       int timeoutMs = 10000) {
-  RawTlsClient client;
-  if (!client.Connect(source, port) || !client.Handshake()) return 0;
-  if (!client.Send(request)) return 0;
-  return StatusOf(client.ReadAnswer(timeoutMs));
+  return StatusOf(AnswerTo(port, source, request, timeoutMs));
 }
 
 inline int Ask(int port, const std::string& source, const std::string& method, const std::string& path,
@@ -117,6 +127,99 @@ struct Tally {
       text += ", " + std::to_string(count) + " with " + std::to_string(status);
     return text;
   }
+};
+
+// Honest clients of the program while a server is under attack: the version (a GET), a packet
+// initialisation, the owner's /login and a crash report, each kind asked one request after another
+// from fresh addresses (127.61.x.y) with a pause of a second, each waiting 20 s for its answer, and
+// timed against the program's 3 s time-out. An answer counts when its status is the one the idle
+// server gave.
+class HonestClients {
+public:
+  static constexpr int kKinds = 4;
+  static constexpr int kProgramTimeoutMs = 3000;
+  static constexpr int kWaitMs = 20000;
+
+  // Asks each kind once, from 127.60.0.1, while the server is idle.
+  explicit HonestClients(int port) : port_(port) {
+    for (int kind = 0; kind < kKinds; ++kind) {
+      double took = 0;
+      idle_[kind] = Timed(kind, "127.60.0.1", &took);
+    }
+  }
+
+  // Asks until `end`, and no more than `count` times each kind when that is given.
+  void Ask(std::chrono::steady_clock::time_point end, int count = 0) {
+    std::vector<std::thread> threads;
+    for (int kind = 0; kind < kKinds; ++kind)
+      threads.emplace_back([this, kind, end, count] {
+        for (int i = 0; std::chrono::steady_clock::now() < end && (count == 0 || i < count); ++i) {
+          const int n = nextAddress_++;
+          double took = 0;
+          const int status = Timed(
+              kind, "127.61." + std::to_string(n / 250 % 250) + "." + std::to_string(1 + n % 250), &took);
+          times_[kind].Add(status, idle_[kind], took);
+          std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+      });
+    for (auto& thread : threads) thread.join();
+  }
+
+  // One line a kind: how many were answered within the program's time-out, within 20 s, how long.
+  void Print() {
+    static const char* const kNames[kKinds] = {"GET version", "packet init", "/login", "crash report"};
+    for (int kind = 0; kind < kKinds; ++kind)
+      std::printf("  %-13s %s\n", kNames[kind], times_[kind].Text().c_str());
+  }
+
+private:
+  // How one kind fared: its times, or none when no answer came.
+  struct Times {
+    std::mutex mutex;
+    std::vector<double> seconds;
+    int none = 0, other = 0;
+
+    void Add(int status, int idle, double took) {
+      std::lock_guard lock(mutex);
+      if (status == 0)
+        ++none;
+      else if (status != idle)
+        ++other;
+      else
+        seconds.push_back(took);
+    }
+    std::string Text() {
+      std::lock_guard lock(mutex);
+      std::sort(seconds.begin(), seconds.end());
+      const size_t tried = seconds.size() + static_cast<size_t>(none + other);
+      const auto within = std::count_if(seconds.begin(), seconds.end(),
+                                        [](double s) { return s * 1000 <= kProgramTimeoutMs; });
+      char text[200];
+      std::snprintf(
+          text, sizeof text, "%ld of %zu within 3 s, %zu within 20 s (median %.2f s, slowest %.2f s)%s",
+          static_cast<long>(within), tried, seconds.size(),
+          seconds.empty() ? 0.0 : seconds[seconds.size() / 2], seconds.empty() ? 0.0 : seconds.back(),
+          other ? (", " + std::to_string(other) + " refused").c_str() : "");
+      return text;
+    }
+  };
+
+  // One request of `kind` (the version, or the first three small POSTs), and how long it took.
+  int Timed(int kind, const std::string& source, double* took) const {
+    const auto start = std::chrono::steady_clock::now();
+    const int status = AskRequest(
+        port_, source,
+        kind == 0 ? "GET /QarnAstro/GetVersion.asp HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"
+                  : SmallPostRequest(port_, kind - 1),
+        kWaitMs);
+    *took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return status;
+  }
+
+  const int port_;
+  int idle_[kKinds] = {};
+  Times times_[kKinds];
+  std::atomic<int> nextAddress_{0};
 };
 
 // A family's people list of about `bytes`, as the program uploads it.

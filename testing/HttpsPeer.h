@@ -27,6 +27,8 @@ public:
   int Port() const { return listener_.Port(); }
   // The listener's deadlines and body memory by a clock the test drives.
   void SetClock(platform::listener::ConnectionHub::Clock clock) { listener_.SetClock(std::move(clock)); }
+  // What the bodies being read and the answers being sent hold.
+  const platform::listener::BodyBudget& BodyMemory() { return listener_.BodyMemory(); }
   // "https://127.0.0.1:<port>"
   std::string Origin() const;
   const std::string& CaFile() const { return certificate_.certFile; }

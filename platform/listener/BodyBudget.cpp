@@ -75,39 +75,58 @@ bool BodyBudget::Hold(Id id, uint64_t received, std::vector<Id>* ended) {
   return Book(body, need, idle, now, ended);
 }
 
-bool BodyBudget::Book(Body& body, size_t need, bool idle, int64_t now, std::vector<Id>* ended) {
-  std::vector<Id> chosen;
+bool BodyBudget::Room(const Body& body, size_t need, bool idle, int64_t now, std::vector<Id>* chosen) const {
   Freed freed;
   for (Short share; (share = ShortOf(body, need, freed)) != Short::None;) {
-    const auto* victim = idle ? nullptr : Victim(body, need, share, chosen, freed, now);
+    const auto* victim = idle ? nullptr : Victim(body, need, share, *chosen, freed, now);
     if (!victim) return false;
     const Body& gives = victim->second;
-    chosen.push_back(victim->first);
+    chosen->push_back(victim->first);
     freed.total += gives.held;
     freed.byNetwork[gives.network] += gives.held;
     freed.byAddress[gives.address] += gives.held;
   }
+  return true;
+}
+
+bool BodyBudget::Book(Body& body, size_t need, bool idle, int64_t now, std::vector<Id>* ended) {
+  std::vector<Id> chosen;
+  if (!Room(body, need, idle, now, &chosen)) return false;
   for (Id gone : chosen) {
     Drop(bodies_.find(gone));
     ended->push_back(gone);
   }
+  Take(body, need);
+  return true;
+}
+
+void BodyBudget::Take(Body& body, size_t need) {
   body.held += need;
   total_ += need;
   byAddress_[body.address] += need;
   byNetwork_[body.network] += need;
-  return true;
 }
 
-bool BodyBudget::Answer(Id id, const std::string& address, const std::string& network, uint64_t bytes,
+bool BodyBudget::Admit(Id id, const std::string& address, const std::string& network, uint64_t room) const {
+  std::lock_guard lock(mutex_);
+  const int64_t now = Now();
+  auto it = bodies_.find(id);
+  // The answer takes the body's place: what the body holds is room already.
+  const Body probe = it != bodies_.end() ? it->second : Fresh(address, network, room, now);
+  if (probe.held >= room) return true;
+  std::vector<Id> chosen;
+  if (it != bodies_.end()) chosen.push_back(id);  // not a body to end for its own answer
+  return Room(probe, room - probe.held, false, now, &chosen);
+}
+
+void BodyBudget::Answer(Id id, const std::string& address, const std::string& network, uint64_t bytes,
                         std::vector<Id>* ended) {
   std::lock_guard lock(mutex_);
   if (auto old = bodies_.find(id); old != bodies_.end()) Drop(old);
   const int64_t now = Now();
   Body& answer = bodies_[id] = Fresh(address, network, bytes, now);
   answer.stage = Stage::Answering;
-  if (Book(answer, bytes, false, now, ended)) return true;
-  bodies_.erase(id);
-  return false;
+  if (!Book(answer, bytes, false, now, ended)) Take(answer, bytes);
 }
 
 void BodyBudget::Sent(Id id, uint64_t bytes) {

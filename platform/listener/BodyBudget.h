@@ -17,8 +17,11 @@
 // one sending at the minimum rate keeps it while its network holds no more than the newcomer's.
 // A whole body waiting for a worker stays among them (it has stopped sending, so it falls behind as it
 // waits); only one a worker is handling is never ended. The answers waiting for their clients are
-// booked the same way, as bodies of their size judged by the pace their clients read them at: a
-// client that stops reading holds its answer's memory no longer than a body that stops sending.
+// booked the same way, as bodies of their size judged by the pace their clients acknowledge them at:
+// a client that stops reading holds its answer's memory no longer than a body that stops sending. A
+// request is run only when its answer would find some room (Admit); its answer, once made, is kept
+// whatever it finds (the route has run), so the shares may be passed by what the routes running at
+// once answer beyond that room, and further requests of its address or network wait for what it holds.
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -66,13 +69,17 @@ public:
   // A worker takes the body: it keeps its memory until Answer or Release and is not ended. False when
   // it was ended while it waited (the caller refuses its request).
   bool Handle(Id id);
+  // Whether the request of `id` (from `address` in `network`) may run: true when its answer would find
+  // `room` bytes beside what its body holds, counting what Hold would end to make room (nothing is
+  // ended here: Answer does that once the answer is made). False: the request is refused unrun.
+  bool Admit(Id id, const std::string& address, const std::string& network, uint64_t room) const;
   // The answer of `bytes` to the request of `id` waits for its client: it takes the place of the
   // request's body, if any, booked as a body whose bytes all came just now and making room as Hold
-  // does; from here on it is judged by the pace its client reads it at (Sent). False when no room
-  // can be made: the answer is not to be kept.
-  bool Answer(Id id, const std::string& address, const std::string& network, uint64_t bytes,
+  // does, and is kept (booked past the shares) when no room can be made, for its route has run; from
+  // here on it is judged by the pace its client acknowledges it at (Sent).
+  void Answer(Id id, const std::string& address, const std::string& network, uint64_t bytes,
               std::vector<Id>* ended);
-  // `bytes` more of the answer of `id` have gone to its client.
+  // `bytes` more of the answer of `id` have been acknowledged by its client.
   void Sent(Id id, uint64_t bytes);
   // The body's memory back (handled, refused, closed; or its answer gone); it is forgotten. Any id may
   // be released.
@@ -110,8 +117,13 @@ private:
   Body Fresh(const std::string& address, const std::string& network, uint64_t declared, int64_t now) const;
   int64_t BankedMilli(const Body& body, int64_t now) const;
   void Bank(Body& body, uint64_t bytes, int64_t now) const;
+  // The bodies to end so that `body` can book `need` more bytes (none when it is `idle` itself); false
+  // when no room can be made.
+  bool Room(const Body& body, size_t need, bool idle, int64_t now, std::vector<Id>* chosen) const;
   // Books `need` more bytes for the body, ending others to make room (none when it is `idle` itself).
   bool Book(Body& body, size_t need, bool idle, int64_t now, std::vector<Id>* ended);
+  // Counts `need` more bytes as the body's, whatever the shares.
+  void Take(Body& body, size_t need);
   bool IdleOrBehind(const Body& body, int64_t now) const;
   Short ShortOf(const Body& body, size_t need, const Freed& freed) const;
   // The body to end for `body`'s booking of `need` past `share`, or null: one idle or behind of the

@@ -21,12 +21,25 @@
 #include <cstring>
 
 #include "platform/core/SteadyClock.h"
+#include "platform/listener/BatchedSend.h"
 
 namespace platform::listener {
 
 namespace {
 
 constexpr size_t kReadChunk = 16 * 1024;
+// What the reader takes of one connection at a wake-up before it turns to the others: a body sent in
+// tiny records must not keep every other client's handshake waiting.
+constexpr size_t kReadTurnBytes = 64 * 1024;
+// Records go to the socket in writes of this size (BatchedSend).
+constexpr size_t kSendBatchBytes = 64 * 1024;
+// What a connection waits for when only its client's reset can tell the reader anything (epoll
+// reports a hang-up whatever is asked).
+constexpr uint32_t kResetOnly = EPOLLHUP;
+// A client has taken some of its answer once it has acknowledged a record's worth more: a system
+// lets in a few bytes now and then for a client that reads nothing, as it packs what it holds, which
+// is no reading. A client must so take 16 KB every answerStallMs, about 3 KB a second.
+constexpr uint64_t kTakenBytes = 16 * 1024;
 // After a refusal the client's remaining bytes are thrown away (never kept) for a moment, so that
 // closing does not reset the connection before the client has read the answer.
 constexpr int kDrainMs = 2000;
@@ -143,6 +156,7 @@ struct Connection {
 
   int fd = -1;
   SSL* ssl = nullptr;
+  BIO* sending = nullptr;  // its write side, owned by `ssl`
   std::string peer;
   int peerPort = 0;
   std::string addressKey;
@@ -160,10 +174,21 @@ struct Connection {
   int64_t lastByteMs = 0;   // when the body, or the answer, last moved
   uint32_t watching = 0;    // events registered with epoll; 0 when not registered
   int requests = 0;
-  std::string answer;  // written by the worker, sent by the reader as the client takes it
-  size_t answerSent = 0;
+  // The answer: made by a worker, written by workers in turns as the socket takes it, gone once its
+  // client has acknowledged it whole.
+  std::string answer;
+  size_t answerSent = 0;        // of it, what TLS has taken
+  uint64_t onWireAt = 0;        // what the socket had taken when it began
+  uint64_t acked = 0;           // of its bytes on the wire, those its client has acknowledged
+  uint64_t ackedWhenTaken = 0;  // what had been when its client last took some (lastByteMs)
+  int64_t lookedMs = 0;         // when that was last looked at
+  bool booked = false;          // in the body memory
+  bool roomWanted = false;      // the last turn found the socket full
+  bool sendFailed = false;
+  bool closeNotified = false;  // its close_notify written, when it closes the connection
   bool closeAfterAnswer = false;
-  bool bodyEnded = false;  // its body was ended while it waited for a worker: it is refused
+  bool refused = false;  // a worker would not run its request (its body ended as it waited, or no
+                         // room for its answer): it is told the server is busy
 
   bool HasBody() const { return head.chunked || head.contentLength > 0; }
 };
@@ -282,17 +307,20 @@ void ConnectionHub::Stop() {
   for (auto& worker : workers_) worker.join();
   workers_.clear();
   // Every thread has ended. The answers of the requests that were being handled, and those their
-  // clients were still taking, go out as far as the system takes them at once, as the workers
-  // wrote them before the reader did: a request being handled finishes with its answer.
-  for (auto& [fd, conn] : open_) SendWhatFits(*conn);
-  for (auto& conn : inbox_) SendWhatFits(*conn);
-  open_.clear();
+  // clients were still taking (waiting for their turns too), go out as far as the system takes them
+  // at once: a request being handled finishes with its answer.
+  std::vector<std::unique_ptr<Connection>> left;
   {
     std::lock_guard lock(mutex_);
-    inbox_.clear();
-    plainJobs_.Clear();
-    heavyJobs_.Clear();
+    left.swap(inbox_);
+    for (Jobs* jobs : {&plainJobs_, &heavyJobs_})
+      for (auto& conn : jobs->Clear()) left.push_back(std::move(conn));
   }
+  for (auto& [fd, conn] : open_) SendWhatFits(*conn);
+  for (auto& conn : left) SendWhatFits(*conn);
+  open_.clear();
+  left.clear();
+  endedAway_.clear();
   close(epoll_);
   close(wake_);
   epoll_ = wake_ = -1;
@@ -323,11 +351,17 @@ void ConnectionHub::Adopt(int fd) {
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
   const int on = 1;
   setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &limits_.sendBufferBytes, sizeof limits_.sendBufferBytes);
   conn->ssl = SSL_new(context_);
-  if (!conn->ssl || SSL_set_fd(conn->ssl, fd) != 1) {
+  BIO* reading = BIO_new_socket(fd, BIO_NOCLOSE);
+  conn->sending = NewBatchedSend(fd, kSendBatchBytes);
+  if (!conn->ssl || !reading || !conn->sending) {
+    BIO_free(reading);
+    BIO_free(conn->sending);
     Finish(std::move(conn));
     return;
   }
+  SSL_set_bio(conn->ssl, reading, conn->sending);
   conn->deadline = Now() + limits_.headDeadlineMs;
   Return(std::move(conn));
 }
@@ -351,8 +385,12 @@ void ConnectionHub::ReaderLoop() {
       Connection* conn = it->second.get();
       if (conn->phase == Phase::Draining)
         Drain(conn);
+      else if (conn->phase != Phase::Answering)
+        Settle(conn, Pump(conn));
+      else if (Written(*conn))
+        Settle(conn, Acknowledged(conn, events[i].events));
       else
-        Settle(conn, conn->phase == Phase::Answering ? Flush(conn) : Pump(conn));
+        Queue(plainJobs_, conn);  // the socket has room for its next turn
     }
     TakeInbox();
     SweepDeadlines();
@@ -402,10 +440,10 @@ void ConnectionHub::TakeInbox() {
   for (auto& owned : arrived) {
     Connection* conn = owned.get();
     open_[conn->fd] = std::move(owned);
-    if (conn->bodyEnded) {
+    if (conn->refused) {
       Refuse(conn, 503, kBusy);
     } else if (conn->phase == Phase::Answering) {
-      Settle(conn, Answer(conn));
+      Settle(conn, Answered(conn));
     } else {
       const Step step = Pump(conn);
       Settle(conn, step);
@@ -450,9 +488,9 @@ void ConnectionHub::MayNotDisplace(Connection* conn) {
 }
 
 void ConnectionHub::Judge(Connection* conn, int64_t now) {
-  // An answer is judged by the pace its client takes it at, as a body by the pace it is sent at.
-  const size_t moved =
-      conn->phase == Phase::Answering ? conn->answerSent : conn->in.size() - conn->head.headBytes;
+  // An answer is judged by the pace its client acknowledges it at, as a body by the pace it is sent at.
+  const uint64_t moved =
+      conn->phase == Phase::Answering ? conn->acked : conn->in.size() - conn->head.headBytes;
   switch (JudgeBody(limits_, moved, now - conn->bodyStartMs, now - conn->lastByteMs)) {
     case BodyStanding::Kept:
       MayNotDisplace(conn);
@@ -499,13 +537,19 @@ ConnectionHub::Step ConnectionHub::Pump(Connection* conn) {
     if (result != 1) return WaitFor(conn, result);
     conn->phase = Phase::Head;
   }
-  for (;;) {
+  for (size_t taken = 0;;) {
     const Step step = Advance(conn);
     if (step != Step::Wait || conn->phase == Phase::Draining) return step;
+    if (taken >= kReadTurnBytes && SSL_pending(conn->ssl) == 0) {
+      // The rest waits in the socket, which wakes the reader again once the others have had a turn.
+      Watch(conn, EPOLLIN);
+      return Step::Wait;
+    }
     char buffer[kReadChunk];
     ERR_clear_error();
     const int n = SSL_read(conn->ssl, buffer, sizeof buffer);
     if (n <= 0) return WaitFor(conn, n);
+    taken += static_cast<size_t>(n);
     conn->in.append(buffer, static_cast<size_t>(n));
     conn->lastByteMs = Now();
     if (conn->phase == Phase::Body) Judge(conn, conn->lastByteMs);
@@ -547,7 +591,9 @@ ConnectionHub::Step ConnectionHub::Advance(Connection* conn) {
       head.headBytes -= head.expectBytes;
       static const char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
       ERR_clear_error();
-      if (SSL_write(conn->ssl, kContinue, sizeof kContinue - 1) != static_cast<int>(sizeof kContinue - 1))
+      // The socket is empty (the last answer has been acknowledged): it takes these few bytes at once.
+      if (SSL_write(conn->ssl, kContinue, sizeof kContinue - 1) != static_cast<int>(sizeof kContinue - 1) ||
+          BIO_flush(conn->sending) != 1)
         return Step::Closed;
     }
     if (head.chunked || head.contentLength > 0)
@@ -598,7 +644,7 @@ void ConnectionHub::Refuse(Connection* conn, int status, const char* message) {
       // A refused content coding names the one taken.
       (status == 415 ? "\r\nAccept-Encoding: identity" : "") + "\r\nConnection: close\r\n\r\n" + body;
   ERR_clear_error();
-  if (SSL_write(conn->ssl, text.data(), static_cast<int>(text.size())) > 0) {
+  if (SSL_write(conn->ssl, text.data(), static_cast<int>(text.size())) > 0 && BIO_flush(conn->sending) == 1) {
     ERR_clear_error();
     SSL_shutdown(conn->ssl);
   }
@@ -628,17 +674,22 @@ void ConnectionHub::SweepDeadlines() {
   if (real - lastSweepMs_ < kSweepMs) return;
   lastSweepMs_ = real;
   const int64_t now = Now();
-  std::vector<Connection*> expired;
+  std::vector<Connection*> expired, acknowledged;
   for (const auto& [fd, conn] : open_) {
     const bool answering = conn->phase == Phase::Answering;
+    // What its client acknowledged is seen here: the system wakes nobody for an acknowledgement.
+    if (answering) NoteAcknowledged(*conn, now);
     const bool moving = answering || conn->phase == Phase::Body;
     const int64_t quiet = moving ? now - conn->lastByteMs : 0;
     if (now >= conn->deadline || quiet >= (answering ? limits_.answerStallMs : limits_.bodyStallMs))
       expired.push_back(conn.get());
+    else if (answering && Written(*conn) && UnacknowledgedBytes(conn->fd) == 0)
+      acknowledged.push_back(conn.get());
     else if (moving)
       Judge(conn.get(), now);
   }
   for (Connection* conn : expired) Finish(Forget(conn));
+  for (Connection* conn : acknowledged) Settle(conn, Acknowledged(conn, 0));
 }
 
 void ConnectionHub::Dispatch(Connection* conn) {
@@ -647,6 +698,10 @@ void ConnectionHub::Dispatch(Connection* conn) {
   // more than any other.
   Jobs& jobs = conn->HasBody() && conn->bodyLimit > limits_.defaultBodyLimit ? heavyJobs_ : plainJobs_;
   budget_.Whole(conn->fd);
+  Queue(jobs, conn);
+}
+
+void ConnectionHub::Queue(Jobs& jobs, Connection* conn) {
   auto owned = Forget(conn);
   {
     std::lock_guard lock(mutex_);
@@ -725,9 +780,14 @@ std::unique_ptr<Connection> ConnectionHub::Jobs::Remove(int fd) {
   return nullptr;
 }
 
-void ConnectionHub::Jobs::Clear() {
+std::vector<std::unique_ptr<Connection>> ConnectionHub::Jobs::Clear() {
+  std::vector<std::unique_ptr<Connection>> all;
+  for (auto& [network, waits] : waiting)
+    for (auto& [address, queue] : waits.byAddress)
+      for (auto& conn : queue) all.push_back(std::move(conn));
   waiting.clear();
   turns.clear();
+  return all;
 }
 
 // ---- workers
@@ -753,9 +813,27 @@ void ConnectionHub::WorkerLoop(Jobs& jobs) {
 }
 
 void ConnectionHub::Serve(std::unique_ptr<Connection> conn) {
-  // A body ended for a newcomer while it waited is refused by the reader.
-  conn->bodyEnded = conn->HasBody() && !budget_.Handle(conn->fd);
-  if (!conn->bodyEnded) {
+  if (conn->phase == Phase::Answering) {
+    // A turn at sending an answer whose socket has room.
+    Send(*conn, limits_.answerTurnBytes);
+    if (!conn->roomWanted && !conn->sendFailed && !Written(*conn)) {
+      // Its share used and the socket takes more: its next turn waits with the others' requests. The
+      // reader has it back once the socket is full or the answer written.
+      {
+        std::lock_guard lock(mutex_);
+        plainJobs_.Push(std::move(conn));
+      }
+      plainJobs_.ready.notify_one();
+    } else {
+      Return(std::move(conn));
+    }
+    return;
+  }
+  // A body ended for a newcomer while it waited, or an answer that would find no room, is refused by
+  // the reader, unrun.
+  conn->refused = (conn->HasBody() && !budget_.Handle(conn->fd)) ||
+                  !budget_.Admit(conn->fd, conn->addressKey, conn->networkKey, limits_.answerRoom);
+  if (!conn->refused) {
     const bool last = ++conn->requests >= limits_.maxRequestsPerConnection || stopping_;
     bool keep = false;
     RequestStream stream(*conn);
@@ -766,6 +844,12 @@ void ConnectionHub::Serve(std::unique_ptr<Connection> conn) {
     }
     conn->closeAfterAnswer = !keep;
     conn->phase = Phase::Answering;
+    conn->answerSent = 0;
+    conn->acked = conn->ackedWhenTaken = 0;
+    conn->onWireAt = SocketTook(conn->sending);
+    conn->bodyStartMs = conn->lastByteMs = conn->lookedMs = Now();
+    // What the socket takes at once goes now, from the thread that made it.
+    Send(*conn, limits_.answerTurnBytes);
   }
   conn->request.clear();
   conn->request.shrink_to_fit();
@@ -782,55 +866,105 @@ void ConnectionHub::Return(std::unique_ptr<Connection> conn) {
   [[maybe_unused]] auto ignored = write(wake_, &one, sizeof one);
 }
 
-// ---- answers, on the reader thread
+// ---- answers
 
-ConnectionHub::Step ConnectionHub::Answer(Connection* conn) {
-  std::vector<int> ended;
-  if (!budget_.Answer(conn->fd, conn->addressKey, conn->networkKey, conn->answer.size(), &ended)) {
-    // No memory for it now: the client is told to come again, as a body that finds none would be.
-    conn->answer.clear();
-    conn->answer.shrink_to_fit();
-    Refuse(conn, 503, kBusy);
+void ConnectionHub::Send(Connection& conn, size_t share) {
+  conn.roomWanted = false;
+  size_t written = 0;
+  int result = 1;
+  ERR_clear_error();
+  while (result > 0 && conn.answerSent < conn.answer.size() && written < share) {
+    // Partial writes: a record at a time; one the socket could not take is retried with the same
+    // bytes, or more, at the next turn.
+    const size_t left = std::min(conn.answer.size() - conn.answerSent, share - written);
+    result = SSL_write(conn.ssl, conn.answer.data() + conn.answerSent,
+                       static_cast<int>(std::min<size_t>(left, INT_MAX)));
+    if (result > 0) {
+      conn.answerSent += static_cast<size_t>(result);
+      written += static_cast<size_t>(result);
+    }
+  }
+  if (result > 0 && conn.answerSent == conn.answer.size() && conn.closeAfterAnswer && !conn.closeNotified) {
+    ERR_clear_error();
+    result = SSL_shutdown(conn.ssl);
+    if (result >= 0) {
+      conn.closeNotified = true;
+      result = 1;
+    }
+  }
+  if (result <= 0) {
+    const int error = SSL_get_error(conn.ssl, result);
+    conn.roomWanted = error == SSL_ERROR_WANT_WRITE;
+    conn.sendFailed = !conn.roomWanted;
+  } else if (BIO_flush(conn.sending) != 1) {
+    conn.roomWanted = BIO_should_retry(conn.sending);
+    conn.sendFailed = !conn.roomWanted;
+  }
+  NoteAcknowledged(conn, Now());
+}
+
+bool ConnectionHub::Written(const Connection& conn) {
+  return conn.answerSent == conn.answer.size() && (conn.closeNotified || !conn.closeAfterAnswer) &&
+         !conn.roomWanted && BIO_wpending(conn.sending) == 0;
+}
+
+void ConnectionHub::NoteAcknowledged(Connection& conn, int64_t now) {
+  const uint64_t onWire = SocketTook(conn.sending) - conn.onWireAt;
+  const uint64_t waiting = UnacknowledgedBytes(conn.fd);
+  const uint64_t acked = onWire > waiting ? onWire - waiting : 0;
+  // The system tells nobody when an acknowledgement comes: it may have come at any time since the last
+  // look, and is taken to have come then, the soonest it could have.
+  const int64_t since = conn.lookedMs;
+  conn.lookedMs = now;
+  if (acked <= conn.acked) return;
+  // Booked by the reader after the first turn, which then counts what was acknowledged before.
+  if (conn.booked) budget_.Sent(conn.fd, acked - conn.acked);
+  conn.acked = acked;
+  if (acked - conn.ackedWhenTaken < kTakenBytes) return;
+  conn.ackedWhenTaken = acked;
+  conn.lastByteMs = since;
+}
+
+ConnectionHub::Step ConnectionHub::Answered(Connection* conn) {
+  // Ended for a newcomer's memory while a worker had it, or its client gone.
+  if (endedAway_.erase(conn->fd) || conn->sendFailed) return Step::Closed;
+  if (!conn->booked) {
+    // The route has run: its answer is kept whatever room it finds.
+    std::vector<int> ended;
+    budget_.Answer(conn->fd, conn->addressKey, conn->networkKey, conn->answer.size(), &ended);
+    budget_.Sent(conn->fd, conn->acked);
+    conn->booked = true;
+    End(ended);
+    // No deadline for the whole: it goes as fast as its client takes it, as long as it moves.
+    conn->deadline = INT64_MAX;
+  }
+  if (Written(*conn)) return Acknowledged(conn, 0);
+  if (conn->roomWanted)
+    Watch(conn, EPOLLOUT);
+  else
+    Queue(plainJobs_, conn);  // its turn is over; the socket takes more
+  return Step::Wait;
+}
+
+ConnectionHub::Step ConnectionHub::Acknowledged(Connection* conn, uint32_t woken) {
+  if (UnacknowledgedBytes(conn->fd) > 0) {
+    // Reset by its client: what it has not acknowledged it never will.
+    if (woken & (EPOLLERR | EPOLLHUP)) return Step::Closed;
+    // Its next request is read once its client has all of this answer, so that what the system holds
+    // of it counts with it. That request usually carries the last acknowledgement and is waited for;
+    // when something else came first (a request sent ahead, the client's end of the connection), the
+    // sweep looks again, and meanwhile only a reset wakes the reader.
+    Watch(conn, conn->closeAfterAnswer || woken ? kResetOnly : static_cast<uint32_t>(EPOLLIN));
     return Step::Wait;
   }
-  End(ended);
-  conn->answerSent = 0;
-  conn->bodyStartMs = conn->lastByteMs = Now();
-  // No deadline for the whole: it goes as fast as its client takes it, as long as it moves.
-  conn->deadline = INT64_MAX;
-  return Flush(conn);
-}
-
-int ConnectionHub::WriteAnswer(Connection& conn) {
-  while (conn.answerSent < conn.answer.size()) {
-    const size_t left = conn.answer.size() - conn.answerSent;
-    ERR_clear_error();
-    // Non-blocking and partial: a record at a time, each retried with the same bytes until it goes.
-    const int n = SSL_write(conn.ssl, conn.answer.data() + conn.answerSent,
-                            static_cast<int>(std::min<size_t>(left, INT_MAX)));
-    if (n <= 0) return n;
-    conn.answerSent += static_cast<size_t>(n);
-  }
-  return 1;
-}
-
-ConnectionHub::Step ConnectionHub::Flush(Connection* conn) {
-  const size_t before = conn->answerSent;
-  const int last = WriteAnswer(*conn);
-  if (conn->answerSent > before) {
-    conn->lastByteMs = Now();
-    budget_.Sent(conn->fd, static_cast<uint64_t>(conn->answerSent - before));
-  }
-  if (last <= 0) return WaitFor(conn, last);
   budget_.Release(conn->fd);
+  conn->booked = false;
+  conn->closeNotified = false;
   conn->answer.clear();
   conn->answer.shrink_to_fit();
+  ReleaseBatch(conn->sending);
   conn->phase = Phase::Head;
-  if (conn->closeAfterAnswer) {
-    ERR_clear_error();
-    SSL_shutdown(conn->ssl);
-    return Step::Closed;
-  }
+  if (conn->closeAfterAnswer) return Step::Closed;
   // Kept alive: its next request is read now, and until its head is whole it holds a place as an
   // unfinished head does.
   MayNotDisplace(conn);
@@ -840,16 +974,17 @@ ConnectionHub::Step ConnectionHub::Flush(Connection* conn) {
 }
 
 void ConnectionHub::SendWhatFits(Connection& conn) {
-  if (conn.phase != Phase::Answering || WriteAnswer(conn) <= 0) return;
-  ERR_clear_error();
-  SSL_shutdown(conn.ssl);
+  if (conn.phase != Phase::Answering) return;
+  conn.closeAfterAnswer = true;
+  Send(conn, SIZE_MAX);
 }
 
 // ---- accounting
 
 void ConnectionHub::Finish(std::unique_ptr<Connection> conn) {
-  // An answer the client stopped taking is dropped with the connection at once, not left for the
-  // system to offer it for minutes.
+  // An answer its client has not acknowledged whole is dropped with the connection at once: closed
+  // plainly, the system would go on offering what it holds of it for as long as the client keeps its
+  // end open, outside every limit here.
   if (conn->phase == Phase::Answering) {
     const linger drop{1, 0};
     setsockopt(conn->fd, SOL_SOCKET, SO_LINGER, &drop, sizeof drop);
@@ -878,14 +1013,22 @@ void ConnectionHub::End(const std::vector<int>& ended) {
         Refuse(conn, 503, kBusy);
       continue;
     }
-    // Whole and waiting for a worker; once a worker has it, Handle tells it it was ended.
+    // Whole and waiting for a worker (once a worker has it, Handle tells it it was ended), or an
+    // answer waiting for its turn or having it (closed once it is back).
     std::unique_ptr<Connection> waiting;
     {
       std::lock_guard lock(mutex_);
       waiting = plainJobs_.Remove(fd);
       if (!waiting) waiting = heavyJobs_.Remove(fd);
     }
-    if (!waiting) continue;
+    if (!waiting) {
+      endedAway_.insert(fd);
+      continue;
+    }
+    if (waiting->phase == Phase::Answering) {
+      Finish(std::move(waiting));
+      continue;
+    }
     Connection* conn = waiting.get();
     conn->request.clear();
     conn->request.shrink_to_fit();

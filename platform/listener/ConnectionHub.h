@@ -1,16 +1,20 @@
 #pragma once
-// The connections of an HTTPS listener. One reader thread does every TLS handshake, reads every
-// request, head and body, and writes every answer, without blocking, under deadlines; only a whole
-// request goes to a worker, which runs the route and leaves its answer with the connection, so a
-// client that sends or reads slowly costs a socket and a few buffers, never a worker. An answer that
-// makes no progress for a few seconds (answerStallMs) closes its connection, and the connection's next
-// request is read only once its answer has gone. The reader also applies the caps on connections
-// (overall and per client address) and the body limits, which it enforces while reading: a body that
-// is declared too large is refused before any of it is read, a chunked one as soon as it goes past
+// The connections of an HTTPS listener. One reader thread does every TLS handshake and reads every
+// request, head and body, without blocking, under deadlines, a share at a time; only a whole request
+// goes to a worker, which runs the route and writes what the socket takes of its answer at once. The
+// rest goes in turns as the socket has room, taken by the workers with the requests, each no longer
+// than a share (answerTurnBytes), so a client that sends or reads slowly costs a socket and a few
+// buffers, never a worker, and one that reads as fast as it can holds no thread for long. An answer
+// has gone once its client has acknowledged it; one it acknowledges nothing of for a few seconds
+// (answerStallMs) is dropped and the connection reset, as is any closed before its answer has gone,
+// and the connection's next request is read only once its answer has gone. The reader also applies the caps
+// on connections (overall and per client address) and the body limits, which it enforces while reading: a
+// body that is declared too large is refused before any of it is read, a chunked one as soon as it goes past
 // the limit; the answer is 413 and the connection closes.
 // Body memory is booked by the bytes that have arrived, never by what a head declares, and shared out
 // by BodyBudget, with the answers waiting for their clients: a body that cannot book its memory ends
-// bodies (and answers) that hold theirs while idle or behind, whole ones waiting for a worker too.
+// bodies (and answers) that hold theirs while idle or behind, whole ones waiting for a worker too. A
+// request runs only when its answer would find room; the answer of one that has run is always sent.
 // A body must keep moving or the connection closes.
 // At the connection cap, a newcomer takes the place of a connection that has not sent a whole head
 // or whose body has fallen behind the minimum rate (sent or not, a trickle is holding a place), or
@@ -37,6 +41,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -122,7 +127,8 @@ private:
     void Done(const std::string& address, const std::string& network);
     // The request of the connection on `fd` while it still waits, or null.
     std::unique_ptr<Connection> Remove(int fd);
-    void Clear();
+    // Every connection still waiting, taken out.
+    std::vector<std::unique_ptr<Connection>> Clear();
   };
   void WorkerLoop(Jobs& jobs);
   int64_t Now() const;
@@ -137,17 +143,26 @@ private:
   Step Advance(Connection* conn);
   void Refuse(Connection* conn, int status, const char* message);
   void Dispatch(Connection* conn);
+  // Out of the reader's set, to wait for a worker with the others' requests.
+  void Queue(Jobs& jobs, Connection* conn);
+  // A worker's: runs the request, or takes a turn at sending its answer.
   void Serve(std::unique_ptr<Connection> conn);
   void Return(std::unique_ptr<Connection> conn);  // to the reader, from a worker
-  // Books the answer a worker left and begins to send it.
-  Step Answer(Connection* conn);
-  // Sends what the client takes of the answer; once it has all gone, reads the next request.
-  Step Flush(Connection* conn);
-  // Writes as much of the connection's answer as the system takes now: 1 when all of it has gone,
-  // else the last SSL_write's result (for SSL_get_error).
-  static int WriteAnswer(Connection& conn);
+  // A turn at sending the connection's answer, on the thread that holds the connection: writes up to
+  // `share` bytes of it, as far as the socket takes them, then flushes.
+  void Send(Connection& conn, size_t share);
+  // The whole answer has been written and has reached the system.
+  static bool Written(const Connection& conn);
+  // Counts what the client has acknowledged of the answer since the last look.
+  void NoteAcknowledged(Connection& conn, int64_t now);
+  // The reader's, once a worker has had the connection's answer: books it (after its first turn),
+  // then waits for room, queues its next turn, or waits for its client to acknowledge it.
+  Step Answered(Connection* conn);
+  // Once the client has acknowledged the whole answer, the connection closes or reads its next
+  // request; until then it waits. `woken`: the events the socket woke the reader with, if it did.
+  Step Acknowledged(Connection* conn, uint32_t woken);
   // Once every thread has ended: as much of the connection's answer as the system takes at once.
-  static void SendWhatFits(Connection& conn);
+  void SendWhatFits(Connection& conn);
   void Finish(std::unique_ptr<Connection> conn);  // any thread
   void Drain(Connection* conn);
   void SweepDeadlines();
@@ -194,6 +209,8 @@ private:
 
   // Owned by the reader thread (and by Stop once it has ended).
   std::unordered_map<int, std::unique_ptr<Connection>> open_;
+  // Answers BodyBudget gave up while a worker had them: closed once back.
+  std::unordered_set<int> endedAway_;
   Displaceable displaceable_[kTiers];
   uint64_t arrivals_ = 0;
   int64_t lastSweepMs_ = 0;

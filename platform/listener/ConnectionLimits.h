@@ -27,12 +27,27 @@ struct ConnectionLimits {
   // paused between two pieces (an honest slow upload) and is displaced only when nothing else can
   // be. A client that is sending gets its next bytes through far sooner.
   int bodyQuietMs = 1000;
-  // An answer is written by the connection reader as its client takes it, never by a worker waiting
-  // on a slow client: a write that makes no progress for this long (the client reads nothing) closes
-  // the connection. A client reading at any pace keeps it; one that stops costs its socket and its
+  // An answer goes as its client takes it, never with a thread waiting on a slow client: one its
+  // client has acknowledged nothing of for this long (the client reads nothing) is dropped and the
+  // connection reset. A client reading at any pace keeps it; one that stops costs its socket and its
   // answer's memory (booked with the bodies', below) this long, and the next request on the
-  // connection is read only once the answer has gone.
+  // connection is read only once the answer has gone, which is once its client has acknowledged it.
   int answerStallMs = 5000;
+  // The worker that ran a route writes what the socket takes of its answer at once; the rest goes out
+  // in turns as the socket has room, taken by the workers with the requests, by network and address,
+  // each turn writing no more than this. A client that reads as fast as it can in small records
+  // holds a worker no longer, and the connection reader, which does every handshake and read, writes
+  // no answer at all.
+  size_t answerTurnBytes = 1024 * 1024;
+  // What the system may hold of a connection's answer (SO_SNDBUF; the system doubles it for its own
+  // accounting). An answer counts in the body memory until its client has acknowledged it, and a
+  // connection closed before that is reset, so that no closed socket goes on sending. Enough to keep
+  // a link of 100 Mbit/s 40 ms away busy, and the local network at its speed.
+  int sendBufferBytes = 1024 * 1024;
+  // A request is run only when its answer would find this much room in the body memory (most answers
+  // are smaller); one refused then is told the server is busy, having run nothing. A larger answer is
+  // booked whole once made, past the shares when no room can be made, for its route has run.
+  size_t answerRoom = 64 * 1024;
   size_t maxHeadBytes = 16 * 1024;
   size_t defaultBodyLimit = 64 * 1024;
 

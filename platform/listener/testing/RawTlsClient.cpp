@@ -14,7 +14,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <sstream>
 
+#include "platform/core/FileText.h"
 #include "platform/core/SteadyClock.h"
 
 namespace platform::listener::testing {
@@ -96,6 +98,10 @@ bool RawTlsClient::Send(std::string_view bytes) {
   return sent;
 }
 
+void RawTlsClient::HalfClose() {
+  shutdown(fd_, SHUT_WR);
+}
+
 int RawTlsClient::Fill(int timeoutMs) {
   const int64_t end = platform::SteadyMs() + timeoutMs;
   for (;;) {
@@ -155,6 +161,19 @@ bool RawTlsClient::WaitClosed(int timeoutMs) {
   return false;
 }
 
+void RawTlsClient::Swallow(uint64_t bytes, int timeoutMs, std::atomic<uint64_t>& counted) {
+  std::string buffer(1 << 20, '\0');
+  for (uint64_t got = 0; got < bytes;) {
+    pollfd p{fd_, POLLIN, 0};
+    if (poll(&p, 1, timeoutMs) <= 0) return;
+    const ssize_t n = recv(fd_, buffer.data(), buffer.size(), MSG_DONTWAIT);
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return;
+    if (n < 0) continue;
+    got += static_cast<uint64_t>(n);
+    counted += static_cast<uint64_t>(n);
+  }
+}
+
 bool RawTlsClient::StillOpen() {
   char buffer[4096];
   for (;;) {
@@ -175,6 +194,33 @@ bool RaiseFileLimit(unsigned long needed) {
   limit.rlim_cur = limit.rlim_max;
   setrlimit(RLIMIT_NOFILE, &limit);
   return limit.rlim_cur >= needed;
+}
+
+SendQueues ServerSendQueues(int port) {
+  SendQueues queues;
+  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    std::istringstream lines(platform::ReadFileText(table).value_or(""));
+    std::string line;
+    std::getline(lines, line);  // the column names
+    while (std::getline(lines, line)) {
+      // sl local_address rem_address st tx_queue:rx_queue tr:tm->when retrnsmt uid timeout inode
+      std::istringstream fields(line);
+      std::string slot, local, remote, state, queued, timer, retransmits, uid, timeout, inode;
+      fields >> slot >> local >> remote >> state >> queued >> timer >> retransmits >> uid >> timeout >> inode;
+      const size_t colon = local.rfind(':');
+      if (colon == std::string::npos || std::strtol(local.c_str() + colon + 1, nullptr, 16) != port) continue;
+      if (state == "0A" || state == "06") continue;  // the listening socket; TIME_WAIT holds nothing
+      const uint64_t bytes = std::strtoull(queued.c_str(), nullptr, 16);  // tx_queue, before the ':'
+      if (inode == "0") {
+        ++queues.closed;
+        queues.closedBytes += bytes;
+      } else {
+        ++queues.open;
+        queues.openBytes += bytes;
+      }
+    }
+  }
+  return queues;
 }
 
 int StatusOf(const std::string& answer) {

@@ -3,6 +3,8 @@
 // tests can play slow, large or malformed clients that no HTTP library would be.
 #include <openssl/ssl.h>
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,12 +32,18 @@ public:
   bool Handshake();
   // Sends all bytes; false when the server closed or stopped reading for two seconds.
   bool Send(std::string_view bytes);
+  // Sends nothing more (shutdown SHUT_WR), as a client that has asked all it will; reading goes on.
+  void HalfClose();
   // True when the server has sent part of an answer, or closed, within the time.
   bool Readable(int timeoutMs);
   // Reads one answer (head and Content-Length body); empty when none came within the time.
   std::string ReadAnswer(int timeoutMs);
   // Waits until the server closes the connection; false when it is still open after the time.
   bool WaitClosed(int timeoutMs);
+  // Reads and drops what the server sends without decrypting it, as fast as it comes, until `bytes`
+  // have come, the connection ends or nothing comes for `timeoutMs`, adding what comes to `counted`
+  // as it comes: a reader the server cannot outpace. The connection is of no further use for TLS.
+  void Swallow(uint64_t bytes, int timeoutMs, std::atomic<uint64_t>& counted);
   // True when the server has not closed the connection (looked at without waiting). Whatever the
   // server sent is read and dropped, so the connection is of no further use for TLS.
   bool StillOpen();
@@ -59,6 +67,15 @@ private:
 
 // Raises the open-file limit to its hard maximum; false when that stays below `needed`.
 bool RaiseFileLimit(unsigned long needed);
+
+// What the system holds to send on a server's sockets on `port` (this machine's, IPv4 and IPv6, from
+// /proc/net/tcp): the sockets the server still has open, and those it has closed that the system
+// has not let go (no file holds them any more), with what their send queues hold.
+struct SendQueues {
+  int open = 0, closed = 0;
+  uint64_t openBytes = 0, closedBytes = 0;
+};
+SendQueues ServerSendQueues(int port);
 
 // The status code of an answer's first line, 0 when there is none.
 int StatusOf(const std::string& answer);

@@ -219,7 +219,7 @@ TEST_F(Budget, EndsIdleBodiesThenFairSharesWithinTheShareThatIsShort) {
       const int id = static_cast<int>(i);
       const size_t bytes = c.held[i].kib * kKiB;
       if (c.held[i].stage == kAnswer) {
-        ASSERT_TRUE(budget.Answer(id, c.held[i].address, c.held[i].network, bytes, &ended));
+        budget.Answer(id, c.held[i].address, c.held[i].network, bytes, &ended);
       } else {
         Begin(id, c.held[i].network, bytes, c.held[i].address);
         if (c.held[i].idle) {
@@ -260,20 +260,34 @@ TEST_F(Budget, EndsIdleBodiesThenFairSharesWithinTheShareThatIsShort) {
   }
 }
 
-// An answer takes the place of its request's body, bounded by the same shares (it is not kept when
-// none can be made), and gives it back once gone; a body ended while it waited for a worker is not
-// handled.
+// An answer takes the place of its request's body and gives it back once gone. A request runs only
+// when its answer would find room beside what its body holds, counting what could be ended for it
+// (nothing is ended until the answer is booked); the answer of one that has run is kept, past the
+// shares if need be, where it used to be dropped and its client told the server was busy. A body
+// ended while it waited for a worker is not handled.
 TEST_F(Budget, AnswersAreBookedInPlaceOfTheirBodies) {
   Begin(1, "A", 100 * kKiB);
   ASSERT_TRUE(Hold(1, 100 * kKiB));
   budget.Whole(1);
   ASSERT_TRUE(budget.Handle(1));
-  ASSERT_TRUE(budget.Answer(1, "a1", "A", 300 * kKiB, &ended));
+  EXPECT_TRUE(budget.Admit(1, "a1", "A", 64 * kKiB)) << "its body's memory is room enough";
+  budget.Answer(1, "a1", "A", 300 * kKiB, &ended);
   EXPECT_EQ(budget.Held(), 300 * kKiB) << "the body's memory goes to its answer";
-  EXPECT_FALSE(budget.Answer(2, "a1", "A", 400 * kKiB, &ended)) << "past its address's share";
-  EXPECT_EQ(budget.Held(), 300 * kKiB);
+  ASSERT_TRUE(budget.Admit(2, "a1", "A", 64 * kKiB));
+  budget.Answer(2, "a1", "A", 400 * kKiB, &ended);
+  EXPECT_EQ(budget.Held(), 700 * kKiB) << "past its address's share: the route has run";
+  EXPECT_TRUE(ended.empty());
+  EXPECT_FALSE(budget.Admit(3, "a1", "A", 64 * kKiB))
+      << "its address's share is spent on answers taken at pace";
+  EXPECT_TRUE(budget.Admit(3, "b1", "B", 64 * kKiB)) << "another network's is not";
+  now = 5000;  // neither answer has been acknowledged since: both idle
+  EXPECT_TRUE(budget.Admit(3, "a1", "A", 64 * kKiB)) << "room made of its own idle answers";
+  EXPECT_EQ(budget.Held(), 700 * kKiB) << "and none ended for it yet";
   budget.Release(1);
+  budget.Release(2);
   EXPECT_EQ(budget.Held(), 0u);
+
+  now = 0;
 
   Begin(3, "A", 50 * kKiB);
   ASSERT_TRUE(Hold(3, 50 * kKiB));

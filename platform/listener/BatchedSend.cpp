@@ -1,0 +1,141 @@
+#include "platform/listener/BatchedSend.h"
+
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <string>
+
+namespace platform::listener {
+
+namespace {
+
+// Room for a batch and the record that fills it (a record carries at most 16 KB and its overhead).
+constexpr size_t kRecordRoom = 17 * 1024;
+
+struct Batch {
+  int fd = -1;
+  size_t limit = 0;
+  std::string bytes;  // gathered; those before `sent` have gone
+  size_t sent = 0;
+  uint64_t took = 0;
+  bool failed = false;
+
+  size_t Waiting() const { return bytes.size() - sent; }
+
+  // Sends what the socket takes; true when nothing is left.
+  bool Push() {
+    while (sent < bytes.size()) {
+      const ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n > 0) {
+        sent += static_cast<size_t>(n);
+        took += static_cast<uint64_t>(n);
+      } else if (n < 0 && errno == EINTR) {
+        continue;
+      } else {
+        failed = !(n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+        return false;
+      }
+    }
+    bytes.clear();
+    sent = 0;
+    return true;
+  }
+};
+
+Batch& Of(BIO* bio) {
+  return *static_cast<Batch*>(BIO_get_data(bio));
+}
+
+int Write(BIO* bio, const char* data, int length) {
+  BIO_clear_retry_flags(bio);
+  Batch& batch = Of(bio);
+  if (batch.failed || length < 0) return -1;
+  if (batch.Waiting() >= batch.limit && !batch.Push()) {
+    if (batch.failed) return -1;
+    if (batch.Waiting() >= batch.limit) {
+      BIO_set_retry_write(bio);
+      return -1;
+    }
+  }
+  if (batch.sent > 0) {
+    batch.bytes.erase(0, batch.sent);
+    batch.sent = 0;
+  }
+  // Made once for the whole answer, not at every batch.
+  if (batch.bytes.capacity() < batch.limit + kRecordRoom) batch.bytes.reserve(batch.limit + kRecordRoom);
+  batch.bytes.append(data, static_cast<size_t>(length));
+  // A full batch goes at once; what the socket does not take waits for the next write or the flush.
+  if (batch.Waiting() >= batch.limit && !batch.Push() && batch.failed) return -1;
+  return length;
+}
+
+long Control(BIO* bio, int command, long, void*) {
+  Batch& batch = Of(bio);
+  switch (command) {
+    case BIO_CTRL_FLUSH:
+      BIO_clear_retry_flags(bio);
+      if (batch.Push()) return 1;
+      if (batch.failed) return -1;
+      BIO_set_retry_write(bio);
+      return 0;
+    case BIO_CTRL_WPENDING:
+      return static_cast<long>(batch.Waiting());
+    default:
+      return 0;
+  }
+}
+
+int Create(BIO* bio) {
+  BIO_set_data(bio, new Batch);
+  BIO_set_init(bio, 1);
+  return 1;
+}
+
+int Destroy(BIO* bio) {
+  delete static_cast<Batch*>(BIO_get_data(bio));
+  BIO_set_data(bio, nullptr);
+  return 1;
+}
+
+const BIO_METHOD* Method() {
+  static BIO_METHOD* const method = [] {
+    BIO_METHOD* m = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK, "batched send");
+    if (m) {
+      BIO_meth_set_write(m, Write);
+      BIO_meth_set_ctrl(m, Control);
+      BIO_meth_set_create(m, Create);
+      BIO_meth_set_destroy(m, Destroy);
+    }
+    return m;
+  }();
+  return method;
+}
+
+}  // namespace
+
+BIO* NewBatchedSend(int fd, size_t batchBytes) {
+  const BIO_METHOD* method = Method();
+  BIO* bio = method ? BIO_new(method) : nullptr;
+  if (!bio) return nullptr;
+  Of(bio).fd = fd;
+  Of(bio).limit = batchBytes;
+  return bio;
+}
+
+uint64_t SocketTook(BIO* bio) {
+  return Of(bio).took;
+}
+
+void ReleaseBatch(BIO* bio) {
+  Batch& batch = Of(bio);
+  if (batch.Waiting() == 0) std::string().swap(batch.bytes);
+}
+
+size_t UnacknowledgedBytes(int fd) {
+  int bytes = 0;
+  return ioctl(fd, SIOCOUTQ, &bytes) == 0 && bytes > 0 ? static_cast<size_t>(bytes) : 0;
+}
+
+}  // namespace platform::listener

@@ -1,0 +1,218 @@
+// How the listener's answers go out, on loopback with its clock driven by the test: the workers take
+// turns at sending them, an answer has gone only once its client has acknowledged it (a connection
+// closed before then is reset, so no socket the server has closed goes on sending), and a route that
+// has run gets its answer.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/listener/testing/RawTlsClient.h"
+#include "testing/HttpsPeer.h"
+
+using platform::listener::ConnectionLimits;
+using platform::listener::testing::RawTlsClient;
+using platform::listener::testing::ServerSendQueues;
+using platform::listener::testing::StatusOf;
+
+namespace {
+
+constexpr size_t kBigAnswer = 1u << 20;
+constexpr size_t kHugeAnswer = 16u << 20;
+constexpr int64_t kClockStart = 1000000;
+// A client that reads nothing over a real link: once a segment or two have filled its window, its
+// system takes nothing more (over loopback's large segments and buffers it would go on taking some
+// for a while).
+constexpr platform::listener::testing::SocketShape kReadsNothing{.receiveBuffer = 2048,
+                                                                 .ethernetSegments = true};
+
+// A peer with a large answer (its route counts its runs) and a huge one whose route waits until the
+// test lets it go, on a clock the test drives.
+class Answers {
+public:
+  explicit Answers(ConnectionLimits limits = {}) : peer_(limits) {
+    peer_.Http().Get("/large", [this](const httplib::Request&, httplib::Response& res) {
+      ++largeRuns_;
+      res.set_content(std::string(kBigAnswer, 'L'), "text/plain");
+    });
+    peer_.Http().Post("/huge", [this](const httplib::Request&, httplib::Response& res) {
+      std::unique_lock lock(mutex_);
+      letGo_.wait_for(lock, std::chrono::seconds(30), [&] { return going_; });
+      if (look_) seen_.push_back(look_());
+      res.set_content(std::string(kHugeAnswer, 'H'), "text/plain");
+    });
+    peer_.SetClock([this] { return now_.load(); });
+    started_ = peer_.Start();
+  }
+  ~Answers() { LetGo(); }
+
+  bool Started() const { return started_; }
+  int Port() const { return peer_.Port(); }
+  int LargeRuns() const { return largeRuns_; }
+  size_t MemoryHeld() { return peer_.BodyMemory().Held(); }
+  // What `look` says each time a huge answer's route has been let go, in turn.
+  void Look(std::function<uint64_t()> look) {
+    std::lock_guard lock(mutex_);
+    look_ = std::move(look);
+  }
+  std::vector<uint64_t> Seen() {
+    std::lock_guard lock(mutex_);
+    return seen_;
+  }
+  // Moves the listener's clock on.
+  void Advance(int64_t ms) { now_ += ms; }
+  void LetGo() {
+    {
+      std::lock_guard lock(mutex_);
+      going_ = true;
+    }
+    letGo_.notify_all();
+  }
+
+private:
+  std::atomic<int64_t> now_{kClockStart};
+  qtv::testing::HttpsPeer peer_;
+  bool started_ = false;
+  std::atomic<int> largeRuns_{0};
+  std::mutex mutex_;
+  std::condition_variable letGo_;
+  bool going_ = false;
+  std::function<uint64_t()> look_;
+  std::vector<uint64_t> seen_;
+};
+
+// Waits up to 20 s for `done`.
+bool Eventually(const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+std::unique_ptr<RawTlsClient> Client(int port, const std::string& source,
+                                     const platform::listener::testing::SocketShape& shape = {}) {
+  auto client = std::make_unique<RawTlsClient>();
+  if (!client->Connect(source, port, shape) || !client->Handshake()) return nullptr;
+  return client;
+}
+
+// Two huge answers with one worker to write them, the first to a client that swallows it faster than
+// the server can write: each goes a share at a time with the other's turn between, so the second's
+// route runs once the first has had a share, not once it has gone whole. A worker used to write all
+// the socket took, which is all of an answer whose client takes it as fast as it is written.
+TEST(Answers, OneWorkerTakesTurnsAtTwoAnswers) {
+  ConnectionLimits limits;
+  limits.workers = 1;
+  Answers srv(limits);
+  ASSERT_TRUE(srv.Started());
+  auto fast = Client(srv.Port(), "127.0.5.1");
+  auto other = Client(srv.Port(), "127.0.5.2");
+  ASSERT_TRUE(fast && other);
+  std::atomic<uint64_t> swallowed{0};
+  srv.Look([&] { return swallowed.load(); });
+  const std::string ask = "POST /huge HTTP/1.1\r\nContent-Length: 1024\r\n\r\n" + std::string(1024, 'x');
+  // The fast client's route holds the one worker; the other's request waits for it (its body read).
+  ASSERT_TRUE(fast->Send(ask));
+  ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() >= 1024; }));
+  ASSERT_TRUE(other->Send(ask));
+  ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() >= 2048; }));
+  std::thread swallowing([&] { fast->Swallow(kHugeAnswer, 30000, swallowed); });
+  srv.LetGo();
+  const std::string answer = other->ReadAnswer(60000);
+  swallowing.join();
+  EXPECT_EQ(StatusOf(answer), 200);
+  EXPECT_GT(answer.size(), kHugeAnswer);
+  EXPECT_GE(swallowed, kHugeAnswer);
+  const auto seen = srv.Seen();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], 0u);
+  EXPECT_LE(seen[1], 2 * limits.answerTurnBytes) << "the other's route waited for the fast answer to go";
+}
+
+// Clients that take nothing of an answer the system has taken almost whole: one that asked to close
+// the connection after it, one that asked three times at once and then half-closed. The answer has not
+// gone until its client acknowledges it, so the connection stays until the listener's clock has gone
+// the stall time, and is then reset: no socket the server has closed holds the answer, as one closed
+// plainly did for as long as its client kept its end open, outside every limit.
+TEST(Answers, AConnectionClosedBeforeItsAnswerHasGoneIsReset) {
+  const struct {
+    const char* name;
+    std::string asks;
+    bool halfClose;
+  } cases[] = {
+      {"closing after it", "GET /large HTTP/1.1\r\nConnection: close\r\n\r\n", false},
+      {"three at once, then half-closed",
+       "GET /large HTTP/1.1\r\n\r\nGET /large HTTP/1.1\r\n\r\nGET /large HTTP/1.1\r\n\r\n", true},
+  };
+  const int stallMs = ConnectionLimits{}.answerStallMs;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Answers srv;
+    ASSERT_TRUE(srv.Started());
+    auto client = Client(srv.Port(), "127.0.5.3", kReadsNothing);
+    ASSERT_TRUE(client);
+    ASSERT_TRUE(client->Send(c.asks));
+    if (c.halfClose) client->HalfClose();
+    ASSERT_TRUE(Eventually([&] { return ServerSendQueues(srv.Port()).openBytes >= kBigAnswer / 2; }))
+        << "the system never took the answer";
+    EXPECT_EQ(srv.LargeRuns(), 1) << "a request was read before the answer had gone";
+
+    srv.Advance(stallMs - 1);
+    EXPECT_FALSE(client->PeerGone(300));
+    EXPECT_EQ(ServerSendQueues(srv.Port()).closed, 0);
+    srv.Advance(1);
+    EXPECT_TRUE(client->PeerGone(5000));
+    EXPECT_TRUE(Eventually([&] {
+      const auto queues = ServerSendQueues(srv.Port());
+      return queues.open == 0 && queues.closed == 0;
+    })) << "a closed socket holds what the client did not take";
+    EXPECT_EQ(srv.LargeRuns(), 1);
+  }
+}
+
+// An address whose answers nearly fill its share of the memory: a request whose answer would find
+// room there runs, and its answer is sent though it passes the share (it used to be refused with 503
+// after its route had run: a registration stored while the family was told the server was busy); one
+// that would find none is refused before it runs. The clock stands still: no answer falls idle.
+TEST(Answers, ARouteThatRanGetsItsAnswer) {
+  ConnectionLimits limits;
+  limits.bodyMemoryPerAddress = kBigAnswer * 3 / 2;
+  Answers srv(limits);
+  ASSERT_TRUE(srv.Started());
+  const std::string ask = "GET /large HTTP/1.1\r\n\r\n";
+
+  auto holder = Client(srv.Port(), "127.0.5.4", kReadsNothing);
+  ASSERT_TRUE(holder && holder->Send(ask));
+  ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() >= kBigAnswer; }));
+
+  auto reader = Client(srv.Port(), "127.0.5.4");
+  ASSERT_TRUE(reader && reader->Send(ask));
+  const std::string answer = reader->ReadAnswer(20000);
+  EXPECT_EQ(StatusOf(answer), 200);
+  EXPECT_GT(answer.size(), kBigAnswer);
+  EXPECT_EQ(srv.LargeRuns(), 2);
+  ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() < 2 * kBigAnswer; }))
+      << "the answer read is still held";
+
+  auto second = Client(srv.Port(), "127.0.5.4", kReadsNothing);
+  ASSERT_TRUE(second && second->Send(ask));
+  ASSERT_TRUE(Eventually([&] { return srv.LargeRuns() == 3 && srv.MemoryHeld() >= 2 * kBigAnswer; }))
+      << "an answer that would find room was not run or not kept";
+
+  auto refused = Client(srv.Port(), "127.0.5.4");
+  ASSERT_TRUE(refused && refused->Send(ask));
+  EXPECT_EQ(StatusOf(refused->ReadAnswer(20000)), 503);
+  EXPECT_EQ(srv.LargeRuns(), 3) << "a request refused as busy had run";
+}
+
+}  // namespace

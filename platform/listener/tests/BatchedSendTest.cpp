@@ -1,0 +1,86 @@
+// The sending side of a connection over a socket that fills: what is written goes out whole and in
+// order, in batches, a full socket asks to be retried, and what the socket took is counted.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/listener/BatchedSend.h"
+
+namespace {
+
+using platform::listener::NewBatchedSend;
+using platform::listener::SocketTook;
+
+class Pair {
+public:
+  Pair() {
+    socketpair(AF_UNIX, SOCK_STREAM, 0, fds_);
+    fcntl(fds_[0], F_SETFL, fcntl(fds_[0], F_GETFL) | O_NONBLOCK);
+    const int small = 16 * 1024;
+    setsockopt(fds_[0], SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+  }
+  ~Pair() {
+    close(fds_[0]);
+    close(fds_[1]);
+  }
+  int Sender() const { return fds_[0]; }
+  // Everything the other end has been sent so far.
+  std::string Drain() const {
+    std::string got;
+    char buffer[65536];
+    for (ssize_t n; (n = recv(fds_[1], buffer, sizeof buffer, MSG_DONTWAIT)) > 0;)
+      got.append(buffer, static_cast<size_t>(n));
+    return got;
+  }
+
+private:
+  int fds_[2] = {-1, -1};
+};
+
+TEST(BatchedSend, SendsEverythingInOrderAsTheSocketTakesIt) {
+  Pair pair;
+  BIO* bio = NewBatchedSend(pair.Sender(), 8 * 1024);
+  ASSERT_NE(bio, nullptr);
+  // Records of 541 bytes (a 512-byte one and its overhead), as OpenSSL writes them.
+  std::string sent, received;
+  int retries = 0;
+  for (int i = 0; sent.size() < 1000 * 1024; ++i) {
+    const std::string record(541, static_cast<char>('a' + i % 26));
+    while (BIO_write(bio, record.data(), static_cast<int>(record.size())) !=
+           static_cast<int>(record.size())) {
+      ASSERT_TRUE(BIO_should_retry(bio)) << "a full socket is no failure";
+      ++retries;
+      received += pair.Drain();
+    }
+    sent += record;
+  }
+  EXPECT_GT(retries, 0) << "the socket never filled: the test proves nothing";
+  EXPECT_LT(SocketTook(bio), sent.size()) << "a batch waits until it is full or flushed";
+  while (BIO_flush(bio) != 1) {
+    ASSERT_TRUE(BIO_should_retry(bio));
+    received += pair.Drain();
+  }
+  EXPECT_EQ(BIO_wpending(bio), 0);
+  received += pair.Drain();
+  EXPECT_EQ(SocketTook(bio), sent.size());
+  EXPECT_TRUE(received == sent) << "bytes lost or out of order";
+  BIO_free(bio);
+}
+
+TEST(BatchedSend, AClosedPeerIsAFailureNotARetry) {
+  Pair pair;
+  BIO* bio = NewBatchedSend(pair.Sender(), 1024);
+  ASSERT_NE(bio, nullptr);
+  shutdown(pair.Sender(), SHUT_WR);
+  const std::string record(2048, 'x');
+  EXPECT_EQ(BIO_write(bio, record.data(), static_cast<int>(record.size())), -1);
+  EXPECT_FALSE(BIO_should_retry(bio));
+  EXPECT_EQ(BIO_flush(bio), -1);
+  BIO_free(bio);
+}
+
+}  // namespace
