@@ -24,20 +24,27 @@ struct Batch {
 
   size_t Waiting() const { return bytes.size() - sent; }
 
-  // Sends what the socket takes; true when nothing is left.
-  bool Push() {
-    while (sent < bytes.size()) {
-      const ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+  // Sends what the socket takes of `size` bytes at `at`; how many it took (`failed` set when it
+  // failed rather than filled).
+  size_t SendSome(const char* at, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+      const ssize_t n = send(fd, at + done, size - done, MSG_NOSIGNAL | MSG_DONTWAIT);
       if (n > 0) {
-        sent += static_cast<size_t>(n);
-        took += static_cast<uint64_t>(n);
-      } else if (n < 0 && errno == EINTR) {
-        continue;
-      } else {
+        done += static_cast<size_t>(n);
+      } else if (!(n < 0 && errno == EINTR)) {
         failed = !(n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
-        return false;
+        break;
       }
     }
+    took += done;
+    return done;
+  }
+
+  // Sends what the socket takes of the batch; true when nothing is left.
+  bool Push() {
+    sent += SendSome(bytes.data() + sent, bytes.size() - sent);
+    if (sent < bytes.size()) return false;
     bytes.clear();
     sent = 0;
     return true;
@@ -59,13 +66,23 @@ int Write(BIO* bio, const char* data, int length) {
       return -1;
     }
   }
+  const size_t size = static_cast<size_t>(length);
+  if (batch.Waiting() == 0 && size >= batch.limit / 4) {
+    // A record as large as a quarter of a batch goes as it is when nothing waits before it: copying it
+    // would cost more than the system calls it saves. What the socket does not take waits.
+    const size_t taken = batch.SendSome(data, size);
+    if (batch.failed) return -1;
+    batch.bytes.assign(data + taken, size - taken);
+    batch.sent = 0;
+    return length;
+  }
   if (batch.sent > 0) {
     batch.bytes.erase(0, batch.sent);
     batch.sent = 0;
   }
   // Made once for the whole answer, not at every batch.
   if (batch.bytes.capacity() < batch.limit + kRecordRoom) batch.bytes.reserve(batch.limit + kRecordRoom);
-  batch.bytes.append(data, static_cast<size_t>(length));
+  batch.bytes.append(data, size);
   // A full batch goes at once; what the socket does not take waits for the next write or the flush.
   if (batch.Waiting() >= batch.limit && !batch.Push() && batch.failed) return -1;
   return length;
@@ -76,8 +93,8 @@ long Control(BIO* bio, int command, long, void*) {
   switch (command) {
     case BIO_CTRL_FLUSH:
       BIO_clear_retry_flags(bio);
-      if (batch.Push()) return 1;
-      if (batch.failed) return -1;
+      if (batch.failed || (!batch.Push() && batch.failed)) return -1;
+      if (batch.Waiting() == 0) return 1;
       BIO_set_retry_write(bio);
       return 0;
     case BIO_CTRL_WPENDING:

@@ -7,10 +7,10 @@
 // buffers, never a worker, and one that reads as fast as it can holds no thread for long. An answer
 // has gone once its client has acknowledged it; one it acknowledges nothing of for a few seconds
 // (answerStallMs) is dropped and the connection reset, as is any closed before its answer has gone,
-// and the connection's next request is read only once its answer has gone. The reader also applies the caps
-// on connections (overall and per client address) and the body limits, which it enforces while reading: a
-// body that is declared too large is refused before any of it is read, a chunked one as soon as it goes past
-// the limit; the answer is 413 and the connection closes.
+// and the connection's next request is read only once its answer has gone. The reader also applies
+// the caps on connections (overall and per client address) and the body limits, which it enforces
+// while reading: a body that is declared too large is refused before any of it is read, a chunked
+// one as soon as it goes past the limit; the answer is 413 and the connection closes.
 // Body memory is booked by the bytes that have arrived, never by what a head declares, and shared out
 // by BodyBudget, with the answers waiting for their clients: a body that cannot book its memory ends
 // bodies (and answers) that hold theirs while idle or behind, whole ones waiting for a worker too. A

@@ -35,14 +35,17 @@ struct ConnectionLimits {
   int answerStallMs = 5000;
   // The worker that ran a route writes what the socket takes of its answer at once; the rest goes out
   // in turns as the socket has room, taken by the workers with the requests, by network and address,
-  // each turn writing no more than this. A client that reads as fast as it can in small records
-  // holds a worker no longer, and the connection reader, which does every handshake and read, writes
-  // no answer at all.
+  // each turn writing no more than this: a few milliseconds of a processor even in the 512-byte
+  // records a client may ask for, so a client that reads as fast as it can holds a worker no longer,
+  // and large enough that a turn costs little beside its hand-overs. The connection reader, which
+  // does every handshake and read, writes no answer at all.
   size_t answerTurnBytes = 1024 * 1024;
-  // What the system may hold of a connection's answer (SO_SNDBUF; the system doubles it for its own
+  // What the system may hold to send on a connection (SO_SNDBUF; the system doubles it for its own
   // accounting). An answer counts in the body memory until its client has acknowledged it, and a
-  // connection closed before that is reset, so that no closed socket goes on sending. Enough to keep
-  // a link of 100 Mbit/s 40 ms away busy, and the local network at its speed.
+  // connection closed before that is reset, so whatever this holds is counted and no closed socket
+  // goes on sending. Room for a 900 KB people list at once, which on loopback saves the list a turn
+  // of waiting for room, and for a link of 100 Mbit/s 80 ms away; the system would let a socket grow
+  // to what its own settings allow (4 MB by default).
   int sendBufferBytes = 1024 * 1024;
   // A request is run only when its answer would find this much room in the body memory (most answers
   // are smaller); one refused then is told the server is busy, having run nothing. A larger answer is

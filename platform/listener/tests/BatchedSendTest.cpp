@@ -41,34 +41,37 @@ private:
   int fds_[2] = {-1, -1};
 };
 
+// Records of 541 bytes (a 512-byte one and its overhead), gathered, and of 16,406 bytes (a 16 KB one),
+// which go as they are when nothing waits before them.
 TEST(BatchedSend, SendsEverythingInOrderAsTheSocketTakesIt) {
-  Pair pair;
-  BIO* bio = NewBatchedSend(pair.Sender(), 8 * 1024);
-  ASSERT_NE(bio, nullptr);
-  // Records of 541 bytes (a 512-byte one and its overhead), as OpenSSL writes them.
-  std::string sent, received;
-  int retries = 0;
-  for (int i = 0; sent.size() < 1000 * 1024; ++i) {
-    const std::string record(541, static_cast<char>('a' + i % 26));
-    while (BIO_write(bio, record.data(), static_cast<int>(record.size())) !=
-           static_cast<int>(record.size())) {
-      ASSERT_TRUE(BIO_should_retry(bio)) << "a full socket is no failure";
-      ++retries;
+  for (const size_t recordBytes : {541, 16406}) {
+    SCOPED_TRACE(recordBytes);
+    Pair pair;
+    BIO* bio = NewBatchedSend(pair.Sender(), 32 * 1024);
+    ASSERT_NE(bio, nullptr);
+    std::string sent, received;
+    int retries = 0;
+    for (int i = 0; sent.size() < 2000 * 1024; ++i) {
+      const std::string record(recordBytes, static_cast<char>('a' + i % 26));
+      while (BIO_write(bio, record.data(), static_cast<int>(record.size())) !=
+             static_cast<int>(record.size())) {
+        ASSERT_TRUE(BIO_should_retry(bio)) << "a full socket is no failure";
+        ++retries;
+        received += pair.Drain();
+      }
+      sent += record;
+    }
+    EXPECT_GT(retries, 0) << "the socket never filled: the test proves nothing";
+    while (BIO_flush(bio) != 1) {
+      ASSERT_TRUE(BIO_should_retry(bio));
       received += pair.Drain();
     }
-    sent += record;
-  }
-  EXPECT_GT(retries, 0) << "the socket never filled: the test proves nothing";
-  EXPECT_LT(SocketTook(bio), sent.size()) << "a batch waits until it is full or flushed";
-  while (BIO_flush(bio) != 1) {
-    ASSERT_TRUE(BIO_should_retry(bio));
+    EXPECT_EQ(BIO_wpending(bio), 0);
     received += pair.Drain();
+    EXPECT_EQ(SocketTook(bio), sent.size());
+    EXPECT_TRUE(received == sent) << "bytes lost or out of order";
+    BIO_free(bio);
   }
-  EXPECT_EQ(BIO_wpending(bio), 0);
-  received += pair.Drain();
-  EXPECT_EQ(SocketTook(bio), sent.size());
-  EXPECT_TRUE(received == sent) << "bytes lost or out of order";
-  BIO_free(bio);
 }
 
 TEST(BatchedSend, AClosedPeerIsAFailureNotARetry) {
