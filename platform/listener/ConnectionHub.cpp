@@ -440,10 +440,12 @@ void ConnectionHub::TakeInbox() {
   for (auto& owned : arrived) {
     Connection* conn = owned.get();
     open_[conn->fd] = std::move(owned);
+    // Its memory given up for a newcomer's while a worker had it (a request refused then was refused).
+    const bool ended = endedAway_.erase(conn->fd) > 0;
     if (conn->refused) {
       Refuse(conn, 503, kBusy);
     } else if (conn->phase == Phase::Answering) {
-      Settle(conn, Answered(conn));
+      Settle(conn, ended ? Step::Closed : Answered(conn));
     } else {
       const Step step = Pump(conn);
       Settle(conn, step);
@@ -926,8 +928,7 @@ void ConnectionHub::NoteAcknowledged(Connection& conn, int64_t now) {
 }
 
 ConnectionHub::Step ConnectionHub::Answered(Connection* conn) {
-  // Ended for a newcomer's memory while a worker had it, or its client gone.
-  if (endedAway_.erase(conn->fd) || conn->sendFailed) return Step::Closed;
+  if (conn->sendFailed) return Step::Closed;  // its client gone
   if (!conn->booked) {
     // The route has run: its answer is kept whatever room it finds.
     std::vector<int> ended;

@@ -209,7 +209,8 @@ private:
 
   // Owned by the reader thread (and by Stop once it has ended).
   std::unordered_map<int, std::unique_ptr<Connection>> open_;
-  // Answers BodyBudget gave up while a worker had them: closed once back.
+  // Connections whose memory BodyBudget gave up while a worker had them: an answer is closed once
+  // back, a request has been refused by its worker.
   std::unordered_set<int> endedAway_;
   Displaceable displaceable_[kTiers];
   uint64_t arrivals_ = 0;
