@@ -176,7 +176,8 @@ struct Connection {
   int requests = 0;
   // The answer: made by a worker, written by workers in turns as the socket takes it, gone once its
   // client has acknowledged it whole.
-  std::string answer;
+  std::string answer;           // let go once written whole
+  size_t answerBytes = 0;       // its size
   size_t answerSent = 0;        // of it, what TLS has taken
   uint64_t onWireAt = 0;        // what the socket had taken when it began
   uint64_t acked = 0;           // of its bytes on the wire, those its client has acknowledged
@@ -195,11 +196,30 @@ struct Connection {
 
 namespace {
 
+// Writes `size` bytes as TLS records, a record at a time, as far as the socket takes them: how many
+// went, with the last SSL_write's result in `result` (for SSL_get_error when it is not positive). A
+// record the socket could not take is written again later from the same bytes, or more, wherever they
+// are then kept.
+size_t WriteRecords(SSL* ssl, const char* data, size_t size, int* result) {
+  size_t done = 0;
+  *result = 1;
+  ERR_clear_error();
+  while (done < size) {
+    *result = SSL_write(ssl, data + done, static_cast<int>(std::min<size_t>(size - done, INT_MAX)));
+    if (*result <= 0) break;
+    done += static_cast<size_t>(*result);
+  }
+  return done;
+}
+
 // What the server reads a request from and writes its answer to: the request's bytes, all received
-// already, and the answer kept with the connection, which the reader sends.
+// already, and the connection. The answer's first turn is written as the route writes it, straight
+// from the route's own buffers as far as the socket takes it (copying a 900 KB list only to send it at
+// once cost more than the sending); what remains is kept with the connection, in order, for the
+// turns after.
 class RequestStream : public httplib::Stream {
 public:
-  explicit RequestStream(Connection& conn) : conn_(conn) {}
+  RequestStream(Connection& conn, size_t turn) : conn_(conn), turnLeft_(turn) {}
 
   bool is_readable() const override { return offset_ < conn_.request.size(); }
   bool is_writable() const override { return true; }
@@ -212,9 +232,18 @@ public:
   }
 
   ssize_t write(const char* ptr, size_t size) override {
-    conn_.answer.append(ptr, size);
+    conn_.answerBytes += size;
+    size_t sent = 0;
+    if (conn_.answer.empty() && turnLeft_ > 0 && result_ > 0) {
+      sent = WriteRecords(conn_.ssl, ptr, std::min(size, turnLeft_), &result_);
+      turnLeft_ -= sent;
+    }
+    conn_.answer.append(ptr + sent, size - sent);
     return static_cast<ssize_t>(size);
   }
+
+  // What its first turn may still write.
+  size_t TurnLeft() const { return turnLeft_; }
 
   void get_remote_ip_and_port(std::string& ip, int& port) const override {
     ip = conn_.peer;
@@ -234,6 +263,8 @@ public:
 private:
   Connection& conn_;
   size_t offset_ = 0;
+  size_t turnLeft_;
+  int result_ = 1;  // the last write's; once the socket is full the rest is kept
 };
 
 }  // namespace
@@ -838,7 +869,9 @@ void ConnectionHub::Serve(std::unique_ptr<Connection> conn) {
   if (!conn->refused) {
     const bool last = ++conn->requests >= limits_.maxRequestsPerConnection || stopping_;
     bool keep = false;
-    RequestStream stream(*conn);
+    conn->answerBytes = conn->answerSent = 0;
+    conn->onWireAt = SocketTook(conn->sending);
+    RequestStream stream(*conn, limits_.answerTurnBytes);
     try {
       keep = handler_(stream, last) && !last;
     } catch (const std::exception&) {
@@ -846,12 +879,11 @@ void ConnectionHub::Serve(std::unique_ptr<Connection> conn) {
     }
     conn->closeAfterAnswer = !keep;
     conn->phase = Phase::Answering;
-    conn->answerSent = 0;
     conn->acked = conn->ackedWhenTaken = 0;
-    conn->onWireAt = SocketTook(conn->sending);
     conn->bodyStartMs = conn->lastByteMs = conn->lookedMs = Now();
-    // What the socket takes at once goes now, from the thread that made it.
-    Send(*conn, limits_.answerTurnBytes);
+    // The rest of its first turn, from the thread that made it: what the socket takes of what the
+    // route's writes left, the close_notify when it closes the connection, the flush.
+    Send(*conn, stream.TurnLeft());
   }
   conn->request.clear();
   conn->request.shrink_to_fit();
@@ -872,20 +904,9 @@ void ConnectionHub::Return(std::unique_ptr<Connection> conn) {
 
 void ConnectionHub::Send(Connection& conn, size_t share) {
   conn.roomWanted = false;
-  size_t written = 0;
   int result = 1;
-  ERR_clear_error();
-  while (result > 0 && conn.answerSent < conn.answer.size() && written < share) {
-    // Partial writes: a record at a time; one the socket could not take is retried with the same
-    // bytes, or more, at the next turn.
-    const size_t left = std::min(conn.answer.size() - conn.answerSent, share - written);
-    result = SSL_write(conn.ssl, conn.answer.data() + conn.answerSent,
-                       static_cast<int>(std::min<size_t>(left, INT_MAX)));
-    if (result > 0) {
-      conn.answerSent += static_cast<size_t>(result);
-      written += static_cast<size_t>(result);
-    }
-  }
+  conn.answerSent += WriteRecords(conn.ssl, conn.answer.data() + conn.answerSent,
+                                  std::min(conn.answer.size() - conn.answerSent, share), &result);
   if (result > 0 && conn.answerSent == conn.answer.size() && conn.closeAfterAnswer && !conn.closeNotified) {
     ERR_clear_error();
     result = SSL_shutdown(conn.ssl);
@@ -901,6 +922,13 @@ void ConnectionHub::Send(Connection& conn, size_t share) {
   } else if (BIO_flush(conn.sending) != 1) {
     conn.roomWanted = BIO_should_retry(conn.sending);
     conn.sendFailed = !conn.roomWanted;
+  }
+  if (Written(conn)) {
+    // The system has it all: its memory goes back at once, not when the client has acknowledged it
+    // (its booking stays until then), so the next answer made may use it again.
+    conn.answer.clear();
+    conn.answer.shrink_to_fit();
+    conn.answerSent = 0;
   }
   NoteAcknowledged(conn, Now());
 }
@@ -932,7 +960,7 @@ ConnectionHub::Step ConnectionHub::Answered(Connection* conn) {
   if (!conn->booked) {
     // The route has run: its answer is kept whatever room it finds.
     std::vector<int> ended;
-    budget_.Answer(conn->fd, conn->addressKey, conn->networkKey, conn->answer.size(), &ended);
+    budget_.Answer(conn->fd, conn->addressKey, conn->networkKey, conn->answerBytes, &ended);
     budget_.Sent(conn->fd, conn->acked);
     conn->booked = true;
     End(ended);
