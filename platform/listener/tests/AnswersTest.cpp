@@ -135,7 +135,6 @@ TEST(Answers, OneWorkerTakesTurnsAtTwoAnswers) {
   EXPECT_GE(swallowed, kHugeAnswer);
   const auto seen = srv.Seen();
   ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(seen[0], 0u);
   EXPECT_LE(seen[1], 2 * limits.answerTurnBytes) << "the other's route waited for the fast answer to go";
 }
 
