@@ -50,6 +50,13 @@ bool RawTlsClient::Connect(const std::string& source, int port, const SocketShap
   return true;
 }
 
+int RawTlsClient::LocalPort() const {
+  sockaddr_in local{};
+  socklen_t length = sizeof local;
+  if (fd_ < 0 || getsockname(fd_, reinterpret_cast<sockaddr*>(&local), &length) != 0) return 0;
+  return ntohs(local.sin_port);
+}
+
 bool RawTlsClient::Handshake() {
   context_ = SSL_CTX_new(TLS_client_method());
   ssl_ = context_ ? SSL_new(context_) : nullptr;
@@ -196,7 +203,7 @@ bool RaiseFileLimit(unsigned long needed) {
   return limit.rlim_cur >= needed;
 }
 
-SendQueues ServerSendQueues(int port) {
+SendQueues ServerSendQueues(int port, int clientPort) {
   SendQueues queues;
   for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
     std::istringstream lines(platform::ReadFileText(table).value_or(""));
@@ -207,8 +214,11 @@ SendQueues ServerSendQueues(int port) {
       std::istringstream fields(line);
       std::string slot, local, remote, state, queued, timer, retransmits, uid, timeout, inode;
       fields >> slot >> local >> remote >> state >> queued >> timer >> retransmits >> uid >> timeout >> inode;
-      const size_t colon = local.rfind(':');
+      const size_t colon = local.rfind(':'), remoteColon = remote.rfind(':');
       if (colon == std::string::npos || std::strtol(local.c_str() + colon + 1, nullptr, 16) != port) continue;
+      if (clientPort && (remoteColon == std::string::npos ||
+                         std::strtol(remote.c_str() + remoteColon + 1, nullptr, 16) != clientPort))
+        continue;
       if (state == "0A" || state == "06") continue;  // the listening socket; TIME_WAIT holds nothing
       const uint64_t bytes = std::strtoull(queued.c_str(), nullptr, 16);  // tx_queue, before the ':'
       if (inode == "0") {

@@ -27,6 +27,8 @@ public:
 
   // Opens a TCP connection from `source` (any 127.x.y.z) to 127.0.0.1:port.
   bool Connect(const std::string& source, int port, const SocketShape& shape = {});
+  // The port the connection is made from (0 before it is).
+  int LocalPort() const;
   // The TLS handshake (the server's certificate is not checked: only our own server is reached);
   // false when the server closed or did not answer within 20 s.
   bool Handshake();
@@ -69,13 +71,14 @@ private:
 bool RaiseFileLimit(unsigned long needed);
 
 // What the system holds to send on a server's sockets on `port` (this machine's, IPv4 and IPv6, from
-// /proc/net/tcp): the sockets the server still has open, and those it has closed that the system
-// has not let go (no file holds them any more), with what their send queues hold.
+// /proc/net/tcp), those to `clientPort` only when it is given: the sockets the server still has open,
+// and those it has closed that the system has not let go (no file holds them any more), with what
+// their send queues hold.
 struct SendQueues {
   int open = 0, closed = 0;
   uint64_t openBytes = 0, closedBytes = 0;
 };
-SendQueues ServerSendQueues(int port);
+SendQueues ServerSendQueues(int port, int clientPort = 0);
 
 // The status code of an answer's first line, 0 when there is none.
 int StatusOf(const std::string& answer);

@@ -162,19 +162,20 @@ TEST(Answers, AConnectionClosedBeforeItsAnswerHasGoneIsReset) {
     ASSERT_TRUE(client);
     ASSERT_TRUE(client->Send(c.asks));
     if (c.halfClose) client->HalfClose();
-    ASSERT_TRUE(Eventually([&] { return ServerSendQueues(srv.Port()).openBytes >= kBigAnswer / 2; }))
+    // The server's end of this connection only: sockets of an earlier listener on the same port may
+    // linger.
+    auto queues = [&] { return ServerSendQueues(srv.Port(), client->LocalPort()); };
+    ASSERT_TRUE(Eventually([&] { return queues().openBytes >= kBigAnswer / 2; }))
         << "the system never took the answer";
     EXPECT_EQ(srv.LargeRuns(), 1) << "a request was read before the answer had gone";
 
     srv.Advance(stallMs - 1);
     EXPECT_FALSE(client->PeerGone(300));
-    EXPECT_EQ(ServerSendQueues(srv.Port()).closed, 0);
+    EXPECT_EQ(queues().closed, 0);
     srv.Advance(1);
     EXPECT_TRUE(client->PeerGone(5000));
-    EXPECT_TRUE(Eventually([&] {
-      const auto queues = ServerSendQueues(srv.Port());
-      return queues.open == 0 && queues.closed == 0;
-    })) << "a closed socket holds what the client did not take";
+    EXPECT_TRUE(Eventually([&] { return queues().open == 0 && queues().closed == 0; }))
+        << "a closed socket holds what the client did not take";
     EXPECT_EQ(srv.LargeRuns(), 1);
   }
 }
