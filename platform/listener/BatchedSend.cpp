@@ -94,7 +94,13 @@ long Control(BIO* bio, int command, long, void*) {
     case BIO_CTRL_FLUSH:
       BIO_clear_retry_flags(bio);
       if (batch.failed || (!batch.Push() && batch.failed)) return -1;
-      if (batch.Waiting() == 0) return 1;
+      if (batch.Waiting() == 0) {
+        // Kept, a batch's room would stay with every connection that has only shaken hands (4,096 of
+        // them at the cap) or waits for its client; a flush ends a flight or a turn, and making the
+        // room again costs one allocation a turn.
+        std::string().swap(batch.bytes);
+        return 1;
+      }
       BIO_set_retry_write(bio);
       return 0;
     case BIO_CTRL_WPENDING:
@@ -145,9 +151,9 @@ uint64_t SocketTook(BIO* bio) {
   return Of(bio).took;
 }
 
-void ReleaseBatch(BIO* bio) {
-  Batch& batch = Of(bio);
-  if (batch.Waiting() == 0) std::string().swap(batch.bytes);
+size_t BatchMemory(BIO* bio) {
+  const std::string& bytes = Of(bio).bytes;
+  return bytes.capacity() > std::string().capacity() ? bytes.capacity() : 0;
 }
 
 size_t UnacknowledgedBytes(int fd) {

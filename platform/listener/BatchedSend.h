@@ -20,9 +20,9 @@ namespace platform::listener {
 BIO* NewBatchedSend(int fd, size_t batchBytes);
 // The bytes the socket has taken through `bio` since it was made.
 uint64_t SocketTook(BIO* bio);
-// Gives the memory of the batch back, once all it held has gone (a connection may wait long for its
-// next answer); it is made again for the next.
-void ReleaseBatch(BIO* bio);
+// The memory the batch holds, sent or not. A flush that sends all it holds gives it back, so a
+// connection between its writes (a handshake done, an answer written, a head awaited) holds none.
+size_t BatchMemory(BIO* bio);
 // The bytes `fd` has sent that its peer has not acknowledged yet, and those still waiting to be sent,
 // as the system holds them (0 when it cannot tell).
 size_t UnacknowledgedBytes(int fd);

@@ -707,7 +707,10 @@ void ConnectionHub::SweepDeadlines() {
   if (real - lastSweepMs_ < kSweepMs) return;
   lastSweepMs_ = real;
   const int64_t now = Now();
-  std::vector<Connection*> expired, acknowledged;
+  std::vector<Connection*> expired;
+  // By descriptor: the next request read on one of them may end the memory, and the connection, of
+  // another.
+  std::vector<int> acknowledged;
   for (const auto& [fd, conn] : open_) {
     const bool answering = conn->phase == Phase::Answering;
     // What its client acknowledged is seen here: the system wakes nobody for an acknowledgement.
@@ -717,12 +720,14 @@ void ConnectionHub::SweepDeadlines() {
     if (now >= conn->deadline || quiet >= (answering ? limits_.answerStallMs : limits_.bodyStallMs))
       expired.push_back(conn.get());
     else if (answering && Written(*conn) && UnacknowledgedBytes(conn->fd) == 0)
-      acknowledged.push_back(conn.get());
+      acknowledged.push_back(fd);
     else if (moving)
       Judge(conn.get(), now);
   }
   for (Connection* conn : expired) Finish(Forget(conn));
-  for (Connection* conn : acknowledged) Settle(conn, Acknowledged(conn, 0));
+  for (int fd : acknowledged)
+    if (auto it = open_.find(fd); it != open_.end())
+      Settle(it->second.get(), Acknowledged(it->second.get(), 0));
 }
 
 void ConnectionHub::Dispatch(Connection* conn) {
@@ -991,7 +996,6 @@ ConnectionHub::Step ConnectionHub::Acknowledged(Connection* conn, uint32_t woken
   conn->closeNotified = false;
   conn->answer.clear();
   conn->answer.shrink_to_fit();
-  ReleaseBatch(conn->sending);
   conn->phase = Phase::Head;
   if (conn->closeAfterAnswer) return Step::Closed;
   // Kept alive: its next request is read now, and until its head is whole it holds a place as an

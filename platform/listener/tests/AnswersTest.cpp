@@ -27,6 +27,7 @@ namespace {
 
 constexpr size_t kBigAnswer = 1u << 20;
 constexpr size_t kHugeAnswer = 16u << 20;
+constexpr size_t kPageAnswer = 32u << 10;
 constexpr int64_t kClockStart = 1000000;
 // A client that reads nothing over a real link: once a segment or two have filled its window, its
 // system takes nothing more (over loopback's large segments and buffers it would go on taking some
@@ -34,8 +35,8 @@ constexpr int64_t kClockStart = 1000000;
 constexpr platform::listener::testing::SocketShape kReadsNothing{.receiveBuffer = 2048,
                                                                  .ethernetSegments = true};
 
-// A peer with a large answer (its route counts its runs) and a huge one whose route waits until the
-// test lets it go, on a clock the test drives.
+// A peer with a large answer (its route counts its runs), a huge one whose route waits until the test
+// lets it go, a page and a form that takes a body, on a clock the test drives.
 class Answers {
 public:
   explicit Answers(ConnectionLimits limits = {}) : peer_(limits) {
@@ -48,6 +49,12 @@ public:
       letGo_.wait_for(lock, std::chrono::seconds(30), [&] { return going_; });
       if (look_) seen_.push_back(look_());
       res.set_content(std::string(kHugeAnswer, 'H'), "text/plain");
+    });
+    peer_.Http().Get("/page", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(kPageAnswer, 'P'), "text/plain");
+    });
+    peer_.Http().Post("/form", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("taken", "text/plain");
     });
     peer_.SetClock([this] { return now_.load(); });
     started_ = peer_.Start();
@@ -165,8 +172,10 @@ TEST(Answers, AConnectionClosedBeforeItsAnswerHasGoneIsReset) {
     // The server's end of this connection only: sockets of an earlier listener on the same port may
     // linger.
     auto queues = [&] { return ServerSendQueues(srv.Port(), client->LocalPort()); };
-    ASSERT_TRUE(Eventually([&] { return queues().openBytes >= kBigAnswer / 2; }))
-        << "the system never took the answer";
+    // Booked once the listener has it in hand, its time counted from before: the clock moves only then.
+    ASSERT_TRUE(Eventually([&] {
+      return queues().openBytes >= kBigAnswer / 2 && srv.MemoryHeld() >= kBigAnswer;
+    })) << "the system never took the answer";
     EXPECT_EQ(srv.LargeRuns(), 1) << "a request was read before the answer had gone";
 
     srv.Advance(stallMs - 1);
@@ -213,6 +222,52 @@ TEST(Answers, ARouteThatRanGetsItsAnswer) {
   ASSERT_TRUE(refused && refused->Send(ask));
   EXPECT_EQ(StatusOf(refused->ReadAnswer(20000)), 503);
   EXPECT_EQ(srv.LargeRuns(), 3) << "a request refused as busy had run";
+}
+
+// Clients that asked for a page with a form's body sent behind it, read nothing until their pages had
+// fallen behind the minimum pace, then read them all at once: the listener finds their answers gone in
+// one look, and the first form it reads ends pages still waiting in that look to make room for its
+// body (the memory holds all the pages and a few KB more). Such a connection is reset there and then,
+// and the look goes on without it: it used to come to the connection it had just closed.
+TEST(Answers, AnAnswerEndedForABodyIsNotLookedAtAgain) {
+  constexpr int kClients = 8;
+  constexpr size_t kFormBody = 48u << 10;  // more than a page, less than the listener reads at a wake-up
+  ConnectionLimits limits;
+  limits.bodyMemoryBudget = kClients * kPageAnswer + 1024;
+  limits.answerRoom = 1024;
+  Answers srv(limits);
+  ASSERT_TRUE(srv.Started());
+  const std::string asks =
+      "GET /page HTTP/1.1\r\n\r\nPOST /form HTTP/1.1\r\nContent-Length: " + std::to_string(kFormBody) +
+      "\r\n\r\n" + std::string(kFormBody, 'f');
+  std::vector<std::unique_ptr<RawTlsClient>> clients;
+  for (int i = 0; i < kClients; ++i) {
+    clients.push_back(Client(srv.Port(), "127.0.6." + std::to_string(i + 1), kReadsNothing));
+    ASSERT_TRUE(clients.back() && clients.back()->Send(asks));
+  }
+  ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() >= kClients * kPageAnswer; }))
+      << "the pages were not all made";
+  // Behind the minimum pace, not yet stalled.
+  srv.Advance(ConnectionLimits{}.answerStallMs - 500);
+
+  std::vector<std::string> pages(kClients);
+  std::vector<std::thread> readers;
+  for (int i = 0; i < kClients; ++i)
+    readers.emplace_back([&, i] { pages[i] = clients[i]->ReadAnswer(20000); });
+  for (auto& reader : readers) reader.join();
+  int taken = 0, reset = 0;
+  for (int i = 0; i < kClients; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(StatusOf(pages[i]), 200);
+    const std::string form = clients[i]->ReadAnswer(20000);
+    if (form.empty()) ++reset;
+    if (StatusOf(form) == 200) ++taken;
+  }
+  EXPECT_GT(taken, 0) << "no form was read";
+  EXPECT_GT(reset, 0) << "no page was ended for a form: the test proves nothing";
+  auto newcomer = Client(srv.Port(), "127.0.6.100");
+  ASSERT_TRUE(newcomer && newcomer->Send("GET /page HTTP/1.1\r\n\r\n"));
+  EXPECT_EQ(StatusOf(newcomer->ReadAnswer(20000)), 200);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The sending side of a connection over a socket that fills: what is written goes out whole and in
-// order, in batches, a full socket asks to be retried, and what the socket took is counted.
+// order, in batches, a full socket asks to be retried, what the socket took is counted, and a batch
+// all sent gives its memory back.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -12,6 +13,7 @@
 
 namespace {
 
+using platform::listener::BatchMemory;
 using platform::listener::NewBatchedSend;
 using platform::listener::SocketTook;
 
@@ -67,11 +69,27 @@ TEST(BatchedSend, SendsEverythingInOrderAsTheSocketTakesIt) {
       received += pair.Drain();
     }
     EXPECT_EQ(BIO_wpending(bio), 0);
+    EXPECT_EQ(BatchMemory(bio), 0u) << "a batch all sent keeps its room";
     received += pair.Drain();
     EXPECT_EQ(SocketTook(bio), sent.size());
     EXPECT_TRUE(received == sent) << "bytes lost or out of order";
     BIO_free(bio);
   }
+}
+
+// A handshake's flight: small records gathered, then flushed. A connection that has only shaken hands
+// holds no batch (it used to keep 81 KB of room, for every connection at the cap).
+TEST(BatchedSend, AFlightFlushedHoldsNoMemory) {
+  Pair pair;
+  BIO* bio = NewBatchedSend(pair.Sender(), 64 * 1024);
+  ASSERT_NE(bio, nullptr);
+  const std::string record(1200, 'h');
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(BIO_write(bio, record.data(), static_cast<int>(record.size())), 1200);
+  EXPECT_GT(BatchMemory(bio), 0u);
+  EXPECT_EQ(BIO_flush(bio), 1);
+  EXPECT_EQ(BatchMemory(bio), 0u);
+  EXPECT_EQ(pair.Drain().size(), 3 * record.size());
+  BIO_free(bio);
 }
 
 TEST(BatchedSend, AClosedPeerIsAFailureNotARetry) {
