@@ -18,9 +18,11 @@
 #include <QWebEngineScriptCollection>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 
+#include "platform/core/ProgramLanguage.h"
 #include "platform/html/BridgeScript.h"
 #include "platform/html/HtmlBridge.h"
 
@@ -70,11 +72,19 @@ QWebEngineScript BridgeInjection() {
 
 void PrepareWebEngine() {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  if (geteuid() != 0) return;
+  // The engine's switches come from the environment, where one given on purpose stays as given.
   const char* flags = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS");
   std::string all = flags ? flags : "";
-  if (all.find("--no-sandbox") != std::string::npos) return;
-  all += all.empty() ? "--no-sandbox" : " --no-sandbox";
+  const auto add = [&all](const std::string& name, const std::string& value) {
+    std::istringstream given(all);
+    for (std::string word; given >> word;)
+      if (word == name || word.rfind(name + "=", 0) == 0) return;
+    all += (all.empty() ? "" : " ") + name + (value.empty() ? "" : "=" + value);
+  };
+  // The engine words its own texts (a form field's check, its menus and dialogs) in the language of
+  // the desktop's locale, English under C.UTF-8; the program's pages are Chinese whatever it is.
+  add("--lang", kProgramWebLanguage);
+  if (geteuid() == 0) add("--no-sandbox", "");
   setenv("QTWEBENGINE_CHROMIUM_FLAGS", all.c_str(), 1);
 }
 

@@ -19,9 +19,10 @@ namespace platform::html {
 
 class HtmlBridge;
 
-// Before the QApplication exists: the web views of the program share one GL context, and a program
-// run as root (a container, a fresh test machine) runs them without the web engine's sandbox, which
-// refuses to start as root and would end the program with it.
+// Before the QApplication exists: the web views of the program share one GL context, the web
+// engine's own texts are in the program's language whatever the locale (platform/core/ProgramLanguage.h),
+// and a program run as root (a container, a fresh test machine) runs them without the web engine's
+// sandbox, which refuses to start as root and would end the program with it.
 void PrepareWebEngine();
 
 // Before a top-level window is first shown, when web views will join it later: the window composes

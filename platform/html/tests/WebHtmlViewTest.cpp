@@ -1,15 +1,19 @@
 // The real web view against a page of our own resources: writes through the channel, reads,
-// script calls, clicks by the pointer, a screenshot and a PDF.
+// script calls, clicks by the pointer, a screenshot and a PDF; and the engine's own texts in Chinese
+// on a machine whose locale is not.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <QWebEnginePage>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "cmake/TestPaths.h"
+#include "platform/gui/Translations.h"
 #include "platform/html/WebHtmlView.h"
 #include "platform/html/testing/WebTestMain.h"
 #include "platform/html/testing/WebViewTesting.h"
@@ -196,6 +200,36 @@ TEST_F(WebView, PagesStayWhereTheViewSentThem) {
   EXPECT_EQ(Values({"list"})["list"], "（等待填写）");
 }
 
+// The engine's own texts are in the program's language whatever the locale: a form field's check
+// (the registration page's e-mail field shows it in a bubble), the language pages are told, and the
+// items of the engine's menus.
+TEST_F(WebView, TheEnginesOwnTextsAreChinese) {
+  const struct {
+    const char* address;
+    const char* check;
+  } checks[] = {
+      {"abc", "请在电子邮件地址中包括“@”。“abc”中缺少“@”。"},
+      {"a\\u0001@example.cn",
+       "“@”前面的内容不应包含符号“\x01"
+       "”。"},
+  };
+  for (const auto& c : checks) {
+    const auto [ok, message] =
+        Call("eval", {std::string("var f=document.createElement('input');f.type='email';f.value='") +
+                      c.address + "';f.validationMessage"});
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(message, c.check) << c.address;
+  }
+  EXPECT_EQ(Call("eval", {"navigator.language"}).second, "zh-CN");
+  EXPECT_EQ(view->pageAction(QWebEnginePage::Copy)->text(), QStringLiteral("复制"));
+}
+
 int main(int argc, char** argv) {
-  return webtest::RunTests(argc, argv);
+  // Every case runs as on a fresh machine, whose locale is C.UTF-8.
+  setenv("LANG", "C.UTF-8", 1);
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) unsetenv(name);
+  return webtest::RunTests(argc, argv, [] {
+    platform::InstallQtTranslations();  // as every program does
+    return RUN_ALL_TESTS();
+  });
 }
