@@ -176,6 +176,7 @@ void WebHtmlView::OnLoadFinished(bool ok) {
   } else if (!bridged_ && !loaded_) {
     loaded_ = true;
     NotifyLoaded(true);
+    LetGoLater();
   }
 }
 
@@ -412,7 +413,8 @@ void WebHtmlView::LetGoLater() {
 
 void WebHtmlView::LetGo() {
   using State = QWebEnginePage::LifecycleState;
-  if (isVisible() || requested_.isEmpty() || !printing_.empty() || printingOnPaper_ ||
+  // A document still on its way goes once it is ready: broken off, it would never come back.
+  if (isVisible() || !loaded_ || !printing_.empty() || printingOnPaper_ ||
       page()->lifecycleState() == State::Discarded)
     return;
   loaded_ = false;

@@ -77,13 +77,14 @@ public:
   // again, such a view shows for some frames what it showed when it went: the last picture it
   // holds, then the page as it was until the changes reach it.
   bool TakeOffScreenChanges();
-  // From now on the view holds no document while hidden: once hidden (or once a document it loaded
-  // while hidden is ready) it lets the document go, and the web engine drops the page's content and
-  // the renderer process with the last page it served; shown again, it loads the document again and
-  // its load handler runs again, so page logic that writes its content from the load handler draws
-  // it again. Meanwhile it is not loaded (writes are dropped, reads answer empty, answers still
-  // awaited answer as failed) and counts as changed off the screen. A view that is printing keeps
-  // its document until the print is done (the web engine cannot let a page go while it prints).
+  // From now on the view holds no document while hidden: once hidden (a document still on its way,
+  // or loaded while hidden, once it is ready) it lets the document go, and the web engine drops the
+  // page's content and the renderer process with the last page it served; shown again, it loads the
+  // document again and its load handler runs again, so page logic that writes its content from the
+  // load handler draws it again. Meanwhile it is not loaded (writes are dropped, reads answer empty,
+  // answers still awaited answer as failed) and counts as changed off the screen. A view that is
+  // printing keeps its document until the print is done (the web engine cannot let a page go while
+  // it prints).
   void LetGoWhileHidden() { letGoWhileHidden_ = true; }
 
 protected:

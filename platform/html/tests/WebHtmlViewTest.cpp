@@ -262,6 +262,24 @@ TEST(WebViewLettingGo, AHiddenViewLetsItsDocumentGoAndDrawsItAgainWhenShown) {
   EXPECT_EQ(loads, 4);
 }
 
+// Hidden while its document is still loading, the view lets it go once it is ready, and shows it
+// again when it comes back.
+TEST(WebViewLettingGo, AViewHiddenWhileItLoadsLetsGoOnceReady) {
+  WebHtmlView view;
+  view.resize(480, 260);
+  view.LetGoWhileHidden();
+  int loads = 0;
+  view.OnLoaded([&](bool ok) { loads += ok ? 1 : 0; });
+  view.show();
+  view.Load(kPage);
+  view.hide();
+  ASSERT_TRUE(webtest::WaitUntil([&] { return loads == 1; }));
+  EXPECT_TRUE(LetGo(view));
+  view.show();
+  ASSERT_TRUE(webtest::WaitForLoaded(view));
+  EXPECT_EQ(loads, 2);
+}
+
 // Hidden while it prints, into a file or on a printer, the view keeps its document until the print
 // is done (the web engine stops the program when a page it prints goes), then lets it go.
 TEST(WebViewLettingGo, AViewHiddenWhileItPrintsFinishesFirst) {
