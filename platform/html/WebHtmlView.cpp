@@ -113,8 +113,10 @@ WebHtmlView::WebHtmlView(QWidget* parent)
   connect(bridge_, &HtmlBridge::replyArrived, this,
           [this](int request, bool ok, const QString& value) { OnReply(request, ok, value); });
   connect(page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-    // A navigation the page refused also ends as a failed load, of its own URL.
+    // A navigation the page refused also ends as a failed load, of its own URL; a load broken off
+    // as the view let its document go is none of the document's.
     if (WithoutFragment(info.url()) != WithoutFragment(requested_)) return;
+    if (page()->lifecycleState() == QWebEnginePage::LifecycleState::Discarded) return;
     if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
       OnLoadFinished(false);
     else if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
@@ -126,6 +128,13 @@ WebHtmlView::WebHtmlView(QWidget* parent)
     DoneHandler done = std::move(it->second);
     printing_.erase(it);
     if (done) done(ok);
+    LetGoLater();  // a view hidden while it printed
+  });
+  connect(this, &QWebEngineView::printFinished, this, [this](bool ok) {
+    printingOnPaper_ = false;
+    DoneHandler done = std::move(paperDone_);
+    if (done) done(ok);
+    LetGoLater();
   });
 }
 
@@ -139,6 +148,8 @@ void WebHtmlView::Load(const std::string& url) {
   queued_ = QJsonArray();
   FailPending();
   bridged_ = requested_.scheme() == QLatin1String("qrc");
+  if (!bridged_) RunAfterDocument();  // no page of ours tells its paints
+  awaitingDocument_ = bridged_;
   page()->setWebChannel(bridged_ ? channel_ : nullptr);
   QWebEngineView::load(requested_);
 }
@@ -156,15 +167,26 @@ void WebHtmlView::OnDocumentReady(const QString& url) {
   }
   Send({QStringLiteral("bind"), clickIds, clickClasses, menuIds, menuClasses});
   NotifyLoaded(true);
+  RunAfterDocument();
+  LetGoLater();  // a document that came while the view was away goes again
+}
+
+void WebHtmlView::RunAfterDocument() {
+  awaitingDocument_ = false;
+  auto waiting = std::move(afterDocument_);
+  afterDocument_.clear();
+  for (auto& done : waiting) AfterNextPaint(std::move(done));
 }
 
 void WebHtmlView::OnLoadFinished(bool ok) {
   if (!ok) {
     loaded_ = false;
     NotifyLoaded(false);
+    RunAfterDocument();
   } else if (!bridged_ && !loaded_) {
     loaded_ = true;
     NotifyLoaded(true);
+    LetGoLater();
   }
 }
 
@@ -304,6 +326,10 @@ void WebHtmlView::SetBackdrop(const QColor& colour) {
 }
 
 void WebHtmlView::AfterNextPaint(std::function<void()> done) {
+  if (awaitingDocument_) {
+    afterDocument_.push_back(std::move(done));
+    return;
+  }
   if (!loaded_ || !bridged_) {
     if (done) done();
     return;
@@ -357,6 +383,16 @@ void WebHtmlView::PrintToPdf(const std::string& path, DoneHandler done) {
   page()->printToPdf(file);
 }
 
+void WebHtmlView::PrintOn(QPrinter* printer, DoneHandler done) {
+  if (!loaded_ || printingOnPaper_) {
+    if (done) done(false);
+    return;
+  }
+  printingOnPaper_ = true;
+  paperDone_ = std::move(done);
+  print(printer);
+}
+
 void WebHtmlView::SelectAll() {
   if (loaded_) triggerPageAction(QWebEnginePage::SelectAll);
 }
@@ -373,6 +409,30 @@ void WebHtmlView::FindText(const std::string& text, DoneHandler found) {
   page()->findText(Q(text), {}, [found](const QWebEngineFindTextResult& r) {
     if (found) found(r.numberOfMatches() > 0);
   });
+}
+
+void WebHtmlView::hideEvent(QHideEvent* e) {
+  QWebEngineView::hideEvent(e);
+  LetGoLater();
+}
+
+void WebHtmlView::LetGoLater() {
+  // Once this turn is over: a view moved to another parent is hidden and shown again at once.
+  if (letGoWhileHidden_) QTimer::singleShot(0, this, [this] { LetGo(); });
+}
+
+void WebHtmlView::LetGo() {
+  using State = QWebEnginePage::LifecycleState;
+  // A document still on its way goes once it is ready: broken off, it would never come back.
+  if (isVisible() || !loaded_ || !printing_.empty() || printingOnPaper_ ||
+      page()->lifecycleState() == State::Discarded)
+    return;
+  loaded_ = false;
+  queued_ = QJsonArray();
+  FailPending();
+  changedOffScreen_ = true;
+  awaitingDocument_ = bridged_;  // shown again, the view loads the same document
+  page()->setLifecycleState(State::Discarded);
 }
 
 void WebHtmlView::contextMenuEvent(QContextMenuEvent* e) {

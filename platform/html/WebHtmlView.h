@@ -10,9 +10,11 @@
 #include <QWebEngineView>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/html/HtmlView.h"
 
+class QPrinter;
 class QWebChannel;
 
 namespace platform::html {
@@ -53,9 +55,14 @@ public:
   void Copy() override;
   void FindText(const std::string& text, DoneHandler found) override;
 
+  // Prints the document on a printer the caller keeps alive until `done` has run; false at once
+  // without a document or while another print is under way.
+  void PrintOn(QPrinter* printer, DoneHandler done);
+
   // The colour of the page wherever it paints nothing (white unless set).
   void SetBackdrop(const QColor& colour);
-  // Runs once the page has painted what was written before this call (screenshots, tests).
+  // Runs once the page has painted what was written before this call (screenshots, tests); while
+  // a document of ours is on its way, once it has loaded and painted what its load handler wrote.
   void AfterNextPaint(std::function<void()> done);
   // Runs once the view shows what was written before this call: at its first picture after the page
   // painted it and then painted once more (the frame that holds the writes has reached the view by
@@ -71,9 +78,19 @@ public:
   // again, such a view shows for some frames what it showed when it went: the last picture it
   // holds, then the page as it was until the changes reach it.
   bool TakeOffScreenChanges();
+  // From now on the view holds no document while hidden: once hidden (a document still on its way,
+  // or loaded while hidden, once it is ready) it lets the document go, and the web engine drops the
+  // page's content and the renderer process with the last page it served; shown again, it loads the
+  // document again and its load handler runs again, so page logic that writes its content from the
+  // load handler draws it again. Meanwhile it is not loaded (writes are dropped, reads answer empty,
+  // answers still awaited answer as failed) and counts as changed off the screen. A view that is
+  // printing keeps its document until the print is done (the web engine cannot let a page go while
+  // it prints).
+  void LetGoWhileHidden() { letGoWhileHidden_ = true; }
 
 protected:
   void contextMenuEvent(QContextMenuEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
 private:
   using Reply = std::function<void(bool ok, const QString& value)>;
@@ -87,6 +104,9 @@ private:
   void OnEvent(const QJsonObject& e);
   void OnReply(int request, bool ok, const QString& value);
   void FailPending();
+  void LetGo();
+  void LetGoLater();
+  void RunAfterDocument();
 
   QWebChannel* channel_;
   HtmlBridge* bridge_;
@@ -96,9 +116,16 @@ private:
   QJsonArray queued_;
   bool flushQueued_ = false;
   bool changedOffScreen_ = false;
+  bool letGoWhileHidden_ = false;
+  // A bridged document is on its way (loading, or let go until the view is shown again); paints
+  // asked for meanwhile wait for it.
+  bool awaitingDocument_ = false;
+  std::vector<std::function<void()>> afterDocument_;
   int nextRequest_ = 1;
   std::map<int, Reply> pending_;
   std::map<QString, DoneHandler> printing_;
+  bool printingOnPaper_ = false;
+  DoneHandler paperDone_;
 };
 
 }  // namespace platform::html

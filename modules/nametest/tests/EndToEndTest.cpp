@@ -11,17 +11,23 @@
 #include <QTreeWidget>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <algorithm>
 #include <fstream>
+#include <set>
 
 #include "app/shell/PlugInModuleMgr.h"
 #include "cmake/TestPaths.h"
 #include "dialogs/tests/WindowTestApp.h"
 #include "interfaces/shell/ICustomModule.h"
+#include "modules/nametest/NameTestRun.h"
 #include "modules/nametest/gui/NtPlugInWnd.h"
 #include "modules/nametest/tests/GuiTestSupport.h"
 #include "platform/html/Html.h"
+#include "platform/html/testing/WebViewTesting.h"
 
 namespace {
+
+namespace webtest = platform::html::webtest;
 
 class EndToEndTest : public WithNameTestApp, public ::testing::Test {
 protected:
@@ -46,6 +52,10 @@ protected:
   QWidget* Named(QWidget* in, const char* name) { return in->findChild<QWidget*>(name); }
   // Types a name into the naming window's "测试中文名" panel and presses "测试取名".
   void TestName(const char* surname, const char* given, QWidget*& panel) {
+    ASSERT_NO_FATAL_FAILURE(TypeName(surname, given, panel));
+    PressButton(panel, "测试取名");
+  }
+  void TypeName(const char* surname, const char* given, QWidget*& panel) {
     PressButton(Named(wnd, "CTovinIndexDlg"), "测试中文名");
     panel = Named(wnd, "CTqTestTqInputDlg");
     ASSERT_TRUE(panel && panel->isVisible());
@@ -55,7 +65,6 @@ protected:
     ASSERT_EQ(edits.size(), 2u);
     edits[0]->setText(QString::fromUtf8(surname));
     edits[1]->setText(QString::fromUtf8(given));
-    PressButton(panel, "测试取名");
   }
   // What the host's API explains of a name, which the page must show.
   NT_EXPLAIN_INFO Explained(const char* surname, const char* given) {
@@ -68,6 +77,30 @@ protected:
   }
   QString Element(QWebEngineView* view, const char* id) {
     return RunScript(view->page(), ElementTextScript(id)).toString();
+  }
+  // A part of a picture, in one format, so that pictures compare by their pixels alone.
+  static QImage Area(const QImage& picture, const QRect& area) {
+    return picture.copy(area).convertToFormat(QImage::Format_RGB32);
+  }
+  // The name-test pages in the naming window, and the one it shows (null when none).
+  QList<QWidget*> Pages() { return wnd->findChildren<QWidget*>("CNtPlugInWnd"); }
+  QWidget* ShownPage() {
+    for (QWidget* page : Pages())
+      if (page->isVisible()) return page;
+    return nullptr;
+  }
+  // The report views whose page holds a document, and the renderer processes that serve them.
+  int ViewsHoldingADocument() {
+    int holding = 0;
+    for (QWidget* page : Pages())
+      if (WebViewIn(page)->page()->lifecycleState() != QWebEnginePage::LifecycleState::Discarded) ++holding;
+    return holding;
+  }
+  size_t Renderers() {
+    std::set<qint64> pids;
+    for (QWidget* page : Pages())
+      if (const qint64 pid = WebViewIn(page)->page()->renderProcessPid()) pids.insert(pid);
+    return pids.size();
   }
 
   qtv::testing::TempDir dir;
@@ -129,6 +162,77 @@ TEST_F(EndToEndTest, FromTheNamingPanelToAFilledReportAndBack) {
   PressButton(panel, "测试取名");
   EXPECT_EQ(wnd->findChildren<QWidget*>("CNtPlugInWnd").size(), 1);
   EXPECT_TRUE(page->isVisible());
+}
+
+// A family tests name after name. Each name keeps its page, and one tested again shows that page
+// with the report it showed, without asking the host again; but only the shown page holds a web
+// document, so the web engine keeps no renderer for the others. On a real display, from the press
+// of "测试取名" on, the report's place shows the panel, the page's sheet or that name's report as it
+// first showed, and nothing else: never a moment of another name's report or of an unfilled one.
+TEST_F(EndToEndTest, EveryNameKeepsItsPageButOnlyTheShownPageHoldsAWebDocument) {
+  const std::pair<const char*, const char*> names[] = {{"张", "明轩"}, {"王", "思远"}, {"李", "梓涵"},
+                                                       {"陈", "一诺"}, {"刘", "浩然"}, {"杨", "帆"}};
+  QRect reportArea;
+  QImage firstReport;  // the first name's report as the screen showed it
+  QWidget* panel = nullptr;
+  QWidget* firstPage = nullptr;
+  for (const auto& [surname, given] : names) {
+    ASSERT_NO_FATAL_FAILURE(TestName(surname, given, panel));
+    QWidget* page = ShownPage();
+    ASSERT_NE(page, nullptr) << surname << given;
+    if (!firstPage) firstPage = page;
+    QWebEngineView* view = WebViewIn(page);
+    EXPECT_EQ(WaitForText(view->page(), ElementTextScript("xmname")), QString::fromUtf8(surname) + given);
+    EXPECT_LE(ViewsHoldingADocument(), 1) << "the pages left hold no document";
+    if (firstReport.isNull() && OnRealDisplay()) {
+      reportArea = QRect(view->mapTo(wnd, QPoint()), view->size());
+      ASSERT_TRUE(ScreenShows(*wnd, *view));
+      firstReport = Area(ScreenPicture(*wnd), reportArea);
+    }
+    PressButton(page, "重新测试");
+  }
+  ASSERT_EQ(Pages().size(), std::size(names));
+  EXPECT_TRUE(webtest::WaitUntil([&] { return ViewsHoldingADocument() == 0; })) << "no page is shown";
+  EXPECT_EQ(Renderers(), 0u);
+
+  // The first name again: its own page, its own report, and no new test run.
+  const long runs = std::count(host.events.begin(), host.events.end(), nametest::kTestEvent);
+  ASSERT_NO_FATAL_FAILURE(TypeName("张", "明轩", panel));
+  const QImage before = Area(Render(*wnd), reportArea);  // the panel with the name typed
+  if (OnRealDisplay()) {
+    ASSERT_TRUE(WatchScreen(*wnd, [&](const QImage& screen) { return Area(screen, reportArea) == before; }));
+  }
+  VisibleButton(panel, "测试取名")->click();  // no pressed button drawn: the screen goes from the panel
+  if (OnRealDisplay()) {
+    const QColor paper(0xFE, 0xFB, 0xF0);
+    QImage other;
+    const bool reached = WatchScreen(*wnd, [&](const QImage& screen) {
+      const QImage now = Area(screen, reportArea);
+      if (now == firstReport) return true;
+      const bool sheet = !ShowsContent(now, now.rect(), 0) && now.pixelColor(0, 0) == paper;
+      if (sheet || now == before) return false;
+      other = now;
+      return true;
+    });
+    if (!other.isNull()) SaveToBuild(other, "x11_nametest_name_again_other_frame.png");
+    EXPECT_TRUE(other.isNull()) << "a frame that was neither the sheet nor the name's report";
+    EXPECT_TRUE(reached) << "the name's report never showed";
+  }
+  QWidget* page = ShownPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page, firstPage) << "the page the name opened first";
+  EXPECT_EQ(Pages().size(), std::size(names));
+  EXPECT_EQ(std::count(host.events.begin(), host.events.end(), nametest::kTestEvent), runs);
+  QWebEngineView* view = WebViewIn(page);
+  const NT_EXPLAIN_INFO expected = Explained("张", "明轩");
+  ASSERT_EQ(WaitForText(view->page(), ElementTextScript("zgslt")).toStdString(),
+            expected.vecFivePatternExp[4].sTitle);
+  EXPECT_EQ(Element(view, "xmname"), QStringLiteral("张明轩"));
+  EXPECT_EQ(Element(view, "zgslr").toStdString(), expected.vecFivePatternExp[4].sExplain);
+  EXPECT_EQ(Element(view, "xmpf").toStdString(), platform::html::Html::Fixed(expected.dNameScore, 1).str());
+  EXPECT_EQ(ViewsHoldingADocument(), 1);
+  EXPECT_EQ(Renderers(), 1u);
+  SaveToBuild(AsOnScreen(*wnd), OnRealDisplay() ? "x11_nametest_name_again.png" : "nametest_name_again.png");
 }
 
 // A real but rare character the program's dictionary lacks (王龘): the page names it, rather than

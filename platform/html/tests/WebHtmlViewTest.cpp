@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPrinter>
 #include <QTest>
 #include <QWebEnginePage>
 #include <cstdlib>
@@ -222,6 +223,118 @@ TEST_F(WebView, TheEnginesOwnTextsAreChinese) {
   }
   EXPECT_EQ(Call("eval", {"navigator.language"}).second, "zh-CN");
   EXPECT_EQ(view->pageAction(QWebEnginePage::Copy)->text(), QStringLiteral("复制"));
+}
+
+namespace {
+
+// The view's picture once it shows what was written to it.
+QImage ShownPicture(WebHtmlView& view) {
+  auto shown = std::make_shared<QImage>();  // shared: the picture may come after the wait
+  view.AfterNextShown(
+      [shown, &view] { *shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32); });
+  webtest::WaitUntil([&] { return !shown->isNull(); });
+  return *shown;
+}
+
+bool LetGo(WebHtmlView& view) {
+  return webtest::WaitUntil(
+      [&] { return view.page()->lifecycleState() == QWebEnginePage::LifecycleState::Discarded; });
+}
+
+}  // namespace
+
+// A view that lets its document go while hidden: hidden, it is no longer loaded and the web engine
+// holds no renderer for it; shown again, it loads the same document and its load handler writes it
+// again, and a paint asked for meanwhile waits for that. A document asked for while it is away is
+// let go once loaded, and is the one it shows when it comes back.
+TEST(WebViewLettingGo, AHiddenViewLetsItsDocumentGoAndDrawsItAgainWhenShown) {
+  WebHtmlView view;
+  view.resize(480, 260);
+  view.LetGoWhileHidden();
+  int loads = 0;
+  view.OnLoaded([&](bool ok) {
+    if (!ok) return;
+    ++loads;
+    view.SetInnerHtml("list", Html::Text("王子轩"));
+  });
+  view.show();
+  view.Load(kPage);
+  ASSERT_TRUE(webtest::WaitForLoaded(view));
+  const QImage drawn = ShownPicture(view);
+  ASSERT_FALSE(drawn.isNull());
+
+  view.hide();
+  ASSERT_TRUE(LetGo(view));
+  EXPECT_FALSE(view.IsLoaded());
+  EXPECT_EQ(view.page()->renderProcessPid(), 0) << "no renderer holds the page";
+  EXPECT_TRUE(view.TakeOffScreenChanges()) << "shown again, it is not what it was";
+
+  view.show();
+  auto paintedLoaded = std::make_shared<std::optional<bool>>();  // shared: it may come after the wait
+  view.AfterNextPaint([paintedLoaded, &view] { *paintedLoaded = view.IsLoaded(); });
+  ASSERT_TRUE(webtest::WaitUntil([&] { return paintedLoaded->has_value(); }));
+  EXPECT_TRUE(**paintedLoaded) << "the paint waited for the document";
+  EXPECT_EQ(loads, 2);
+  EXPECT_EQ(ShownPicture(view), drawn);
+
+  // Asked for a document while away, the view loads it and lets it go again.
+  view.hide();
+  ASSERT_TRUE(LetGo(view));
+  view.Load(std::string(kPage) + "?again");
+  ASSERT_TRUE(webtest::WaitUntil([&] { return loads == 3; }));
+  EXPECT_TRUE(LetGo(view));
+  view.show();
+  ASSERT_TRUE(webtest::WaitForLoaded(view));
+  EXPECT_EQ(view.url().query().toStdString(), "again");
+  EXPECT_EQ(loads, 4);
+}
+
+// Hidden while its document is still loading, the view lets it go once it is ready, and shows it
+// again when it comes back.
+TEST(WebViewLettingGo, AViewHiddenWhileItLoadsLetsGoOnceReady) {
+  WebHtmlView view;
+  view.resize(480, 260);
+  view.LetGoWhileHidden();
+  int loads = 0;
+  view.OnLoaded([&](bool ok) { loads += ok ? 1 : 0; });
+  view.show();
+  view.Load(kPage);
+  view.hide();
+  ASSERT_TRUE(webtest::WaitUntil([&] { return loads == 1; }));
+  EXPECT_TRUE(LetGo(view));
+  view.show();
+  ASSERT_TRUE(webtest::WaitForLoaded(view));
+  EXPECT_EQ(loads, 2);
+}
+
+// Hidden while it prints, into a file or on a printer, the view keeps its document until the print
+// is done (the web engine stops the program when a page it prints goes), then lets it go.
+TEST(WebViewLettingGo, AViewHiddenWhileItPrintsFinishesFirst) {
+  const std::string file = QTV_RUNTIME_DIR "/../webview_let_go.pdf";
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QStringLiteral(QTV_RUNTIME_DIR "/../webview_let_go_printer.pdf"));
+  const std::vector<std::pair<QString, std::function<void(WebHtmlView&, WebHtmlView::DoneHandler)>>> ways{
+      {printer.outputFileName(), [&](WebHtmlView& view, auto done) { view.PrintOn(&printer, done); }},
+      {QString::fromStdString(file), [&](WebHtmlView& view, auto done) { view.PrintToPdf(file, done); }},
+  };
+  for (const auto& [path, print] : ways) {
+    SCOPED_TRACE(path.toStdString());
+    WebHtmlView view;
+    view.resize(480, 260);
+    view.LetGoWhileHidden();
+    view.show();
+    view.Load(kPage);
+    ASSERT_TRUE(webtest::WaitForLoaded(view));
+    QFile::remove(path);
+    auto printed = std::make_shared<std::optional<bool>>();  // shared: it may come after the wait
+    print(view, [printed](bool ok) { *printed = ok; });
+    view.hide();
+    ASSERT_TRUE(webtest::WaitUntil([&] { return printed->has_value(); }));
+    EXPECT_TRUE(**printed);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(LetGo(view)) << "and then lets it go";
+  }
 }
 
 int main(int argc, char** argv) {
