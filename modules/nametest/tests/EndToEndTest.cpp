@@ -185,7 +185,12 @@ TEST_F(EndToEndTest, EveryNameKeepsItsPageButOnlyTheShownPageHoldsAWebDocument) 
     EXPECT_EQ(WaitForText(view->page(), ElementTextScript("xmname")), QString::fromUtf8(surname) + given);
     EXPECT_LE(ViewsHoldingADocument(), 1) << "the pages left hold no document";
     if (firstReport.isNull() && OnRealDisplay()) {
-      reportArea = QRect(view->mapTo(wnd, QPoint()), view->size());
+      // The report's place without the page's scroll bar, whose thumb follows the document's height:
+      // the report grows a moment after it shows, as the pictures at its foot come (the peach
+      // flowers), so two showings of one report differ there for a frame or two.
+      const int bar =
+          RunScript(view->page(), QStringLiteral("innerWidth-document.documentElement.clientWidth")).toInt();
+      reportArea = QRect(view->mapTo(wnd, QPoint()), view->size() - QSize(bar, 0));
       ASSERT_TRUE(ScreenShows(*wnd, *view));
       firstReport = Area(ScreenPicture(*wnd), reportArea);
     }
