@@ -19,6 +19,7 @@ constexpr const char* kScoreId = "xmpf";
 constexpr const char* kCommentId = "xmzp";
 constexpr const char* kPeachId = "thzs";
 constexpr const char* kReasonId = "reason";
+constexpr const char* kPageId = "page";  // the body
 
 template <size_t N>
 void FillEntries(platform::html::HtmlView& view, const char* const (&ids)[N],
@@ -107,6 +108,11 @@ void ReportPage::OnLoaded() {
     Fill();
   else if (want_ == Want::kUnavailable && url_ == kUnavailableUrl)
     view_.SetText(kReasonId, ReasonText(why_, character_));
+  // The page files come without their body shown, and it shows with what was just written: the
+  // sheet over a page coming back (dialogs' CHtmlPageDlg) goes by the page's paints, and on a busy
+  // display a frame of the page as it loaded, blank of the name and its numbers, still reached the
+  // screen after it.
+  view_.SetStyle(kPageId, "visibility", "");
 }
 
 void ReportPage::Clear() {

@@ -2,7 +2,8 @@
 // The name-test report on its view: the report page filled from one explanation, or the page that
 // says why there is no report. Every text of the explanation is data and goes in escaped; markup
 // comes from the page files and this file only. A report already on show is refilled in place (every
-// filled element emptied first), so a re-test needs no new load.
+// filled element emptied first), so a re-test needs no new load. A page just loaded shows nothing but
+// its paper until it has been written.
 #include <string>
 #include <vector>
 

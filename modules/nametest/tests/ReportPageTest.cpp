@@ -3,6 +3,9 @@
 // report, and the page that says why there is no report.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "cmake/TestPaths.h"
 #include "modules/nametest/ReportPage.h"
 #include "platform/html/FakeHtmlView.h"
@@ -129,6 +132,38 @@ TEST_F(ReportPageTest, TheUnavailablePageSaysWhy) {
   page.ShowExplain(e, "张明轩");
   view.FinishLoading();
   EXPECT_EQ(view.Text("tgslt"), "8");
+}
+
+// A page file as it loads shows nothing but its paper (its body is hidden), so that no picture
+// of a report blank of the name and its numbers reaches the screen; the logic shows the body with
+// what it wrote, whichever page it asked for.
+TEST_F(ReportPageTest, APageShowsOnlyOnceWritten) {
+  for (const auto& [url, file] : {std::pair{ReportPage::kReportUrl, "/pages/report.html"},
+                                  std::pair{ReportPage::kUnavailableUrl, "/pages/unavailable.html"}}) {
+    FakeHtmlView bare;
+    ASSERT_TRUE(bare.AddPageFile(url, std::string(QTV_TEST_SOURCE_DIR) + file));
+    bare.Load(url);
+    ASSERT_TRUE(bare.FinishLoading());
+    EXPECT_EQ(bare.Style("page", "visibility"), "hidden") << url;
+  }
+  const NT_EXPLAIN_INFO e = Explanation();
+  const struct {
+    const char* what;
+    std::function<void()> ask;
+    const char* id;  // an element the logic wrote
+    std::string text;
+  } cases[] = {
+      {"blank", [&] { page.LoadBlank(); }, "xmpf", "75.0"},
+      {"unavailable", [&] { page.ShowUnavailable(Outcome::kNoService); }, "reason",
+       ReportPage::ReasonText(Outcome::kNoService)},
+      {"report", [&] { page.ShowExplain(e, "张明轩"); }, "xmname", "张明轩"},
+  };
+  for (const auto& c : cases) {
+    c.ask();
+    ASSERT_TRUE(view.FinishLoading()) << c.what;
+    EXPECT_EQ(view.Style("page", "visibility"), "") << c.what;
+    EXPECT_EQ(view.Text(c.id), c.text) << c.what;
+  }
 }
 
 TEST_F(ReportPageTest, EverySectionAndSubSectionCaptionIsAnIdOfThePage) {
