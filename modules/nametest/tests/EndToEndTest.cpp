@@ -13,6 +13,7 @@
 #include <QWebEngineView>
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <set>
 
 #include "app/shell/PlugInModuleMgr.h"
@@ -23,6 +24,7 @@
 #include "modules/nametest/gui/NtPlugInWnd.h"
 #include "modules/nametest/tests/GuiTestSupport.h"
 #include "platform/html/Html.h"
+#include "platform/html/WebHtmlView.h"
 #include "platform/html/testing/WebViewTesting.h"
 
 namespace {
@@ -102,6 +104,40 @@ protected:
       if (const qint64 pid = WebViewIn(page)->page()->renderProcessPid()) pids.insert(pid);
     return pids.size();
   }
+  // A family reads a report down to its summary: the index open, 五格五行 chosen in it and its help
+  // opened with the pointer, then the summary chosen. Answers where the report then stands.
+  QString ReadToTheSummary(CNtPlugInWnd& page) {
+    QWebEngineView* view = WebViewIn(&page);
+    if (!page.Tree()->isVisible()) PressButton(&page, "显示索引");
+    const auto choose = [&](int section) {
+      const QRect item = page.Tree()->visualItemRect(page.Tree()->topLevelItem(section));
+      QTest::mouseClick(page.Tree()->viewport(), Qt::LeftButton, {}, item.center());
+    };
+    choose(3);
+    const QString arrow = WaitForText(
+        view->page(),
+        QStringLiteral(
+            "(function() { const r = document.getElementById('img7').getBoundingClientRect();"
+            " return r.top >= 0 && r.bottom <= innerHeight ?"
+            " Math.round(r.left + r.width / 2) + ',' + Math.round(r.top + r.height / 2) : ''; })()"));
+    const QStringList xy = arrow.split(',');
+    if (xy.size() != 2 || !view->focusProxy()) return {};
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(xy[0].toInt(), xy[1].toInt()));
+    if (WaitForText(view->page(), HelpShownScript()).isEmpty()) return {};
+    choose(4);
+    // The summary at the report's top, or as near as the report's foot lets it come.
+    return WaitForText(
+        view->page(),
+        QStringLiteral(
+            "(function() { const top = document.getElementById('总评建议').getBoundingClientRect().top;"
+            " const foot = scrollY + innerHeight >= document.documentElement.scrollHeight - 1;"
+            " return Math.abs(top) < 1 || foot ? String(scrollY) : ''; })()"));
+  }
+  // Answers "open" while 五格五行's help is open.
+  static QString HelpShownScript() {
+    return QStringLiteral(
+        "getComputedStyle(document.getElementById('wgwxtitle')).display == 'block' ? 'open' : ''");
+  }
 
   qtv::testing::TempDir dir;
   TestHost host;
@@ -165,25 +201,32 @@ TEST_F(EndToEndTest, FromTheNamingPanelToAFilledReportAndBack) {
 }
 
 // A family tests name after name. Each name keeps its page, and one tested again shows that page
-// with the report it showed, without asking the host again; but only the shown page holds a web
-// document, so the web engine keeps no renderer for the others. On a real display, from the press
-// of "测试取名" on, the report's place shows the panel, the page's sheet or that name's report as it
-// first showed, and nothing else: never a moment of another name's report or of an unfilled one.
+// with the report it showed, where the family left it (read down to its summary from the index, a
+// help box opened), without asking the host again; but only the shown page holds a web document, so
+// the web engine keeps no renderer for the others. On a real display, from the press of "测试取名"
+// on, the report's place shows the panel, the page's sheet or that name's report as the family left
+// it, and nothing else: never a moment of another name's report, of an unfilled one, or of its top.
 TEST_F(EndToEndTest, EveryNameKeepsItsPageButOnlyTheShownPageHoldsAWebDocument) {
   const std::pair<const char*, const char*> names[] = {{"张", "明轩"}, {"王", "思远"}, {"李", "梓涵"},
                                                        {"陈", "一诺"}, {"刘", "浩然"}, {"杨", "帆"}};
   QRect reportArea;
-  QImage firstReport;  // the first name's report as the screen showed it
+  QImage firstReport;  // the first name's report as the screen showed it, at its summary
+  QString firstPlace;  // where the family left it
   QWidget* panel = nullptr;
   QWidget* firstPage = nullptr;
   for (const auto& [surname, given] : names) {
     ASSERT_NO_FATAL_FAILURE(TestName(surname, given, panel));
     QWidget* page = ShownPage();
     ASSERT_NE(page, nullptr) << surname << given;
-    if (!firstPage) firstPage = page;
     QWebEngineView* view = WebViewIn(page);
     EXPECT_EQ(WaitForText(view->page(), ElementTextScript("xmname")), QString::fromUtf8(surname) + given);
     EXPECT_LE(ViewsHoldingADocument(), 1) << "the pages left hold no document";
+    if (!firstPage) {
+      firstPage = page;
+      firstPlace = ReadToTheSummary(*dynamic_cast<CNtPlugInWnd*>(page));
+      ASSERT_FALSE(firstPlace.isEmpty()) << "the first report read down to its summary";
+      ASSERT_NE(firstPlace, QStringLiteral("0"));
+    }
     if (firstReport.isNull() && OnRealDisplay()) {
       // The report's place without the page's scroll bar, whose thumb follows the document's height:
       // the report grows a moment after it shows, as the pictures at its foot come (the peach
@@ -191,6 +234,12 @@ TEST_F(EndToEndTest, EveryNameKeepsItsPageButOnlyTheShownPageHoldsAWebDocument) 
       const int bar =
           RunScript(view->page(), QStringLiteral("innerWidth-document.documentElement.clientWidth")).toInt();
       reportArea = QRect(view->mapTo(wnd, QPoint()), view->size() - QSize(bar, 0));
+      ASSERT_TRUE(webtest::WaitUntil([&] { return !UnderCover(*view); }));
+      auto* web = dynamic_cast<platform::html::WebHtmlView*>(view);
+      ASSERT_NE(web, nullptr);
+      auto shown = std::make_shared<bool>(false);       // the summary, once the view shows it; shared: it may
+      web->AfterNextShown([shown] { *shown = true; });  // come after the wait
+      ASSERT_TRUE(webtest::WaitUntil([&] { return *shown; }));
       ASSERT_TRUE(ScreenShows(*wnd, *view));
       firstReport = Area(ScreenPicture(*wnd), reportArea);
     }
@@ -235,6 +284,13 @@ TEST_F(EndToEndTest, EveryNameKeepsItsPageButOnlyTheShownPageHoldsAWebDocument) 
   EXPECT_EQ(Element(view, "xmname"), QStringLiteral("张明轩"));
   EXPECT_EQ(Element(view, "zgslr").toStdString(), expected.vecFivePatternExp[4].sExplain);
   EXPECT_EQ(Element(view, "xmpf").toStdString(), platform::html::Html::Fixed(expected.dNameScore, 1).str());
+  EXPECT_EQ(RunScript(view->page(), QStringLiteral("String(scrollY)")).toString().toStdString(),
+            firstPlace.toStdString())
+      << "where the family left it";
+  EXPECT_EQ(RunScript(view->page(), HelpShownScript()).toString().toStdString(), "open");
+  QTreeWidgetItem* marked = dynamic_cast<CNtPlugInWnd*>(page)->Tree()->currentItem();
+  ASSERT_NE(marked, nullptr);
+  EXPECT_EQ(marked->text(0), QStringLiteral("总评建议")) << "the index marks what shows";
   EXPECT_EQ(ViewsHoldingADocument(), 1);
   EXPECT_EQ(Renderers(), 1u);
   SaveToBuild(AsOnScreen(*wnd), OnRealDisplay() ? "x11_nametest_name_again.png" : "nametest_name_again.png");

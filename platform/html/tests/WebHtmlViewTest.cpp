@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWebEnginePage>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "cmake/TestPaths.h"
 #include "platform/gui/Translations.h"
@@ -236,9 +238,26 @@ QImage ShownPicture(WebHtmlView& view) {
   return *shown;
 }
 
+// Shows `view`, which lets its document go while hidden, with the sample page loaded.
+bool ShownWithThePage(WebHtmlView& view) {
+  view.resize(480, 260);
+  view.LetGoWhileHidden();
+  view.show();
+  view.Load(kPage);
+  return webtest::WaitForLoaded(view);
+}
+
 bool LetGo(WebHtmlView& view) {
   return webtest::WaitUntil(
       [&] { return view.page()->lifecycleState() == QWebEnginePage::LifecycleState::Discarded; });
+}
+
+// What a script says, once it has answered.
+std::string Evaluate(WebHtmlView& view, const std::string& script) {
+  auto answer = std::make_shared<std::optional<std::string>>();  // shared: it may come after the wait
+  view.CallFunction("eval", {script}, [answer](bool, const std::string& result) { *answer = result; });
+  webtest::WaitUntil([&] { return answer->has_value(); });
+  return answer->value_or("");
 }
 
 }  // namespace
@@ -321,11 +340,7 @@ TEST(WebViewLettingGo, AViewHiddenWhileItPrintsFinishesFirst) {
   for (const auto& [path, print] : ways) {
     SCOPED_TRACE(path.toStdString());
     WebHtmlView view;
-    view.resize(480, 260);
-    view.LetGoWhileHidden();
-    view.show();
-    view.Load(kPage);
-    ASSERT_TRUE(webtest::WaitForLoaded(view));
+    ASSERT_TRUE(ShownWithThePage(view));
     QFile::remove(path);
     auto printed = std::make_shared<std::optional<bool>>();  // shared: it may come after the wait
     print(view, [printed](bool ok) { *printed = ok; });
@@ -335,6 +350,139 @@ TEST(WebViewLettingGo, AViewHiddenWhileItPrintsFinishesFirst) {
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_TRUE(LetGo(view)) << "and then lets it go";
   }
+}
+
+// A document that comes back after the view let it go stands where it stood when it went, from its
+// first frame with what the load handler wrote (never a frame of it at the top first); but a page
+// placed meanwhile, by its logic while it was away (placed before or after the view let go) or by its
+// load handler, and another document asked for, stand where that puts them.
+TEST(WebViewLettingGo, ADocumentComesBackWhereItStoodUnlessPlacedMeanwhile) {
+  const std::string kPlacePage = "qrc:/html-test/place.html";
+  constexpr int kStood = 1000, kRow30 = 30 * 40;  // rows are 40 pixels high
+  enum When { kOnceHidden, kOnceLetGo };
+  int loads = 0;
+  const struct {
+    const char* what;
+    When when;
+    std::function<void(WebHtmlView&)> meanwhile;
+    const char* placedOnLoad;  // the element the load handler scrolls to when it draws the page again
+    int comesBackAt;
+  } cases[] = {
+      {"left alone", kOnceLetGo, [](WebHtmlView&) {}, nullptr, kStood},
+      {"placed at the top while away", kOnceLetGo, [](WebHtmlView& v) { v.ScrollToTop(); }, nullptr, 0},
+      {"placed at the top as it went", kOnceHidden, [](WebHtmlView& v) { v.ScrollToTop(); }, nullptr, 0},
+      {"placed by its load handler", kOnceLetGo, [](WebHtmlView&) {}, "row30", kRow30},
+      {"another document asked for", kOnceLetGo,
+       [&](WebHtmlView& v) {
+         v.Load(kPlacePage + "?other");  // which loads while away, and goes again
+         ASSERT_TRUE(webtest::WaitUntil([&] { return loads == 2; }));
+       },
+       nullptr, 0},
+  };
+  Html rows;
+  for (int i = 0; i < 60; ++i) rows += Html::Format("<p id=\"row{}\">第{}行</p>", i, i + 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WebHtmlView view;
+    view.resize(480, 260);
+    view.LetGoWhileHidden();
+    loads = 0;
+    view.OnLoaded([&](bool ok) {
+      if (!ok) return;
+      view.SetInnerHtml("rows", rows);
+      if (++loads > 1 && c.placedOnLoad) view.ScrollIntoView(c.placedOnLoad);
+    });
+    view.show();
+    view.Load(kPlacePage);
+    ASSERT_TRUE(webtest::WaitForLoaded(view));
+    ASSERT_EQ(Evaluate(view, "scrollTo(0, " + std::to_string(kStood) + "); scrollY"), std::to_string(kStood));
+
+    view.hide();
+    if (c.when == kOnceHidden) c.meanwhile(view);
+    ASSERT_TRUE(LetGo(view));
+    if (c.when == kOnceLetGo) c.meanwhile(view);
+    ASSERT_TRUE(LetGo(view));
+
+    view.show();
+    ASSERT_TRUE(webtest::WaitForPaint(view));
+    EXPECT_EQ(Evaluate(view, "scrollY"), std::to_string(c.comesBackAt));
+    const QStringList frames = QString::fromStdString(Evaluate(view, "frames.join()")).split(',');
+    const QStringList written = frames.filter(QRegularExpression("^\\d+$"));
+    EXPECT_FALSE(written.isEmpty()) << "no frame with the rows";
+    for (const QString& frame : written)
+      EXPECT_EQ(frame.toInt(), c.comesBackAt) << frames.join(' ').toStdString();
+  }
+}
+
+// Hidden while it awaits an answer from its document (a save reads the body, a find looks for a
+// text, page logic reads values or calls the page's script), or asked as it begins to let the
+// document go, the view keeps the document until the answer has come, and it is the document's, then
+// lets it go.
+TEST(WebViewLettingGo, AViewHiddenWhileItAwaitsAnAnswerKeepsItsDocumentUntilThen) {
+  using Ask = std::function<void(WebHtmlView&, std::function<void(std::string)>)>;
+  const std::vector<std::tuple<const char*, Ask, std::string>> asks{
+      {"the body",
+       [](WebHtmlView& v, auto answer) {
+         v.ReadBodyHtml([answer](const std::string& body) { answer(body.substr(0, 6)); });
+       },
+       "<body>"},
+      {"a find",
+       [](WebHtmlView& v, auto answer) {
+         v.FindText("右击加入收藏", [answer](bool found) { answer(found ? "found" : "none"); });
+       },
+       "found"},
+      {"values",
+       [](WebHtmlView& v, auto answer) {
+         v.ReadValues({"surname"}, [answer](const auto& values) {
+           answer(values.count("surname") ? values.at("surname") : "none");
+         });
+       },
+       "王"},
+      {"a call",
+       [](WebHtmlView& v, auto answer) {
+         v.CallFunction("greet", {"王", "李"}, [answer](bool, const std::string& r) { answer(r); });
+       },
+       "王+李"},
+  };
+  for (const auto& [what, ask, expected] : asks)
+    for (const bool askedFirst : {true, false}) {
+      SCOPED_TRACE(std::string(what) + (askedFirst ? ", asked, then hidden" : ", hidden, then asked"));
+      WebHtmlView view;
+      ASSERT_TRUE(ShownWithThePage(view));
+      ASSERT_TRUE(webtest::WaitForPaint(view));
+      auto answer = std::make_shared<std::optional<std::string>>();  // shared: it may come after the wait
+      const auto asking = [&] { ask(view, [answer](std::string a) { *answer = std::move(a); }); };
+      if (askedFirst) asking();
+      view.hide();
+      if (!askedFirst) {
+        QCoreApplication::processEvents();  // the view's turn that begins to let the document go
+        asking();
+      }
+      ASSERT_TRUE(webtest::WaitUntil([&] { return answer->has_value(); }));
+      EXPECT_EQ(**answer, expected);
+      EXPECT_TRUE(LetGo(view)) << "and then lets it go";
+    }
+}
+
+// A load that failed leaves a page of the engine's in the view, served by a renderer as any other:
+// hidden, the view lets it go too; shown again, it tries the document again.
+TEST(WebViewLettingGo, AViewWhoseLoadFailedLetsItGoAndTriesAgainWhenShown) {
+  WebHtmlView view;
+  view.resize(480, 260);
+  view.LetGoWhileHidden();
+  std::vector<bool> loads;
+  view.OnLoaded([&](bool ok) { loads.push_back(ok); });
+  view.show();
+  view.Load("qrc:/html-test/none.html");
+  ASSERT_TRUE(webtest::WaitUntil([&] { return loads.size() == 1; }));
+  view.hide();
+  ASSERT_TRUE(LetGo(view));
+  EXPECT_EQ(view.page()->renderProcessPid(), 0) << "no renderer holds the page";
+  view.show();
+  ASSERT_TRUE(webtest::WaitUntil([&] { return loads.size() == 2; }));
+  EXPECT_EQ(loads, (std::vector<bool>{false, false}));
+  view.Load(kPage);
+  ASSERT_TRUE(webtest::WaitForLoaded(view));
 }
 
 int main(int argc, char** argv) {
