@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "bench/BenchArgs.h"
@@ -19,10 +20,12 @@
 
 namespace bench {
 
-// `body` opens the windows, runs the benchmarks and answers the program's exit status.
+// `body` opens the windows, runs the benchmarks and answers the program's exit status; `Host` is the
+// host it is given (a ShippedHost or one made from it).
 // `minTime`: false keeps Google Benchmark's own measure time.
-inline int RunWindowBenchmarks(int argc, char** argv, const std::function<int(ShippedHost&)>& body,
-                               bool minTime = true) {
+template <class Host = ShippedHost>
+int RunWindowBenchmarks(int argc, char** argv, const std::type_identity_t<std::function<int(Host&)>>& body,
+                        bool minTime = true) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   std::vector<char*> args = minTime ? WithMinTime(argc, argv) : std::vector<char*>(argv, argv + argc);
   int count = static_cast<int>(args.size());
@@ -33,7 +36,7 @@ inline int RunWindowBenchmarks(int argc, char** argv, const std::function<int(Sh
   skinctl::StartLibrary(platform::ProgramDir(), "QarnTovin");
   int status = 0;
   {
-    ShippedHost host;
+    Host host;
     status = body(host);
   }
   benchmark::Shutdown();

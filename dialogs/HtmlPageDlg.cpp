@@ -24,9 +24,12 @@ void CHtmlPageDlg::MakeView() {
   if (page_.widget) {
     page_.widget->setGeometry(rect());
     page_.widget->show();
-    if (auto* web = dynamic_cast<platform::html::WebHtmlView*>(page_.widget); web && backdrop_.isValid()) {
-      web->SetBackdrop(backdrop_);
-      CoverUntilPainted(*web);
+    if (auto* web = dynamic_cast<platform::html::WebHtmlView*>(page_.widget)) {
+      if (letViewGo_) web->LetGoWhileHidden();
+      if (backdrop_.isValid()) {
+        web->SetBackdrop(backdrop_);
+        CoverUntilPainted(*web);
+      }
     }
     dropTarget_ = new CMyDropTarget(this);
     dropTarget_->Attach(page_.widget);

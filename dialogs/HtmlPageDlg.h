@@ -31,6 +31,11 @@ public:
   // and again while a page changed off the screen comes back, so that it never shows a moment of
   // what it held before (the last run's names when a new run's come).
   void SetBackdrop(const QColor& colour) { backdrop_ = colour; }
+  // Called before the view is made: while the window is hidden its web view holds no document (the
+  // web engine's content of the page and its renderer process go), and shown again it loads the page
+  // again, which the page's logic fills from what it keeps, under the sheet of the backdrop's colour.
+  // For a window of which many are kept and one is shown at a time (a name-test page per name).
+  void LetViewGoWhileHidden() { letViewGo_ = true; }
   // Makes the view and the page's logic, unless made already.
   void MakeView();
 
@@ -51,5 +56,5 @@ private:
   QColor backdrop_;
   QPointer<QWidget> cover_;
   int coverTurn_ = 0;  // the sheet goes once the page painted the changes of the latest turn
-  bool deferView_ = false, viewMade_ = false;
+  bool deferView_ = false, viewMade_ = false, letViewGo_ = false;
 };

@@ -18,7 +18,9 @@ PACKAGES=(
   # GUI, HTML views
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev qt6-declarative-dev
   libgl-dev xvfb xauth
-  # Qt's own texts (file, print and message dialogs) in the user's language
+  # Qt's own texts (file, print and message dialogs, the web engine's menus and dialogs) in the
+  # program's language, Chinese whatever the locale; the web engine's texts inside a page (a form
+  # field's check) come with its locale packs, which qt6-webengine-dev brings (libqt6webengine6-data)
   qt6-translations-l10n
   # the GUI tests' own X display: a window manager, xprop to see it ready and xwininfo to read where
   # windows are, and xdotool for keys and clicks that come through the X server

@@ -87,6 +87,19 @@ constexpr char kShortEmailCheck[] = R"(<script>(function () {
   field.addEventListener('invalid', shorten);
 })();</script>)";
 
+// The platform's word on the last form sent stands above the form until the family tries again: a new
+// check of the browser's (its bubble at a field) or a new sending takes it away, so that the page
+// never shows an old fault beside a new one.
+constexpr char kRefusalGoesOnRetry[] = R"(<script>(function () {
+  var form = document.forms[0];
+  function forget() {
+    var refusal = document.getElementById('error');
+    if (refusal) refusal.remove();
+  }
+  form.addEventListener('invalid', forget, true);
+  form.addEventListener('submit', forget);
+})();</script>)";
+
 std::string Page(const std::string& title, const std::string& body) {
   return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + platform::html::Escape(title) +
          "</title><style>" + kPageStyle + "</style></head><body>" + body + "</body></html>";
@@ -478,7 +491,7 @@ void AccountPlatform::HandleRegister(const httplib::Request& req, httplib::Respo
       ">"
       "<label for=\"password\">密码</label><input type=\"password\" id=\"password\" name=\"password\">"
       "<button type=\"submit\">注册</button></form>" +
-      kShortEmailCheck;
+      kShortEmailCheck + kRefusalGoesOnRetry;
   res.set_content(Page("注册账号", form), "text/html; charset=utf-8");
 }
 

@@ -14,8 +14,9 @@ namespace {
 // Room for the platform's form in the dialogs' face, larger than the login dialog it covers. The
 // browser's own check of the e-mail address says what is wrong in a bubble drawn inside the page,
 // under the field where it fits and above it where not, cut off at the page's edge either way: the
-// page has room under the field for the bubble of a 40-character address, with the platform's
-// error line above the form, and the platform's page quotes no more of a longer one.
+// page has room under the field for the bubble of a 40-character address (the platform's error
+// line above the form goes as the check comes), and the platform's page quotes no more of a longer
+// one.
 constexpr QSize kWindowSize(420, 320);
 }  // namespace
 

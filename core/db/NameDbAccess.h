@@ -10,9 +10,9 @@ public:
   bool GetResultAnShi(int number, std::string& hint) override;
   bool GetResultSanCai(int kind, const std::string& code, std::string& luck, std::string& verdict) override;
   bool GetResultTotal(double score, std::string& verdict) override;
-  bool GetResultTotalHeard(double score, HeardKind kind, std::string& verdict) override;
   bool GetDictStrokes(const std::string& word, SIMPLE_CHARACTER& out) override;
   bool GetResultNumJiXiong(int number, std::string& luck) override;
+  bool GetResultTotalHeard(double score, HeardKind kind, std::string& verdict) override;
   // The refused words, by the statements the naming engine reads them with (namerules::DbRefusedWords).
   TableAnswer GetBannedWord(const std::string& word, int places, HeardWord& heard) override;
   TableAnswer GetRefusedSound(const std::string& toneless, const std::string& toned,

@@ -51,17 +51,26 @@ TableAnswer DbRefusedWords::GetRefusedSound(const std::string& toneless, const s
 
 TableAnswer DbRefusedWords::GetReadings(const std::string& ch, CharReading& first,
                                         std::vector<CharReading>& heard) {
+  if (db_ == nullptr) return TableAnswer::kUnreadable;
   DbRowList rows;
-  if (db_ == nullptr ||
-      !db_->Query("select sPinYin, sTone, sHeardReadings from DICTINFO where sJtWord = ?", {ch}, rows))
+  // A dictionary without the readings a listener may take (an older one, or one with only the
+  // columns the name accessor reads) still gives each character's usual reading, which is then the
+  // one it is heard in: a name is still heard, only not in a character's rarer readings.
+  const bool withHeard =
+      db_->Query("select sPinYin, sTone, sHeardReadings from DICTINFO where sJtWord = ?", {ch}, rows);
+  if (!withHeard && !db_->Query("select sPinYin, sTone from DICTINFO where sJtWord = ?", {ch}, rows))
     return TableAnswer::kUnreadable;
   if (rows.empty()) return TableAnswer::kNoRow;
   // Of a character listed twice, the later row.
   const DbRow& row = rows.back();
   first = {FirstOf(row[0]), FirstOf(row[1])};
+  heard.clear();
+  if (!withHeard) {
+    heard.push_back(first);
+    return TableAnswer::kRow;
+  }
   std::vector<std::string> toned;
   SplitString(toned, row[2], "|");
-  heard.clear();
   for (const std::string& reading : toned)
     if (reading.size() > 1) heard.push_back(Toned(reading));
   return TableAnswer::kRow;

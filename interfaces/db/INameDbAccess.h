@@ -20,9 +20,12 @@ public:
                                std::string& verdict) = 0;
   // The verdict of the range that holds the score strictly inside its bounds.
   virtual bool GetResultTotal(double score, std::string& verdict) = 0;
+  virtual bool GetDictStrokes(const std::string& word, SIMPLE_CHARACTER& out) = 0;
+  virtual bool GetResultNumJiXiong(int number, std::string& luck) = 0;
+
+  // Ours, after the accessor's own operations: a module built apart from the host calls those by
+  // their places in the table (slots 1 to 10, pinned by interfaces_tests).
   // The same range's verdict for a name that reads as a refused word heard so (a tease, an everyday
   // word, a well-known name; not kNone), "{word}" standing for the word.
   virtual bool GetResultTotalHeard(double score, HeardKind kind, std::string& verdict) = 0;
-  virtual bool GetDictStrokes(const std::string& word, SIMPLE_CHARACTER& out) = 0;
-  virtual bool GetResultNumJiXiong(int number, std::string& luck) = 0;
 };

@@ -47,7 +47,8 @@ public:
   virtual TableAnswer GetRefusedSound(const std::string& toneless, const std::string& toned,
                                       HeardWord& heard) = 0;
   // A character's readings by its simplified form: the one it is listed with first (a surname's
-  // character: the family's own) and every one a listener may take for it in a name (媛 yuàn and yuán).
+  // character: the family's own) and every one a listener may take for it in a name (媛 yuàn and yuán);
+  // a dictionary that lists no such readings (DICTINFO without sHeardReadings) gives the first alone.
   virtual TableAnswer GetReadings(const std::string& ch, CharReading& first,
                                   std::vector<CharReading>& heard) = 0;
 };

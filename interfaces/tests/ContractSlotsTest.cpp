@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "interfaces/db/INameDbAccess.h"
 #include "interfaces/db/unshipped/IZiweiDbAccess.h"
 #include "interfaces/shell/IAstroContext.h"
 #include "interfaces/shell/IAugurModule.h"
@@ -146,6 +147,25 @@ struct FullZiwei : IZiweiDbAccess {
 };
 TEST(ContractSlots, ZiweiAccessorHasTwentyEightSlots) {
   EXPECT_EQ(TableIndex(&FullZiwei::OneMore), 27 + 2);
+}
+
+// The name accessor too reaches modules through the database manager; its destructor is slot 0.
+// What the host added follows the accessor's own operations (the refused words are a second base,
+// with a table of their own).
+#define NAME_SLOT(op, slot) EXPECT_EQ(TableIndex(&INameDbAccess::op), (slot) + 1) << #op
+
+TEST(ContractSlots, NameAccessorOperationsKeepTheirSlots) {
+  NAME_SLOT(Init, 1);
+  NAME_SLOT(Uninit, 2);
+  NAME_SLOT(GetDictInfo, 3);
+  NAME_SLOT(GetResultNum, 4);
+  NAME_SLOT(GetResultJgWuXing, 5);
+  NAME_SLOT(GetResultAnShi, 6);
+  NAME_SLOT(GetResultSanCai, 7);
+  NAME_SLOT(GetResultTotal, 8);
+  NAME_SLOT(GetDictStrokes, 9);
+  NAME_SLOT(GetResultNumJiXiong, 10);
+  NAME_SLOT(GetResultTotalHeard, 11);
 }
 
 TEST(ContractSlots, InformationRecordsKeepTheirLayout) {

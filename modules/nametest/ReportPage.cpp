@@ -1,6 +1,7 @@
 #include "modules/nametest/ReportPage.h"
 
 #include <iterator>
+#include <utility>
 
 namespace nametest {
 
@@ -19,6 +20,7 @@ constexpr const char* kScoreId = "xmpf";
 constexpr const char* kCommentId = "xmzp";
 constexpr const char* kPeachId = "thzs";
 constexpr const char* kReasonId = "reason";
+constexpr const char* kPageId = "page";  // the body
 
 template <size_t N>
 void FillEntries(platform::html::HtmlView& view, const char* const (&ids)[N],
@@ -37,6 +39,12 @@ ReportPage::ReportPage(platform::html::HtmlView& view) : view_(view) {
   view_.OnLoaded([this](bool ok) {
     if (ok) OnLoaded();
   });
+  // Each arrow carries the id of its help box as its value.
+  view_.Bind(platform::html::EventKind::Click, platform::html::Target::Class("arrow"),
+             [this](const platform::html::Event& e) {
+               if (!e.value) return;
+               if (!openHelp_.erase(*e.value)) openHelp_[*e.value] = e.id;
+             });
 }
 
 Html ReportPage::Entry(const TITLE_EXP& item) {
@@ -70,6 +78,7 @@ std::string ReportPage::ReasonText(Outcome why, const std::string& character) {
 
 void ReportPage::Request(const char* url) {
   url_ = url;
+  openHelp_.clear();
   view_.Load(url);
 }
 
@@ -83,6 +92,7 @@ void ReportPage::ShowExplain(const NT_EXPLAIN_INFO& explain, const std::string& 
   want_ = Want::kReport;
   explain_ = &explain;
   name_ = name;
+  newResult_ = true;
   if (url_ == kReportUrl && view_.IsLoaded()) {
     Fill();
     return;
@@ -107,6 +117,13 @@ void ReportPage::OnLoaded() {
     Fill();
   else if (want_ == Want::kUnavailable && url_ == kUnavailableUrl)
     view_.SetText(kReasonId, ReasonText(why_, character_));
+  // A document the view drew again opens the help boxes the family had opened, with its script.
+  for (const auto& [box, arrow] : openHelp_) view_.CallFunction("ShowOrHide", {box, arrow});
+  // The page files come without their body shown, and it shows with what was just written: the
+  // sheet over a page coming back (dialogs' CHtmlPageDlg) goes by the page's paints, and on a busy
+  // display a frame of the page as it loaded, blank of the name and its numbers, still reached the
+  // screen after it.
+  view_.SetStyle(kPageId, "visibility", "");
 }
 
 void ReportPage::Clear() {
@@ -133,7 +150,8 @@ void ReportPage::Fill() {
   view_.SetInnerHtml(kScoreId, Html::Fixed(e.dNameScore, 1));
   view_.SetInnerHtml(kCommentId, Html::TextWithBreaks(e.strNameComments));
   view_.SetInnerHtml(kPeachId, PeachLine(e.iThScore));
-  view_.ScrollToTop();
+  // The same result drawn again leaves the view to put the report back where the family had it.
+  if (std::exchange(newResult_, false)) view_.ScrollToTop();
 }
 
 }  // namespace nametest

@@ -2,7 +2,11 @@
 // The name-test report on its view: the report page filled from one explanation, or the page that
 // says why there is no report. Every text of the explanation is data and goes in escaped; markup
 // comes from the page files and this file only. A report already on show is refilled in place (every
-// filled element emptied first), so a re-test needs no new load.
+// filled element emptied first), so a re-test needs no new load. A page just loaded shows nothing but
+// its paper until it has been written. A new result shows from the report's top; a report the view
+// drew again (its document let go while hidden) comes back with the help boxes the family opened, at
+// the place the view kept.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,7 +51,11 @@ private:
 
   platform::html::HtmlView& view_;
   Want want_ = Want::kBlank;
-  std::string url_;  // the document asked for last
+  std::string url_;         // the document asked for last
+  bool newResult_ = false;  // the result was not written yet: it shows from the top
+  // The help boxes open in the document asked for last, each with its arrow: the page's script
+  // opens and shuts them, and tells us through the arrows' clicks.
+  std::map<std::string, std::string> openHelp_;
   const NT_EXPLAIN_INFO* explain_ = nullptr;
   std::string name_;
   Outcome why_ = Outcome::kNoAnswer;

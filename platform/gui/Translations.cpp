@@ -4,26 +4,34 @@
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
+#include <vector>
 
 namespace platform {
 
 bool InstallQtTranslations(const QLocale& locale) {
-  // One translator for the process, owned by the application.
-  static QPointer<QTranslator> installed;
-  if (installed) {
-    QCoreApplication::removeTranslator(installed);
-    delete installed;
-  }
-  auto* translator = new QTranslator(QCoreApplication::instance());
-  // "qt" is the catalogue of every Qt module's texts (qtbase, the web engine, ...).
-  if (!translator->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-      !QCoreApplication::installTranslator(translator)) {
+  // The translators of the process, owned by the application.
+  static std::vector<QPointer<QTranslator>> installed;
+  for (const QPointer<QTranslator>& translator : installed) {
+    if (!translator) continue;
+    QCoreApplication::removeTranslator(translator);
     delete translator;
-    return false;
   }
-  installed = translator;
-  return true;
+  installed.clear();
+  // "qt" gathers the texts of Qt's own modules (qtbase, ...); the web engine's are a catalogue of
+  // their own.
+  bool found = false;
+  for (const char* catalogue : {"qt", "qtwebengine"}) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(locale, QString::fromLatin1(catalogue), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+      delete translator;
+      continue;
+    }
+    installed.emplace_back(translator);
+    found = true;
+  }
+  return found;
 }
 
 }  // namespace platform

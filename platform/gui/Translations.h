@@ -1,14 +1,18 @@
 #pragma once
-// Qt's own texts (the file, print and message dialogs, the standard buttons) in the user's language,
-// from Qt's translations as the system installs them (Debian's qt6-translations-l10n). Every
-// program calls InstallQtTranslations once its QApplication exists.
+// Qt's own texts (the file, print and message dialogs, the standard buttons, the web engine's menus
+// and dialogs) in the program's language, Chinese whatever the desktop's locale
+// (platform/core/ProgramLanguage.h), from Qt's translations as the system installs them (Debian's
+// qt6-translations-l10n). Every program calls InstallQtTranslations once its QApplication exists.
 #include <QLocale>
+#include <QString>
+
+#include "platform/core/ProgramLanguage.h"
 
 namespace platform {
 
-// Gives the running application Qt's translations for `locale` (the user's, from the environment,
-// by default), in place of those an earlier call gave it. False when none are installed for that
-// locale: Qt's texts are then its own English ones.
-bool InstallQtTranslations(const QLocale& locale = QLocale::system());
+// Gives the running application Qt's translations for `locale` (the program's language by default),
+// in place of those an earlier call gave it. False when Qt has none for that locale: its texts are
+// then its own English ones.
+bool InstallQtTranslations(const QLocale& locale = QLocale(QString::fromLatin1(kProgramLocale)));
 
 }  // namespace platform

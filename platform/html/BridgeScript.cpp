@@ -52,10 +52,28 @@ const char kBridgeScript[] = R"JS(
     return out;
   }
 
+  // Pictures written into the page come a moment after the page painted without them: a paint
+  // waited for holds the pictures of the page, each loaded or failed (those loaded only once scrolled
+  // to never come on their own).
+  function whenPicturesCome(then) {
+    var coming = Array.prototype.filter.call(document.images, function (img) {
+      return !img.complete && img.loading !== 'lazy';
+    });
+    var left = coming.length;
+    if (!left) return then();
+    var one = function () { if (--left === 0) then(); };
+    coming.forEach(function (img) {
+      img.addEventListener('load', one, {once: true});
+      img.addEventListener('error', one, {once: true});
+    });
+  }
+
   // The second frame from now begins once the first, which holds every change so far, was drawn.
   // A function of its own, so that each request of a batch keeps its own number.
   function replyAfterPaint(request) {
-    requestAnimationFrame(function () { requestAnimationFrame(function () { host.reply(request, true, ''); }); });
+    whenPicturesCome(function () {
+      requestAnimationFrame(function () { requestAnimationFrame(function () { host.reply(request, true, ''); }); });
+    });
   }
 
   function apply(ops) {
@@ -75,6 +93,7 @@ const char kBridgeScript[] = R"JS(
           window.scrollTo(0, 0);
           if (document.body) document.body.scrollTop = 0;
           break;
+        case 'scrollto': window.scrollTo(op[1], op[2]); break;
         case 'bind':
           bound.click = {ids: set(op[1]), classes: set(op[2])};
           bound.menu = {ids: set(op[3]), classes: set(op[4])};
@@ -95,6 +114,7 @@ const char kBridgeScript[] = R"JS(
           }
           break;
         case 'body': host.reply(op[1], true, document.body ? document.body.outerHTML : ''); break;
+        case 'place': host.reply(op[1], true, window.scrollX + ',' + window.scrollY); break;
         case 'frame': replyAfterPaint(op[1]); break;
       }
     }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QTimer>
@@ -18,9 +19,11 @@
 #include <QWebEngineScriptCollection>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 
+#include "platform/core/ProgramLanguage.h"
 #include "platform/html/BridgeScript.h"
 #include "platform/html/HtmlBridge.h"
 
@@ -70,11 +73,19 @@ QWebEngineScript BridgeInjection() {
 
 void PrepareWebEngine() {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  if (geteuid() != 0) return;
+  // The engine's switches come from the environment, where one given on purpose stays as given.
   const char* flags = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS");
   std::string all = flags ? flags : "";
-  if (all.find("--no-sandbox") != std::string::npos) return;
-  all += all.empty() ? "--no-sandbox" : " --no-sandbox";
+  const auto add = [&all](const std::string& name, const std::string& value) {
+    std::istringstream given(all);
+    for (std::string word; given >> word;)
+      if (word == name || word.rfind(name + "=", 0) == 0) return;
+    all += (all.empty() ? "" : " ") + name + (value.empty() ? "" : "=" + value);
+  };
+  // The engine words its own texts (a form field's check, its menus and dialogs) in the language of
+  // the desktop's locale, English under C.UTF-8; the program's pages are Chinese whatever it is.
+  add("--lang", kProgramWebLanguage);
+  if (geteuid() == 0) add("--no-sandbox", "");
   setenv("QTWEBENGINE_CHROMIUM_FLAGS", all.c_str(), 1);
 }
 
@@ -103,8 +114,10 @@ WebHtmlView::WebHtmlView(QWidget* parent)
   connect(bridge_, &HtmlBridge::replyArrived, this,
           [this](int request, bool ok, const QString& value) { OnReply(request, ok, value); });
   connect(page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-    // A navigation the page refused also ends as a failed load, of its own URL.
+    // A navigation the page refused also ends as a failed load, of its own URL; a load broken off
+    // as the view let its document go is none of the document's.
     if (WithoutFragment(info.url()) != WithoutFragment(requested_)) return;
+    if (page()->lifecycleState() == QWebEnginePage::LifecycleState::Discarded) return;
     if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
       OnLoadFinished(false);
     else if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
@@ -116,19 +129,31 @@ WebHtmlView::WebHtmlView(QWidget* parent)
     DoneHandler done = std::move(it->second);
     printing_.erase(it);
     if (done) done(ok);
+    LetGoLater();  // a view hidden while it printed
+  });
+  connect(this, &QWebEngineView::printFinished, this, [this](bool ok) {
+    printingOnPaper_ = false;
+    DoneHandler done = std::move(paperDone_);
+    if (done) done(ok);
+    LetGoLater();
   });
 }
 
 WebHtmlView::~WebHtmlView() {
   pending_.clear();
+  paints_.clear();
 }
 
 void WebHtmlView::Load(const std::string& url) {
   requested_ = QUrl(Q(url));
   loaded_ = false;
+  failed_ = false;
+  place_.reset();  // a new document stands at its top
   queued_ = QJsonArray();
   FailPending();
   bridged_ = requested_.scheme() == QLatin1String("qrc");
+  if (!bridged_) RunAfterDocument();  // no page of ours tells its paints
+  awaitingDocument_ = bridged_;
   page()->setWebChannel(bridged_ ? channel_ : nullptr);
   QWebEngineView::load(requested_);
 }
@@ -146,15 +171,31 @@ void WebHtmlView::OnDocumentReady(const QString& url) {
   }
   Send({QStringLiteral("bind"), clickIds, clickClasses, menuIds, menuClasses});
   NotifyLoaded(true);
+  // A document that comes back after the view let it go stands where it stood then, with what its
+  // load handler wrote, in the same paint; the load handler may have placed it itself.
+  if (place_) Change({QStringLiteral("scrollto"), place_->x(), place_->y()});
+  RunAfterDocument();
+  LetGoLater();  // a document that came while the view was away goes again
+}
+
+void WebHtmlView::RunAfterDocument() {
+  awaitingDocument_ = false;
+  auto waiting = std::move(afterDocument_);
+  afterDocument_.clear();
+  for (auto& done : waiting) AfterNextPaint(std::move(done));
 }
 
 void WebHtmlView::OnLoadFinished(bool ok) {
   if (!ok) {
     loaded_ = false;
+    failed_ = true;
     NotifyLoaded(false);
+    RunAfterDocument();
+    LetGoLater();  // the engine keeps a renderer for a failed page too
   } else if (!bridged_ && !loaded_) {
     loaded_ = true;
     NotifyLoaded(true);
+    LetGoLater();
   }
 }
 
@@ -168,7 +209,14 @@ void WebHtmlView::Send(QJsonArray operation) {
 
 void WebHtmlView::Change(QJsonArray operation) {
   if (loaded_ && bridged_ && !isVisible()) changedOffScreen_ = true;
+  ++changes_;
+  placeRead_ = false;
   Send(std::move(operation));
+}
+
+void WebHtmlView::Place(QJsonArray operation) {
+  place_.reset();
+  Change(std::move(operation));
 }
 
 bool WebHtmlView::TakeOffScreenChanges() {
@@ -183,24 +231,29 @@ void WebHtmlView::Flush() {
   emit bridge_->apply(batch);
 }
 
-int WebHtmlView::Request(Reply reply) {
+int WebHtmlView::Request(Reply reply, bool paint) {
   const int id = nextRequest_++;
-  pending_[id] = std::move(reply);
+  (paint ? paints_ : pending_)[id] = std::move(reply);
   return id;
 }
 
 void WebHtmlView::OnReply(int request, bool ok, const QString& value) {
-  auto it = pending_.find(request);
-  if (it == pending_.end()) return;
-  Reply reply = std::move(it->second);
-  pending_.erase(it);
-  if (reply) reply(ok, value);
+  for (auto* awaited : {&pending_, &paints_}) {
+    auto it = awaited->find(request);
+    if (it == awaited->end()) continue;
+    Reply reply = std::move(it->second);
+    awaited->erase(it);
+    if (reply) reply(ok, value);
+    if (awaited == &pending_) LetGoLater();  // a view hidden while it awaited the answer
+    return;
+  }
 }
 
 void WebHtmlView::FailPending() {
-  auto pending = std::move(pending_);
-  pending_.clear();
-  for (auto& [id, reply] : pending)
+  std::map<int, Reply> failing;
+  failing.swap(pending_);
+  failing.merge(paints_);  // every number is in one of them: it takes them all
+  for (auto& [id, reply] : failing)
     if (reply) reply(false, QString());
 }
 
@@ -240,11 +293,11 @@ void WebHtmlView::SetStyle(const std::string& id, const std::string& property, c
 }
 
 void WebHtmlView::ScrollIntoView(const std::string& id) {
-  Change({QStringLiteral("scroll"), Q(id)});
+  Place({QStringLiteral("scroll"), Q(id)});
 }
 
 void WebHtmlView::ScrollToTop() {
-  Change({QStringLiteral("top")});
+  Place({QStringLiteral("top")});
 }
 
 void WebHtmlView::ReadValues(const std::vector<std::string>& ids, ValuesHandler done) {
@@ -294,13 +347,19 @@ void WebHtmlView::SetBackdrop(const QColor& colour) {
 }
 
 void WebHtmlView::AfterNextPaint(std::function<void()> done) {
+  if (awaitingDocument_) {
+    afterDocument_.push_back(std::move(done));
+    return;
+  }
   if (!loaded_ || !bridged_) {
     if (done) done();
     return;
   }
-  const int request = Request([done](bool, const QString&) {
-    if (done) done();
-  });
+  const int request = Request(
+      [done](bool, const QString&) {
+        if (done) done();
+      },
+      true);
   Send({QStringLiteral("frame"), request});
 }
 
@@ -347,6 +406,16 @@ void WebHtmlView::PrintToPdf(const std::string& path, DoneHandler done) {
   page()->printToPdf(file);
 }
 
+void WebHtmlView::PrintOn(QPrinter* printer, DoneHandler done) {
+  if (!loaded_ || printingOnPaper_) {
+    if (done) done(false);
+    return;
+  }
+  printingOnPaper_ = true;
+  paperDone_ = std::move(done);
+  print(printer);
+}
+
 void WebHtmlView::SelectAll() {
   if (loaded_) triggerPageAction(QWebEnginePage::SelectAll);
 }
@@ -360,9 +429,56 @@ void WebHtmlView::FindText(const std::string& text, DoneHandler found) {
     if (found) found(false);
     return;
   }
-  page()->findText(Q(text), {}, [found](const QWebEngineFindTextResult& r) {
-    if (found) found(r.numberOfMatches() > 0);
+  ++finding_;
+  // A view gone meanwhile answers nothing, as with its other answers.
+  page()->findText(Q(text), {},
+                   [view = QPointer<WebHtmlView>(this), found](const QWebEngineFindTextResult& r) {
+                     if (!view) return;
+                     --view->finding_;
+                     if (found) found(r.numberOfMatches() > 0);
+                     view->LetGoLater();
+                   });
+}
+
+void WebHtmlView::hideEvent(QHideEvent* e) {
+  QWebEngineView::hideEvent(e);
+  placeRead_ = false;  // the family may have scrolled it since
+  LetGoLater();
+}
+
+void WebHtmlView::LetGoLater() {
+  // Once this turn is over: a view moved to another parent is hidden and shown again at once.
+  if (letGoWhileHidden_) QTimer::singleShot(0, this, [this] { LetGo(); });
+}
+
+void WebHtmlView::LetGo() {
+  using State = QWebEnginePage::LifecycleState;
+  // A document still on its way goes once it is ready: broken off, it would never come back.
+  if (isVisible() || !(loaded_ || failed_) || !printing_.empty() || printingOnPaper_ ||
+      page()->lifecycleState() == State::Discarded)
+    return;
+  // The answers awaited come from this document (a save's, a find's): each one tries again.
+  if (!pending_.empty() || finding_ > 0) return;
+  if (loaded_ && bridged_ && !placeRead_) return ReadPlace();
+  loaded_ = false;
+  failed_ = false;
+  queued_ = QJsonArray();
+  FailPending();
+  changedOffScreen_ = true;
+  awaitingDocument_ = bridged_;  // shown again, the view loads the same document
+  page()->setLifecycleState(State::Discarded);
+}
+
+void WebHtmlView::ReadPlace() {
+  const int changes = changes_;
+  const int request = Request([this, changes](bool ok, const QString& xy) {
+    // A change sent after the read may have moved the page: it is read again.
+    if (!ok || changes != changes_) return;
+    placeRead_ = true;
+    const QStringList at = xy.split(QLatin1Char(','));
+    place_ = at.size() == 2 ? std::optional(QPointF(at[0].toDouble(), at[1].toDouble())) : std::nullopt;
   });
+  Send({QStringLiteral("place"), request});
 }
 
 void WebHtmlView::contextMenuEvent(QContextMenuEvent* e) {

@@ -293,15 +293,25 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
         << "the page on the skin's paper, not " << shown.name().toStdString();
 
     // Fills the form (the e-mail field told of its change, as typing tells it), marks the page as
-    // the one sent and presses Return in its password field.
+    // the one sent and presses Return in its password field. The tab keeps what stood above the
+    // form as it went: the platform's last refusal, or "nothing".
     auto submit = [&](const QString& name, const QString& email = QStringLiteral("hmm@example.cn")) {
       browser->setFocus();
-      return Evaluate(*browser, QStringLiteral("var f=document.forms[0];f.username.value='%1';"
-                                               "f.email.value='%2';f.email.dispatchEvent(new Event('input'));"
-                                               "f.password.value='hmm-2024';"
-                                               "f.password.focus();document.body.dataset.sent='1';")
+      return Evaluate(*browser, QStringLiteral(
+                                    "var f=document.forms[0];f.username.value='%1';"
+                                    "f.email.value='%2';f.email.dispatchEvent(new Event('input'));"
+                                    "f.password.value='hmm-2024';sessionStorage.removeItem('sentUnder');"
+                                    "f.addEventListener('submit',()=>{var e=document.getElementById('error');"
+                                    "sessionStorage.setItem('sentUnder',e?e.textContent:'nothing')});"
+                                    "f.password.focus();document.body.dataset.sent='1';")
                                     .arg(name, email)) &&
              (QTest::keyClick(browser->focusProxy(), Qt::Key_Return), true);
+    };
+    auto sentUnder = [&] {
+      return Evaluate(*browser, QStringLiteral("sessionStorage.getItem('sentUnder')"))
+          .value_or(QVariant())
+          .toString()
+          .toStdString();
     };
     // The page that answered the form, once shown: its error line and what its name, e-mail and
     // password fields hold; empty when no answer came.
@@ -322,7 +332,7 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
     };
     // Names the platform refuses: the page says why and the window stays for another try; the form
     // keeps the name and the address as typed (quotes, angles and ampersands too), and only the
-    // password is typed again.
+    // password is typed again. A form sent again takes the last refusal away as it goes.
     const struct {
       QString name;
       QString says;
@@ -341,17 +351,41 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
                 (QStringList{r.says, r.name, QStringLiteral("hmm@example.cn"), QString()})
                     .join(u'|')
                     .toStdString());
+      EXPECT_EQ(sentUnder(), "nothing");
       EXPECT_TRUE(page->isVisible());
     }
     EXPECT_TRUE(boxes.asked.empty()) << boxes.asked.front().text;
     SaveToBuild(Render(*page), QStringLiteral("register-page-refused.png"));
 
+    // The browser's own check of an address without "@" takes the platform's last refusal away too,
+    // so that its bubble is the one fault the page shows, and says it in Chinese whatever the
+    // machine's locale.
+    ASSERT_TRUE(Evaluate(*browser, QStringLiteral("var f=document.forms[0];f.email.value='hmm.example.cn';"
+                                                  "f.email.dispatchEvent(new Event('input'));"
+                                                  "f.password.value='hmm-2024';f.password.focus();true")));
+    QTest::keyClick(browser->focusProxy(), Qt::Key_Return);
+    QString checked;
+    EXPECT_TRUE(webtest::WaitUntil(
+        [&] {
+          checked = Evaluate(*browser, QStringLiteral("document.getElementById('error')?'':"
+                                                      "document.forms[0].email.validationMessage"))
+                        .value_or(QVariant())
+                        .toString();
+          return !checked.isEmpty();
+        },
+        kWaitMs))
+        << "the refusal stands beside the check";
+    EXPECT_EQ(checked.toStdString(), "请在电子邮件地址中包括“@”。“hmm.example.cn”中缺少“@”。");
+    webtest::RunEventsFor(300);  // the bubble fades in
+    SaveToBuild(Render(*page), QStringLiteral("register-page-checked-after-refusal.png"));
+
     // The browser's own check of a mistyped e-mail address: its bubble shows whole, under the field,
     // not cut off at the window's top, however long the address it quotes. Each look starts on a
-    // fresh page with the platform's error line above the form: the answer to an address the browser
-    // lets through but no mail can reach, which the platform refuses, saying why, with the name and
-    // the address kept. Expectations only: the window must close at the end of this look, whatever
-    // it finds.
+    // fresh page: the answer to an address the browser lets through but no mail can reach, which the
+    // platform refuses, saying why, with the name and the address kept; the check takes that error
+    // line away, and the look takes it first, so that the page before the check and after it differ
+    // by the bubble alone. Expectations only: the window must close at the end of this look,
+    // whatever it finds.
     const QString tooLong = QString(301, u'w') + QStringLiteral("@example.cn");  // 312 characters
     const QString family = QStringLiteral("wangxiaohong1985.beijing.family");
     for (const QString& address :
@@ -365,7 +399,8 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
               .join(u'|')
               .toStdString());
       const QString fieldRows =
-          Evaluate(*browser, QStringLiteral("var f=document.forms[0];f.email.value='%1';"
+          Evaluate(*browser, QStringLiteral("document.getElementById('error').remove();"
+                                            "var f=document.forms[0];f.email.value='%1';"
                                             "f.email.dispatchEvent(new Event('input'));"
                                             "f.password.value='hmm-2024';f.password.focus();"
                                             "var r=f.email.getBoundingClientRect();r.top+' '+r.bottom")

@@ -7,7 +7,8 @@
 namespace {
 
 // Stroke counts, readings and elements are chosen for the cases of the tests, not taken from the
-// dictionary. Names used:
+// dictionary, which has the columns the accessor's own statements read: no readings a listener may
+// take (sHeardReadings), so every character is heard in its usual one. Names used:
 //   张明轩 11/8/10: heaven 12, person 19, earth 18, outer 11, total 29 (the usual worked example);
 //   钱鉴淼 and 炎烨炜 10/3/8: every number and verdict lucky, metal-water and fire characters;
 //   司马犇骉 5/5/5/5: every number and verdict unlucky, two uncommon given characters;
@@ -31,8 +32,6 @@ insert into DICTINFO values
   ('公','公','gong','木','吉',4,4,'1','gōng',1), ('孙','孫','sun','金','吉',9,6,'1','sūn',1),
   ('文','文','wen','水','吉',7,4,'2','wén',1),
   ('龘','龘','da','火','吉',41,48,'2','dá',1), ('齉','齉','nang','金','吉',40,36,'4','nàng',1);
-alter table DICTINFO add column sHeardReadings text not null default '';
-update DICTINFO set sHeardReadings = sPinYin || sTone;
 create table RESULTSANCAI (iType integer, sJiXion text, sCode text, sResult text);
 insert into RESULTSANCAI values
   (0,'吉','197','天人地三才相生'), (1,'半凶半吉','97','基础稍有波折'),

@@ -1,7 +1,7 @@
 // The whole-name test on a small database: each place a refused word is heard in, for one, two and
 // three given characters, the word a name is heard as and how (none for the surname said twice, and
 // none where its two characters are not said together), a character in each reading a listener may
-// take, and a database that cannot say.
+// take (or only the usual one, where the dictionary lists no others), and a database that cannot say.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -73,6 +73,37 @@ TEST(RefusedReading, EachPlaceARefusedWordIsHeardIn) {
     EXPECT_EQ(refusal->word, c.heard) << c.surname << c.given;
     EXPECT_EQ(refusal->kind, c.kind) << c.surname << c.given;
     EXPECT_FALSE(refusal->unanswered);
+  }
+}
+
+// A dictionary without the readings a listener may take (sHeardReadings: an older one, or one with
+// only the columns the name accessor reads) still has each character's usual reading, and a name is
+// heard in those: only a rarer reading goes unheard (媛 as yuán).
+TEST(RefusedReading, ADictionaryWithoutTheHeardReadingsHearsTheUsualOnes) {
+  SqliteDbAccess db;
+  ASSERT_TRUE(db.Open(":memory:", "", ""));
+  ASSERT_TRUE(db.RunSql(kNameDb));
+  ASSERT_TRUE(
+      db.RunSql("create table USUAL as select sJtWord, sPinYin, sTone from DICTINFO; drop table DICTINFO;"
+                "alter table USUAL rename to DICTINFO"));
+  BannedWordLookup words;
+  words.SetDb(&db);
+  const struct {
+    const char* surname;
+    const char* given;
+    const char* heard;  // null: no refused reading
+  } cases[] = {
+      {"张", "宁安", "长宁安"},  // a sound refused whatever the tones
+      {"王", "宁文", "亡宁文"},  // a sound refused with its tones
+      {"王", "陵媛", nullptr},   // 媛 heard only as yuàn, its usual reading
+      {"张", "明轩", "仗明"},    // the words do not need the readings
+  };
+  for (const auto& c : cases) {
+    const auto refusal = FindRefusal(words, c.surname, SplitCharacters(c.given));
+    ASSERT_EQ(refusal.has_value(), c.heard != nullptr) << c.surname << c.given;
+    if (!refusal) continue;
+    EXPECT_EQ(refusal->word, c.heard) << c.surname << c.given;
+    EXPECT_FALSE(refusal->unanswered) << c.surname << c.given;
   }
 }
 

@@ -82,6 +82,13 @@ void CNtPlugInWnd::ShowName(const PEP_NAME& name) {
   name_ = name;
   outcome_ = nametest::RunNameTest(nametest::GetAstroContext(), name_, plate_, explain_, unknown_);
   if (plateView_) plateView_->SetPlateInfo(&plate_);
+  // A new result shows from its top, whether the page is shown or not: the marks of the section
+  // last gone to go with it.
+  if (toolBar_) toolBar_->MarkSection(0);
+  if (tree_) {
+    tree_->setCurrentItem(nullptr);
+    tree_->clearSelection();
+  }
   if (!result_) return;
   result_->SetTestedName(name_.sFamilyName + name_.sSecondName);
   if (nametest::ReportPage* report = result_->Report()) {

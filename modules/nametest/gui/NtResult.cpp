@@ -7,10 +7,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
-#include <QWebEngineView>
 
 #include "modules/nametest/SavedReport.h"
 #include "platform/core/FileText.h"
+#include "platform/html/WebHtmlView.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/MenuEx.h"
 
@@ -44,6 +44,10 @@ const std::vector<std::pair<unsigned, const char*>>& CNtResult::MenuEntries() {
 
 CNtResult::CNtResult(QWidget* parent) : CHtmlPageDlg(kTemplateId, parent) {
   setObjectName("CNtResult");
+  SetBackdrop(QColor(0xFE, 0xFB, 0xF0));  // the report's paper (pages/style.css)
+  // A page is kept for every name tested in a run and one is shown at a time: a hidden one keeps
+  // its records and what its report shows, and draws the report again from them when it is shown.
+  LetViewGoWhileHidden();
 }
 
 CNtResult::~CNtResult() = default;
@@ -134,7 +138,7 @@ void CNtResult::PrintToPdf(const std::string& path, std::function<void(bool)> do
 }
 
 void CNtResult::OnPrint() {
-  auto* web = qobject_cast<QWebEngineView*>(ViewWidget());
+  auto* web = dynamic_cast<platform::html::WebHtmlView*>(ViewWidget());
   if (!web) return;
   auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
   QPrintDialog dialog(printer.get(), nullptr);  // no owner: the page keeps Return from its children
@@ -143,10 +147,7 @@ void CNtResult::OnPrint() {
   if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
     return PrintToPdf(printer->outputFileName().toStdString());
   // The printer stays alive until the page is printed.
-  auto connection = std::make_shared<QMetaObject::Connection>();
-  *connection = connect(web, &QWebEngineView::printFinished, this, [printer, connection](bool ok) {
-    QObject::disconnect(*connection);
+  web->PrintOn(printer.get(), [printer](bool ok) {
     if (!ok) Tell("打印失败：打印机没有接受这份报告");
   });
-  web->print(printer.get());
 }

@@ -2,7 +2,8 @@
 // The report pane of a name-test page: the report page on a web view, with its own context menu
 // (find, save, select all, copy, print). Saving writes the report as one UTF-8 HTML document;
 // printing goes through the system's print dialog, where a PDF file is one of the choices. Failures
-// of either are told to the user.
+// of either are told to the user. The view holds the report's document only while the pane is
+// shown; shown again, the pane lies under the report's paper colour until the report is back.
 #include <functional>
 #include <memory>
 #include <string>

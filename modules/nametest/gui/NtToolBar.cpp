@@ -59,9 +59,9 @@ bool CNtToolBar::OnInitDialog() {
     button->QuiteTransparent(true);
     button->SetAutoSize();
     button->setToolTip(QString::fromStdString(captions[i]));
-    button->setEnabled(i != 0);
     sections_[i] = button;
   }
+  MarkSection(0);  // the report starts at its first section
 
   retest_ = new CZirIreButton(this);
   retest_->Create(QStringLiteral("重新测试"), false, QRect(), this, kIdRetest);
@@ -152,7 +152,12 @@ void CNtToolBar::OnShowIndex() {
 
 void CNtToolBar::OnSectionButton(int index) {
   owner_.ScrollToSection(nametest::ReportPage::SectionCaptions()[index]);
-  for (int i = 0; i < 5; ++i) sections_[i]->setEnabled(i != index);
+  MarkSection(index);
+}
+
+void CNtToolBar::MarkSection(int index) {
+  for (int i = 0; i < 5; ++i)
+    if (sections_[i]) sections_[i]->setEnabled(i != index);
 }
 
 void CNtToolBar::OnRetest() {

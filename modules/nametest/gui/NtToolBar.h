@@ -36,6 +36,8 @@ public:
   bool IsShowPlate() const;
   // Shows and enables "重新测试" for the rest of the page's life.
   void ShowRetestButton();
+  // Marks the section the report shows (its button disabled), as its button does when pressed.
+  void MarkSection(int index);
 
   CZirIreCheckButton* IndexBox() const { return index_; }
   CZirIreCheckButton* PlateBox() const { return plate_; }

@@ -11,17 +11,25 @@
 #include <QTreeWidget>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <algorithm>
 #include <fstream>
+#include <memory>
+#include <set>
 
 #include "app/shell/PlugInModuleMgr.h"
 #include "cmake/TestPaths.h"
 #include "dialogs/tests/WindowTestApp.h"
 #include "interfaces/shell/ICustomModule.h"
+#include "modules/nametest/NameTestRun.h"
 #include "modules/nametest/gui/NtPlugInWnd.h"
 #include "modules/nametest/tests/GuiTestSupport.h"
 #include "platform/html/Html.h"
+#include "platform/html/WebHtmlView.h"
+#include "platform/html/testing/WebViewTesting.h"
 
 namespace {
+
+namespace webtest = platform::html::webtest;
 
 class EndToEndTest : public WithNameTestApp, public ::testing::Test {
 protected:
@@ -46,6 +54,10 @@ protected:
   QWidget* Named(QWidget* in, const char* name) { return in->findChild<QWidget*>(name); }
   // Types a name into the naming window's "测试中文名" panel and presses "测试取名".
   void TestName(const char* surname, const char* given, QWidget*& panel) {
+    ASSERT_NO_FATAL_FAILURE(TypeName(surname, given, panel));
+    PressButton(panel, "测试取名");
+  }
+  void TypeName(const char* surname, const char* given, QWidget*& panel) {
     PressButton(Named(wnd, "CTovinIndexDlg"), "测试中文名");
     panel = Named(wnd, "CTqTestTqInputDlg");
     ASSERT_TRUE(panel && panel->isVisible());
@@ -55,7 +67,6 @@ protected:
     ASSERT_EQ(edits.size(), 2u);
     edits[0]->setText(QString::fromUtf8(surname));
     edits[1]->setText(QString::fromUtf8(given));
-    PressButton(panel, "测试取名");
   }
   // What the host's API explains of a name, which the page must show.
   NT_EXPLAIN_INFO Explained(const char* surname, const char* given) {
@@ -68,6 +79,64 @@ protected:
   }
   QString Element(QWebEngineView* view, const char* id) {
     return RunScript(view->page(), ElementTextScript(id)).toString();
+  }
+  // A part of a picture, in one format, so that pictures compare by their pixels alone.
+  static QImage Area(const QImage& picture, const QRect& area) {
+    return picture.copy(area).convertToFormat(QImage::Format_RGB32);
+  }
+  // The name-test pages in the naming window, and the one it shows (null when none).
+  QList<QWidget*> Pages() { return wnd->findChildren<QWidget*>("CNtPlugInWnd"); }
+  QWidget* ShownPage() {
+    for (QWidget* page : Pages())
+      if (page->isVisible()) return page;
+    return nullptr;
+  }
+  // The report views whose page holds a document, and the renderer processes that serve them.
+  int ViewsHoldingADocument() {
+    int holding = 0;
+    for (QWidget* page : Pages())
+      if (WebViewIn(page)->page()->lifecycleState() != QWebEnginePage::LifecycleState::Discarded) ++holding;
+    return holding;
+  }
+  size_t Renderers() {
+    std::set<qint64> pids;
+    for (QWidget* page : Pages())
+      if (const qint64 pid = WebViewIn(page)->page()->renderProcessPid()) pids.insert(pid);
+    return pids.size();
+  }
+  // A family reads a report down to its summary: the index open, 五格五行 chosen in it and its help
+  // opened with the pointer, then the summary chosen. Answers where the report then stands.
+  QString ReadToTheSummary(CNtPlugInWnd& page) {
+    QWebEngineView* view = WebViewIn(&page);
+    if (!page.Tree()->isVisible()) PressButton(&page, "显示索引");
+    const auto choose = [&](int section) {
+      const QRect item = page.Tree()->visualItemRect(page.Tree()->topLevelItem(section));
+      QTest::mouseClick(page.Tree()->viewport(), Qt::LeftButton, {}, item.center());
+    };
+    choose(3);
+    const QString arrow = WaitForText(
+        view->page(),
+        QStringLiteral(
+            "(function() { const r = document.getElementById('img7').getBoundingClientRect();"
+            " return r.top >= 0 && r.bottom <= innerHeight ?"
+            " Math.round(r.left + r.width / 2) + ',' + Math.round(r.top + r.height / 2) : ''; })()"));
+    const QStringList xy = arrow.split(',');
+    if (xy.size() != 2 || !view->focusProxy()) return {};
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(xy[0].toInt(), xy[1].toInt()));
+    if (WaitForText(view->page(), HelpShownScript()).isEmpty()) return {};
+    choose(4);
+    // The summary at the report's top, or as near as the report's foot lets it come.
+    return WaitForText(
+        view->page(),
+        QStringLiteral(
+            "(function() { const top = document.getElementById('总评建议').getBoundingClientRect().top;"
+            " const foot = scrollY + innerHeight >= document.documentElement.scrollHeight - 1;"
+            " return Math.abs(top) < 1 || foot ? String(scrollY) : ''; })()"));
+  }
+  // Answers "open" while 五格五行's help is open.
+  static QString HelpShownScript() {
+    return QStringLiteral(
+        "getComputedStyle(document.getElementById('wgwxtitle')).display == 'block' ? 'open' : ''");
   }
 
   qtv::testing::TempDir dir;
@@ -129,6 +198,102 @@ TEST_F(EndToEndTest, FromTheNamingPanelToAFilledReportAndBack) {
   PressButton(panel, "测试取名");
   EXPECT_EQ(wnd->findChildren<QWidget*>("CNtPlugInWnd").size(), 1);
   EXPECT_TRUE(page->isVisible());
+}
+
+// A family tests name after name. Each name keeps its page, and one tested again shows that page
+// with the report it showed, where the family left it (read down to its summary from the index, a
+// help box opened), without asking the host again; but only the shown page holds a web document, so
+// the web engine keeps no renderer for the others. On a real display, from the press of "测试取名"
+// on, the report's place shows the panel, the page's sheet or that name's report as the family left
+// it, and nothing else: never a moment of another name's report, of an unfilled one, or of its top.
+TEST_F(EndToEndTest, EveryNameKeepsItsPageButOnlyTheShownPageHoldsAWebDocument) {
+  const std::pair<const char*, const char*> names[] = {{"张", "明轩"}, {"王", "思远"}, {"李", "梓涵"},
+                                                       {"陈", "一诺"}, {"刘", "浩然"}, {"杨", "帆"}};
+  QRect reportArea;
+  QImage firstReport;  // the first name's report as the screen showed it, at its summary
+  QString firstPlace;  // where the family left it
+  QWidget* panel = nullptr;
+  QWidget* firstPage = nullptr;
+  for (const auto& [surname, given] : names) {
+    ASSERT_NO_FATAL_FAILURE(TestName(surname, given, panel));
+    QWidget* page = ShownPage();
+    ASSERT_NE(page, nullptr) << surname << given;
+    QWebEngineView* view = WebViewIn(page);
+    EXPECT_EQ(WaitForText(view->page(), ElementTextScript("xmname")), QString::fromUtf8(surname) + given);
+    EXPECT_LE(ViewsHoldingADocument(), 1) << "the pages left hold no document";
+    if (!firstPage) {
+      firstPage = page;
+      firstPlace = ReadToTheSummary(*dynamic_cast<CNtPlugInWnd*>(page));
+      ASSERT_FALSE(firstPlace.isEmpty()) << "the first report read down to its summary";
+      ASSERT_NE(firstPlace, QStringLiteral("0"));
+    }
+    if (firstReport.isNull() && OnRealDisplay()) {
+      // The report's place without the page's scroll bar, whose thumb follows the document's height:
+      // the report grows a moment after it shows, as the pictures at its foot come (the peach
+      // flowers), so two showings of one report differ there for a frame or two.
+      const int bar =
+          RunScript(view->page(), QStringLiteral("innerWidth-document.documentElement.clientWidth")).toInt();
+      reportArea = QRect(view->mapTo(wnd, QPoint()), view->size() - QSize(bar, 0));
+      ASSERT_TRUE(webtest::WaitUntil([&] { return !UnderCover(*view); }));
+      auto* web = dynamic_cast<platform::html::WebHtmlView*>(view);
+      ASSERT_NE(web, nullptr);
+      auto shown = std::make_shared<bool>(false);       // the summary, once the view shows it; shared: it may
+      web->AfterNextShown([shown] { *shown = true; });  // come after the wait
+      ASSERT_TRUE(webtest::WaitUntil([&] { return *shown; }));
+      ASSERT_TRUE(ScreenShows(*wnd, *view));
+      firstReport = Area(ScreenPicture(*wnd), reportArea);
+    }
+    PressButton(page, "重新测试");
+  }
+  ASSERT_EQ(Pages().size(), std::size(names));
+  EXPECT_TRUE(webtest::WaitUntil([&] { return ViewsHoldingADocument() == 0; })) << "no page is shown";
+  EXPECT_EQ(Renderers(), 0u);
+
+  // The first name again: its own page, its own report, and no new test run.
+  const long runs = std::count(host.events.begin(), host.events.end(), nametest::kTestEvent);
+  ASSERT_NO_FATAL_FAILURE(TypeName("张", "明轩", panel));
+  const QImage before = Area(Render(*wnd), reportArea);  // the panel with the name typed
+  if (OnRealDisplay()) {
+    ASSERT_TRUE(WatchScreen(*wnd, [&](const QImage& screen) { return Area(screen, reportArea) == before; }));
+  }
+  VisibleButton(panel, "测试取名")->click();  // no pressed button drawn: the screen goes from the panel
+  if (OnRealDisplay()) {
+    const QColor paper(0xFE, 0xFB, 0xF0);
+    QImage other;
+    const bool reached = WatchScreen(*wnd, [&](const QImage& screen) {
+      const QImage now = Area(screen, reportArea);
+      if (now == firstReport) return true;
+      const bool sheet = !ShowsContent(now, now.rect(), 0) && now.pixelColor(0, 0) == paper;
+      if (sheet || now == before) return false;
+      other = now;
+      return true;
+    });
+    if (!other.isNull()) SaveToBuild(other, "x11_nametest_name_again_other_frame.png");
+    EXPECT_TRUE(other.isNull()) << "a frame that was neither the sheet nor the name's report";
+    EXPECT_TRUE(reached) << "the name's report never showed";
+  }
+  QWidget* page = ShownPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page, firstPage) << "the page the name opened first";
+  EXPECT_EQ(Pages().size(), std::size(names));
+  EXPECT_EQ(std::count(host.events.begin(), host.events.end(), nametest::kTestEvent), runs);
+  QWebEngineView* view = WebViewIn(page);
+  const NT_EXPLAIN_INFO expected = Explained("张", "明轩");
+  ASSERT_EQ(WaitForText(view->page(), ElementTextScript("zgslt")).toStdString(),
+            expected.vecFivePatternExp[4].sTitle);
+  EXPECT_EQ(Element(view, "xmname"), QStringLiteral("张明轩"));
+  EXPECT_EQ(Element(view, "zgslr").toStdString(), expected.vecFivePatternExp[4].sExplain);
+  EXPECT_EQ(Element(view, "xmpf").toStdString(), platform::html::Html::Fixed(expected.dNameScore, 1).str());
+  EXPECT_EQ(RunScript(view->page(), QStringLiteral("String(scrollY)")).toString().toStdString(),
+            firstPlace.toStdString())
+      << "where the family left it";
+  EXPECT_EQ(RunScript(view->page(), HelpShownScript()).toString().toStdString(), "open");
+  QTreeWidgetItem* marked = dynamic_cast<CNtPlugInWnd*>(page)->Tree()->currentItem();
+  ASSERT_NE(marked, nullptr);
+  EXPECT_EQ(marked->text(0), QStringLiteral("总评建议")) << "the index marks what shows";
+  EXPECT_EQ(ViewsHoldingADocument(), 1);
+  EXPECT_EQ(Renderers(), 1u);
+  SaveToBuild(AsOnScreen(*wnd), OnRealDisplay() ? "x11_nametest_name_again.png" : "nametest_name_again.png");
 }
 
 // A real but rare character the program's dictionary lacks (王龘): the page names it, rather than

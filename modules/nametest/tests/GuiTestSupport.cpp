@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 #include <QWebEnginePage>
@@ -86,17 +85,6 @@ PeopleInfo Person(const char* fullName, const GUID& key) {
   p.sPersonName = fullName;
   p.dGuid = key;
   return p;
-}
-
-QImage Render(QWidget& w) {
-  QImage img(w.size(), QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  w.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
-  return img;
-}
-
-bool OnRealDisplay() {
-  return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 QImage AsOnScreen(QWidget& w) {

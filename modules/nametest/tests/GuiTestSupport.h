@@ -12,6 +12,7 @@
 #include "core/db/SqliteDbAccess.h"
 #include "core/db/tests/DbTestSupport.h"
 #include "core/nameapi/AstroApiMgr.h"
+#include "dialogs/tests/ScreenWatch.h"
 #include "dialogs/tests/WindowTestApp.h"
 #include "interfaces/account/testing/StubPlayer.h"
 #include "interfaces/db/IDbAccessMgr.h"
@@ -62,10 +63,6 @@ public:
 // A person of the people list: "surname-given name" and its key.
 PeopleInfo Person(const char* fullName, const GUID& key);
 
-// The window with its children, as the screen would show it.
-QImage Render(QWidget& w);
-// True on a real X display (a test's own Xvfb with a window manager), false offscreen.
-bool OnRealDisplay();
 // A top-level window as the family sees it: on a real display the screen's pixels where its frame
 // stands (what the web pages' compositor and the window manager delivered), offscreen the window
 // drawn with its children.

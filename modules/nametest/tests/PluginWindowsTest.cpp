@@ -162,6 +162,14 @@ TEST_F(PageTest, SectionButtonsScrollTheReportAndOneStaysPressed) {
   page->Tree()->setCurrentItem(item);
   EXPECT_EQ(View().ScrolledTo().back(), "人格与地格");
   EXPECT_FALSE(bar->SectionButton(1)->isEnabled());
+
+  // A name tested again shows from the top of its report, and the marks go back to its first section.
+  const int tops = View().ScrollsToTop();
+  page->ShowName(Name("张", "四"));
+  EXPECT_EQ(View().ScrollsToTop(), tops + 1);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(bar->SectionButton(i)->isEnabled(), i != 0) << i;
+  EXPECT_EQ(page->Tree()->currentItem(), nullptr);
+  EXPECT_TRUE(page->Tree()->selectedItems().isEmpty());
 }
 
 TEST_F(PageTest, EscapeAndReturnCloseNothing) {

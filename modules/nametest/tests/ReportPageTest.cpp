@@ -3,6 +3,9 @@
 // report, and the page that says why there is no report.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "cmake/TestPaths.h"
 #include "modules/nametest/ReportPage.h"
 #include "platform/html/FakeHtmlView.h"
@@ -129,6 +132,91 @@ TEST_F(ReportPageTest, TheUnavailablePageSaysWhy) {
   page.ShowExplain(e, "张明轩");
   view.FinishLoading();
   EXPECT_EQ(view.Text("tgslt"), "8");
+}
+
+// A page file as it loads shows nothing but its paper (its body is hidden), so that no picture
+// of a report blank of the name and its numbers reaches the screen; the logic shows the body with
+// what it wrote, whichever page it asked for.
+TEST_F(ReportPageTest, APageShowsOnlyOnceWritten) {
+  for (const auto& [url, file] : {std::pair{ReportPage::kReportUrl, "/pages/report.html"},
+                                  std::pair{ReportPage::kUnavailableUrl, "/pages/unavailable.html"}}) {
+    FakeHtmlView bare;
+    ASSERT_TRUE(bare.AddPageFile(url, std::string(QTV_TEST_SOURCE_DIR) + file));
+    bare.Load(url);
+    ASSERT_TRUE(bare.FinishLoading());
+    EXPECT_EQ(bare.Style("page", "visibility"), "hidden") << url;
+  }
+  const NT_EXPLAIN_INFO e = Explanation();
+  const struct {
+    const char* what;
+    std::function<void()> ask;
+    const char* id;  // an element the logic wrote
+    std::string text;
+  } cases[] = {
+      {"blank", [&] { page.LoadBlank(); }, "xmpf", "75.0"},
+      {"unavailable", [&] { page.ShowUnavailable(Outcome::kNoService); }, "reason",
+       ReportPage::ReasonText(Outcome::kNoService)},
+      {"report", [&] { page.ShowExplain(e, "张明轩"); }, "xmname", "张明轩"},
+  };
+  for (const auto& c : cases) {
+    c.ask();
+    ASSERT_TRUE(view.FinishLoading()) << c.what;
+    EXPECT_EQ(view.Style("page", "visibility"), "") << c.what;
+    EXPECT_EQ(view.Text(c.id), c.text) << c.what;
+  }
+}
+
+// A report the view draws again (its document let go while the page was hidden) comes back as the
+// family left it: the view puts it back where it stood, so the logic does not send it to the top, and
+// the help boxes they opened open again. A result new to the document shows from the top, drawn in
+// place or drawn again; a new document opens no box.
+TEST_F(ReportPageTest, AReportDrawnAgainKeepsThePlaceAndTheOpenHelpBoxes) {
+  const auto drawAgain = [&] {
+    const std::string url = view.Url();
+    view.Load(url);  // as the view does on its own once shown again
+  };
+  const auto shownOrHidden = [&] {
+    std::vector<std::string> boxes;
+    for (const auto& call : view.Calls())
+      if (call.name == "ShowOrHide") boxes.push_back(call.args.at(0) + "/" + call.args.at(1));
+    return boxes;
+  };
+  const NT_EXPLAIN_INFO first = Explanation();
+  page.ShowExplain(first, "张明轩");
+  ASSERT_TRUE(view.FinishLoading());
+  for (int i = 0; i < 8; ++i) {  // each arrow names the box its click opens
+    const std::string arrow = "img" + std::to_string(i);
+    const auto box = view.Attribute(arrow, "value");
+    ASSERT_TRUE(box.has_value()) << arrow;
+    EXPECT_EQ(view.Attribute(arrow, "onclick"), "ShowOrHide('" + *box + "','" + arrow + "')");
+  }
+  const int tops = view.ScrollsToTop();
+  EXPECT_GE(tops, 1);
+  for (const char* arrow : {"img0", "img5", "img0"}) ASSERT_TRUE(view.Click(FakeHtmlView::Find::Id(arrow)));
+
+  drawAgain();
+  ASSERT_TRUE(view.FinishLoading());
+  EXPECT_EQ(view.Text("xmname"), "张明轩");
+  EXPECT_EQ(view.ScrollsToTop(), tops) << "the view puts it back where it stood";
+  EXPECT_EQ(shownOrHidden(), (std::vector<std::string>{"scsltitle/img5"})) << "img0's box was shut again";
+
+  // Tested again while the view holds no document: the new result, from the top; the box stays open,
+  // as with a report refilled in place.
+  drawAgain();
+  NT_EXPLAIN_INFO second = Explanation();
+  second.strNameComments = "另一个名字";
+  page.ShowExplain(second, "张明远");
+  ASSERT_TRUE(view.FinishLoading());
+  EXPECT_EQ(view.Text("xmname"), "张明远");
+  EXPECT_EQ(view.ScrollsToTop(), tops + 1);
+  EXPECT_EQ(shownOrHidden().size(), 2u);
+
+  page.ShowUnavailable(Outcome::kNoService);
+  ASSERT_TRUE(view.FinishLoading());
+  page.ShowExplain(second, "张明远");
+  ASSERT_TRUE(view.FinishLoading());
+  EXPECT_EQ(shownOrHidden().size(), 2u) << "a new document opens no box";
+  EXPECT_EQ(view.ScrollsToTop(), tops + 2);
 }
 
 TEST_F(ReportPageTest, EverySectionAndSubSectionCaptionIsAnIdOfThePage) {

@@ -96,6 +96,21 @@ TEST_F(ReportViewTest, SaveAndPrintFailuresAreToldToTheUser) {
   EXPECT_EQ(boxes.asked[1].text.rfind("打印失败", 0), 0u) << boxes.asked[1].text;
 }
 
+// The family saves the report and leaves the page before the report's text has come back for the
+// file: the page keeps its report until then, the file is written, and no failure is told.
+TEST_F(ReportViewTest, ASaveUnderWayWhenThePageIsLeftStillSaves) {
+  skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
+  bool done = false, ok = false;
+  page.Result()->SaveTo(dir.File("姓名报告"), [&](bool written) { done = true, ok = written; });
+  page.hide();
+  ASSERT_TRUE(Await(done));
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(boxes.asked.empty()) << boxes.asked.at(0).text;
+  const auto saved = platform::ReadFileText(dir.File("姓名报告.html"));
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_NE(saved->find("张明轩"), std::string::npos);
+}
+
 TEST_F(ReportViewTest, TheReportPrintsIntoAPdf) {
   bool done = false, ok = false;
   const std::string pdf = dir.File("report.pdf");

@@ -57,6 +57,7 @@ private:
   CZirIreButton* test_ = nullptr;
   CZirIreButton* icon_ = nullptr;
   std::string fullName_;
-  // The pages belong to the name-test plug-in; one per name tested in this run.
+  // The pages belong to the name-test plug-in; one per name tested in this run. A page not shown
+  // holds no web document (the plug-in's report lets it go), so a long run of names costs little.
   std::map<std::string, QPointer<QWidget>> pages_;
 };

@@ -1,4 +1,5 @@
-// Qt's own dialogs (the file and print dialogs, the standard buttons) speak the user's language.
+// Qt's own dialogs (the file and print dialogs, the standard buttons) speak the program's language,
+// whatever the desktop's locale.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -6,7 +7,7 @@
 #include "platform/gui/Translations.h"
 #include "platform/gui/tests/GuiTestApp.h"
 
-TEST(QtTranslations, AChineseDesktopGetsQtsTextsInChineseAndOthersKeepEnglish) {
+TEST(QtTranslations, QtsTextsAreChineseUnlessAskedForAnotherLocale) {
   GuiTestApp();
   struct Case {
     const char* context;
@@ -18,7 +19,7 @@ TEST(QtTranslations, AChineseDesktopGetsQtsTextsInChineseAndOthersKeepEnglish) {
       {"QPrintDialog", "Print to File (PDF)", "打印到文件(PDF)"},
       {"QPlatformTheme", "Cancel", "取消"},
   };
-  ASSERT_TRUE(platform::InstallQtTranslations(QLocale(QStringLiteral("zh_CN"))));
+  ASSERT_TRUE(platform::InstallQtTranslations());
   for (const Case& c : cases)
     EXPECT_EQ(QCoreApplication::translate(c.context, c.english), QString::fromUtf8(c.chinese)) << c.english;
 
