@@ -283,14 +283,21 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
         << page->width() << "x" << page->height() << " / " << dialog.geometry().x() << ","
         << dialog.geometry().y() << " " << dialog.width() << "x" << dialog.height();
     EXPECT_TRUE(page->screen()->availableGeometry().contains(page->frameGeometry()));
-    const QImage shot = Render(*page);
-    SaveToBuild(shot, QStringLiteral("register-page.png"));
+    // The page on the skin's paper. Looked at until it holds: on a busy display the dialog's first
+    // pictures may still be on their way when the view says it is shown.
     const QColor paper = page->SkinPiece(CBaseDialog::kCentre)->pixelColor(0, 0);
-    const QColor shown = shot.pixelColor(browser->geometry().bottomRight() - QPoint(4, 4));
-    EXPECT_LE(std::abs(shown.red() - paper.red()) + std::abs(shown.green() - paper.green()) +
-                  std::abs(shown.blue() - paper.blue()),
-              12)
+    QImage shot;
+    QColor shown;
+    const auto onPaper = [&] {
+      shot = Render(*page);
+      shown = shot.pixelColor(browser->geometry().bottomRight() - QPoint(4, 4));
+      return std::abs(shown.red() - paper.red()) + std::abs(shown.green() - paper.green()) +
+                 std::abs(shown.blue() - paper.blue()) <=
+             12;
+    };
+    EXPECT_TRUE(webtest::WaitUntil(onPaper, kWaitMs))
         << "the page on the skin's paper, not " << shown.name().toStdString();
+    SaveToBuild(shot, QStringLiteral("register-page.png"));
 
     // Fills the form (the e-mail field told of its change, as typing tells it), marks the page as
     // the one sent and presses Return in its password field. The tab keeps what stood above the
