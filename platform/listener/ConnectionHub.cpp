@@ -994,8 +994,6 @@ ConnectionHub::Step ConnectionHub::Acknowledged(Connection* conn, uint32_t woken
   budget_.Release(conn->fd);
   conn->booked = false;
   conn->closeNotified = false;
-  conn->answer.clear();
-  conn->answer.shrink_to_fit();
   conn->phase = Phase::Head;
   if (conn->closeAfterAnswer) return Step::Closed;
   // Kept alive: its next request is read now, and until its head is whole it holds a place as an
