@@ -7,6 +7,9 @@ const char kBridgeScript[] = R"JS(
   'use strict';
   if (location.protocol !== 'qrc:' || window.qtvBridgeStarted) return;
   window.qtvBridgeStarted = true;
+  // The view puts a document it let go back where it stood (and page logic places its own): the
+  // engine's own restoring, from a place it saved at some moment before, would come after and win.
+  history.scrollRestoration = 'manual';
   var host = null;
   var bound = {click: {ids: {}, classes: {}}, menu: {ids: {}, classes: {}}};
 

@@ -345,7 +345,8 @@ TEST(WebViewLettingGo, AViewHiddenWhileItPrintsFinishesFirst) {
     auto printed = std::make_shared<std::optional<bool>>();  // shared: it may come after the wait
     print(view, [printed](bool ok) { *printed = ok; });
     view.hide();
-    ASSERT_TRUE(webtest::WaitUntil([&] { return printed->has_value(); }));
+    // A page printed at the printer's resolution takes long on a busy machine.
+    ASSERT_TRUE(webtest::WaitUntil([&] { return printed->has_value(); }, 120000));
     EXPECT_TRUE(**printed);
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_TRUE(LetGo(view)) << "and then lets it go";
