@@ -27,7 +27,12 @@ size_t ProcessResident() {
 HeapTrim::HeapTrim(Resident resident, std::function<void()> trim)
     : resident_(resident ? std::move(resident) : Resident(ProcessResident)),
       trim_(trim ? std::move(trim) : [] { malloc_trim(0); }),
-      floor_(resident_()) {}
+      floor_(resident_()) {
+  if (trim) return;
+  // Setting either also stops the allocator moving both.
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(kArenaBlockBytes));
+  mallopt(M_TRIM_THRESHOLD, static_cast<int>(kArenaKeepBytes));
+}
 
 bool HeapTrim::AfterRequest() {
   const size_t now = resident_();
