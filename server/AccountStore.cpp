@@ -14,6 +14,14 @@ namespace server {
 
 namespace {
 
+// A session's stamp moves on once it has aged a sixtieth of the idle time (a minute of an hour), not
+// at every request: each would be a write to disk under the store's one lock, and a client syncing
+// its lists as fast as it can would hold every other request up behind them.
+constexpr int64_t kStampSteps = 60;
+// The file is read through a mapping of up to this size: a 900 KB people list is otherwise a few
+// hundred reads of a page each under the lock, which bounded what clients syncing could take.
+constexpr int64_t kMappedBytes = 256 << 20;
+
 int64_t Now() {
   return static_cast<int64_t>(std::time(nullptr));
 }
@@ -50,6 +58,7 @@ AccountStore::AccountStore(const std::string& path, int iterations) : iterations
   db_.Open(path);
   if (path != ":memory:") ::chmod(path.c_str(), 0600);  // password hashes: the owner only
   db_.SetBusyTimeout(5000);
+  db_.Exec("PRAGMA mmap_size=" + std::to_string(kMappedBytes));
   db_.Exec(
       "CREATE TABLE IF NOT EXISTS users(id INTEGER PRIMARY KEY, name TEXT UNIQUE NOT NULL, email TEXT,"
       " salt BLOB NOT NULL, hash BLOB NOT NULL, iterations INTEGER NOT NULL, created INTEGER, name_key TEXT);"
@@ -164,9 +173,18 @@ std::optional<int64_t> AccountStore::Lookup(const char* sql, const std::string& 
 
 std::optional<int64_t> AccountStore::SessionUser(const std::string& sid) {
   if (sid.empty()) return std::nullopt;
+  const int64_t idle = idleSeconds_;
   std::lock_guard lock(mutex_);
-  auto uid = Lookup("SELECT uid, stamp FROM sessions WHERE sid=?", sid, idleSeconds_);
-  if (uid) db_.Exec("UPDATE sessions SET stamp=? WHERE sid=?", {static_cast<long long>(Now()), sid});
+  int64_t uid = 0, age = 0;
+  {
+    auto row = db_.Query("SELECT uid, stamp FROM sessions WHERE sid=?", {sid});
+    if (!row.Step()) return std::nullopt;
+    uid = row.GetInt64(0);
+    age = Now() - row.GetInt64(1);
+  }
+  if (age > idle) return std::nullopt;
+  if (age >= idle / kStampSteps)
+    db_.Exec("UPDATE sessions SET stamp=? WHERE sid=?", {static_cast<long long>(Now()), sid});
   return uid;
 }
 

@@ -35,7 +35,7 @@ public:
   std::optional<int64_t> CheckPassword(const std::string& name, const std::string& proof);
   std::optional<std::string> UserName(int64_t uid);
 
-  // Sessions serve every origin; an idle hour ends one.
+  // Sessions serve every origin; an idle hour ends one (its stamp moves on a minute at a time).
   std::string NewSession(int64_t uid);
   std::optional<int64_t> SessionUser(const std::string& sid);
   void EndSession(const std::string& sid);
