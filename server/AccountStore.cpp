@@ -22,10 +22,6 @@ constexpr int64_t kStampSteps = 60;
 // hundred reads of a page each under the lock, which bounded what clients syncing could take.
 constexpr int64_t kMappedBytes = 256 << 20;
 
-int64_t Now() {
-  return static_cast<int64_t>(std::time(nullptr));
-}
-
 std::vector<unsigned char> Pbkdf2(const std::string& proof, const std::vector<unsigned char>& salt,
                                   int iterations) {
   std::vector<unsigned char> out(32);
@@ -54,7 +50,8 @@ std::string RandomHex(size_t bytes) {
   return out;
 }
 
-AccountStore::AccountStore(const std::string& path, int iterations) : iterations_(iterations) {
+AccountStore::AccountStore(const std::string& path, int iterations)
+    : clock_([] { return static_cast<int64_t>(std::time(nullptr)); }), iterations_(iterations) {
   db_.Open(path);
   if (path != ":memory:") ::chmod(path.c_str(), 0600);  // password hashes: the owner only
   db_.SetBusyTimeout(5000);

@@ -6,9 +6,11 @@
 // serialised by one lock: the HTTPS listener runs handlers on several threads.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/sqlite/SqliteDb.h"
@@ -62,6 +64,9 @@ public:
 
   // Seconds an idle session lives (tests shorten it).
   void SetSessionIdleSeconds(int64_t seconds) { idleSeconds_ = seconds; }
+  // Seconds since the epoch; tests pass their own, before any other call.
+  using Clock = std::function<int64_t()>;
+  void SetClock(Clock clock) { clock_ = std::move(clock); }
 
 private:
   void AddNameKeys();
@@ -71,7 +76,9 @@ private:
   // The key's user when it is young enough; the key is gone afterwards either way.
   std::optional<int64_t> Take(const char* selectSql, const char* deleteSql, const std::string& key,
                               int64_t maxAgeSeconds);
+  int64_t Now() const { return clock_(); }
   std::mutex mutex_;
+  Clock clock_;
   platform::SqliteDb db_;
   int iterations_;
   std::atomic<int64_t> idleSeconds_{3600};
