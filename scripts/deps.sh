@@ -20,8 +20,9 @@ PACKAGES=(
   libgl-dev xvfb xauth
   # Qt's own texts (file, print and message dialogs, the web engine's menus and dialogs) in the
   # program's language, Chinese whatever the locale; the web engine's texts inside a page (a form
-  # field's check) come with its locale packs, which qt6-webengine-dev brings (libqt6webengine6-data)
-  qt6-translations-l10n
+  # field's check) come with its locale packs, which qt6-webengine-dev brings (libqt6webengine6-data);
+  # the names of file kinds in the file dialog ("HTML 文档") come from the mime database's own
+  qt6-translations-l10n shared-mime-info
   # the GUI tests' own X display: a window manager, xprop to see it ready and xwininfo to read where
   # windows are, and xdotool for keys and clicks that come through the X server
   openbox x11-utils xdotool

@@ -88,11 +88,13 @@ void ReportPage::LoadBlank() {
   Request(kReportUrl);
 }
 
-void ReportPage::ShowExplain(const NT_EXPLAIN_INFO& explain, const std::string& name) {
+void ReportPage::ShowExplain(const NT_EXPLAIN_INFO& explain, const std::string& name,
+                             const std::string& section) {
   want_ = Want::kReport;
   explain_ = &explain;
   name_ = name;
   newResult_ = true;
+  openAt_ = section;
   if (url_ == kReportUrl && view_.IsLoaded()) {
     Fill();
     return;
@@ -151,7 +153,11 @@ void ReportPage::Fill() {
   view_.SetInnerHtml(kCommentId, Html::TextWithBreaks(e.strNameComments));
   view_.SetInnerHtml(kPeachId, PeachLine(e.iThScore));
   // The same result drawn again leaves the view to put the report back where the family had it.
-  if (std::exchange(newResult_, false)) view_.ScrollToTop();
+  if (!std::exchange(newResult_, false)) return;
+  if (openAt_.empty())
+    view_.ScrollToTop();
+  else
+    view_.ScrollIntoView(openAt_);
 }
 
 }  // namespace nametest

@@ -3,9 +3,9 @@
 // says why there is no report. Every text of the explanation is data and goes in escaped; markup
 // comes from the page files and this file only. A report already on show is refilled in place (every
 // filled element emptied first), so a re-test needs no new load. A page just loaded shows nothing but
-// its paper until it has been written. A new result shows from the report's top; a report the view
-// drew again (its document let go while hidden) comes back with the help boxes the family opened, at
-// the place the view kept.
+// its paper until it has been written. A new result shows from the report's top or from the section
+// its caller names; a report the view drew again (its document let go while hidden) comes back with
+// the help boxes the family opened, at the place the view kept.
 #include <map>
 #include <string>
 #include <vector>
@@ -28,8 +28,8 @@ public:
   // The report with the page's own preset texts (a page that has tested nothing yet).
   void LoadBlank();
   // Shows the report of an explanation the caller keeps alive while it is shown, headed by the
-  // name it is about.
-  void ShowExplain(const NT_EXPLAIN_INFO& explain, const std::string& name);
+  // name it is about, from `section` (a section caption; the report's top when empty).
+  void ShowExplain(const NT_EXPLAIN_INFO& explain, const std::string& name, const std::string& section = {});
   // Shows why there is no report; `character` is the one the dictionary lacks (kUnknownCharacter).
   void ShowUnavailable(Outcome why, const std::string& character = {});
   // Brings a section or sub-section to the top; nothing when the page has no such element.
@@ -52,7 +52,8 @@ private:
   platform::html::HtmlView& view_;
   Want want_ = Want::kBlank;
   std::string url_;         // the document asked for last
-  bool newResult_ = false;  // the result was not written yet: it shows from the top
+  bool newResult_ = false;  // the result was not written yet: it shows from its opening section
+  std::string openAt_;      // that section; the top when empty
   // The help boxes open in the document asked for last, each with its arrow: the page's script
   // opens and shuts them, and tells us through the arrows' clicks.
   std::map<std::string, std::string> openHelp_;

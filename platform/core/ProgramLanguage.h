@@ -2,8 +2,8 @@
 // The program's language: Chinese, whatever the desktop's locale says (a fresh machine, and many a
 // family's, runs under C.UTF-8 or an English one). Every text of the program is Chinese, so the texts
 // Qt and the web engine put around them (file and print dialogs, standard buttons, a page's form
-// checks, menus and dialogs) are taken in this language as well: InstallQtTranslations and
-// PrepareWebEngine read it here.
+// checks, menus and dialogs), and the dates, numbers and names of file kinds Qt writes, are taken in
+// this language as well: InstallQtTranslations and PrepareWebEngine read it here.
 
 namespace platform {
 

@@ -9,6 +9,9 @@
 namespace platform {
 
 bool InstallQtTranslations(const QLocale& locale) {
+  // Qt's widgets and QMimeType::comment go by the default locale; the desktop's (QLocale::system())
+  // stays what it is, and Qt's file list reads that one for sizes and dates (FileDialogs.h).
+  QLocale::setDefault(locale);
   // The translators of the process, owned by the application.
   static std::vector<QPointer<QTranslator>> installed;
   for (const QPointer<QTranslator>& translator : installed) {

@@ -82,9 +82,9 @@ void CNtPlugInWnd::ShowName(const PEP_NAME& name) {
   name_ = name;
   outcome_ = nametest::RunNameTest(nametest::GetAstroContext(), name_, plate_, explain_, unknown_);
   if (plateView_) plateView_->SetPlateInfo(&plate_);
-  // A new result shows from its top, whether the page is shown or not: the marks of the section
-  // last gone to go with it.
-  if (toolBar_) toolBar_->MarkSection(0);
+  // The section buttons keep the one pressed last, and a new result opens at that section (at its
+  // top for the first), whether the page is shown or not; the tree's choice was in the old result.
+  const int marked = toolBar_ ? toolBar_->MarkedSection() : 0;
   if (tree_) {
     tree_->setCurrentItem(nullptr);
     tree_->clearSelection();
@@ -93,7 +93,8 @@ void CNtPlugInWnd::ShowName(const PEP_NAME& name) {
   result_->SetTestedName(name_.sFamilyName + name_.sSecondName);
   if (nametest::ReportPage* report = result_->Report()) {
     if (outcome_ == nametest::Outcome::kReport)
-      report->ShowExplain(explain_, name_.sFamilyName + name_.sSecondName);
+      report->ShowExplain(explain_, name_.sFamilyName + name_.sSecondName,
+                          marked > 0 ? nametest::ReportPage::SectionCaptions()[marked] : std::string());
     else
       report->ShowUnavailable(outcome_, unknown_);
   }

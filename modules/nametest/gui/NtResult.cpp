@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -10,6 +9,7 @@
 
 #include "modules/nametest/SavedReport.h"
 #include "platform/core/FileText.h"
+#include "platform/gui/FileDialogs.h"
 #include "platform/html/WebHtmlView.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/MenuEx.h"
@@ -104,8 +104,8 @@ void CNtResult::OnSaveAs() {
       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(),
       QDir::homePath().toStdString(), testedName_);
   const QString chosen =
-      QFileDialog::getSaveFileName(nullptr, QStringLiteral("保存"), QString::fromStdString(proposed),
-                                   QStringLiteral("HTML(*.html *.htm)"));
+      platform::GetSaveFileName(nullptr, QStringLiteral("保存"), QString::fromStdString(proposed),
+                                QStringLiteral("HTML(*.html *.htm)"));
   if (!chosen.isEmpty()) SaveTo(chosen.toStdString());
 }
 

@@ -156,6 +156,7 @@ void CNtToolBar::OnSectionButton(int index) {
 }
 
 void CNtToolBar::MarkSection(int index) {
+  marked_ = index;
   for (int i = 0; i < 5; ++i)
     if (sections_[i]) sections_[i]->setEnabled(i != index);
 }

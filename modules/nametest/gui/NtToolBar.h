@@ -38,6 +38,8 @@ public:
   void ShowRetestButton();
   // Marks the section the report shows (its button disabled), as its button does when pressed.
   void MarkSection(int index);
+  // The section marked: the one whose button was pressed last (the first until one is).
+  int MarkedSection() const { return marked_; }
 
   CZirIreCheckButton* IndexBox() const { return index_; }
   CZirIreCheckButton* PlateBox() const { return plate_; }
@@ -65,4 +67,5 @@ private:
   CZirIreButton* sections_[5] = {};
   CZirIreButton* retest_ = nullptr;
   bool showRetest_ = false;
+  int marked_ = 0;
 };

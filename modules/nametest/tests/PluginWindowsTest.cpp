@@ -163,13 +163,40 @@ TEST_F(PageTest, SectionButtonsScrollTheReportAndOneStaysPressed) {
   EXPECT_EQ(View().ScrolledTo().back(), "人格与地格");
   EXPECT_FALSE(bar->SectionButton(1)->isEnabled());
 
-  // A name tested again shows from the top of its report, and the marks go back to its first section.
+  // A name tested again keeps the button pressed last and opens its report at that section; the
+  // tree's choice was in the old report.
+  const auto marked = [&] {
+    std::vector<int> disabled;
+    for (int i = 0; i < 5; ++i)
+      if (!bar->SectionButton(i)->isEnabled()) disabled.push_back(i);
+    return disabled;
+  };
   const int tops = View().ScrollsToTop();
+  const size_t scrolls = View().ScrolledTo().size();
   page->ShowName(Name("张", "四"));
-  EXPECT_EQ(View().ScrollsToTop(), tops + 1);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(bar->SectionButton(i)->isEnabled(), i != 0) << i;
+  EXPECT_EQ(marked(), std::vector<int>{1});
+  ASSERT_EQ(View().ScrolledTo().size(), scrolls + 1);
+  EXPECT_EQ(View().ScrolledTo().back(), "三才数理");
+  EXPECT_EQ(View().ScrollsToTop(), tops);
   EXPECT_EQ(page->Tree()->currentItem(), nullptr);
   EXPECT_TRUE(page->Tree()->selectedItems().isEmpty());
+
+  // The same when the report was not on show (no service, then the service back), and
+  // with the first section pressed again: from the report's top.
+  host.api = nullptr;
+  page->ShowName(Name("张", "五"));
+  pages.FinishLoading();
+  EXPECT_EQ(marked(), std::vector<int>{1}) << "the page saying why keeps the mark";
+  host.api = &host.realApi;
+  Click(bar->SectionButton(4));
+  page->ShowName(Name("张", "六"));
+  pages.FinishLoading();
+  EXPECT_EQ(marked(), std::vector<int>{4});
+  EXPECT_EQ(View().ScrolledTo().back(), "总评建议");
+  Click(bar->SectionButton(0));
+  page->ShowName(Name("张", "七"));
+  EXPECT_EQ(marked(), std::vector<int>{0});
+  EXPECT_EQ(View().ScrollsToTop(), tops + 1);
 }
 
 TEST_F(PageTest, EscapeAndReturnCloseNothing) {

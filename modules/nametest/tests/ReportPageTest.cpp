@@ -219,6 +219,24 @@ TEST_F(ReportPageTest, AReportDrawnAgainKeepsThePlaceAndTheOpenHelpBoxes) {
   EXPECT_EQ(view.ScrollsToTop(), tops + 2);
 }
 
+// A new result may open at a section (the one the page's tool bar marks), loaded first or refilled in
+// place; drawn again, it stands where the view kept it.
+TEST_F(ReportPageTest, ANewResultOpensAtTheSectionNamed) {
+  const NT_EXPLAIN_INFO e = Explanation();
+  page.ShowExplain(e, "张明轩", "三才数理");
+  EXPECT_TRUE(view.ScrolledTo().empty()) << "nothing to scroll before the document";
+  ASSERT_TRUE(view.FinishLoading());
+  EXPECT_EQ(view.ScrolledTo(), (std::vector<std::string>{"三才数理"}));
+  page.ShowExplain(e, "张明远", "总评建议");
+  EXPECT_EQ(view.Text("xmname"), "张明远");
+  EXPECT_EQ(view.ScrolledTo(), (std::vector<std::string>{"三才数理", "总评建议"}));
+  EXPECT_EQ(view.ScrollsToTop(), 0);
+  view.Load(view.Url());
+  ASSERT_TRUE(view.FinishLoading());
+  EXPECT_EQ(view.ScrolledTo().size(), 2u);
+  EXPECT_EQ(view.ScrollsToTop(), 0);
+}
+
 TEST_F(ReportPageTest, EverySectionAndSubSectionCaptionIsAnIdOfThePage) {
   page.LoadBlank();
   view.FinishLoading();

@@ -20,6 +20,7 @@
 #include "modules/nametest/tests/GuiTestSupport.h"
 #include "platform/core/FileText.h"
 #include "platform/gui/Translations.h"
+#include "platform/gui/testing/FileDialogRows.h"
 #include "skinctl/ExMessageBox.h"
 
 namespace {
@@ -193,7 +194,22 @@ protected:
 };
 
 TEST_F(ReportDialogs, TheSaveDialogOpensInTheHomeFolderWithTheTestedNameInChinese) {
+  // A report saved before, listed as the program's locale writes its date and kind.
+  const QString earlier = QStringLiteral("李四 姓名测试.html");
+  ASSERT_TRUE(platform::WriteFileAtomically(freshHome.File(earlier.toStdString()), "<html></html>"));
+  const QFileInfo earlierFile(QString::fromStdString(freshHome.File(earlier.toStdString())));
   OnDialogOf<QFileDialog>(CNtResult::kSave, [&](QFileDialog& dialog) {
+    QStringList row;
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return (row = platform::testing::FileListRow(dialog, earlier)).size() >= 4; }));
+    if (row.size() >= 4) {
+      EXPECT_EQ(row[3],
+                QLocale(QStringLiteral("zh_CN")).toString(earlierFile.lastModified(), QLocale::ShortFormat))
+          << "date";
+      if (platform::testing::MimeDatabaseNamesInChinese("text/html")) {
+        EXPECT_EQ(row[2].toStdString(), "HTML 文档");
+      }
+    }
     Picture(dialog, "nametest_save_dialog.png");
     EXPECT_EQ(dialog.directory().absolutePath().toStdString(), freshHome.Path())
         << "no documents folder: the home folder, never the program's";
