@@ -17,11 +17,13 @@
 
 #include "modules/nametest/gui/NtPlugInWnd.h"
 #include "modules/nametest/gui/NtResult.h"
+#include "modules/nametest/gui/NtToolBar.h"
 #include "modules/nametest/tests/GuiTestSupport.h"
 #include "platform/core/FileText.h"
 #include "platform/gui/Translations.h"
 #include "platform/gui/testing/FileDialogRows.h"
 #include "skinctl/ExMessageBox.h"
+#include "skinctl/SkinButton.h"
 
 namespace {
 
@@ -76,6 +78,21 @@ TEST_F(ReportViewTest, TheSavedReportOpensInABrowserWithTheSameText) {
   const QString reopened = RunScript(&browser, kBodyText).toString();
   EXPECT_FALSE(shown.isEmpty());
   EXPECT_EQ(reopened, shown);
+}
+
+// A name tested again in the page opens its report at the section whose button was pressed last.
+TEST_F(ReportViewTest, ANameTestedAgainOpensAtTheSectionMarked) {
+  QTest::mouseClick(page.ToolBar()->SectionButton(1), Qt::LeftButton);
+  PEP_NAME name;
+  name.sFamilyName = "张";
+  name.sSecondName = "明远";
+  page.ShowName(name);
+  EXPECT_FALSE(page.ToolBar()->SectionButton(1)->isEnabled());
+  const QString atTop = WaitForText(
+      view->page(),
+      QStringLiteral("Math.abs(document.getElementById('三才数理').getBoundingClientRect().top) < 1 &&"
+                     " document.getElementById('xmname').textContent == '张明远' ? 'yes' : ''"));
+  EXPECT_EQ(atTop, QStringLiteral("yes")) << "张明远's report, 三才数理 at its top";
 }
 
 TEST_F(ReportViewTest, SaveAndPrintFailuresAreToldToTheUser) {
