@@ -189,6 +189,34 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   // whatever that surname's reading: 危险 for 危, which the surname list lacks.
   for (const auto& [word, refused] : reviewed)
     if (refused.syllables.size() == 2) add(word, kAfterSurname, out.writtenWords, reading(word));
+  // The same refusals by the sound a surname's last character and the first given character make,
+  // for a surname the list lacks, which the rows below do not reach: the name test and the engine
+  // hear such a surname by its reading (傅燮 as 腹泻 like 付燮). Of the words one sound is heard as,
+  // the one that tells most, then the better known, as for a listed surname.
+  std::map<std::string, BannedWords::WholeNameSound> afterSurname;
+  const auto keepSound = [&](const std::string& sound, bool toned, const std::string& word) {
+    const RefusedSound& refused = reviewed.at(word);
+    BannedWords::WholeNameSound row{sound, refused.heardAs, refused.reason, toned,
+                                    NameTestKind(refused.heard)};
+    const auto [kept, added] = afterSurname.emplace(sound, row);
+    const int rank = namerules::TellingWeight(row.kind),
+              keptRank = namerules::TellingWeight(kept->second.kind);
+    if (!added && (rank > keptRank || (rank == keptRank && known(row.word) > known(kept->second.word))))
+      kept->second = row;
+  };
+  for (const auto* sounds : {&illSounds, &headSounds})
+    for (const auto& [sound, word] : *sounds) keepSound(sound.first + " " + sound.second, false, word);
+  // A light syllable is heard in any tone, the neutral one too (衣裳's 裳 shang).
+  const auto tonesOf = [](int tone) {
+    return tone == kAnyTone ? std::vector<int>{1, 2, 3, 4, 5} : std::vector<int>{tone};
+  };
+  for (const auto* sounds : {&tonedSounds, &tonedHeads})
+    for (const TonedPair& p : *sounds)
+      for (int a : tonesOf(p.firstTone))
+        for (int b : tonesOf(p.secondTone))
+          keepSound(p.first + std::to_string(a) + " " + p.second + std::to_string(b), true, p.word);
+  for (auto& [sound, row] : afterSurname) out.surnameSounds.push_back(std::move(row));
+
   std::set<std::string> lastChars;
   const auto surnames = TsvTable::Load(dir + "/surnames.tsv");
   for (size_t r = 0; r < surnames.Size(); ++r) {
@@ -246,9 +274,10 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
 void WriteWholeNameSounds(platform::SqliteDb& db, const BannedWords& banned, Summary& summary) {
   std::vector<std::vector<platform::SqlParam>> rows;
   std::set<std::string> seen;
-  for (const auto& w : banned.wholeNameSounds)
-    if (seen.insert(w.sound).second)
-      rows.push_back({w.sound, w.tones ? 1 : 0, w.word, w.reason, static_cast<int>(w.kind)});
+  for (const auto* sounds : {&banned.wholeNameSounds, &banned.surnameSounds})
+    for (const auto& w : *sounds)
+      if (seen.insert(w.sound).second)
+        rows.push_back({w.sound, w.tones ? 1 : 0, w.word, w.reason, static_cast<int>(w.kind)});
   CreateAndInsert(
       db, "DEROGATORYSOUND",
       "sSound TEXT PRIMARY KEY, iTones INTEGER NOT NULL, sWord TEXT NOT NULL, sReason TEXT NOT NULL, "
