@@ -18,11 +18,6 @@ constexpr long kKnownWordWeight = 100;
 
 using SyllablePair = std::pair<std::string, std::string>;
 
-// Which of two readings a name holding a banned word is told as, as the name test chooses.
-int Rank(Heard heard) {
-  return namerules::TellingWeight(NameTestKind(heard));
-}
-
 // How well known a word is: the lexicon's weight (a word it lacks weighs nothing).
 long KnownWeight(const Lexicon& lexicon, const std::string& word) {
   const auto it = lexicon.TwoCharWords().find(word);
@@ -66,17 +61,22 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     const auto r = reviewed.find(word);
     return r == reviewed.end() ? HeardAs{word, Heard::kNone} : HeardAs{r->second.heardAs, r->second.heard};
   };
-  // Of two words a name reads as that tell alike, it is told the better known (殷晶 as 阴茎, not the
-  // 阴精 of old medicine).
-  const auto known = [&](const std::string& w) { return KnownWeight(lexicon, w); };
+  // Which of two words a name reads as it is told, as the name test chooses: the one that tells more,
+  // and of two that tell alike the better known (殷晶 as 阴茎, not the 阴精 of old medicine).
+  const auto tellsMore = [&](HeardKind kind, const std::string& word, HeardKind keptKind,
+                             const std::string& keptWord) {
+    const int rank = namerules::TellingWeight(kind), keptRank = namerules::TellingWeight(keptKind);
+    return rank > keptRank ||
+           (rank == keptRank && KnownWeight(lexicon, word) > KnownWeight(lexicon, keptWord));
+  };
   const auto hear = [&](const std::string& word, const HeardAs& heard) {
     if (reviewed.count(word)) {
       out.heardAs[word] = reading(word);
       return;
     }
     const auto [kept, added] = out.heardAs.emplace(word, heard);
-    const int rank = Rank(heard.heard), keptRank = Rank(kept->second.heard);
-    if (!added && (rank > keptRank || (rank == keptRank && known(heard.word) > known(kept->second.word))))
+    if (!added &&
+        tellsMore(NameTestKind(heard.heard), heard.word, NameTestKind(kept->second.heard), kept->second.word))
       kept->second = heard;
   };
   std::unordered_map<std::string, const DictRow*> byChar;
@@ -199,10 +199,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     BannedWords::WholeNameSound row{sound, refused.heardAs, refused.reason, toned,
                                     NameTestKind(refused.heard)};
     const auto [kept, added] = afterSurname.emplace(sound, row);
-    const int rank = namerules::TellingWeight(row.kind),
-              keptRank = namerules::TellingWeight(kept->second.kind);
-    if (!added && (rank > keptRank || (rank == keptRank && known(row.word) > known(kept->second.word))))
-      kept->second = row;
+    if (!added && tellsMore(row.kind, row.word, kept->second.kind, kept->second.word)) kept->second = row;
   };
   for (const auto* sounds : {&illSounds, &headSounds})
     for (const auto& [sound, word] : *sounds) keepSound(sound.first + " " + sound.second, false, word);
