@@ -50,6 +50,40 @@ std::optional<Refusal> SoundRefusal(BannedWordLookup& words, const std::string* 
   return best;
 }
 
+// Whether the tables list the words after `last` as a surname's last character: they ban every
+// surname of their list said twice (陈陈, place 4), and no other character so.
+bool ListedAsSurname(BannedWordLookup& words, const std::string& last) {
+  return words.Word(last + last, kWithSurname).refused;
+}
+
+// A surname the list lacks, heard by its reading as the list hears a surname of that reading: said
+// twice by a given character heard in it (傅馥 like 付馥, anywhere in the given name), and right after
+// it by the sound it makes with the first given character (富燮 as 腹泻 like 付燮). The dictionary
+// gives a character its usual reading first (a listed surname's: the family's own).
+std::optional<Refusal> HeardByReading(BannedWordLookup& words, const std::string& last, const std::string& ch,
+                                      size_t position) {
+  const auto* surname = words.ReadingsOf(last);
+  const auto* given = words.ReadingsOf(ch);
+  if (!surname || !given) return std::nullopt;
+  std::vector<CharReading> heard = given->heard;
+  if (heard.empty()) heard.push_back(given->first);
+  const CharReading& s = surname->first;
+  const std::string written = last + ch;
+  std::optional<Refusal> best;
+  for (const CharReading& r : heard)
+    if (r.syllable == s.syllable && r.tone == s.tone) best = Refusal{written, {}, HeardKind::kNone, false};
+  if (position > 0) return best;
+  // A sound refused whatever the tones and one refused with them are asked apart, so the name is told
+  // the word that tells most (曲崇 as 蛆虫 rather than 驱虫), as after a listed surname.
+  for (const CharReading& r : heard) {
+    const std::string toneless = s.syllable + " " + r.syllable;
+    const std::string toned = s.syllable + s.tone + " " + r.syllable + r.tone;
+    for (const std::string& sound : {toneless, toned})
+      if (Settles(best, Refused(words.Sound(sound, sound), written))) return best;
+  }
+  return best;
+}
+
 }  // namespace
 
 int TellingWeight(HeardKind kind) {
@@ -71,7 +105,9 @@ int TellingWeight(HeardKind kind) {
 std::optional<Refusal> SurnamePairRefusal(BannedWordLookup& words, const std::string& last,
                                           const std::string& ch, size_t position) {
   const int places = position == 0 ? kAfterSurname | kWithSurname : kWithSurname;
-  auto refusal = Refused(words.Word(last + ch, places), last + ch);
+  std::optional<Refusal> refusal;
+  if (!Settles(refusal, Refused(words.Word(last + ch, places), last + ch)) && !ListedAsSurname(words, last))
+    Settles(refusal, HeardByReading(words, last, ch, position));
   // Not said together, the two are heard only as the surname said twice.
   if (refusal && position > 0) {
     refusal->word.clear();

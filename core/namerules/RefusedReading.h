@@ -11,7 +11,10 @@
 //   - the surname's last character and a later given character are banned together (place 4): the
 //     surname said twice (陈湛宸), which is heard as no word, since the two are not said together
 //     (邢知行 is no 行刑).
-// The surname counts by its last character only (欧阳 by 阳), as a name is heard.
+// The surname counts by its last character only (欧阳 by 阳), as a name is heard. The tables list the
+// words after every surname of their list; a surname they lack is heard by its reading in the last
+// two places (the two-character sounds of DEROGATORYSOUND, and a given character of the surname's
+// own syllable and tone said twice), so 富燮 is refused as 腹泻 as 付燮 is.
 #include <optional>
 #include <string>
 #include <vector>

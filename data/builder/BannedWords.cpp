@@ -18,11 +18,6 @@ constexpr long kKnownWordWeight = 100;
 
 using SyllablePair = std::pair<std::string, std::string>;
 
-// Which of two readings a name holding a banned word is told as, as the name test chooses.
-int Rank(Heard heard) {
-  return namerules::TellingWeight(NameTestKind(heard));
-}
-
 // How well known a word is: the lexicon's weight (a word it lacks weighs nothing).
 long KnownWeight(const Lexicon& lexicon, const std::string& word) {
   const auto it = lexicon.TwoCharWords().find(word);
@@ -66,17 +61,22 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     const auto r = reviewed.find(word);
     return r == reviewed.end() ? HeardAs{word, Heard::kNone} : HeardAs{r->second.heardAs, r->second.heard};
   };
-  // Of two words a name reads as that tell alike, it is told the better known (殷晶 as 阴茎, not the
-  // 阴精 of old medicine).
-  const auto known = [&](const std::string& w) { return KnownWeight(lexicon, w); };
+  // Which of two words a name reads as it is told, as the name test chooses: the one that tells more,
+  // and of two that tell alike the better known (殷晶 as 阴茎, not the 阴精 of old medicine).
+  const auto tellsMore = [&](HeardKind kind, const std::string& word, HeardKind keptKind,
+                             const std::string& keptWord) {
+    const int rank = namerules::TellingWeight(kind), keptRank = namerules::TellingWeight(keptKind);
+    return rank > keptRank ||
+           (rank == keptRank && KnownWeight(lexicon, word) > KnownWeight(lexicon, keptWord));
+  };
   const auto hear = [&](const std::string& word, const HeardAs& heard) {
     if (reviewed.count(word)) {
       out.heardAs[word] = reading(word);
       return;
     }
     const auto [kept, added] = out.heardAs.emplace(word, heard);
-    const int rank = Rank(heard.heard), keptRank = Rank(kept->second.heard);
-    if (!added && (rank > keptRank || (rank == keptRank && known(heard.word) > known(kept->second.word))))
+    if (!added &&
+        tellsMore(NameTestKind(heard.heard), heard.word, NameTestKind(kept->second.heard), kept->second.word))
       kept->second = heard;
   };
   std::unordered_map<std::string, const DictRow*> byChar;
@@ -189,6 +189,31 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   // whatever that surname's reading: 危险 for 危, which the surname list lacks.
   for (const auto& [word, refused] : reviewed)
     if (refused.syllables.size() == 2) add(word, kAfterSurname, out.writtenWords, reading(word));
+  // The same refusals by the sound a surname's last character and the first given character make,
+  // for a surname the list lacks, which the rows below do not reach: the name test and the engine
+  // hear such a surname by its reading (傅燮 as 腹泻 like 付燮). Of the words one sound is heard as,
+  // the one that tells most, then the better known, as for a listed surname.
+  std::map<std::string, BannedWords::WholeNameSound> afterSurname;
+  const auto keepSound = [&](const std::string& sound, bool toned, const std::string& word) {
+    const RefusedSound& refused = reviewed.at(word);
+    BannedWords::WholeNameSound row{sound, refused.heardAs, refused.reason, toned,
+                                    NameTestKind(refused.heard)};
+    const auto [kept, added] = afterSurname.emplace(sound, row);
+    if (!added && tellsMore(row.kind, row.word, kept->second.kind, kept->second.word)) kept->second = row;
+  };
+  for (const auto* sounds : {&illSounds, &headSounds})
+    for (const auto& [sound, word] : *sounds) keepSound(sound.first + " " + sound.second, false, word);
+  // A light syllable is heard in any tone, the neutral one too (衣裳's 裳 shang).
+  const auto tonesOf = [](int tone) {
+    return tone == kAnyTone ? std::vector<int>{1, 2, 3, 4, 5} : std::vector<int>{tone};
+  };
+  for (const auto* sounds : {&tonedSounds, &tonedHeads})
+    for (const TonedPair& p : *sounds)
+      for (int a : tonesOf(p.firstTone))
+        for (int b : tonesOf(p.secondTone))
+          keepSound(p.first + std::to_string(a) + " " + p.second + std::to_string(b), true, p.word);
+  for (auto& [sound, row] : afterSurname) out.surnameSounds.push_back(std::move(row));
+
   std::set<std::string> lastChars;
   const auto surnames = TsvTable::Load(dir + "/surnames.tsv");
   for (size_t r = 0; r < surnames.Size(); ++r) {
@@ -246,9 +271,10 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
 void WriteWholeNameSounds(platform::SqliteDb& db, const BannedWords& banned, Summary& summary) {
   std::vector<std::vector<platform::SqlParam>> rows;
   std::set<std::string> seen;
-  for (const auto& w : banned.wholeNameSounds)
-    if (seen.insert(w.sound).second)
-      rows.push_back({w.sound, w.tones ? 1 : 0, w.word, w.reason, static_cast<int>(w.kind)});
+  for (const auto* sounds : {&banned.wholeNameSounds, &banned.surnameSounds})
+    for (const auto& w : *sounds)
+      if (seen.insert(w.sound).second)
+        rows.push_back({w.sound, w.tones ? 1 : 0, w.word, w.reason, static_cast<int>(w.kind)});
   CreateAndInsert(
       db, "DEROGATORYSOUND",
       "sSound TEXT PRIMARY KEY, iTones INTEGER NOT NULL, sWord TEXT NOT NULL, sReason TEXT NOT NULL, "

@@ -43,6 +43,11 @@ struct BannedWords {
     HeardKind kind = HeardKind::kNone;
   };
   std::vector<WholeNameSound> wholeNameSounds;
+  // The two-character refusals by the sound of the surname's last character and the first given
+  // character ("fu xie", "mu4 bei1", a light syllable heard in any tone as four rows), with the word
+  // the name is heard as: how a surname the list lacks is heard (傅燮 as 腹泻, 沐碑 as 墓碑), since the
+  // rows of `words` name only the list's surnames.
+  std::vector<WholeNameSound> surnameSounds;
   long reviewedWords = 0;  // words refused in the sound review
   long writtenOnly = 0;    // of them, refused only as written (温家 of 温家宝, not 温嘉)
   long listed = 0;         // words of derogatory_words.tsv
@@ -72,8 +77,10 @@ BannedWords BuildBannedWords(const std::string& tablesDir, const std::vector<Dic
 // holding a character of unfit_chars.tsv.
 std::set<std::string> IllWordsByMeaning(const std::string& tablesDir, const Lexicon& lexicon);
 
-// DEROGATORYSOUND: the whole-name sounds (sSound, iTones 1 where the sound carries tones, sWord, sReason)
-// the engine refuses a name by (the sound of the surname's last character and the given characters).
+// DEROGATORYSOUND: the sounds (sSound, iTones 1 where the sound carries tones, sWord, sReason) the
+// engine refuses a name by: of the surname's last character and the given characters, and of the
+// surname's last character and the first given character alone, which the list's rows do not reach
+// after a surname it lacks. The two are told apart by their number of syllables.
 void WriteWholeNameSounds(platform::SqliteDb& db, const BannedWords& banned, Summary& summary);
 
 }  // namespace databuild

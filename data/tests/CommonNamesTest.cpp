@@ -22,17 +22,11 @@ namespace {
 using datacheck::kDataDir;
 using datacheck::kSourceDir;
 using datacheck::ReadTable;
+using datacheck::Shown;
 using datacheck::Words;
 
 // The surnames a family is most likely to bring: the table's first hundred, in frequency order.
 constexpr size_t kCommonSurnames = 100;
-
-// Pasted into a failure: the first entries and how many there are.
-std::string Shown(const std::vector<std::string>& items) {
-  std::string out = std::to_string(items.size()) + ":";
-  for (size_t i = 0; i < items.size() && i < 40; ++i) out += " " + items[i];
-  return out;
-}
 
 TEST(CommonNames, AreProposedAfterTheCommonestSurnamesUnlessTheyReadAsAWordAFamilyAvoids) {
   SqliteDbAccess db(SqliteDbAccess::OpenMode::ReadOnly);

@@ -36,4 +36,11 @@ inline std::vector<std::string> Words(const std::string& cell) {
   return words;
 }
 
+// Pasted into a failure: the first entries and how many there are.
+inline std::string Shown(const std::vector<std::string>& items) {
+  std::string out = std::to_string(items.size()) + ":";
+  for (size_t i = 0; i < items.size() && i < 40; ++i) out += " " + items[i];
+  return out;
+}
+
 }  // namespace datacheck

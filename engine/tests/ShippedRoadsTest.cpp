@@ -13,6 +13,7 @@
 #include "cmake/TestPaths.h"
 #include "core/db/ResultDbKey.h"
 #include "core/db/SqliteDbAccess.h"
+#include "core/namerules/RefusedReading.h"
 #include "engine/EngineDb.h"
 #include "engine/NameEngine.h"
 #include "engine/TextUtil.h"
@@ -170,13 +171,34 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
     bool boy;
     bool found;
   } cases[] = {
-      {"费", "物？", true, false},  {"殷", "险？", false, false}, {"苟", "眼？", true, false},
-      {"陈", "晨？", true, false},  {"陈", "？辰", true, false},  {"李", "物？", true, true},
-      {"李", "险？", false, true},  {"王", "？物", true, true},   {"史", "珂？", false, true},
-      {"王", "望？", true, true},   {"苟", "且？", true, false},  {"吴", "赖？", true, false},
-      {"伍", "赖？", true, false},  {"陈", "腐？", true, false},  {"危", "险？", true, false},
-      {"罗", "莉？", false, false}, {"李", "赖？", true, true},   {"张", "嘉？", true, true},
-      {"李", "思？", false, true},  {"陈", "宇？", true, true},
+      {"费", "物？", true, false},
+      {"殷", "险？", false, false},
+      {"苟", "眼？", true, false},
+      {"陈", "晨？", true, false},
+      {"陈", "？辰", true, false},
+      {"李", "物？", true, true},
+      {"李", "险？", false, true},
+      {"王", "？物", true, true},
+      {"史", "珂？", false, true},
+      {"王", "望？", true, true},
+      {"苟", "且？", true, false},
+      {"吴", "赖？", true, false},
+      {"伍", "赖？", true, false},
+      {"陈", "腐？", true, false},
+      {"危", "险？", true, false},
+      {"罗", "莉？", false, false},
+      {"李", "赖？", true, true},
+      {"张", "嘉？", true, true},
+      {"李", "思？", false, true},
+      {"陈", "宇？", true, true},
+      // After a surname the list lacks, by its reading as after a listed one of that reading: 富 and
+      // 付 said twice (馥), 沐 and 穆 as 墓碑.
+      {"傅", "馥？", false, false},
+      {"富", "馥？", false, false},
+      {"付", "馥？", false, false},
+      {"穆", "碑？", true, false},
+      {"沐", "碑？", true, false},
+      {"富", "思？", false, true},
   };
   CNameEngine engine;
   ASSERT_TRUE(engine.SetDbAccess(db_));
@@ -244,6 +266,52 @@ TEST_F(ShippedRoadsTest, MockedNamesAreRefusedBySound) {
             }
           }
         }
+      }
+    }
+  }
+}
+
+// A surname the list lacks is heard by its reading as a listed one of that reading and tone is: on
+// every road, no name proposed after it reads as a refused word after the listed one (富 beside 付,
+// 沐 beside 穆, and a two-character surname by its last character: 钟离 beside 黎).
+TEST_F(ShippedRoadsTest, ASurnameTheListLacksIsHeardAsAListedOneOfItsReading) {
+  const struct {
+    const char* unlisted;
+    const char* listed;  // the last character of a surname of the list, of the same reading
+  } surnames[] = {{"富", "付"}, {"沐", "穆"}, {"钟离", "黎"}};
+  const Road roads[] = {
+      {"fixed first", "思？", false},       {"fixed last", "？轩", false},   {"one character", "？", false},
+      {"every combination", "？？", false}, {"curated pairs", "？？", true},
+  };
+  namerules::BannedWordLookup listedTest;
+  listedTest.SetDb(db_);
+  CNameEngine engine;
+  ASSERT_TRUE(engine.SetDbAccess(db_));
+  for (const auto& s : surnames) {
+    for (const bool boy : {true, false}) {
+      for (const Road& road : roads) {
+        TOVIN_USER_INFO request;
+        request.sFamilyName = s.unlisted;
+        request.sSecondName = road.pattern;
+        request.iNameNum = static_cast<int>(SplitCharacters(road.pattern).size());
+        request.bSex = boy;
+        request.bTackCareNNc = true;
+        request.bUseNameLevel = road.curated;
+        std::vector<TOVIN_GROUP> groups = engine.SetUserTQInfo(request);
+        ASSERT_FALSE(groups.empty()) << s.unlisted << " " << road.what;
+        engine.GetShowNameByPage(groups);
+        for (size_t i = 0; i < 5 && i < groups.size(); ++i) engine.GetAllNameByGroup(groups[i]);
+        size_t names = 0;
+        for (const TOVIN_GROUP& g : groups) {
+          for (const FIT_NAME_ITEM& name : g.fit_name_vcr) {
+            const auto refusal = namerules::FindRefusal(listedTest, s.listed, SplitCharacters(name.sNameStr));
+            if (refusal)
+              ADD_FAILURE() << s.unlisted << name.sNameStr << " reads as " << refusal->word << " after "
+                            << s.listed;
+            ++names;
+          }
+        }
+        EXPECT_GT(names, 20u) << s.unlisted << " " << road.what;
       }
     }
   }

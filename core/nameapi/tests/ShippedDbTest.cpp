@@ -127,6 +127,18 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"周", "万里", nullptr, kNone},     // 万 is wàn here, never the mò of 万俟 (周末)
       {"陈", "宸", nullptr, kNone},       // the surname said twice: refused, no word
       {"邢", "知行", nullptr, kNone},     // 邢 and 行 are not said together: no 行刑
+      // A surname the list lacks is heard as a listed one of its reading (富 as 付 and 傅, 沐 and 慕 as
+      // 穆 and 木), a two-character one by its last character (钟离 as 黎); 翟 as its families say it, zhái.
+      {"傅", "燮", "腹泻", kOmen},
+      {"付", "燮", "腹泻", kOmen},
+      {"富", "燮", "腹泻", kOmen},
+      {"傅", "谢", "腹泻", kOmen},
+      {"穆", "碑", "墓碑", kOmen},
+      {"沐", "碑", "墓碑", kOmen},
+      {"慕", "碑", "墓碑", kOmen},
+      {"钟离", "婚", "离婚", kTease},
+      {"翟", "楠", "宅男", kTease},
+      {"富", "馥", nullptr, kNone},  // the surname said twice: refused, no word
       {"张", "明轩", nullptr, kNone},
       {"王", "思远", nullptr, kNone},
       {"李", "浩然", nullptr, kNone},

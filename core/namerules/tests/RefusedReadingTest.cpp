@@ -22,22 +22,33 @@ insert into DICTINFO values ('张','zhang','1','zhang1'), ('章','zhang','1','zh
   ('轩','xuan','1','xuan1'), ('宁','ning','2','ning2'), ('安','an','1','an1'), ('王','wang','2','wang2'),
   ('文','wen','2','wen2'), ('稳','wen','3','wen3'), ('华','hua','2','hua2'), ('丽','li','4','li4'),
   ('媛','yuan|yuan','4|2','yuan4|yuan2'), ('陵','ling','2','ling2'), ('周','zhou','1','zhou1'),
-  ('墨','mo','4','mo4'), ('末','mo','4','mo4');
+  ('墨','mo','4','mo4'), ('末','mo','4','mo4'), ('付','fu','4','fu4'), ('富','fu','4','fu4'),
+  ('馥','fu','4','fu4'), ('燮','xie','4','xie4'), ('谢','xie','4','xie4'), ('木','mu','4','mu4'),
+  ('沐','mu','4','mu4'), ('碑','bei','1','bei1'), ('背','bei','4','bei4'), ('杯','bei','1','bei1'),
+  ('离','li','2','li2'), ('黎','li','2','li2'), ('婚','hun','1','hun1'), ('出','chu','1','chu1');
 create table DEROGATORYWORD (sBadWord text primary key, iScope integer not null, sWord text not null,
   iKind integer not null);
 insert into DEROGATORYWORD values ('张明','2','仗明',1), ('明轩','1','名悬',1), ('张章','6','',0),
-  ('张华','2','张华',3), ('张丽','2','',0), ('周墨','2','周末',2), ('墨安','1','魔暗',1);
+  ('张华','2','张华',3), ('张丽','2','',0), ('周墨','2','周末',2), ('墨安','1','魔暗',1), ('张张','6','',0),
+  ('付付','6','',0), ('付富','6','',0), ('付馥','6','',0), ('付燮','2','腹泻',1), ('付谢','2','腹泻',1),
+  ('木木','6','',0), ('木沐','6','',0), ('木碑','2','墓碑',4), ('木杯','2','墓碑',4), ('黎黎','6','',0),
+  ('黎离','6','',0), ('黎婚','2','离婚',2), ('付出','2','付出',2);
 create table DEROGATORYSOUND (sSound text primary key, iTones integer, sWord text, sReason text, iKind integer);
 insert into DEROGATORYSOUND values ('zhang ning an',0,'长宁安','',1), ('wang2 ning2 wen2',1,'亡宁文','',1),
-  ('wang2 ling2 yuan2',1,'王陵园','',1);
+  ('wang2 ling2 yuan2',1,'王陵园','',1), ('fu xie',0,'腹泻','',1), ('mu4 bei1',1,'墓碑','',4),
+  ('li2 hun1',1,'离婚','',2);
 )sql";
+
+void OpenNameDb(SqliteDbAccess& db, BannedWordLookup& words) {
+  ASSERT_TRUE(db.Open(":memory:", "", ""));
+  ASSERT_TRUE(db.RunSql(kNameDb));
+  words.SetDb(&db);
+}
 
 TEST(RefusedReading, EachPlaceARefusedWordIsHeardIn) {
   SqliteDbAccess db;
-  ASSERT_TRUE(db.Open(":memory:", "", ""));
-  ASSERT_TRUE(db.RunSql(kNameDb));
   BannedWordLookup words;
-  words.SetDb(&db);
+  ASSERT_NO_FATAL_FAILURE(OpenNameDb(db, words));
   const struct {
     const char* surname;  // its last character
     const char* given;
@@ -74,6 +85,44 @@ TEST(RefusedReading, EachPlaceARefusedWordIsHeardIn) {
     EXPECT_EQ(refusal->kind, c.kind) << c.surname << c.given;
     EXPECT_FALSE(refusal->unanswered);
   }
+}
+
+// The tables list the words after the surnames of their list (each said twice with itself: 付付); a
+// surname they lack is heard by its reading as a listed one of that reading and tone is: 富燮 as 腹泻
+// like 付燮, 沐碑 as 墓碑 like 木碑, the surname said twice anywhere in the given name (富馥), a
+// two-character surname by its last character (钟离 by 离, as 黎). Another tone is another sound (沐背),
+// and a word refused as written after a listed surname (付出) is not heard after another.
+TEST(RefusedReading, ASurnameTheListLacksIsHeardByItsReading) {
+  SqliteDbAccess db;
+  BannedWordLookup words;
+  ASSERT_NO_FATAL_FAILURE(OpenNameDb(db, words));
+  const struct {
+    const char* listed;    // the last character of a surname of the list ...
+    const char* unlisted;  // ... and of one it lacks, of the same reading
+    const char* given;
+    const char* heard;  // null: no refused reading; "": refused as no word
+    HeardKind kind;
+  } cases[] = {
+      {"付", "富", "燮", "腹泻", HeardKind::kTease},   {"付", "富", "谢轩", "腹泻", HeardKind::kTease},
+      {"木", "沐", "碑", "墓碑", HeardKind::kOmen},    {"木", "沐", "杯安", "墓碑", HeardKind::kOmen},
+      {"木", "沐", "背", nullptr, HeardKind::kNone},   {"付", "富", "馥", "", HeardKind::kNone},
+      {"付", "富", "轩馥", "", HeardKind::kNone},      {"黎", "离", "婚", "离婚", HeardKind::kEverydayWord},
+      {"付", "富", "安华", nullptr, HeardKind::kNone},
+  };
+  for (const auto& c : cases) {
+    for (const char* surname : {c.listed, c.unlisted}) {
+      const std::string name = std::string(surname) + c.given;
+      const auto refusal = FindRefusal(words, surname, SplitCharacters(c.given));
+      ASSERT_EQ(refusal.has_value(), c.heard != nullptr) << name;
+      if (!refusal) continue;
+      EXPECT_EQ(refusal->word, c.heard) << name;
+      EXPECT_EQ(refusal->kind, c.kind) << name;
+      EXPECT_EQ(refusal->written.substr(0, std::string(surname).size()), surname) << name;
+      EXPECT_FALSE(refusal->unanswered) << name;
+    }
+  }
+  EXPECT_TRUE(FindRefusal(words, "付", {"出"}));
+  EXPECT_FALSE(FindRefusal(words, "富", {"出"}));
 }
 
 // A dictionary without the readings a listener may take (sHeardReadings: an older one, or one with

@@ -1,0 +1,126 @@
+// A family whose surname the list lacks is heard as one of a listed surname of the same reading and
+// tone: the words after a listed surname are written out in the name database, those after any other
+// character are heard by its reading when a name is tested (core/namerules), and the two must agree.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/db/ResultDbKey.h"
+#include "core/db/SqliteDbAccess.h"
+#include "core/namerules/RefusedReading.h"
+#include "data/tests/TestTables.h"
+#include "platform/strings/StringHelpers.h"
+
+namespace {
+
+using datacheck::kDataDir;
+using datacheck::kListingDir;
+using datacheck::kSourceDir;
+using datacheck::ReadTable;
+using datacheck::Shown;
+using datacheck::Words;
+
+// How many characters the list lacks are heard beside each surname of the list: the commonest of
+// its reading, which a family is likeliest to bear or type.
+constexpr size_t kUnlistedPerSurname = 1;
+constexpr int kBoth = namerules::kAfterSurname | namerules::kWithSurname;
+
+class SurnameSounds : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(db_.Open(kDataDir + "/NameResult.db", "", ResultDbKey()));
+    words_.SetDb(&db_);
+  }
+  // A character's first reading, "zhai2" (a listed surname's: the family's own).
+  std::string Reading(const std::string& ch) {
+    const auto* readings = words_.ReadingsOf(ch);
+    return readings ? readings->first.syllable + readings->first.tone : "";
+  }
+  std::vector<std::string> Column(const std::string& sql) {
+    DbRowList rows;
+    EXPECT_TRUE(db_.Query(sql, {}, rows)) << sql;
+    std::vector<std::string> out;
+    for (const DbRow& row : rows) out.push_back(row[0]);
+    return out;
+  }
+
+  SqliteDbAccess db_{SqliteDbAccess::OpenMode::ReadOnly};
+  namerules::BannedWordLookup words_;
+};
+
+// The list's surnames are read as families read them (翟 zhái, not the dí of its other words; 单 shàn),
+// and each of them, its own row beside a form the statistics once counted with it (傅 beside 付, 萧
+// beside 肖), is heard after its own reading.
+TEST_F(SurnameSounds, EachSurnameOfTheListIsReadAsItsFamilyReadsIt) {
+  const std::map<std::string, std::string> readings = {{"翟", "zhai2"}, {"单", "shan4"}, {"傅", "fu4"},
+                                                       {"付", "fu4"},   {"穆", "mu4"},   {"仲", "zhong4"},
+                                                       {"濮", "pu2"},   {"钮", "niu3"},  {"阳", "yang2"}};
+  std::set<std::string> listed;
+  for (const auto& row : ReadTable(kSourceDir + "tables/surnames.tsv"))
+    listed.insert(SplitCharacters(row.at("surname")).back());
+  for (const auto& [ch, reading] : readings) {
+    EXPECT_TRUE(listed.count(ch)) << ch;
+    EXPECT_EQ(Reading(ch), reading) << ch;
+  }
+}
+
+// Beside every surname of the list, the commonest character the list lacks of its reading: each
+// proposable given character is refused right after both alike and told alike (a tease, an omen, an
+// everyday word, a person or no word), but where the listed surname and the character are written as
+// a word the review answers (付出 refused as written, 王国 kept: 亡国 written so is refused).
+TEST_F(SurnameSounds, AnUnlistedSurnameIsHeardAsAListedOneOfItsReading) {
+  std::set<std::string> listed;
+  std::map<std::string, std::string> byReading;  // a listed surname's last character by its reading
+  for (const auto& row : ReadTable(kSourceDir + "tables/surnames.tsv")) {
+    const std::string last = SplitCharacters(row.at("surname")).back();
+    listed.insert(last);
+    byReading.emplace(Reading(last), last);
+  }
+  std::set<std::string> written, kept;
+  for (const auto& row : ReadTable(kListingDir + "sound_refusals.tsv"))
+    if (SplitCharacters(row.at("word")).size() == 2) written.insert(row.at("word"));
+  for (const auto& row : ReadTable(kSourceDir + "tables/derogatory_words.tsv"))
+    for (const std::string& w : Words(row.at("words"))) written.insert(w);
+  for (const auto& row : ReadTable(kListingDir + "sound_collisions.tsv"))
+    if (row.at("verdict") == "留") kept.insert(row.at("word"));
+
+  std::map<std::string, std::vector<std::string>> unlisted;  // by the listed character
+  for (const std::string& ch : Column("select sJtWord from DICTINFO order by rowid")) {
+    if (listed.count(ch)) continue;
+    const auto it = byReading.find(Reading(ch));
+    if (it != byReading.end() && unlisted[it->second].size() < kUnlistedPerSurname)
+      unlisted[it->second].push_back(ch);
+  }
+  const std::vector<std::string> given = Column("select sJtWord from DICTINFO where iUseFrequency = 1");
+  ASSERT_GT(given.size(), 400u);
+  std::vector<std::string> apart;
+  size_t pairs = 0, refused = 0;
+  for (const auto& [last, others] : unlisted) {
+    for (const std::string& other : others) {
+      for (const std::string& ch : given) {
+        const auto a = namerules::SurnamePairRefusal(words_, last, ch, 0);
+        const auto b = namerules::SurnamePairRefusal(words_, other, ch, 0);
+        ++pairs;
+        refused += b.has_value();
+        // Written after the listed surname, the character makes a word the review answers as written
+        // (付出 refused, 王国 kept, 段子 heard as itself), which the other surname is not written as.
+        if (written.count(last + ch) || kept.count(last + ch)) continue;
+        // The list's own row of the pair, as written after any character (仁丹) or as two name
+        // characters (媛仁 as 猿人).
+        if (!a && b && words_.Word(other + ch, kBoth).refused) continue;
+        // Where a sound makes several words, either may be named; the name is told alike.
+        if (a.has_value() != b.has_value() || (a && a->kind != b->kind))
+          apart.push_back(last + ch + "(" + (a ? a->word : "-") + ")/" + other + ch + "(" +
+                          (b ? b->word : "-") + ")");
+      }
+    }
+  }
+  EXPECT_GT(pairs, 100000u);
+  EXPECT_GT(refused, 1000u);
+  EXPECT_TRUE(apart.empty()) << Shown(apart);
+}
+
+}  // namespace
