@@ -18,7 +18,7 @@
 #include "platform/html/Html.h"
 #include "platform/http/Url.h"
 #include "platform/json/JsonText.h"
-#include "platform/listener/ConnectionHub.h"
+#include "platform/listener/ClientKeys.h"
 
 namespace server {
 

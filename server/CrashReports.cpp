@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "platform/core/AppPaths.h"
-#include "platform/listener/ConnectionHub.h"
+#include "platform/listener/ClientKeys.h"
 
 namespace server {
 

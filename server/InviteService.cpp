@@ -4,7 +4,7 @@
 #include <openssl/rand.h>
 
 #include "platform/html/Html.h"
-#include "platform/listener/ConnectionHub.h"
+#include "platform/listener/ClientKeys.h"
 #include "server/Cookies.h"
 
 namespace server {

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/core/SteadyClock.h"
-#include "platform/listener/ConnectionHub.h"
+#include "platform/listener/ClientKeys.h"
 #include "server/DropOldestTenth.h"
 #include "server/ProviderNetwork.h"
 

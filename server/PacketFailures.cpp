@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/SteadyClock.h"
-#include "platform/listener/ConnectionHub.h"
+#include "platform/listener/ClientKeys.h"
 #include "server/DropOldestTenth.h"
 
 namespace server {

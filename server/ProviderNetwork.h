@@ -8,7 +8,7 @@
 // share a network with a flood share its lot.
 #include <string>
 
-#include "platform/listener/ConnectionHub.h"
+#include "platform/listener/ClientKeys.h"
 
 namespace server {
 

@@ -8,7 +8,7 @@
 
 #include "account/Digest.h"
 #include "platform/json/JsonText.h"
-#include "platform/listener/ConnectionHub.h"
+#include "platform/listener/ClientKeys.h"
 #include "server/Cookies.h"
 #include "server/DropOldestTenth.h"
 #include "server/HeadPicture.h"

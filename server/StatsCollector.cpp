@@ -10,7 +10,7 @@
 #include "platform/core/Codepage.h"
 #include "platform/http/Gzip.h"
 #include "platform/json/JsonText.h"
-#include "platform/listener/ConnectionHub.h"
+#include "platform/listener/ClientKeys.h"
 
 namespace server {
 

@@ -3,7 +3,7 @@
 #include <httplib.h>
 #include <json/value.h>
 
-#include "platform/listener/ConnectionHub.h"
+#include "platform/listener/ClientKeys.h"
 #include "server/AccountPlatform.h"
 
 namespace server {

@@ -163,13 +163,16 @@ const std::pair<const BodyBudget::Id, BodyBudget::Body>* BodyBudget::Victim(cons
                                                                             int64_t now) const {
   auto network = [&](const Body& b) { return HeldBy(byNetwork_, freed.byNetwork, b.network); };
   auto address = [&](const Body& b) { return HeldBy(byAddress_, freed.byAddress, b.address); };
-  // What the newcomer's network (its address, within its network's share) would hold once booked: a
-  // body keeping pace gives way only to one that would hold less.
-  const size_t after = (share == Short::Network ? address(body) : network(body)) + need;
+  // A body keeping pace gives way only to a newcomer whose address would hold less than its own
+  // address does, whatever their networks hold: a network of many clients each holding little (an
+  // office or a campus behind one /16) keeps what each of them holds, however much that makes.
+  const size_t after = address(body) + need;
   const std::pair<const Id, Body>* best = nullptr;
-  // Idle or behind first; then the network holding most (within a network's share, the address
-  // holding most there, for a body keeping pace); then the largest body; then the oldest.
-  using Rank = std::tuple<bool, size_t, size_t, size_t, int64_t>;
+  // Idle or behind first, of the network holding most; then, of those keeping pace, the address
+  // holding most, and there the one moving slowest since it began (an answer taken at five times the
+  // minimum rate is soon whole; one taken at just above it holds its memory five times as long). Then
+  // the largest body; then the oldest.
+  using Rank = std::tuple<bool, size_t, double, size_t, int64_t>;
   Rank bestRank{};
   for (const auto& entry : bodies_) {
     const Body& other = entry.second;
@@ -178,10 +181,10 @@ const std::pair<const BodyBudget::Id, BodyBudget::Body>* BodyBudget::Victim(cons
     if (share == Short::Network && other.network != body.network) continue;
     if (std::find(chosen.begin(), chosen.end(), entry.first) != chosen.end()) continue;
     const bool idle = IdleOrBehind(other, now);
-    if (!idle &&
-        (share == Short::Address || (share == Short::Network ? address(other) : network(other)) <= after))
-      continue;
-    const Rank rank{idle, network(other), idle || share != Short::Network ? 0 : address(other), other.held,
+    if (!idle && (share == Short::Address || address(other) <= after)) continue;
+    const double pace =
+        static_cast<double>(other.moved) / static_cast<double>(std::max<int64_t>(1, now - other.startMs));
+    const Rank rank{idle, idle ? network(other) : address(other), idle ? 0.0 : -pace, other.held,
                     -other.startMs};
     if (!best || rank > bestRank) {
       best = &entry;

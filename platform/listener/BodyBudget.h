@@ -6,15 +6,16 @@
 // which large ones may not take. A body that cannot book what it needs does not simply wait for
 // room: bodies that hold memory while idle (nothing lately at the minimum rate) or behind it since
 // their head are ended to make room for it, those of the network holding most first, and there the
-// largest. When those are not enough, bodies that keep pace give way too, by fair shares: those of
-// the network holding most, as long as it holds more than the newcomer's network would once booked,
-// there the largest first (past its network's share, the same between the addresses of that
-// network); so a few networks whose bodies all keep the minimum pace cannot keep the memory from
-// others either. Only bodies that hold the share the newcomer is short of go (its address's, its
-// network's, or the whole), never one of its own address that keeps pace, none when ending them all
-// would not make room, and none for a body that is idle or behind itself. A body sent almost whole
-// at once and then a byte at a time thus holds its memory for a few seconds, not until its deadline;
-// one sending at the minimum rate keeps it while its network holds no more than the newcomer's.
+// largest. When those are not enough, bodies that keep pace give way too, by fair shares between
+// addresses: those of an address holding more than the newcomer's would once booked, whatever either's
+// network holds, the address holding most first and there the one moving slowest; so a few addresses
+// whose bodies all keep the minimum pace cannot keep the memory from others either, while a network of
+// many addresses each holding little (an office behind one /16) keeps what each holds. Only bodies
+// that hold the share the newcomer is short of go (its address's, its network's, or the whole), never
+// one of its own address that keeps pace, none when ending them all would not make room, and none for
+// a body that is idle or behind itself. A body sent almost whole at once and then a byte at a time
+// thus holds its memory for a few seconds, not until its deadline; one sending at the minimum rate
+// keeps it while its address holds no more than the newcomer's.
 // A whole body waiting for a worker stays among them (it has stopped sending, so it falls behind as it
 // waits); only one a worker is handling is never ended. The answers waiting for their clients are
 // booked the same way, as bodies of their size judged by the pace their clients acknowledge them at:
@@ -60,8 +61,8 @@ public:
   // `network`, declaring `declared` bytes (0 when chunked: it is then as large as what arrives).
   void Begin(Id id, const std::string& address, const std::string& network, uint64_t declared);
   // The body has `received` bytes now: books the memory for those not booked yet. When a share is
-  // full, bodies holding memory idle or behind, then those of networks (addresses) holding more than
-  // its own would, are ended to make room: their memory is taken back and their ids added to `ended`
+  // full, bodies holding memory idle or behind, then those of addresses holding more than its own
+  // would, are ended to make room: their memory is taken back and their ids added to `ended`
   // (the caller closes them). False when no room can be made: the body is to be refused.
   bool Hold(Id id, uint64_t received, std::vector<Id>* ended);
   // The body is whole and waits for a worker: it keeps its memory, and may still be ended (above).
@@ -127,9 +128,8 @@ private:
   bool IdleOrBehind(const Body& body, int64_t now) const;
   Short ShortOf(const Body& body, size_t need, const Freed& freed) const;
   // The body to end for `body`'s booking of `need` past `share`, or null: one idle or behind of the
-  // network holding most, and there the largest; when there is none, one keeping pace of a network
-  // holding more than `body`'s would once booked (past its network's share: of an address there
-  // holding more than its own would), of the one holding most, and there the largest.
+  // network holding most, and there the largest; when there is none, one keeping pace of an address
+  // holding more than `body`'s would once booked, of the one holding most, and there the slowest.
   const std::pair<const Id, Body>* Victim(const Body& body, size_t need, Short share,
                                           const std::vector<Id>& chosen, const Freed& freed,
                                           int64_t now) const;

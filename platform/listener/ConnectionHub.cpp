@@ -1,9 +1,6 @@
 #include "platform/listener/ConnectionHub.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <httplib.h>
-#include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <poll.h>
@@ -22,6 +19,8 @@
 
 #include "platform/core/SteadyClock.h"
 #include "platform/listener/BatchedSend.h"
+#include "platform/listener/ClientKeys.h"
+#include "platform/listener/Connection.h"
 
 namespace platform::listener {
 
@@ -33,13 +32,6 @@ constexpr size_t kReadChunk = 16 * 1024;
 constexpr size_t kReadTurnBytes = 64 * 1024;
 // Records go to the socket in writes of this size (BatchedSend).
 constexpr size_t kSendBatchBytes = 64 * 1024;
-// What a connection waits for when only its client's reset can tell the reader anything (epoll
-// reports a hang-up whatever is asked).
-constexpr uint32_t kResetOnly = EPOLLHUP;
-// A client has taken some of its answer once it has acknowledged a record's worth more: a system
-// lets in a few bytes now and then for a client that reads nothing, as it packs what it holds, which
-// is no reading. A client must so take 16 KB every answerStallMs, about 3 KB a second.
-constexpr uint64_t kTakenBytes = 16 * 1024;
 // After a refusal the client's remaining bytes are thrown away (never kept) for a moment, so that
 // closing does not reset the connection before the client has read the answer.
 constexpr int kDrainMs = 2000;
@@ -72,200 +64,15 @@ const char* Reason(int status) {
   }
 }
 
-// An address as text (IPv4-mapped addresses in their IPv4 form) and its port.
-bool AddressText(const sockaddr_storage& addr, std::string* text, int* port) {
-  char buffer[INET6_ADDRSTRLEN] = {};
-  if (addr.ss_family == AF_INET) {
-    const auto* v4 = reinterpret_cast<const sockaddr_in*>(&addr);
-    inet_ntop(AF_INET, &v4->sin_addr, buffer, sizeof buffer);
-    *port = ntohs(v4->sin_port);
-  } else if (addr.ss_family == AF_INET6) {
-    const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&addr);
-    if (IN6_IS_ADDR_V4MAPPED(&v6->sin6_addr))
-      inet_ntop(AF_INET, &v6->sin6_addr.s6_addr[12], buffer, sizeof buffer);
-    else
-      inet_ntop(AF_INET6, &v6->sin6_addr, buffer, sizeof buffer);
-    *port = ntohs(v6->sin6_port);
-  } else {
-    return false;
-  }
-  *text = buffer;
-  return true;
-}
-
 // The peer's address, and the key its connections are counted under.
 bool PeerOf(int fd, std::string* text, int* port, std::string* key) {
   sockaddr_storage addr{};
   socklen_t len = sizeof addr;
-  if (getpeername(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0 || !AddressText(addr, text, port))
+  if (getpeername(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0 || !SocketAddressText(addr, text, port))
     return false;
   *key = ClientAddressKey(*text);
   return true;
 }
-
-// An address (or a ClientAddressKey) cut to its first bits: `ipv4Bits` of an IPv4 address (also one
-// written as IPv6), `ipv6Bits` of an IPv6 one. False when the text is no address.
-struct CutAddress {
-  std::string first;  // the first address of the network, as text
-  int bits = 0;
-  bool ipv4 = false;
-};
-bool Cut(const std::string& address, int ipv4Bits, int ipv6Bits, CutAddress* cut) {
-  const std::string text = address.substr(0, address.find('/'));
-  unsigned char bytes[16] = {};
-  cut->ipv4 = inet_pton(AF_INET, text.c_str(), bytes) == 1;
-  if (!cut->ipv4) {
-    in6_addr v6{};
-    if (inet_pton(AF_INET6, text.c_str(), &v6) != 1) return false;
-    // A listener on both families hands an IPv4 client over as ::ffff:a.b.c.d; cut to its /64, every
-    // IPv4 client would be counted as one.
-    cut->ipv4 = IN6_IS_ADDR_V4MAPPED(&v6);
-    std::memcpy(bytes, cut->ipv4 ? v6.s6_addr + 12 : v6.s6_addr, cut->ipv4 ? 4 : 16);
-  }
-  const int width = cut->ipv4 ? 32 : 128;
-  cut->bits = std::clamp(cut->ipv4 ? ipv4Bits : ipv6Bits, 0, width);
-  for (int i = 0; i < width / 8; ++i)
-    bytes[i] &= static_cast<unsigned char>(0xFF00 >> std::clamp(cut->bits - 8 * i, 0, 8));
-  char buffer[INET6_ADDRSTRLEN] = {};
-  inet_ntop(cut->ipv4 ? AF_INET : AF_INET6, bytes, buffer, sizeof buffer);
-  cut->first = buffer;
-  return true;
-}
-
-}  // namespace
-
-std::string ClientAddressKey(const std::string& address) {
-  CutAddress cut;
-  if (!Cut(address, 32, 64, &cut)) return address;
-  return cut.ipv4 ? cut.first : cut.first + "/64";
-}
-
-std::string ClientNetworkKey(const std::string& address, int ipv4Bits, int ipv6Bits) {
-  CutAddress cut;
-  if (!Cut(address, ipv4Bits, ipv6Bits, &cut)) return address;
-  return cut.first + "/" + std::to_string(cut.bits);
-}
-
-enum class Phase { Handshake, Head, Body, Answering, Draining };
-
-struct Connection {
-  ~Connection() {
-    if (ssl) SSL_free(ssl);
-    if (fd >= 0) close(fd);
-  }
-
-  int fd = -1;
-  SSL* ssl = nullptr;
-  BIO* sending = nullptr;  // its write side, owned by `ssl`
-  std::string peer;
-  int peerPort = 0;
-  std::string addressKey;
-  std::string networkKey;  // what its body memory is shared by
-  Phase phase = Phase::Handshake;
-  std::string in;       // received and not yet handed to a worker
-  std::string request;  // the one whole request a worker handles
-  RequestHead head;
-  ChunkScanner chunks;
-  size_t bodyLimit = 0;
-  uint64_t arrival = 0;  // its place among the connections a newcomer may displace; 0: not among them
-  int tier = 0;          // which of them, when among them
-  int64_t deadline = 0;
-  int64_t bodyStartMs = 0;  // when the head was whole, or when the answer began
-  int64_t lastByteMs = 0;   // when the body, or the answer, last moved
-  uint32_t watching = 0;    // events registered with epoll; 0 when not registered
-  int requests = 0;
-  // The answer: made by a worker, written by workers in turns as the socket takes it, gone once its
-  // client has acknowledged it whole.
-  std::string answer;           // let go once written whole
-  size_t answerBytes = 0;       // its size
-  size_t answerSent = 0;        // of it, what TLS has taken
-  uint64_t onWireAt = 0;        // what the socket had taken when it began
-  uint64_t acked = 0;           // of its bytes on the wire, those its client has acknowledged
-  uint64_t ackedWhenTaken = 0;  // what had been when its client last took some (lastByteMs)
-  int64_t lookedMs = 0;         // when that was last looked at
-  bool booked = false;          // in the body memory
-  bool roomWanted = false;      // the last turn found the socket full
-  bool sendFailed = false;
-  bool closeNotified = false;  // its close_notify written, when it closes the connection
-  bool closeAfterAnswer = false;
-  bool refused = false;  // a worker would not run its request (its body ended as it waited, or no
-                         // room for its answer): it is told the server is busy
-
-  bool HasBody() const { return head.chunked || head.contentLength > 0; }
-};
-
-namespace {
-
-// Writes `size` bytes as TLS records, a record at a time, as far as the socket takes them: how many
-// went, with the last SSL_write's result in `result` (for SSL_get_error when it is not positive). A
-// record the socket could not take is written again later from the same bytes, or more, wherever they
-// are then kept.
-size_t WriteRecords(SSL* ssl, const char* data, size_t size, int* result) {
-  size_t done = 0;
-  *result = 1;
-  ERR_clear_error();
-  while (done < size) {
-    *result = SSL_write(ssl, data + done, static_cast<int>(std::min<size_t>(size - done, INT_MAX)));
-    if (*result <= 0) break;
-    done += static_cast<size_t>(*result);
-  }
-  return done;
-}
-
-// What the server reads a request from and writes its answer to: the request's bytes, all received
-// already, and the connection. The answer's first turn is written as the route writes it, straight
-// from the route's own buffers as far as the socket takes it (copying a 900 KB list only to send it at
-// once cost more than the sending); what remains is kept with the connection, in order, for the
-// turns after.
-class RequestStream : public httplib::Stream {
-public:
-  RequestStream(Connection& conn, size_t turn) : conn_(conn), turnLeft_(turn) {}
-
-  bool is_readable() const override { return offset_ < conn_.request.size(); }
-  bool is_writable() const override { return true; }
-
-  ssize_t read(char* ptr, size_t size) override {
-    const size_t n = std::min(size, conn_.request.size() - offset_);
-    std::memcpy(ptr, conn_.request.data() + offset_, n);
-    offset_ += n;
-    return static_cast<ssize_t>(n);
-  }
-
-  ssize_t write(const char* ptr, size_t size) override {
-    conn_.answerBytes += size;
-    size_t sent = 0;
-    if (conn_.answer.empty() && turnLeft_ > 0 && result_ > 0) {
-      sent = WriteRecords(conn_.ssl, ptr, std::min(size, turnLeft_), &result_);
-      turnLeft_ -= sent;
-    }
-    conn_.answer.append(ptr + sent, size - sent);
-    return static_cast<ssize_t>(size);
-  }
-
-  // What its first turn may still write.
-  size_t TurnLeft() const { return turnLeft_; }
-
-  void get_remote_ip_and_port(std::string& ip, int& port) const override {
-    ip = conn_.peer;
-    port = conn_.peerPort;
-  }
-
-  void get_local_ip_and_port(std::string& ip, int& port) const override {
-    sockaddr_storage addr{};
-    socklen_t len = sizeof addr;
-    ip.clear();
-    port = 0;
-    if (getsockname(conn_.fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0) AddressText(addr, &ip, &port);
-  }
-
-  socket_t socket() const override { return conn_.fd; }
-
-private:
-  Connection& conn_;
-  size_t offset_ = 0;
-  size_t turnLeft_;
-  int result_ = 1;  // the last write's; once the socket is full the rest is kept
-};
 
 }  // namespace
 
@@ -344,7 +151,7 @@ void ConnectionHub::Stop() {
   {
     std::lock_guard lock(mutex_);
     left.swap(inbox_);
-    for (Jobs* jobs : {&plainJobs_, &heavyJobs_})
+    for (JobQueue* jobs : {&plainJobs_, &heavyJobs_})
       for (auto& conn : jobs->Clear()) left.push_back(std::move(conn));
   }
   for (auto& [fd, conn] : open_) SendWhatFits(*conn);
@@ -734,12 +541,12 @@ void ConnectionHub::Dispatch(Connection* conn) {
   // What a route may carry is what it may cost: a body on the routes allowed bodies larger than the
   // default waits for workers of their own. A request without one (the share pages' GETs) costs no
   // more than any other.
-  Jobs& jobs = conn->HasBody() && conn->bodyLimit > limits_.defaultBodyLimit ? heavyJobs_ : plainJobs_;
+  JobQueue& jobs = conn->HasBody() && conn->bodyLimit > limits_.defaultBodyLimit ? heavyJobs_ : plainJobs_;
   budget_.Whole(conn->fd);
   Queue(jobs, conn);
 }
 
-void ConnectionHub::Queue(Jobs& jobs, Connection* conn) {
+void ConnectionHub::Queue(JobQueue& jobs, Connection* conn) {
   auto owned = Forget(conn);
   {
     std::lock_guard lock(mutex_);
@@ -748,89 +555,9 @@ void ConnectionHub::Queue(Jobs& jobs, Connection* conn) {
   jobs.ready.notify_one();
 }
 
-void ConnectionHub::Jobs::Push(std::unique_ptr<Connection> conn) {
-  auto [network, fresh] = waiting.try_emplace(conn->networkKey);
-  if (fresh) turns.push_back(conn->networkKey);
-  auto& mine = network->second.byAddress[conn->addressKey];
-  if (mine.empty()) network->second.turns.push_back(conn->addressKey);
-  mine.push_back(std::move(conn));
-}
-
-std::unique_ptr<Connection> ConnectionHub::Jobs::Take() {
-  auto busy = [](const std::map<std::string, int>& table, const std::string& key) {
-    auto use = table.find(key);
-    return use == table.end() ? 0 : use->second;
-  };
-  for (auto turn = turns.begin(); turn != turns.end(); ++turn) {
-    if (busy(busyNetworks, *turn) >= perNetwork) continue;
-    const std::string network = *turn;
-    Network& waits = waiting.at(network);
-    for (auto next = waits.turns.begin(); next != waits.turns.end(); ++next) {
-      if (busy(busyAddresses, *next) >= perAddress) continue;
-      const std::string address = *next;
-      auto mine = waits.byAddress.find(address);
-      auto conn = std::move(mine->second.front());
-      mine->second.pop_front();
-      // Its next request, and its network's, after everyone else's.
-      waits.turns.erase(next);
-      if (mine->second.empty())
-        waits.byAddress.erase(mine);
-      else
-        waits.turns.push_back(address);
-      turns.erase(turn);
-      if (waits.byAddress.empty())
-        waiting.erase(network);
-      else
-        turns.push_back(network);
-      ++busyAddresses[address];
-      ++busyNetworks[network];
-      return conn;
-    }
-  }
-  return nullptr;
-}
-
-void ConnectionHub::Jobs::Done(const std::string& address, const std::string& network) {
-  for (auto [table, key] : {std::pair{&busyAddresses, &address}, std::pair{&busyNetworks, &network}})
-    if (auto use = table->find(*key); use != table->end() && --use->second <= 0) table->erase(use);
-}
-
-std::unique_ptr<Connection> ConnectionHub::Jobs::Remove(int fd) {
-  for (auto network = waiting.begin(); network != waiting.end(); ++network) {
-    Network& waits = network->second;
-    for (auto mine = waits.byAddress.begin(); mine != waits.byAddress.end(); ++mine) {
-      auto& queue = mine->second;
-      auto it = std::find_if(queue.begin(), queue.end(), [fd](const auto& conn) { return conn->fd == fd; });
-      if (it == queue.end()) continue;
-      auto conn = std::move(*it);
-      queue.erase(it);
-      if (queue.empty()) {
-        std::erase(waits.turns, mine->first);
-        waits.byAddress.erase(mine);
-      }
-      if (waits.byAddress.empty()) {
-        std::erase(turns, network->first);
-        waiting.erase(network);
-      }
-      return conn;
-    }
-  }
-  return nullptr;
-}
-
-std::vector<std::unique_ptr<Connection>> ConnectionHub::Jobs::Clear() {
-  std::vector<std::unique_ptr<Connection>> all;
-  for (auto& [network, waits] : waiting)
-    for (auto& [address, queue] : waits.byAddress)
-      for (auto& conn : queue) all.push_back(std::move(conn));
-  waiting.clear();
-  turns.clear();
-  return all;
-}
-
 // ---- workers
 
-void ConnectionHub::WorkerLoop(Jobs& jobs) {
+void ConnectionHub::WorkerLoop(JobQueue& jobs) {
   BlockBrokenPipe();
   for (;;) {
     std::unique_ptr<Connection> conn;
@@ -850,52 +577,6 @@ void ConnectionHub::WorkerLoop(Jobs& jobs) {
   }
 }
 
-void ConnectionHub::Serve(std::unique_ptr<Connection> conn) {
-  if (conn->phase == Phase::Answering) {
-    // A turn at sending an answer whose socket has room.
-    Send(*conn, limits_.answerTurnBytes);
-    if (!conn->roomWanted && !conn->sendFailed && !Written(*conn)) {
-      // Its share used and the socket takes more: its next turn waits with the others' requests. The
-      // reader has it back once the socket is full or the answer written.
-      {
-        std::lock_guard lock(mutex_);
-        plainJobs_.Push(std::move(conn));
-      }
-      plainJobs_.ready.notify_one();
-    } else {
-      Return(std::move(conn));
-    }
-    return;
-  }
-  // A body ended for a newcomer while it waited, or an answer that would find no room, is refused by
-  // the reader, unrun.
-  conn->refused = (conn->HasBody() && !budget_.Handle(conn->fd)) ||
-                  !budget_.Admit(conn->fd, conn->addressKey, conn->networkKey, limits_.answerRoom);
-  if (!conn->refused) {
-    const bool last = ++conn->requests >= limits_.maxRequestsPerConnection || stopping_;
-    bool keep = false;
-    conn->answerBytes = conn->answerSent = 0;
-    conn->onWireAt = SocketTook(conn->sending);
-    RequestStream stream(*conn, limits_.answerTurnBytes);
-    try {
-      keep = handler_(stream, last) && !last;
-    } catch (const std::exception&) {
-      keep = false;  // routes answer their own errors; what escapes them ends the connection
-    }
-    conn->closeAfterAnswer = !keep;
-    conn->phase = Phase::Answering;
-    conn->acked = conn->ackedWhenTaken = 0;
-    conn->bodyStartMs = conn->lastByteMs = conn->lookedMs = Now();
-    // The rest of its first turn, from the thread that made it: what the socket takes of what the
-    // route's writes left, the close_notify when it closes the connection, the flush.
-    Send(*conn, stream.TurnLeft());
-  }
-  conn->request.clear();
-  conn->request.shrink_to_fit();
-  heapTrim_.AfterRequest();
-  Return(std::move(conn));
-}
-
 void ConnectionHub::Return(std::unique_ptr<Connection> conn) {
   {
     std::lock_guard lock(mutex_);
@@ -903,111 +584,6 @@ void ConnectionHub::Return(std::unique_ptr<Connection> conn) {
   }
   const uint64_t one = 1;
   [[maybe_unused]] auto ignored = write(wake_, &one, sizeof one);
-}
-
-// ---- answers
-
-void ConnectionHub::Send(Connection& conn, size_t share) {
-  conn.roomWanted = false;
-  int result = 1;
-  conn.answerSent += WriteRecords(conn.ssl, conn.answer.data() + conn.answerSent,
-                                  std::min(conn.answer.size() - conn.answerSent, share), &result);
-  if (result > 0 && conn.answerSent == conn.answer.size() && conn.closeAfterAnswer && !conn.closeNotified) {
-    ERR_clear_error();
-    result = SSL_shutdown(conn.ssl);
-    if (result >= 0) {
-      conn.closeNotified = true;
-      result = 1;
-    }
-  }
-  if (result <= 0) {
-    const int error = SSL_get_error(conn.ssl, result);
-    conn.roomWanted = error == SSL_ERROR_WANT_WRITE;
-    conn.sendFailed = !conn.roomWanted;
-  } else if (BIO_flush(conn.sending) != 1) {
-    conn.roomWanted = BIO_should_retry(conn.sending);
-    conn.sendFailed = !conn.roomWanted;
-  }
-  if (Written(conn)) {
-    // The system has it all: its memory goes back at once, not when the client has acknowledged it
-    // (its booking stays until then), so the next answer made may use it again.
-    conn.answer.clear();
-    conn.answer.shrink_to_fit();
-    conn.answerSent = 0;
-  }
-  NoteAcknowledged(conn, Now());
-}
-
-bool ConnectionHub::Written(const Connection& conn) {
-  return conn.answerSent == conn.answer.size() && (conn.closeNotified || !conn.closeAfterAnswer) &&
-         !conn.roomWanted && BIO_wpending(conn.sending) == 0;
-}
-
-void ConnectionHub::NoteAcknowledged(Connection& conn, int64_t now) {
-  const uint64_t onWire = SocketTook(conn.sending) - conn.onWireAt;
-  const uint64_t waiting = UnacknowledgedBytes(conn.fd);
-  const uint64_t acked = onWire > waiting ? onWire - waiting : 0;
-  // The system tells nobody when an acknowledgement comes: it may have come at any time since the last
-  // look, and is taken to have come then, the soonest it could have.
-  const int64_t since = conn.lookedMs;
-  conn.lookedMs = now;
-  if (acked <= conn.acked) return;
-  // Booked by the reader after the first turn, which then counts what was acknowledged before.
-  if (conn.booked) budget_.Sent(conn.fd, acked - conn.acked);
-  conn.acked = acked;
-  if (acked - conn.ackedWhenTaken < kTakenBytes) return;
-  conn.ackedWhenTaken = acked;
-  conn.lastByteMs = since;
-}
-
-ConnectionHub::Step ConnectionHub::Answered(Connection* conn) {
-  if (conn->sendFailed) return Step::Closed;  // its client gone
-  if (!conn->booked) {
-    // The route has run: its answer is kept whatever room it finds.
-    std::vector<int> ended;
-    budget_.Answer(conn->fd, conn->addressKey, conn->networkKey, conn->answerBytes, &ended);
-    budget_.Sent(conn->fd, conn->acked);
-    conn->booked = true;
-    End(ended);
-    // No deadline for the whole: it goes as fast as its client takes it, as long as it moves.
-    conn->deadline = INT64_MAX;
-  }
-  if (Written(*conn)) return Acknowledged(conn, 0);
-  if (conn->roomWanted)
-    Watch(conn, EPOLLOUT);
-  else
-    Queue(plainJobs_, conn);  // its turn is over; the socket takes more
-  return Step::Wait;
-}
-
-ConnectionHub::Step ConnectionHub::Acknowledged(Connection* conn, uint32_t woken) {
-  if (UnacknowledgedBytes(conn->fd) > 0) {
-    // Reset by its client: what it has not acknowledged it never will.
-    if (woken & (EPOLLERR | EPOLLHUP)) return Step::Closed;
-    // Its next request is read once its client has all of this answer, so that what the system holds
-    // of it counts with it. That request usually carries the last acknowledgement and is waited for;
-    // when something else came first (a request sent ahead, the client's end of the connection), the
-    // sweep looks again, and meanwhile only a reset wakes the reader.
-    Watch(conn, conn->closeAfterAnswer || woken ? kResetOnly : static_cast<uint32_t>(EPOLLIN));
-    return Step::Wait;
-  }
-  budget_.Release(conn->fd);
-  conn->booked = false;
-  conn->closeNotified = false;
-  conn->phase = Phase::Head;
-  if (conn->closeAfterAnswer) return Step::Closed;
-  // Kept alive: its next request is read now, and until its head is whole it holds a place as an
-  // unfinished head does.
-  MayNotDisplace(conn);
-  conn->deadline = Now() + limits_.headDeadlineMs;
-  MayDisplace(conn, kWaiting);
-  return Pump(conn);
-}
-
-void ConnectionHub::SendWhatFits(Connection& conn) {
-  if (conn.phase != Phase::Answering) return;
-  conn.closeAfterAnswer = true;
-  Send(conn, SIZE_MAX);
 }
 
 // ---- accounting

@@ -33,7 +33,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,6 +48,7 @@
 #include "platform/listener/BusiestFirst.h"
 #include "platform/listener/ConnectionLimits.h"
 #include "platform/listener/HeapTrim.h"
+#include "platform/listener/JobQueue.h"
 #include "platform/listener/RequestFraming.h"
 
 namespace httplib {
@@ -58,14 +58,6 @@ class Stream;
 namespace platform::listener {
 
 struct Connection;
-
-// The key a client address is counted under: the address itself, or for IPv6 its /64 network
-// (one subscriber usually holds a whole /64); an IPv4 address written as IPv6 is counted as IPv4.
-std::string ClientAddressKey(const std::string& address);
-// The network a client address lies in, as "first address/bits": its first `ipv4Bits` bits for IPv4
-// (also written as IPv6), its first `ipv6Bits` for IPv6. A ClientAddressKey is read as the address it
-// names (ask for no more than its 64 bits); text that is no address is its own key.
-std::string ClientNetworkKey(const std::string& address, int ipv4Bits, int ipv6Bits);
 
 class ConnectionHub {
 public:
@@ -106,31 +98,7 @@ private:
   enum class Step { Wait, Ready, Closed };
 
   void ReaderLoop();
-  // Whole requests waiting for a worker, by network and then by client address: the networks take
-  // turns, and within one its addresses; one address keeps at most `perAddress` workers busy, one
-  // network `perNetwork`. Used under mutex_.
-  struct Jobs {
-    int perAddress = 1;
-    int perNetwork = 1;
-    struct Network {
-      std::deque<std::string> turns;  // its addresses with requests waiting, the next to be served first
-      std::map<std::string, std::deque<std::unique_ptr<Connection>>> byAddress;
-    };
-    std::map<std::string, Network> waiting;
-    std::deque<std::string> turns;  // the networks with requests waiting, the next to be served first
-    std::map<std::string, int> busyAddresses, busyNetworks;  // workers serving each
-    std::condition_variable ready;
-
-    void Push(std::unique_ptr<Connection> conn);
-    // The next request a worker may take, or null; Done with its keys when it has been served.
-    std::unique_ptr<Connection> Take();
-    void Done(const std::string& address, const std::string& network);
-    // The request of the connection on `fd` while it still waits, or null.
-    std::unique_ptr<Connection> Remove(int fd);
-    // Every connection still waiting, taken out.
-    std::vector<std::unique_ptr<Connection>> Clear();
-  };
-  void WorkerLoop(Jobs& jobs);
+  void WorkerLoop(JobQueue& jobs);
   int64_t Now() const;
   std::unique_ptr<Connection> Forget(Connection* conn);  // out of the reader's set
   void Watch(Connection* conn, uint32_t events);
@@ -144,7 +112,7 @@ private:
   void Refuse(Connection* conn, int status, const char* message);
   void Dispatch(Connection* conn);
   // Out of the reader's set, to wait for a worker with the others' requests.
-  void Queue(Jobs& jobs, Connection* conn);
+  void Queue(JobQueue& jobs, Connection* conn);
   // A worker's: runs the request, or takes a turn at sending its answer.
   void Serve(std::unique_ptr<Connection> conn);
   void Return(std::unique_ptr<Connection> conn);  // to the reader, from a worker
@@ -219,8 +187,8 @@ private:
   // Hand-over between threads.
   std::mutex mutex_;
   std::vector<std::unique_ptr<Connection>> inbox_;  // adopted or returned by a worker
-  Jobs plainJobs_;
-  Jobs heavyJobs_;                         // requests with a body on the routes allowed large ones
+  JobQueue plainJobs_;
+  JobQueue heavyJobs_;                     // requests with a body on the routes allowed large ones
   std::condition_variable roomMade_;       // the reader has displaced what newcomers were owed
   std::map<std::string, int> perAddress_;  // connections
   int connections_ = 0;

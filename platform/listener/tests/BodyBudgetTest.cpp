@@ -102,7 +102,8 @@ TEST_F(Budget, JudgesAHoldByItsPaceLately) {
 // booked at 0 whose clients took nothing (idle) or all at 5 s; and a body that asks for memory at 5 s:
 // whether it gets it and which end for it. Bodies that keep pace used to keep their memory whatever
 // they held, so a few networks sending 16 KB/s held it against all; whole ones waiting for a worker
-// kept it however long they waited.
+// kept it however long they waited; then those of the network holding most gave way first, so that
+// the network of many addresses lost what each of them held.
 TEST_F(Budget, EndsIdleBodiesThenFairSharesWithinTheShareThatIsShort) {
   enum Stage { kRead, kWaiting, kHandled, kAnswer };
   struct Held {
@@ -135,12 +136,12 @@ TEST_F(Budget, EndsIdleBodiesThenFairSharesWithinTheShareThatIsShort) {
        {"c1", "C", 400, 0, 400, false},
        true,
        {1, 2}},
-      {"one keeping pace, the largest of the network holding more than the newcomer's would",
+      {"one keeping pace, of the address holding most, whatever its network holds",
        {{"a1", "A", 250, false}, {"a2", "A", 300, false}, {"b1", "B", 350, false}},
        {"c1", "C", 100, 0, 100, false},
        true,
-       {1}},
-      {"none keeping pace of networks holding no more than the newcomer's would",
+       {2}},
+      {"none keeping pace of addresses holding no more than the newcomer's would",
        {{"a1", "A", 200, false}, {"b1", "B", 350, false}, {"c1", "C", 350, false}},
        {"d1", "D", 400, 0, 400, false},
        false,
@@ -165,7 +166,7 @@ TEST_F(Budget, EndsIdleBodiesThenFairSharesWithinTheShareThatIsShort) {
        {"c1", "C", 100, 0, 100, false},
        true,
        {1}},
-      {"none taken at pace of networks holding no more than the newcomer's would",
+      {"none taken at pace of addresses holding no more than the newcomer's would",
        {{"a1", "A", 200, false, kAnswer}, {"b1", "B", 350, false, kAnswer}, {"c1", "C", 350, false}},
        {"d1", "D", 400, 0, 400, false},
        false,
@@ -256,6 +257,97 @@ TEST_F(Budget, EndsIdleBodiesThenFairSharesWithinTheShareThatIsShort) {
     }
     for (int id = 0; id < static_cast<int>(c.held.size()); ++id) budget.Release(id);
     budget.Release(kAsker);
+    EXPECT_EQ(budget.Held(), 0u);
+  }
+}
+
+// Answers booked at 0 and taken since at a steady pace (idle: nothing at all), then at 5 s a newcomer
+// that the memory cannot take beside them: which answers end for it. Those taken at pace used to go
+// by their network's holding, so sixteen readers of one office network each taking 80 KB/s lost
+// theirs to a flood from many networks whose answers each held little, and to every small request
+// that came while the memory was full.
+TEST_F(Budget, AnswersTakenAtPaceGoLastAndByAddress) {
+  enum Pace { kIdle = 0, kBehind = 8, kJustAbove = 17, kAbove = 20, kFast = 80 };  // KiB a second
+  struct Held {
+    const char* address;
+    const char* network;
+    size_t kib;
+    Pace pace;
+  };
+  struct Newcomer {
+    const char* address;
+    const char* network;
+    size_t kib;
+    bool answer;  // or a small body being read
+  };
+  auto office = [](size_t readers) {
+    std::vector<Held> held;
+    static const char* const kReaders[] = {"o1", "o2", "o3", "o4", "o5", "o6"};
+    for (size_t r = 0; r < readers; ++r) held.push_back({kReaders[r], "O", 150, kFast});
+    return held;
+  };
+  auto join = [](std::vector<Held> held, const std::vector<Held>& more) {
+    held.insert(held.end(), more.begin(), more.end());
+    return held;
+  };
+  const struct {
+    const char* name;
+    std::vector<Held> held;
+    Newcomer newcomer;
+    std::vector<int> ended;  // indexes into held
+  } cases[] = {
+      {"one taken idle before any taken at pace, whoever holds most",
+       join(office(4), {{"x1", "X", 200, kJustAbove}, {"y1", "Y", 100, kIdle}}),
+       {"z1", "Z", 100, true},
+       {5}},
+      {"one taken behind likewise",
+       join(office(4), {{"x1", "X", 200, kJustAbove}, {"y1", "Y", 100, kBehind}}),
+       {"z1", "Z", 100, true},
+       {5}},
+      {"of those taken at pace, one of the address holding most, not of the network holding most",
+       join(office(4), {{"x1", "X", 150, kJustAbove}, {"x1", "X", 100, kJustAbove}, {"y1", "Y", 50, kFast}}),
+       {"z1", "Z", 100, true},
+       {4}},
+      {"an office's, one an address, none for a newcomer whose address would hold as much",
+       join(office(5), {{"w1", "W", 150, kFast}}),
+       {"x1", "X", 150, true},
+       {}},
+      {"of the address holding most, the one taken slowest",
+       join(office(3), {{"x1", "X", 220, kFast}, {"x1", "X", 180, kJustAbove}}),
+       {"z1", "Z", 200, true},
+       {4}},
+      {"within the newcomer's own network, by address before another network's",
+       join(office(4), {{"x1", "X", 160, kAbove}, {"x1", "X", 140, kAbove}}),
+       {"x2", "X", 150, true},
+       {4}},
+      // The memory filled past the large ones' room by answers booked beside the others, each address
+      // holding no more than its own would (none of them made room for another).
+      {"a small body in memory full of answers: the slowest of the addresses holding most",
+       join({{"w1", "W", 100, kFast}, {"x1", "X", 150, kJustAbove}, {"y1", "Y", 150, kAbove}}, office(4)),
+       {"z1", "Z", 10, false},
+       {1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    now = 0;
+    ended.clear();
+    for (size_t i = 0; i < c.held.size(); ++i)
+      budget.Answer(static_cast<int>(i), c.held[i].address, c.held[i].network, c.held[i].kib * kKiB, &ended);
+    ASSERT_TRUE(ended.empty());
+    for (now = 500; now <= 5000; now += 500)
+      for (size_t i = 0; i < c.held.size(); ++i) budget.Sent(static_cast<int>(i), c.held[i].pace * kKiB / 2);
+    now = 5000;
+    ended.clear();
+    constexpr int kNewcomer = 99;
+    if (c.newcomer.answer) {
+      budget.Answer(kNewcomer, c.newcomer.address, c.newcomer.network, c.newcomer.kib * kKiB, &ended);
+    } else {
+      Begin(kNewcomer, c.newcomer.network, c.newcomer.kib * kKiB, c.newcomer.address);
+      EXPECT_TRUE(Hold(kNewcomer, c.newcomer.kib * kKiB));
+    }
+    EXPECT_EQ(ended, c.ended);
+    for (int id = 0; id < static_cast<int>(c.held.size()); ++id) budget.Release(id);
+    budget.Release(kNewcomer);
     EXPECT_EQ(budget.Held(), 0u);
   }
 }

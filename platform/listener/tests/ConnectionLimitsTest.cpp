@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/http/HttpClient.h"
+#include "platform/listener/ClientKeys.h"
 #include "platform/listener/RequestFraming.h"
 #include "platform/listener/testing/RawTlsClient.h"
 #include "testing/HttpsPeer.h"
