@@ -38,7 +38,7 @@ struct ShapeRoad {
   bool levels;
 };
 const ShapeRoad kShapeRoads[] = {
-    {"curated pairs", "？？", true}, {"every pair", "？？", false},      {"first fixed", "明？", false},
+    {"curated pairs", "？？", true}, {"every pair", "？？", false},  {"first fixed", "明？", false},
     {"last fixed", "？安", false},   {"one character", "？", false}, {"three characters", "？？？", false},
 };
 
