@@ -38,6 +38,10 @@ std::vector<TOVIN_GROUP> CNameEngine::SetUserTQInfo(const TOVIN_USER_INFO& reque
 
   // Without the luck tables every group would score alike: the run fails, and the next one loads again.
   if (!luckLoaded || !CheckInput() || !GetSurnameChars()) return {};
+  // Without the banned words every name would be refused: the run finds no groups rather than
+  // groups without names, and the window asks whether the database can answer at all.
+  const namerules::NameDbShape* shape = bannedLookup.DbShape();
+  if (shape == nullptr || !shape->bannedWords) return {};
   // A surname the dictionary does not know has no strokes to count with.
   if (kxName.chrKxFamilyName[0].sCharacter.empty()) return {};
 
@@ -54,6 +58,8 @@ std::vector<TOVIN_GROUP> CNameEngine::SetUserTQInfo(const TOVIN_USER_INFO& reque
     for (TOVIN_GROUP& g : groups) g.sFamilyName = request.sFamilyName;
   } else {
     SetNameShape();
+    // Likewise the curated road without the curated names.
+    if (iNameShape == 0 && request.bUseNameLevel && !shape->curated) return {};
     BuildWishGroups(groups);
     if (iNameShape == 0 && request.bUseNameLevel) {
       BuildGroupsByLevel(groups);
@@ -267,12 +273,18 @@ std::string CNameEngine::SexClause() const {
 // In a two-character name a free character must read well in its place (iNamePlace: 1 a boy's
 // first, 2 a boy's second, 4 a girl's first, 8 a girl's second): 子 书 家 only first, 然 诺 颖 only
 // second, as in the curated names, so a fixed 浩 is not followed by 书 (浩书 reads as 好书).
+// A dictionary without those two columns of ours lets every fit character stand anywhere.
 std::string CNameEngine::PoolConditions(Place place) const {
+  const namerules::NameDbShape* shape = bannedLookup.DbShape();
+  const bool alone = shape && shape->nameAlone;
+  const bool places = shape && shape->namePlace;
   const bool boy = sSexText == "男";
   std::string sql = " and iUseFrequency=1";
-  if (iNameShape == 3) sql += boy ? " and (iNameAlone & 1) <> 0" : " and (iNameAlone & 2) <> 0";
-  if (place == Place::First) sql += boy ? " and (iNamePlace & 1) <> 0" : " and (iNamePlace & 4) <> 0";
-  if (place == Place::Second) sql += boy ? " and (iNamePlace & 2) <> 0" : " and (iNamePlace & 8) <> 0";
+  if (iNameShape == 3 && alone) sql += boy ? " and (iNameAlone & 1) <> 0" : " and (iNameAlone & 2) <> 0";
+  if (place == Place::First && places)
+    sql += boy ? " and (iNamePlace & 1) <> 0" : " and (iNamePlace & 4) <> 0";
+  if (place == Place::Second && places)
+    sql += boy ? " and (iNamePlace & 2) <> 0" : " and (iNamePlace & 8) <> 0";
   return sql;
 }
 

@@ -15,7 +15,8 @@
 //
 // The pattern is the given name with "？" for each free character ("？？" by default, "明？" fixes the
 // first), an older form of --first, --last and --single. Prints the child's chart summary, the
-// number of groups, then the page's groups with their names.
+// number of groups, then the page's groups with their names. A run the name database cannot answer
+// at all (a table missing or unreadable) is said so, as the naming window says it.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include "core/calendar/BaziChart.h"
 #include "core/db/DbAccessMgr.h"
 #include "core/db/ResultDbKey.h"
+#include "core/namerules/NameDbShape.h"
 #include "interfaces/engine/TovinFuns.h"
 #include "interfaces/shell/testing/StubAstroContext.h"
 #include "platform/core/AppPaths.h"
@@ -167,7 +169,8 @@ int main(int argc, char** argv) {
   CDbAccessMgr manager(platform::ProgramDir(), platform::UserDataDir(), ResultDbKey());
   ToolContext context(&manager);
   if (!TqModule_SetAstroContext(&context)) {
-    std::fprintf(stderr, "qtv-naming: cannot open %s/data/NameResult.db\n", platform::ProgramDir().c_str());
+    std::fprintf(stderr, "qtv-naming: %s\nqtv-naming: cannot open %s/data/NameResult.db\n",
+                 namerules::kNameDbCannotAnswer, platform::ProgramDir().c_str());
     return 1;
   }
 
@@ -182,7 +185,13 @@ int main(int argc, char** argv) {
 
   const std::vector<TOVIN_GROUP> groups = TqModule_SetUserTQInfo(request);
   if (!o.namesOnly) std::printf("%zu 组\n", groups.size());
-  if (groups.empty()) return 1;
+  if (groups.empty()) {
+    // As the window says it: a database that cannot answer is not a request that finds nothing.
+    IDbAccess* names = nullptr;
+    if (!manager.GetDbAccess(4, &names) || !namerules::ProbeNameDb(names).CanName())
+      std::fprintf(stderr, "qtv-naming: %s\n", namerules::kNameDbCannotAnswer);
+    return 1;
+  }
   const size_t first = (static_cast<size_t>(o.page) - 1) * kGroupsPerPage;
   if (first >= groups.size()) {
     std::fprintf(stderr, "qtv-naming: there are only %zu pages\n",

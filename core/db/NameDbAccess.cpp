@@ -1,8 +1,13 @@
 #include "core/db/NameDbAccess.h"
 
 #include "core/db/DbText.h"
-#include "core/namerules/DbRefusedWords.h"
 #include "platform/strings/StringHelpers.h"
+
+bool CNameDbAccess::Init(IDbAccess* db) {
+  if (!CResultAccessor::Init(db)) return false;
+  refused_ = namerules::DbRefusedWords(db);
+  return true;
+}
 
 bool CNameDbAccess::GetDictInfo(const std::string& word, CHARACTER& out) {
   return FirstRow(
@@ -85,15 +90,15 @@ bool CNameDbAccess::GetResultNumJiXiong(int number, std::string& luck) {
 }
 
 TableAnswer CNameDbAccess::GetBannedWord(const std::string& word, int places, HeardWord& heard) {
-  return namerules::DbRefusedWords(db_).GetBannedWord(word, places, heard);
+  return refused_.GetBannedWord(word, places, heard);
 }
 
 TableAnswer CNameDbAccess::GetRefusedSound(const std::string& toneless, const std::string& toned,
                                            HeardWord& heard) {
-  return namerules::DbRefusedWords(db_).GetRefusedSound(toneless, toned, heard);
+  return refused_.GetRefusedSound(toneless, toned, heard);
 }
 
 TableAnswer CNameDbAccess::GetReadings(const std::string& ch, CharReading& first,
                                        std::vector<CharReading>& heard) {
-  return namerules::DbRefusedWords(db_).GetReadings(ch, first, heard);
+  return refused_.GetReadings(ch, first, heard);
 }

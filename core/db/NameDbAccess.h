@@ -1,9 +1,11 @@
 #pragma once
 #include "core/db/ResultAccessor.h"
+#include "core/namerules/DbRefusedWords.h"
 #include "interfaces/db/INameDbAccess.h"
 
 class CNameDbAccess : public CResultAccessor<INameDbAccess> {
 public:
+  bool Init(IDbAccess* db) override;
   bool GetDictInfo(const std::string& word, CHARACTER& out) override;
   bool GetResultNum(int number, std::string& luck, std::string& verdict) override;
   bool GetResultJgWuXing(const std::string& code, TITLE_EXP& out) override;
@@ -19,4 +21,8 @@ public:
                               HeardWord& heard) override;
   TableAnswer GetReadings(const std::string& ch, CharReading& first,
                           std::vector<CharReading>& heard) override;
+
+private:
+  // Kept with the accessor, so that what the database holds is probed once, not at every name.
+  namerules::DbRefusedWords refused_;
 };

@@ -39,6 +39,11 @@ IRefusedWords& BannedWordLookup::Source() {
   return *std::get<IRefusedWords*>(source_);
 }
 
+const NameDbShape* BannedWordLookup::DbShape() {
+  auto* own = std::get_if<DbRefusedWords>(&source_);
+  return own ? &own->Shape() : nullptr;
+}
+
 BannedWordLookup::Answer BannedWordLookup::Word(const std::string& word, int places) {
   std::string key = std::to_string(places) + word;
   const auto kept = words_.find(key);

@@ -18,13 +18,6 @@ class IDbAccess;
 
 namespace namerules {
 
-// Places a banned word (DEROGATORYWORD.iScope, bits) is refused in: as two neighbouring given
-// characters, as the surname's last character and the first given character, as the surname's last
-// character and any given character.
-inline constexpr int kGivenPair = 1;
-inline constexpr int kAfterSurname = 2;
-inline constexpr int kWithSurname = 4;
-
 class BannedWordLookup {
 public:
   // A character's first reading (a surname's character: the family's own) and every one a listener
@@ -56,6 +49,9 @@ public:
   // The readings of a character (by its simplified form); null when the list lacks it or the
   // database cannot say. Valid until SetSource or SetDb.
   const Readings* ReadingsOf(const std::string& ch);
+  // What the database SetDb gave holds (the engine's statements follow it too); null when the
+  // lookup reads through a source.
+  const NameDbShape* DbShape();
 
 private:
   IRefusedWords& Source();

@@ -32,16 +32,34 @@ std::string FirstOf(const std::string& cell) {
 
 }  // namespace
 
+const NameDbShape& DbRefusedWords::Shape() {
+  if (!shape_ || !shape_->bannedWords) shape_ = ProbeNameDb(db_);
+  return *shape_;
+}
+
 TableAnswer DbRefusedWords::GetBannedWord(const std::string& word, int places, HeardWord& heard) {
+  const NameDbShape& shape = Shape();
+  if (!shape.bannedWords) return TableAnswer::kUnreadable;
   // The places are tested in the statement, so a word listed twice is refused in those of both
   // rows, with the word of a row that refuses it.
-  return FirstHeard(
-      db_, "select sWord, iKind from DEROGATORYWORD where sBadWord = ? and (iScope & ?) <> 0 limit 1",
-      {word, places}, heard);
+  if (shape.wordPlaces)
+    return FirstHeard(
+        db_, "select sWord, iKind from DEROGATORYWORD where sBadWord = ? and (iScope & ?) <> 0 limit 1",
+        {word, places}, heard);
+  if ((places & kBareListPlaces) == 0) return TableAnswer::kNoRow;
+  // A bare list says neither what a word is heard as nor how: the word is told as it is written,
+  // and as a name no family should give, since the list bans it outright.
+  DbRowList rows;
+  if (!db_->Query("select sBadWord from DEROGATORYWORD where sBadWord = ? limit 1", {word}, rows))
+    return TableAnswer::kUnreadable;
+  if (rows.empty()) return TableAnswer::kNoRow;
+  heard = {word, HeardKind::kTease};
+  return TableAnswer::kRow;
 }
 
 TableAnswer DbRefusedWords::GetRefusedSound(const std::string& toneless, const std::string& toned,
                                             HeardWord& heard) {
+  if (!Shape().refusedSounds) return TableAnswer::kNoRow;
   // A sound refused with its tones is the nearer reading where both rows match (mei2 liang2 xin1 as
   // 没良心, not the toneless 昧良心).
   return FirstHeard(
@@ -51,15 +69,16 @@ TableAnswer DbRefusedWords::GetRefusedSound(const std::string& toneless, const s
 
 TableAnswer DbRefusedWords::GetReadings(const std::string& ch, CharReading& first,
                                         std::vector<CharReading>& heard) {
-  if (db_ == nullptr) return TableAnswer::kUnreadable;
+  const NameDbShape& shape = Shape();
+  if (!shape.readings) return TableAnswer::kUnreadable;
   DbRowList rows;
-  // A dictionary without the readings a listener may take (an older one, or one with only the
-  // columns the name accessor reads) still gives each character's usual reading, which is then the
-  // one it is heard in: a name is still heard, only not in a character's rarer readings.
-  const bool withHeard =
-      db_->Query("select sPinYin, sTone, sHeardReadings from DICTINFO where sJtWord = ?", {ch}, rows);
-  if (!withHeard && !db_->Query("select sPinYin, sTone from DICTINFO where sJtWord = ?", {ch}, rows))
-    return TableAnswer::kUnreadable;
+  // A dictionary without the readings a listener may take still gives each character's usual
+  // reading, which is then the one it is heard in: a name is still heard, only not in a
+  // character's rarer readings.
+  const bool withHeard = shape.heardReadings;
+  const char* sql = withHeard ? "select sPinYin, sTone, sHeardReadings from DICTINFO where sJtWord = ?"
+                              : "select sPinYin, sTone from DICTINFO where sJtWord = ?";
+  if (!db_->Query(sql, {ch}, rows)) return TableAnswer::kUnreadable;
   if (rows.empty()) return TableAnswer::kNoRow;
   // Of a character listed twice, the later row.
   const DbRow& row = rows.back();

@@ -1,14 +1,30 @@
 #pragma once
 // The refused words read from a name database directly: the statements behind every IRefusedWords
 // answer, for the naming engine (which reads its database itself) and the name-test accessor alike.
+// They follow what the database holds (NameDbShape, probed at the first question): a banned word
+// of a bare list (sBadWord alone) is refused where every name database refuses it, and a table or
+// column we added that the file lacks refuses nothing.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/namerules/NameDbShape.h"
 #include "interfaces/db/IRefusedWords.h"
 
 class IDbAccess;
 
 namespace namerules {
+
+// Places a banned word (DEROGATORYWORD.iScope, bits) is refused in: as two neighbouring given
+// characters, as the surname's last character and the first given character, as the surname's last
+// character and any given character.
+inline constexpr int kGivenPair = 1;
+inline constexpr int kAfterSurname = 2;
+inline constexpr int kWithSurname = 4;
+// The places a word of a bare list is refused in: where every name database's list is tested, the
+// two given characters and the surname's last character with the first given character (a name
+// holds the word). The surname with a later given character is not said together, so not there.
+inline constexpr int kBareListPlaces = kGivenPair | kAfterSurname;
 
 class DbRefusedWords final : public IRefusedWords {
 public:
@@ -21,8 +37,13 @@ public:
   TableAnswer GetReadings(const std::string& ch, CharReading& first,
                           std::vector<CharReading>& heard) override;
 
+  // What the database holds. Kept once its banned words could be read; probed again at each
+  // question until then, so a file that could not be read is read once it can.
+  const NameDbShape& Shape();
+
 private:
   IDbAccess* db_;
+  std::optional<NameDbShape> shape_;
 };
 
 }  // namespace namerules

@@ -12,7 +12,8 @@
 enum class TableAnswer {
   kRow,         // a row answers
   kNoRow,       // the table has none
-  kUnreadable,  // no database, or one without these tables or their columns
+  kUnreadable,  // no database, or one without the table asked (DEROGATORYWORD, DICTINFO) or whose
+                // statement fails; a table or column of ours the file lacks answers kNoRow instead
 };
 
 // How a name that reads as a refused word is heard (the rows' iKind), which decides what the name

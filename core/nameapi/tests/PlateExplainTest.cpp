@@ -253,27 +253,52 @@ TEST_F(NameApiTest, ANameThatReadsAsARefusedWordIsToldSo) {
   EXPECT_EQ(full.ntExplain.strNameComments, "中平，读来像“前明”");  // the chart's bonus changes the band
 }
 
-// A name database with the refused words as a bare list (sBadWord only, no refused sounds) cannot
-// say where a word is refused or what it is heard as: the report is the plain one, the score band's
-// comment, and every request answers.
-TEST(NameApiRefusedWords, ADatabaseThatCannotSayGivesThePlainReport) {
+namespace {
+
+// The name test over a name database cut by `sql`: the comment of each name, and of 钱明 for the
+// person born in the fixture's year.
+std::vector<std::string> CommentsOnACutDb(const std::string& sql, const std::vector<PEP_NAME>& names) {
   qtv::testing::TempDir dir;
   WriteFixtureNameDb(dir);
-  MakeDb(dir.File("data/NameResult.db"),
-         "drop table DEROGATORYSOUND; drop table DEROGATORYWORD; create table DEROGATORYWORD (sBadWord text);"
-         "insert into DEROGATORYWORD values ('钱明')",
-         "fixture-key");
+  MakeDb(dir.File("data/NameResult.db"), sql, "fixture-key");
   CDbAccessMgr databases{dir.Path(), dir.File("users"), "fixture-key"};
   CAstroApiMgr api{&databases};
-  ASSERT_TRUE(api.Init());
-  PEP_NAME in = Name("钱", "明");
-  NT_EXPLAIN_INFO e;
-  ASSERT_TRUE(api.Call(kApiNameExplain, &in, &e));
-  EXPECT_EQ(e.strNameComments, "良好");
-  EXPECT_EQ(e.vecFivePatternExp.size(), 5u);
+  EXPECT_TRUE(api.Init());
+  std::vector<std::string> comments;
+  for (PEP_NAME in : names) {
+    NT_EXPLAIN_INFO e;
+    EXPECT_TRUE(api.Call(kApiNameExplain, &in, &e)) << in.sFamilyName << in.sSecondName;
+    EXPECT_EQ(e.vecFivePatternExp.size(), 5u);
+    comments.push_back(e.strNameComments);
+  }
   PeopleInfo person = Person("钱-明");
   NtPlateExpInfo full;
-  ASSERT_TRUE(api.Call(kApiPersonPlateExplain, &person, &full));
-  EXPECT_EQ(full.ntExplain.strNameComments, "中平");
+  EXPECT_TRUE(api.Call(kApiPersonPlateExplain, &person, &full));
+  comments.push_back(full.ntExplain.strNameComments);
   api.UnInit();
+  return comments;
+}
+
+}  // namespace
+
+// A name database with the banned words as a bare list (sBadWord alone) and no refused sounds
+// bans each listed word outright, right after the surname or as the given pair: the name test tells
+// such a name as one not to give, naming the word as written (炎明 too, which the full list
+// refuses without a word); the sound the database no longer lists (损文明) is not heard.
+TEST(NameApiRefusedWords, ABareListTellsEveryNameHoldingAListedWord) {
+  const std::vector<std::string> comments = CommentsOnACutDb(
+      "create table BARE as select sBadWord from DEROGATORYWORD; drop table DEROGATORYWORD;"
+      "alter table BARE rename to DEROGATORYWORD; drop table DEROGATORYSOUND",
+      {Name("钱", "明"), Name("炎", "明"), Name("钱", "轩"), Name("钱", "文"), Name("公孙", "文明")});
+  EXPECT_EQ(comments,
+            (std::vector<std::string>{"良好，读来像“钱明”", "良好，读来像“炎明”", "良好，读来像“钱轩”",
+                                      "数理好，读来像“钱文”", "良好", "中平，读来像“钱明”"}));
+}
+
+// A name database whose banned words cannot be read cannot say whether a name reads as one: the
+// report is the plain one, the score band's comment, and every request answers.
+TEST(NameApiRefusedWords, ADatabaseThatCannotSayGivesThePlainReport) {
+  const std::vector<std::string> comments =
+      CommentsOnACutDb("drop table DEROGATORYSOUND; drop table DEROGATORYWORD", {Name("钱", "明")});
+  EXPECT_EQ(comments, (std::vector<std::string>{"良好", "中平"}));
 }

@@ -100,15 +100,17 @@ TEST(BannedWordLookup, KeepsAnswersForItsDatabaseOnly) {
   EXPECT_EQ(lookup.Word("明华", 1).word, "冥华");
 }
 
+// Without the banned words a database cannot answer: every word is refused, unanswered. The refused
+// sounds are ours: a database without them refuses no sound.
 TEST(BannedWordLookup, ADatabaseThatCannotAnswerRefusesEverywhere) {
   SqliteDbAccess empty;
   ASSERT_TRUE(empty.Open(":memory:", "", ""));
   BannedWordLookup lookup;
   lookup.SetDb(&empty);
-  for (const auto& answer : {lookup.Word("明华", 7), lookup.Sound("wang ming hua", "wang2 ming2 hua2")}) {
-    EXPECT_TRUE(answer.refused);
-    EXPECT_TRUE(answer.unanswered);
-  }
+  const auto word = lookup.Word("明华", 7);
+  EXPECT_TRUE(word.refused);
+  EXPECT_TRUE(word.unanswered);
+  EXPECT_FALSE(lookup.Sound("wang ming hua", "wang2 ming2 hua2").refused);
   EXPECT_FALSE(lookup.ReadingsOf("明"));
   // Not kept: once the tables are there the words are asked again.
   ASSERT_TRUE(

@@ -45,6 +45,13 @@ void OpenNameDb(SqliteDbAccess& db, BannedWordLookup& words) {
   words.SetDb(&db);
 }
 
+// The database above with `cut` made to it: another shape of a name database.
+void OpenCut(SqliteDbAccess& db, const char* cut) {
+  ASSERT_TRUE(db.Open(":memory:", "", ""));
+  ASSERT_TRUE(db.RunSql(kNameDb));
+  ASSERT_TRUE(db.RunSql(cut)) << cut;
+}
+
 TEST(RefusedReading, EachPlaceARefusedWordIsHeardIn) {
   SqliteDbAccess db;
   BannedWordLookup words;
@@ -130,11 +137,9 @@ TEST(RefusedReading, ASurnameTheListLacksIsHeardByItsReading) {
 // heard in those: only a rarer reading goes unheard (媛 as yuán).
 TEST(RefusedReading, ADictionaryWithoutTheHeardReadingsHearsTheUsualOnes) {
   SqliteDbAccess db;
-  ASSERT_TRUE(db.Open(":memory:", "", ""));
-  ASSERT_TRUE(db.RunSql(kNameDb));
-  ASSERT_TRUE(
-      db.RunSql("create table USUAL as select sJtWord, sPinYin, sTone from DICTINFO; drop table DICTINFO;"
-                "alter table USUAL rename to DICTINFO"));
+  OpenCut(db,
+          "create table USUAL as select sJtWord, sPinYin, sTone from DICTINFO; drop table DICTINFO;"
+          "alter table USUAL rename to DICTINFO");
   BannedWordLookup words;
   words.SetDb(&db);
   const struct {
@@ -152,6 +157,44 @@ TEST(RefusedReading, ADictionaryWithoutTheHeardReadingsHearsTheUsualOnes) {
     ASSERT_EQ(refusal.has_value(), c.heard != nullptr) << c.surname << c.given;
     if (!refusal) continue;
     EXPECT_EQ(refusal->word, c.heard) << c.surname << c.given;
+    EXPECT_FALSE(refusal->unanswered) << c.surname << c.given;
+  }
+}
+
+// A name database whose banned words are a bare list (sBadWord alone) and which has no refused
+// sounds: a name holding a listed word right after the surname or as two neighbouring given
+// characters is refused, told as the word written and as no name to give, since the list bans it
+// outright; the surname with a later character and the missing sounds refuse nothing.
+TEST(RefusedReading, ABareListRefusesTheNamesHoldingItsWords) {
+  SqliteDbAccess db;
+  OpenCut(db,
+          "create table BARE as select sBadWord from DEROGATORYWORD; drop table DEROGATORYWORD;"
+          "alter table BARE rename to DEROGATORYWORD; drop table DEROGATORYSOUND");
+  BannedWordLookup words;
+  words.SetDb(&db);
+  const namerules::NameDbShape* shape = words.DbShape();
+  ASSERT_TRUE(shape);
+  EXPECT_TRUE(shape->bannedWords && shape->readings && shape->heardReadings);
+  EXPECT_FALSE(shape->wordPlaces || shape->refusedSounds);
+  const struct {
+    const char* surname;
+    const char* given;
+    const char* written;  // null: kept
+  } cases[] = {
+      {"张", "明", "张明"},    {"张", "明轩", "张明"},  // after the surname
+      {"王", "明轩", "明轩"},  {"王", "墨安", "墨安"},  // the given pair
+      {"张", "丽", "张丽"},                             // a row the shipped list tells no word of
+      {"张", "文章", nullptr},                          // the surname with the second character
+      {"张", "宁安", nullptr},                          // 长宁安 was a sound
+      {"王", "宁文", nullptr},
+  };
+  for (const auto& c : cases) {
+    const auto refusal = FindRefusal(words, c.surname, SplitCharacters(c.given));
+    ASSERT_EQ(refusal.has_value(), c.written != nullptr) << c.surname << c.given;
+    if (!refusal) continue;
+    EXPECT_EQ(refusal->written, c.written) << c.surname << c.given;
+    EXPECT_EQ(refusal->word, c.written) << c.surname << c.given;
+    EXPECT_EQ(refusal->kind, HeardKind::kTease) << c.surname << c.given;
     EXPECT_FALSE(refusal->unanswered) << c.surname << c.given;
   }
 }

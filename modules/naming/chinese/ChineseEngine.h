@@ -15,6 +15,9 @@ public:
 
   // Generates the stroke groups of a request and keeps them; empty when it finds none or fails.
   virtual std::vector<TOVIN_GROUP> Generate(const TOVIN_USER_INFO& request) = 0;
+  // Whether the name database can answer a run at all (every table it reads there and readable):
+  // what tells a run that found nothing from one the database could not make.
+  virtual bool DatabaseAnswers() = 0;
   // Stores the filter and fills `out` with the kept groups that pass it.
   virtual void ApplyFilter(std::vector<TOVIN_GROUP>& out, const TOVIN_FILTER_INFO& filter) = 0;
   // Fills each group's short list of names (a page of the result list).

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/namerules/NameDbShape.h"
 #include "modules/naming/chinese/ChineseNamingModel.h"
 #include "modules/naming/chinese/NameKey.h"
 #include "modules/naming/common/NamingVocabulary.h"
@@ -252,14 +253,17 @@ void ResultListPage::Draw() {
     items += GroupItem(shown_[i], first + static_cast<int>(i) + 1, shape, surname);
   // Said only once a run is known to have found nothing: the list stays blank until then, also in
   // the page loaded before the first run, so a run that finds names never shows this for a moment
-  // while they come. With a fixed character, that character may be what no name can follow (吴 with
-  // 赖), so the family is pointed at it before the filters.
+  // while they come. A name database that cannot answer is said as such: no filter or character
+  // would help. With a fixed character, that character may be what no name can follow (吴 with 赖),
+  // so the family is pointed at it before the filters.
   if (shown_.empty() && runShown_) {
-    items =
-        owner_.HasFixedCharacter()
-            ? Html::Markup(
-                  "<li class=\"none\">没有找到符合条件的名字，可以换一个指定的字或放宽过滤条件再试。</li>")
-            : Html::Markup("<li class=\"none\">没有找到符合条件的名字，可以放宽过滤条件再试。</li>");
+    if (!engine_.DatabaseAnswers())
+      items = Html::Format("<li class=\"none\">{}</li>", namerules::kNameDbCannotAnswer);
+    else if (owner_.HasFixedCharacter())
+      items = Html::Markup(
+          "<li class=\"none\">没有找到符合条件的名字，可以换一个指定的字或放宽过滤条件再试。</li>");
+    else
+      items = Html::Markup("<li class=\"none\">没有找到符合条件的名字，可以放宽过滤条件再试。</li>");
   }
   view_.SetInnerHtml("tableUlId", items);
   view_.ScrollIntoView("tableUlId");  // a new page starts at its first group

@@ -1,11 +1,17 @@
 #include "modules/naming/chinese/gui/TovinChineseEngine.h"
 
+#include "core/namerules/NameDbShape.h"
 #include "interfaces/engine/TovinFuns.h"
+#include "modules/naming/frame/HostAccess.h"
 
 namespace naming {
 
 std::vector<TOVIN_GROUP> TovinChineseEngine::Generate(const TOVIN_USER_INFO& request) {
   return TqModule_SetUserTQInfo(request);
+}
+
+bool TovinChineseEngine::DatabaseAnswers() {
+  return namerules::ProbeNameDb(GetCtxDbAccess(4)).CanName();
 }
 
 void TovinChineseEngine::ApplyFilter(std::vector<TOVIN_GROUP>& out, const TOVIN_FILTER_INFO& filter) {

@@ -248,6 +248,14 @@ TEST_F(ResultPageTest, ARunWithoutGroupsSaysSoUnderTheChart) {
   fixed.sSetName = "赖";
   Run({}, fixed);
   EXPECT_EQ(view.Text("tableUlId"), "没有找到符合条件的名字，可以换一个指定的字或放宽过滤条件再试。");
+
+  // A name database that cannot answer is no matter of filters or of the fixed character.
+  engine.databaseAnswers = false;
+  fixed.sFamilyName = "李";
+  Run({}, fixed);
+  EXPECT_EQ(view.Text("tableUlId"), "起名所需的字库数据缺失或已损坏，暂时无法起名。请重新安装本软件后再试。");
+  Run({MakeGroup("王", 101, 3)});
+  EXPECT_EQ(view.Count(Find::Class("scorecell")), 1) << "a run with names shows them, whatever the probe";
 }
 
 // The family left the results: the page stands blank at once, chart and list, and says nothing

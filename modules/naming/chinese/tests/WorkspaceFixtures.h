@@ -24,12 +24,14 @@ public:
   // Generate answers these; the page lists are cut from each group's full names.
   std::vector<TOVIN_GROUP> groups;
   std::vector<TOVIN_GROUP> filtered;
+  bool databaseAnswers = true;
   int generations = 0;
   int pageFills = 0;
   std::vector<TOVIN_USER_INFO> requests;
   std::vector<TOVIN_FILTER_INFO> filters;
 
   std::vector<TOVIN_GROUP> Generate(const TOVIN_USER_INFO& request) override;
+  bool DatabaseAnswers() override { return databaseAnswers; }
   void ApplyFilter(std::vector<TOVIN_GROUP>& out, const TOVIN_FILTER_INFO& filter) override;
   void FillPageNames(std::vector<TOVIN_GROUP>& page) override;
   void FillAllNames(TOVIN_GROUP& group) override;

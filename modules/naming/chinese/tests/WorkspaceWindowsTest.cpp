@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include "core/namerules/NameDbShape.h"
 #include "modules/naming/chinese/gui/NameExplainDlg.h"
 #include "modules/naming/chinese/gui/NameOptDlg.h"
 #include "modules/naming/chinese/gui/NameResultDlg.h"
@@ -361,6 +362,25 @@ TEST_F(WorkspaceRunTest, OnlyALoggedInUserRunsAndARepeatedRequestKeepsItsResults
   EXPECT_EQ(workspace.Model().Filter().iZuHeYh, 1);
   EXPECT_FALSE(workspace.Model().GetShownGroups().empty());
   EXPECT_EQ(boxes.asked.size(), 2u) << "no further hint";
+}
+
+// Over a name database that cannot answer a run (the module's own tables, none of the engine's),
+// the real engine finds nothing and the result page says the database is missing or damaged,
+// not that the filters are too narrow.
+TEST(WorkspaceOverAnUnanswerableDb, TheResultPageSaysTheDatabaseCannotAnswer) {
+  WithPluginApp app;
+  FixtureDbs dbs{false};
+  PluginHost host;
+  host.dbs = &dbs;
+  host.Install();
+  ScopedFakePages pages;
+  CTovChinaNameDlg workspace;
+  ASSERT_TRUE(workspace.Create(nullptr, false));
+  pages.FinishLoading();
+  workspace.SetUserInfo(MakeRequest());
+  EXPECT_EQ(workspace.StartNaming(), 0);
+  EXPECT_TRUE(workspace.Model().AllGroups().empty());
+  EXPECT_EQ(pages.Last("result.html")->Text("tableUlId"), namerules::kNameDbCannotAnswer);
 }
 
 }  // namespace
