@@ -164,7 +164,9 @@ TEST(RefusedReading, ADictionaryWithoutTheHeardReadingsHearsTheUsualOnes) {
 // A name database whose banned words are a bare list (sBadWord alone) and which has no refused
 // sounds: a name holding a listed word right after the surname or as two neighbouring given
 // characters is refused, told as the word written and as no name to give, since the list bans it
-// outright; the surname with a later character and the missing sounds refuse nothing.
+// outright; a listed word of the surname with a later character and the missing sounds refuse
+// nothing. Such a list cannot say which surnames it holds, so every surname is heard by its reading:
+// said twice by a later given character (张文章), it is refused as the full tables refuse it.
 TEST(RefusedReading, ABareListRefusesTheNamesHoldingItsWords) {
   SqliteDbAccess db;
   OpenCut(db,
@@ -184,7 +186,7 @@ TEST(RefusedReading, ABareListRefusesTheNamesHoldingItsWords) {
       {"张", "明", "张明"},    {"张", "明轩", "张明"},  // after the surname
       {"王", "明轩", "明轩"},  {"王", "墨安", "墨安"},  // the given pair
       {"张", "丽", "张丽"},                             // a row the shipped list tells no word of
-      {"张", "文章", nullptr},                          // the surname with the second character
+      {"张", "文明", nullptr},                          // 张明 with a later character
       {"张", "宁安", nullptr},                          // 长宁安 was a sound
       {"王", "宁文", nullptr},
   };
@@ -197,6 +199,10 @@ TEST(RefusedReading, ABareListRefusesTheNamesHoldingItsWords) {
     EXPECT_EQ(refusal->kind, HeardKind::kTease) << c.surname << c.given;
     EXPECT_FALSE(refusal->unanswered) << c.surname << c.given;
   }
+  const auto twice = FindRefusal(words, "张", SplitCharacters("文章"));
+  ASSERT_TRUE(twice);
+  EXPECT_EQ(twice->written, "张章");
+  EXPECT_TRUE(twice->word.empty()) << "heard as no word: the surname said twice";
 }
 
 TEST(RefusedReading, ADatabaseThatCannotSayRefusesUnanswered) {
