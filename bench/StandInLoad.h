@@ -235,6 +235,50 @@ inline std::string PeopleList(size_t bytes) {
   return list;
 }
 
+// An account of `source`'s own, "reader<n>" (it needs none but an e-mail address), signed in and
+// with a people list of kListUploadBytes: its session id, empty when one of the steps failed.
+constexpr size_t kListUploadBytes = 262 * 1024;  // its download form is about 900 KB
+inline std::string ListAccount(int port, const std::string& source, int n) {
+  const std::string user = "reader" + std::to_string(n), password = "readerpw";
+  const std::string form = "username=" + user + "&email=" + user + "%40example.cn&password=" + password;
+  AskRequest(
+      port, source,
+      Head(port, "POST", "/zuklogin/regemail", "application/x-www-form-urlencoded", form.size()) + form);
+  const std::string login = R"({"username":")" + user + R"(","password":")" + password + "\"}";
+  const std::string answer =
+      AnswerTo(port, source, Head(port, "POST", "/login", "application/json", login.size()) + login);
+  const size_t at = answer.find("\"sid\":\"");
+  if (at == std::string::npos) return {};
+  const std::string sid = answer.substr(at + 7, answer.find('"', at + 7) - at - 7);
+  return Ask(port, source, "POST", "/uploaddata?sid=" + sid, "application/json",
+             PeopleList(kListUploadBytes)) == 200
+             ? sid
+             : std::string();
+}
+
+// The request for session `sid`'s people list, on a connection kept alive after it.
+inline std::string ListDownload(int port, const std::string& sid) {
+  const std::string body = R"({"option":"ZukDl_PepList"})";
+  std::string request =
+      Head(port, "POST", "/downloaddata?sid=" + sid, "application/json", body.size()) + body;
+  request.erase(request.find("Connection: close\r\n"), 19);
+  return request;
+}
+
+// The owner of the honest /login, on a server of another process that has not made it.
+inline void RegisterOwner(int port) {
+  std::string user;
+  for (unsigned char c : std::string(kOwner)) {
+    char escaped[4];
+    std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+    user += escaped;
+  }
+  const std::string form = "username=" + user + "&email=owner%40example.cn&password=" + kOwnerPassword;
+  AskRequest(
+      port, "127.60.0.2",
+      Head(port, "POST", "/zuklogin/regemail", "application/x-www-form-urlencoded", form.size()) + form);
+}
+
 // An honest client on a slow link uploading `body` to the people list of session `sid`: its head and
 // the first piece, then a piece every 1.5 s. How much of the body it sent, and the answer's status
 // (0 when none came).

@@ -7,5 +7,8 @@
 namespace qtv::testing {
 
 std::chrono::nanoseconds ProcessCpuTime();
+// The same for another process of this machine (a server a benchmark attacks), from /proc; zero when
+// it cannot be read.
+std::chrono::nanoseconds ProcessCpuTime(int pid);
 
 }  // namespace qtv::testing

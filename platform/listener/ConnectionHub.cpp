@@ -77,7 +77,7 @@ bool PeerOf(int fd, std::string* text, int* port, std::string* key) {
 }  // namespace
 
 ConnectionHub::ConnectionHub(SSL_CTX* context, ConnectionLimits limits, Handler handler)
-    : context_(context), limits_(limits), handler_(std::move(handler)), budget_(limits) {}
+    : context_(context), limits_(limits), handler_(std::move(handler)), budget_(limits), unread_(limits) {}
 
 ConnectionHub::~ConnectionHub() {
   Stop();
@@ -85,6 +85,7 @@ ConnectionHub::~ConnectionHub() {
 
 void ConnectionHub::SetClock(Clock clock) {
   budget_.SetClock(clock);
+  unread_.SetClock(clock);
   std::lock_guard lock(clockMutex_);
   clock_ = std::move(clock);
 }
@@ -284,6 +285,12 @@ void ConnectionHub::TakeInbox() {
       Refuse(conn, 503, kBusy);
     } else if (conn->phase == Phase::Answering) {
       Settle(conn, ended ? Step::Closed : Answered(conn));
+    } else if (conn->phase == Phase::Handshake && unread_.WaitMs(conn->addressKey, conn->networkKey) > 0) {
+      // Its address or network left answers unread lately: it waits before its handshake, costing
+      // nothing but its socket, until the sweep finds one forgiven. Not watched meanwhile: what its
+      // client sends waits in the socket.
+      conn->held = true;
+      newcomers.push_back(conn);
     } else {
       const Step step = Pump(conn);
       Settle(conn, step);
@@ -517,7 +524,7 @@ void ConnectionHub::SweepDeadlines() {
   std::vector<Connection*> expired;
   // By descriptor: the next request read on one of them may end the memory, and the connection, of
   // another.
-  std::vector<int> acknowledged;
+  std::vector<int> acknowledged, letGo;
   for (const auto& [fd, conn] : open_) {
     const bool answering = conn->phase == Phase::Answering;
     // What its client acknowledged is seen here: the system wakes nobody for an acknowledgement.
@@ -530,8 +537,19 @@ void ConnectionHub::SweepDeadlines() {
       acknowledged.push_back(fd);
     else if (moving)
       Judge(conn.get(), now);
+    else if (conn->held && unread_.WaitMs(conn->addressKey, conn->networkKey) == 0)
+      letGo.push_back(fd);
   }
   for (Connection* conn : expired) Finish(Forget(conn));
+  for (int fd : letGo) {
+    auto it = open_.find(fd);
+    if (it == open_.end()) continue;
+    // Its handshake and head have their whole time from now: the wait was the server's.
+    Connection* conn = it->second.get();
+    conn->held = false;
+    conn->deadline = now + limits_.headDeadlineMs;
+    Settle(conn, Pump(conn));
+  }
   for (int fd : acknowledged)
     if (auto it = open_.find(fd); it != open_.end())
       Settle(it->second.get(), Acknowledged(it->second.get(), 0));
@@ -595,6 +613,8 @@ void ConnectionHub::Finish(std::unique_ptr<Connection> conn) {
   if (conn->phase == Phase::Answering) {
     const linger drop{1, 0};
     setsockopt(conn->fd, SOL_SOCKET, SO_LINGER, &drop, sizeof drop);
+    // Made for nobody: its address and network begin fewer new connections for it.
+    if (LeftUnread(*conn)) unread_.Dropped(conn->addressKey, conn->networkKey);
   }
   budget_.Release(conn->fd);
   std::lock_guard lock(mutex_);

@@ -15,7 +15,9 @@
 // by BodyBudget, with the answers waiting for their clients: a body that cannot book its memory ends
 // bodies (and answers) that hold theirs while idle or behind, whole ones waiting for a worker too. A
 // request runs only when its answer would find room; the answer of one that has run is always sent.
-// A body must keep moving or the connection closes.
+// A body must keep moving or the connection closes. An address or network whose answers were
+// dropped unread lately, more of them than it may have unforgiven (UnreadAnswers), begins no new
+// connection until one is forgiven: its newcomers wait before their handshake.
 // At the connection cap, a newcomer takes the place of a connection that has not sent a whole head
 // or whose body has fallen behind the minimum rate (sent or not, a trickle is holding a place), or
 // whose answer is read that slowly: one of the address that holds the most of them, so a flood of new
@@ -50,6 +52,7 @@
 #include "platform/listener/HeapTrim.h"
 #include "platform/listener/JobQueue.h"
 #include "platform/listener/RequestFraming.h"
+#include "platform/listener/UnreadAnswers.h"
 
 namespace httplib {
 class Stream;
@@ -121,6 +124,10 @@ private:
   void Send(Connection& conn, size_t share);
   // The whole answer has been written and has reached the system.
   static bool Written(const Connection& conn);
+  // What the client has acknowledged of what the socket took of the answer.
+  static uint64_t AcknowledgedBytes(const Connection& conn);
+  // The answer being sent is closed with more than a record's worth of it unacknowledged.
+  static bool LeftUnread(const Connection& conn);
   // Counts what the client has acknowledged of the answer since the last look.
   void NoteAcknowledged(Connection& conn, int64_t now);
   // The reader's, once a worker has had the connection's answer: books it (after its first turn),
@@ -195,7 +202,8 @@ private:
   int displacementsOwed_ = 0;  // newcomers admitted past the cap, each owed a place
 
   BodyBudget budget_;
-  HeapTrim heapTrim_;  // after each request, on the worker that served it
+  UnreadAnswers unread_;  // what each address and network left unread lately
+  HeapTrim heapTrim_;     // after each request, on the worker that served it
 };
 
 }  // namespace platform::listener

@@ -185,10 +185,20 @@ bool ConnectionHub::Written(const Connection& conn) {
          !conn.roomWanted && BIO_wpending(conn.sending) == 0;
 }
 
-void ConnectionHub::NoteAcknowledged(Connection& conn, int64_t now) {
+uint64_t ConnectionHub::AcknowledgedBytes(const Connection& conn) {
   const uint64_t onWire = SocketTook(conn.sending) - conn.onWireAt;
   const uint64_t waiting = UnacknowledgedBytes(conn.fd);
-  const uint64_t acked = onWire > waiting ? onWire - waiting : 0;
+  return onWire > waiting ? onWire - waiting : 0;
+}
+
+bool ConnectionHub::LeftUnread(const Connection& conn) {
+  // A client that read its answer and closed at once may leave its last few bytes, the close_notify,
+  // unacknowledged: no answer left unread. One that took less than the last record's worth did.
+  return conn.phase == Phase::Answering && conn.answerBytes > AcknowledgedBytes(conn) + kTakenBytes;
+}
+
+void ConnectionHub::NoteAcknowledged(Connection& conn, int64_t now) {
+  const uint64_t acked = AcknowledgedBytes(conn);
   // The system tells nobody when an acknowledgement comes: it may have come at any time since the last
   // look, and is taken to have come then, the soonest it could have.
   const int64_t since = conn.lookedMs;

@@ -270,4 +270,54 @@ TEST(Answers, AnAnswerEndedForABodyIsNotLookedAtAgain) {
   EXPECT_EQ(StatusOf(newcomer->ReadAnswer(20000)), 200);
 }
 
+// Clients of one address that ask for a large answer and read nothing of it, then open another
+// connection as soon as they are reset: once four of its answers were dropped unread, the address's
+// new connections wait before their handshake, so the server builds no answer for them, while another
+// address is served at once; the wait ends as the answers are forgiven. Clients that read their answers
+// are never held, however many they ask for on new connections.
+TEST(Answers, AnAddressWhoseAnswersGoUnreadBeginsNoMoreOfThem) {
+  const ConnectionLimits limits;
+  Answers srv(limits);
+  ASSERT_TRUE(srv.Started());
+  const std::string ask = "GET /large HTTP/1.1\r\n\r\n";
+  const std::string attacker = "127.0.7.1";
+  for (int i = 0; i < 2 * limits.unreadAnswersPerAddress; ++i) {
+    auto reader = Client(srv.Port(), attacker);
+    ASSERT_TRUE(reader && reader->Send(ask));
+    EXPECT_GT(reader->ReadAnswer(20000).size(), kBigAnswer) << "an answer read on a new connection";
+  }
+  const int read = srv.LargeRuns();
+
+  std::vector<std::unique_ptr<RawTlsClient>> unread;
+  for (int i = 0; i < limits.unreadAnswersPerAddress; ++i) {
+    unread.push_back(Client(srv.Port(), attacker, kReadsNothing));
+    ASSERT_TRUE(unread.back() && unread.back()->Send(ask));
+  }
+  ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() >= unread.size() * kBigAnswer; }));
+  srv.Advance(limits.answerStallMs);
+  for (auto& client : unread) EXPECT_TRUE(client->PeerGone(5000)) << "an unread answer was not dropped";
+  EXPECT_EQ(srv.LargeRuns(), read + limits.unreadAnswersPerAddress);
+
+  // The next connection waits before its handshake; another address meanwhile is served.
+  RawTlsClient held;
+  ASSERT_TRUE(held.Connect(attacker, srv.Port(), kReadsNothing));
+  std::atomic<int> handshake{-1};
+  std::thread handshaking([&] { handshake = held.Handshake() ? 1 : 0; });
+  auto other = Client(srv.Port(), "127.0.7.2");
+  ASSERT_TRUE(other && other->Send(ask));
+  EXPECT_EQ(StatusOf(other->ReadAnswer(20000)), 200);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(handshake, -1) << "a connection of the address went on to its handshake";
+  EXPECT_EQ(srv.LargeRuns(), read + limits.unreadAnswersPerAddress + 1);
+  // Held no longer than its head deadline, which it cannot meet.
+  srv.Advance(limits.headDeadlineMs);
+  handshaking.join();
+  EXPECT_EQ(handshake, 0);
+
+  srv.Advance(limits.unreadForgiveMsPerAddress - limits.headDeadlineMs);
+  auto forgiven = Client(srv.Port(), attacker);
+  ASSERT_TRUE(forgiven && forgiven->Send(ask)) << "still held once an answer was forgiven";
+  EXPECT_EQ(StatusOf(forgiven->ReadAnswer(20000)), 200);
+}
+
 }  // namespace
