@@ -5,6 +5,7 @@
 
 #include "dialogs/NameTestMessages.h"
 #include "interfaces/shell/IAstroContext.h"
+#include "modules/nametest/RecentPages.h"
 #include "modules/nametest/ReportPage.h"
 #include "modules/nametest/gui/NtHost.h"
 #include "modules/nametest/gui/NtPlateView.h"
@@ -27,13 +28,22 @@ const std::pair<const char*, std::vector<const char*>> kSections[] = {
     {"总评建议", {}},
 };
 
+// The pages whose report keeps its web document while hidden: the few shown last, of every page the
+// module has open (one per name tested).
+nametest::RecentPages<CNtPlugInWnd*>& PagesKeepingDocuments() {
+  static nametest::RecentPages<CNtPlugInWnd*> pages;
+  return pages;
+}
+
 }  // namespace
 
 CNtPlugInWnd::CNtPlugInWnd(QWidget* parent) : CDialog(kTemplateId, parent) {
   setObjectName("CNtPlugInWnd");
 }
 
-CNtPlugInWnd::~CNtPlugInWnd() = default;
+CNtPlugInWnd::~CNtPlugInWnd() {
+  PagesKeepingDocuments().Forget(this);
+}
 
 bool CNtPlugInWnd::OnInitDialog() {
   CreateChildren();
@@ -135,6 +145,15 @@ void CNtPlugInWnd::LayoutChildren() {
 void CNtPlugInWnd::resizeEvent(QResizeEvent* e) {
   CDialog::resizeEvent(e);
   LayoutChildren();
+}
+
+void CNtPlugInWnd::showEvent(QShowEvent* e) {
+  CDialog::showEvent(e);
+  if (!result_) return;
+  // Shown, the report keeps its document when the page is left, until pages shown later take its
+  // place; then it lets it go and draws it again when shown.
+  result_->KeepDocumentForNow(true);
+  if (const auto older = PagesKeepingDocuments().Shown(this)) (*older)->result_->KeepDocumentForNow(false);
 }
 
 void CNtPlugInWnd::paintEvent(QPaintEvent*) {
