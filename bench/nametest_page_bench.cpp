@@ -133,6 +133,10 @@ bool UntilSeen(QWidget* view, const QImage& expected) {
       10000);
 }
 
+// Between two names a family reads a report for some seconds; meanwhile the page left and the one
+// pushed out of those that keep their documents finish letting go.
+constexpr int kReadingMs = 2000;
+
 // The naming window's place for a page: pages are shown in it one at a time.
 struct Place {
   Place() {
@@ -183,7 +187,7 @@ void ShowAgainRounds(benchmark::State& state, int count) {
     state.PauseTiming();
     page->hide();
     next = (next + 1) % pages.size();
-    webtest::RunEventsFor(100);
+    webtest::RunEventsFor(kReadingMs);
     state.ResumeTiming();
   }
   for (const GUID& key : keys) g_module->CloseWindow(key);
@@ -221,7 +225,7 @@ void BM_ShowANewNamesPage(benchmark::State& state) {
     }
     state.PauseTiming();
     g_module->CloseTempWindows();
-    webtest::RunEventsFor(100);
+    webtest::RunEventsFor(kReadingMs);
     state.ResumeTiming();
   }
   g_module->CloseTempWindows();

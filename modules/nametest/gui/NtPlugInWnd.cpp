@@ -1,6 +1,7 @@
 #include "modules/nametest/gui/NtPlugInWnd.h"
 
 #include <QHeaderView>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "dialogs/NameTestMessages.h"
@@ -27,6 +28,11 @@ const std::pair<const char*, std::vector<const char*>> kSections[] = {
     {"五格五行", {"人格与天格", "人格与地格", "人格与外格", "人格与总格", "地格与总格"}},
     {"总评建议", {}},
 };
+
+// A page pushed out of the few that keep their documents lets its own go a moment later: the web
+// engine ending its renderer would otherwise share the machine with the report being shown, which
+// came 0.1 to 0.2 s later on a desktop.
+constexpr int kLetGoAfterMs = 1000;
 
 // The pages whose report keeps its web document while hidden: the few shown last, of every page the
 // module has open (one per name tested).
@@ -153,7 +159,12 @@ void CNtPlugInWnd::showEvent(QShowEvent* e) {
   // Shown, the report keeps its document when the page is left, until pages shown later take its
   // place; then it lets it go and draws it again when shown.
   result_->KeepDocumentForNow(true);
-  if (const auto older = PagesKeepingDocuments().Shown(this)) (*older)->result_->KeepDocumentForNow(false);
+  if (const auto older = PagesKeepingDocuments().Shown(this)) {
+    QTimer::singleShot(kLetGoAfterMs, *older, [page = *older] {
+      if (!PagesKeepingDocuments().Keeps(page))
+        page->result_->KeepDocumentForNow(false);  // not back meanwhile
+    });
+  }
 }
 
 void CNtPlugInWnd::paintEvent(QPaintEvent*) {
