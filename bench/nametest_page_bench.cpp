@@ -136,6 +136,9 @@ bool UntilSeen(QWidget* view, const QImage& expected) {
 // Between two names a family reads a report for some seconds; meanwhile the page left and the one
 // pushed out of those that keep their documents finish letting go.
 constexpr int kReadingMs = 2000;
+// The rounds of each measure of a page shown: a fixed number, as each round reads for kReadingMs
+// outside the time measured (a measure run until it had timed 2 s would read for hours).
+constexpr int kShowRounds = 6;
 
 // The naming window's place for a page: pages are shown in it one at a time.
 struct Place {
@@ -196,12 +199,18 @@ void ShowAgainRounds(benchmark::State& state, int count) {
 void BM_ShowAPageKeptWithItsDocument(benchmark::State& state) {
   ShowAgainRounds(state, static_cast<int>(nametest::kPagesKeepingDocuments));
 }
-BENCHMARK(BM_ShowAPageKeptWithItsDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShowAPageKeptWithItsDocument)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kShowRounds);
 
 void BM_ShowAPageThatLetItsDocumentGo(benchmark::State& state) {
   ShowAgainRounds(state, static_cast<int>(nametest::kPagesKeepingDocuments) + 2);
 }
-BENCHMARK(BM_ShowAPageThatLetItsDocumentGo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShowAPageThatLetItsDocumentGo)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kShowRounds);
 
 // The same measure for a name tested anew: a new page in the same place until its report is seen
 // whole, as the first page of that name showed it.
@@ -230,7 +239,7 @@ void BM_ShowANewNamesPage(benchmark::State& state) {
   }
   g_module->CloseTempWindows();
 }
-BENCHMARK(BM_ShowANewNamesPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShowANewNamesPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kShowRounds);
 
 }  // namespace
 
