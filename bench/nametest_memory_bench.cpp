@@ -1,4 +1,5 @@
-// The memory the name-test road holds as a family tests name after name, offscreen: the shipped
+// The memory the name-test road holds as a family tests name after name, on an X display of its own
+// as a family's desktop is (QT_QPA_PLATFORM=offscreen for the offscreen figures): the shipped
 // plug-ins (the program folder's PlugInPath.ini, loaded through the host's module manager), the
 // naming window's "测试中文名" panel, and 50 distinct names, each typed, tested with "测试取名" until
 // its report shows the name, then left with "重新测试". After 5 and after 50 names it prints
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "app/shell/PlugInModuleMgr.h"
+#include "bench/OwnXDisplay.h"
 #include "bench/WindowBench.h"
 #include "interfaces/shell/ICustomModule.h"
 #include "platform/core/AppPaths.h"
@@ -100,7 +103,10 @@ std::string CommandLine(int pid) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-bool HasSwitch(const std::string& cmdline, const std::string& name) {
+// The web engine's processes may write their command line again as one line, the switches apart by
+// spaces: both separators count.
+bool HasSwitch(std::string cmdline, const std::string& name) {
+  std::replace(cmdline.begin(), cmdline.end(), ' ', '\0');
   return (std::string(1, '\0') + cmdline + '\0').find('\0' + name + '\0') != std::string::npos;
 }
 
@@ -225,6 +231,7 @@ int RunRoad(RoadHost& host) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bench::StayOrRunOnOwnXDisplay(argc, argv, QTV_ON_X_DISPLAY);
   return bench::RunWindowBenchmarks<RoadHost>(
       argc, argv,
       [](RoadHost& host) {

@@ -37,6 +37,10 @@ void CHtmlPageDlg::MakeView() {
   CreateLogic(*page_.view);
 }
 
+void CHtmlPageDlg::KeepDocumentForNow(bool keep) {
+  if (auto* web = dynamic_cast<platform::html::WebHtmlView*>(page_.widget)) web->KeepDocumentForNow(keep);
+}
+
 bool CHtmlPageDlg::PreTranslateMessage(QKeyEvent* key) {
   switch (key->key()) {
     case Qt::Key_Backspace:

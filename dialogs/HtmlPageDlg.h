@@ -36,6 +36,9 @@ public:
   // again, which the page's logic fills from what it keeps, under the sheet of the backdrop's colour.
   // For a window of which many are kept and one is shown at a time (a name-test page per name).
   void LetViewGoWhileHidden() { letViewGo_ = true; }
+  // For such a window: whether its view keeps its document for now while hidden (one of the few
+  // pages shown last), so that shown again it is back at once, as it was left.
+  void KeepDocumentForNow(bool keep);
   // Makes the view and the page's logic, unless made already.
   void MakeView();
 

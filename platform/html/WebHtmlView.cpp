@@ -1,5 +1,6 @@
 #include "platform/html/WebHtmlView.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QContextMenuEvent>
@@ -67,6 +68,24 @@ QWebEngineScript BridgeInjection() {
   script.setWorldId(QWebEngineScript::MainWorld);
   script.setRunsOnSubFrames(false);
   return script;
+}
+
+// How long after a view let its document go the heap is trimmed: the engine frees the page's
+// content over the following moments, on its own threads (a few hundred milliseconds seen).
+constexpr int kTrimAfterLettingGoMs = 1000;
+
+// Hands the memory a document let go back to the system. A page's drawing surfaces and pictures are
+// blocks of megabytes, which the allocator serves from its heap once it has seen one such block
+// freed, and the heap keeps the holes they leave: on a desktop drawing in software, every page let go
+// left the program 3 to 4 MB larger, though what it used grew by half a megabyte. One trim waits for
+// the views let go meanwhile.
+void TrimHeapSoon() {
+  static bool pending = false;
+  if (std::exchange(pending, true)) return;
+  QTimer::singleShot(kTrimAfterLettingGoMs, QCoreApplication::instance(), [] {
+    pending = false;
+    malloc_trim(0);
+  });
 }
 
 }  // namespace
@@ -446,6 +465,11 @@ void WebHtmlView::hideEvent(QHideEvent* e) {
   LetGoLater();
 }
 
+void WebHtmlView::KeepDocumentForNow(bool keep) {
+  keepForNow_ = keep;
+  if (!keep) LetGoLater();
+}
+
 void WebHtmlView::LetGoLater() {
   // Once this turn is over: a view moved to another parent is hidden and shown again at once.
   if (letGoWhileHidden_) QTimer::singleShot(0, this, [this] { LetGo(); });
@@ -454,7 +478,7 @@ void WebHtmlView::LetGoLater() {
 void WebHtmlView::LetGo() {
   using State = QWebEnginePage::LifecycleState;
   // A document still on its way goes once it is ready: broken off, it would never come back.
-  if (isVisible() || !(loaded_ || failed_) || !printing_.empty() || printingOnPaper_ ||
+  if (keepForNow_ || isVisible() || !(loaded_ || failed_) || !printing_.empty() || printingOnPaper_ ||
       page()->lifecycleState() == State::Discarded)
     return;
   // The answers awaited come from this document (a save's, a find's): each one tries again.
@@ -467,6 +491,7 @@ void WebHtmlView::LetGo() {
   changedOffScreen_ = true;
   awaitingDocument_ = bridged_;  // shown again, the view loads the same document
   page()->setLifecycleState(State::Discarded);
+  TrimHeapSoon();
 }
 
 void WebHtmlView::ReadPlace() {

@@ -93,6 +93,9 @@ public:
   // document until the reads, script calls and finds it awaits have answered, and while it prints
   // (the web engine cannot let a page go while it prints), and lets it go then.
   void LetGoWhileHidden() { letGoWhileHidden_ = true; }
+  // For a view that lets its document go while hidden: whether it keeps it for now, as one of the few
+  // pages shown last, so that it comes back at once. Told to stop while hidden, it lets it go then.
+  void KeepDocumentForNow(bool keep);
 
 protected:
   void contextMenuEvent(QContextMenuEvent* e) override;
@@ -129,6 +132,7 @@ private:
   bool flushQueued_ = false;
   bool changedOffScreen_ = false;
   bool letGoWhileHidden_ = false;
+  bool keepForNow_ = false;
   // A bridged document is on its way (loading, or let go until the view is shown again); paints
   // asked for meanwhile wait for it.
   bool awaitingDocument_ = false;

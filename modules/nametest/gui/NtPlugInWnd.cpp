@@ -1,10 +1,12 @@
 #include "modules/nametest/gui/NtPlugInWnd.h"
 
 #include <QHeaderView>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "dialogs/NameTestMessages.h"
 #include "interfaces/shell/IAstroContext.h"
+#include "modules/nametest/RecentPages.h"
 #include "modules/nametest/ReportPage.h"
 #include "modules/nametest/gui/NtHost.h"
 #include "modules/nametest/gui/NtPlateView.h"
@@ -27,13 +29,27 @@ const std::pair<const char*, std::vector<const char*>> kSections[] = {
     {"总评建议", {}},
 };
 
+// A page pushed out of the few that keep their documents lets its own go a moment later: the web
+// engine ending its renderer would otherwise share the machine with the report being shown, which
+// came 0.1 to 0.2 s later on a desktop.
+constexpr int kLetGoAfterMs = 1000;
+
+// The pages whose report keeps its web document while hidden: the few shown last, of every page the
+// module has open (one per name tested).
+nametest::RecentPages<CNtPlugInWnd*>& PagesKeepingDocuments() {
+  static nametest::RecentPages<CNtPlugInWnd*> pages;
+  return pages;
+}
+
 }  // namespace
 
 CNtPlugInWnd::CNtPlugInWnd(QWidget* parent) : CDialog(kTemplateId, parent) {
   setObjectName("CNtPlugInWnd");
 }
 
-CNtPlugInWnd::~CNtPlugInWnd() = default;
+CNtPlugInWnd::~CNtPlugInWnd() {
+  PagesKeepingDocuments().Forget(this);
+}
 
 bool CNtPlugInWnd::OnInitDialog() {
   CreateChildren();
@@ -136,6 +152,20 @@ void CNtPlugInWnd::LayoutChildren() {
 void CNtPlugInWnd::resizeEvent(QResizeEvent* e) {
   CDialog::resizeEvent(e);
   LayoutChildren();
+}
+
+void CNtPlugInWnd::showEvent(QShowEvent* e) {
+  CDialog::showEvent(e);
+  if (!result_) return;
+  // Shown, the report keeps its document when the page is left, until pages shown later take its
+  // place; then it lets it go and draws it again when shown.
+  result_->KeepDocumentForNow(true);
+  if (const auto older = PagesKeepingDocuments().Shown(this)) {
+    QTimer::singleShot(kLetGoAfterMs, *older, [page = *older] {
+      if (!PagesKeepingDocuments().Keeps(page))
+        page->result_->KeepDocumentForNow(false);  // not back meanwhile
+    });
+  }
 }
 
 void CNtPlugInWnd::paintEvent(QPaintEvent*) {

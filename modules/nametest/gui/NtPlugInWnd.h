@@ -45,6 +45,7 @@ protected:
   bool PreTranslateMessage(QKeyEvent* key) override;
   void resizeEvent(QResizeEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
 private:
   void CreateChildren();

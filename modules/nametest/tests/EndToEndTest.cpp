@@ -15,12 +15,14 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "app/shell/PlugInModuleMgr.h"
 #include "cmake/TestPaths.h"
 #include "dialogs/tests/WindowTestApp.h"
 #include "interfaces/shell/ICustomModule.h"
 #include "modules/nametest/NameTestRun.h"
+#include "modules/nametest/RecentPages.h"
 #include "modules/nametest/gui/NtPlugInWnd.h"
 #include "modules/nametest/tests/GuiTestSupport.h"
 #include "platform/html/Html.h"
@@ -91,13 +93,7 @@ protected:
       if (page->isVisible()) return page;
     return nullptr;
   }
-  // The report views whose page holds a document, and the renderer processes that serve them.
-  int ViewsHoldingADocument() {
-    int holding = 0;
-    for (QWidget* page : Pages())
-      if (WebViewIn(page)->page()->lifecycleState() != QWebEnginePage::LifecycleState::Discarded) ++holding;
-    return holding;
-  }
+  // The renderer processes that serve the report views.
   size_t Renderers() {
     std::set<qint64> pids;
     for (QWidget* page : Pages())
@@ -132,6 +128,56 @@ protected:
             "(function() { const top = document.getElementById('总评建议').getBoundingClientRect().top;"
             " const foot = scrollY + innerHeight >= document.documentElement.scrollHeight - 1;"
             " return Math.abs(top) < 1 || foot ? String(scrollY) : ''; })()"));
+  }
+  // The report's place on the screen without the page's scroll bar, whose thumb follows the
+  // document's height: the report grows a moment after it shows, as the pictures at its foot come
+  // (the peach flowers), so two showings of one report differ there for a frame or two.
+  QRect ReportArea(QWebEngineView* view) {
+    const int bar =
+        RunScript(view->page(), QStringLiteral("innerWidth-document.documentElement.clientWidth")).toInt();
+    return QRect(view->mapTo(wnd, QPoint()), view->size() - QSize(bar, 0));
+  }
+  // The shown report as the screen shows it, once the view shows what was written.
+  QImage ReportOnScreen(QWebEngineView* view, const QRect& area) {
+    if (!webtest::WaitUntil([&] { return !UnderCover(*view); })) return {};
+    auto* web = dynamic_cast<platform::html::WebHtmlView*>(view);
+    if (!web) return {};
+    auto shown = std::make_shared<bool>(false);       // shared: it may come after the wait
+    web->AfterNextShown([shown] { *shown = true; });  // the report, once the view shows it
+    if (!webtest::WaitUntil([&] { return *shown; }) || !ScreenShows(*wnd, *view)) return {};
+    return Area(ScreenPicture(*wnd), area);
+  }
+  // Presses "测试取名" for a name typed in the panel, whose page shows `report` in `area` as the family
+  // left it. On a real display the screen is watched from the press on: it shows the panel, the
+  // page's sheet or that report, and nothing else (a frame of anything else is saved as `otherShot`).
+  void PressAndWatchForOnly(QWidget* panel, const QRect& area, const QImage& report, const char* otherShot) {
+    const QImage before = Area(Render(*wnd), area);  // the panel with the name typed
+    if (OnRealDisplay()) {
+      ASSERT_TRUE(WatchScreen(*wnd, [&](const QImage& screen) { return Area(screen, area) == before; }));
+    }
+    VisibleButton(panel, "测试取名")->click();  // no pressed button drawn: the screen goes from the panel
+    if (!OnRealDisplay()) return;
+    const QColor paper(0xFE, 0xFB, 0xF0);
+    QImage other;
+    const bool reached = WatchScreen(*wnd, [&](const QImage& screen) {
+      const QImage now = Area(screen, area);
+      if (now == report) return true;
+      const bool sheet = !ShowsContent(now, now.rect(), 0) && now.pixelColor(0, 0) == paper;
+      if (sheet || now == before) return false;
+      other = now;
+      return true;
+    });
+    if (!other.isNull()) SaveToBuild(other, otherShot);
+    EXPECT_TRUE(other.isNull()) << "a frame that was neither the sheet nor the name's report";
+    EXPECT_TRUE(reached) << "the name's report never showed";
+  }
+  // The pages whose report view holds a document.
+  std::set<QWidget*> PagesHoldingADocument() {
+    std::set<QWidget*> holding;
+    for (QWidget* page : Pages())
+      if (WebViewIn(page)->page()->lifecycleState() != QWebEnginePage::LifecycleState::Discarded)
+        holding.insert(page);
+    return holding;
   }
   // Answers "open" while 五格五行's help is open.
   static QString HelpShownScript() {
@@ -202,79 +248,55 @@ TEST_F(EndToEndTest, FromTheNamingPanelToAFilledReportAndBack) {
 
 // A family tests name after name. Each name keeps its page, and one tested again shows that page
 // with the report it showed, where the family left it (read down to its summary from the index, a
-// help box opened), without asking the host again; but only the shown page holds a web document, so
-// the web engine keeps no renderer for the others. On a real display, from the press of "测试取名"
-// on, the report's place shows the panel, the page's sheet or that name's report as the family left
-// it, and nothing else: never a moment of another name's report, of an unfilled one, or of its top.
-TEST_F(EndToEndTest, EveryNameKeepsItsPageButOnlyTheShownPageHoldsAWebDocument) {
+// help box opened), without asking the host again; but only the pages shown last hold a web
+// document, so the web engine keeps a bounded number of renderers however many names were tested. A
+// page shown longer ago draws its report again. On a real display, from the press of "测试取名" on,
+// the report's place shows the panel, the page's sheet or that name's report as the family left it,
+// and nothing else: never a moment of another name's report, of an unfilled one, or of its top.
+TEST_F(EndToEndTest, EveryNameKeepsItsPageButOnlyThePagesShownLastHoldAWebDocument) {
   const std::pair<const char*, const char*> names[] = {{"张", "明轩"}, {"王", "思远"}, {"李", "梓涵"},
                                                        {"陈", "一诺"}, {"刘", "浩然"}, {"杨", "帆"}};
+  static_assert(std::size(names) > nametest::kPagesKeepingDocuments, "the first page lets its document go");
   QRect reportArea;
   QImage firstReport;  // the first name's report as the screen showed it, at its summary
   QString firstPlace;  // where the family left it
   QWidget* panel = nullptr;
-  QWidget* firstPage = nullptr;
+  std::vector<QWidget*> shown;  // the pages in the order shown
   for (const auto& [surname, given] : names) {
     ASSERT_NO_FATAL_FAILURE(TestName(surname, given, panel));
     QWidget* page = ShownPage();
     ASSERT_NE(page, nullptr) << surname << given;
+    shown.push_back(page);
     QWebEngineView* view = WebViewIn(page);
     EXPECT_EQ(WaitForText(view->page(), ElementTextScript("xmname")), QString::fromUtf8(surname) + given);
-    EXPECT_LE(ViewsHoldingADocument(), 1) << "the pages left hold no document";
-    if (!firstPage) {
-      firstPage = page;
+    const size_t keeping = std::min(shown.size(), nametest::kPagesKeepingDocuments);
+    const std::set<QWidget*> last(shown.end() - static_cast<std::ptrdiff_t>(keeping), shown.end());
+    EXPECT_TRUE(webtest::WaitUntil([&] { return PagesHoldingADocument() == last; }))
+        << "only the pages shown last hold a document";
+    if (shown.size() == 1) {
       firstPlace = ReadToTheSummary(*dynamic_cast<CNtPlugInWnd*>(page));
       ASSERT_FALSE(firstPlace.isEmpty()) << "the first report read down to its summary";
       ASSERT_NE(firstPlace, QStringLiteral("0"));
-    }
-    if (firstReport.isNull() && OnRealDisplay()) {
-      // The report's place without the page's scroll bar, whose thumb follows the document's height:
-      // the report grows a moment after it shows, as the pictures at its foot come (the peach
-      // flowers), so two showings of one report differ there for a frame or two.
-      const int bar =
-          RunScript(view->page(), QStringLiteral("innerWidth-document.documentElement.clientWidth")).toInt();
-      reportArea = QRect(view->mapTo(wnd, QPoint()), view->size() - QSize(bar, 0));
-      ASSERT_TRUE(webtest::WaitUntil([&] { return !UnderCover(*view); }));
-      auto* web = dynamic_cast<platform::html::WebHtmlView*>(view);
-      ASSERT_NE(web, nullptr);
-      auto shown = std::make_shared<bool>(false);       // the summary, once the view shows it; shared: it may
-      web->AfterNextShown([shown] { *shown = true; });  // come after the wait
-      ASSERT_TRUE(webtest::WaitUntil([&] { return *shown; }));
-      ASSERT_TRUE(ScreenShows(*wnd, *view));
-      firstReport = Area(ScreenPicture(*wnd), reportArea);
+      if (OnRealDisplay()) {
+        reportArea = ReportArea(view);
+        firstReport = ReportOnScreen(view, reportArea);
+        ASSERT_FALSE(firstReport.isNull());
+      }
     }
     PressButton(page, "重新测试");
   }
   ASSERT_EQ(Pages().size(), std::size(names));
-  EXPECT_TRUE(webtest::WaitUntil([&] { return ViewsHoldingADocument() == 0; })) << "no page is shown";
-  EXPECT_EQ(Renderers(), 0u);
+  EXPECT_EQ(PagesHoldingADocument().size(), nametest::kPagesKeepingDocuments) << "no page is shown";
+  EXPECT_EQ(Renderers(), nametest::kPagesKeepingDocuments);
 
-  // The first name again: its own page, its own report, and no new test run.
+  // The first name again: its own page, its own report drawn again, and no new test run.
   const long runs = std::count(host.events.begin(), host.events.end(), nametest::kTestEvent);
   ASSERT_NO_FATAL_FAILURE(TypeName("张", "明轩", panel));
-  const QImage before = Area(Render(*wnd), reportArea);  // the panel with the name typed
-  if (OnRealDisplay()) {
-    ASSERT_TRUE(WatchScreen(*wnd, [&](const QImage& screen) { return Area(screen, reportArea) == before; }));
-  }
-  VisibleButton(panel, "测试取名")->click();  // no pressed button drawn: the screen goes from the panel
-  if (OnRealDisplay()) {
-    const QColor paper(0xFE, 0xFB, 0xF0);
-    QImage other;
-    const bool reached = WatchScreen(*wnd, [&](const QImage& screen) {
-      const QImage now = Area(screen, reportArea);
-      if (now == firstReport) return true;
-      const bool sheet = !ShowsContent(now, now.rect(), 0) && now.pixelColor(0, 0) == paper;
-      if (sheet || now == before) return false;
-      other = now;
-      return true;
-    });
-    if (!other.isNull()) SaveToBuild(other, "x11_nametest_name_again_other_frame.png");
-    EXPECT_TRUE(other.isNull()) << "a frame that was neither the sheet nor the name's report";
-    EXPECT_TRUE(reached) << "the name's report never showed";
-  }
+  ASSERT_NO_FATAL_FAILURE(
+      PressAndWatchForOnly(panel, reportArea, firstReport, "x11_nametest_name_again_other_frame.png"));
   QWidget* page = ShownPage();
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page, firstPage) << "the page the name opened first";
+  EXPECT_EQ(page, shown.front()) << "the page the name opened first";
   EXPECT_EQ(Pages().size(), std::size(names));
   EXPECT_EQ(std::count(host.events.begin(), host.events.end(), nametest::kTestEvent), runs);
   QWebEngineView* view = WebViewIn(page);
@@ -291,9 +313,55 @@ TEST_F(EndToEndTest, EveryNameKeepsItsPageButOnlyTheShownPageHoldsAWebDocument) 
   QTreeWidgetItem* marked = dynamic_cast<CNtPlugInWnd*>(page)->Tree()->currentItem();
   ASSERT_NE(marked, nullptr);
   EXPECT_EQ(marked->text(0), QStringLiteral("总评建议")) << "the index marks what shows";
-  EXPECT_EQ(ViewsHoldingADocument(), 1);
-  EXPECT_EQ(Renderers(), 1u);
+  // It keeps its document now, and the page shown longest ago of those that kept theirs lets its go.
+  const std::set<QWidget*> keeping{page, shown[4], shown[5]};
+  EXPECT_TRUE(webtest::WaitUntil([&] { return PagesHoldingADocument() == keeping; }));
+  EXPECT_EQ(Renderers(), nametest::kPagesKeepingDocuments);
   SaveToBuild(AsOnScreen(*wnd), OnRealDisplay() ? "x11_nametest_name_again.png" : "nametest_name_again.png");
+}
+
+// A name tested again among the last few comes back with the document it kept: the same document
+// (no load), where the family left it, with the help box they opened and the section marked. On a real
+// display, from the press of "测试取名" on, the screen shows the panel or that report (or at most the
+// page's sheet), never a moment of the other name's report.
+TEST_F(EndToEndTest, ARecentPageComesBackWithItsDocumentAsItWasLeft) {
+  QWidget* panel = nullptr;
+  ASSERT_NO_FATAL_FAILURE(TestName("张", "明轩", panel));
+  QWidget* first = ShownPage();
+  ASSERT_NE(first, nullptr);
+  QWebEngineView* view = WebViewIn(first);
+  ASSERT_EQ(WaitForText(view->page(), ElementTextScript("xmname")), QStringLiteral("张明轩"));
+  const QString place = ReadToTheSummary(*dynamic_cast<CNtPlugInWnd*>(first));
+  ASSERT_FALSE(place.isEmpty());
+  RunScript(view->page(), QStringLiteral("window.keptDocument = 'yes'"));  // gone with a new load
+  const QRect area = ReportArea(view);
+  QImage report;
+  if (OnRealDisplay()) {
+    report = ReportOnScreen(view, area);
+    ASSERT_FALSE(report.isNull());
+  }
+  PressButton(first, "重新测试");
+  ASSERT_NO_FATAL_FAILURE(TestName("王", "思远", panel));
+  ASSERT_NE(ShownPage(), first);
+  ASSERT_EQ(WaitForText(WebViewIn(ShownPage())->page(), ElementTextScript("xmname")),
+            QStringLiteral("王思远"));
+  PressButton(ShownPage(), "重新测试");
+
+  ASSERT_NO_FATAL_FAILURE(TypeName("张", "明轩", panel));
+  ASSERT_NO_FATAL_FAILURE(
+      PressAndWatchForOnly(panel, area, report, "x11_nametest_recent_page_other_frame.png"));
+  ASSERT_EQ(ShownPage(), first);
+  EXPECT_EQ(RunScript(view->page(), QStringLiteral("String(window.keptDocument)")).toString(),
+            QStringLiteral("yes"))
+      << "the document it kept";
+  EXPECT_EQ(RunScript(view->page(), QStringLiteral("String(scrollY)")).toString(), place);
+  EXPECT_EQ(RunScript(view->page(), HelpShownScript()).toString().toStdString(), "open");
+  QTreeWidgetItem* marked = dynamic_cast<CNtPlugInWnd*>(first)->Tree()->currentItem();
+  ASSERT_NE(marked, nullptr);
+  EXPECT_EQ(marked->text(0), QStringLiteral("总评建议"));
+  EXPECT_EQ(PagesHoldingADocument().size(), 2u);
+  SaveToBuild(AsOnScreen(*wnd),
+              OnRealDisplay() ? "x11_nametest_recent_page_again.png" : "nametest_recent_page_again.png");
 }
 
 // A real but rare character the program's dictionary lacks (王龘): the page names it, rather than

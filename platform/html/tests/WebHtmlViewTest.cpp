@@ -308,6 +308,34 @@ TEST(WebViewLettingGo, AHiddenViewLetsItsDocumentGoAndDrawsItAgainWhenShown) {
   EXPECT_EQ(loads, 4);
 }
 
+// A view kept for now holds its document while hidden and comes back with it, at once and without a
+// load, showing what it showed; told to stop keeping it while hidden, it lets it go then.
+TEST(WebViewLettingGo, AViewKeptForNowHoldsItsDocumentUntilToldOtherwise) {
+  WebHtmlView view;
+  int loads = 0;
+  view.OnLoaded([&](bool ok) { loads += ok ? 1 : 0; });
+  ASSERT_TRUE(ShownWithThePage(view));
+  const QImage drawn = ShownPicture(view);
+  view.KeepDocumentForNow(true);
+
+  view.hide();
+  webtest::RunEventsFor(300);
+  EXPECT_TRUE(view.IsLoaded());
+  EXPECT_NE(view.page()->lifecycleState(), QWebEnginePage::LifecycleState::Discarded);
+  EXPECT_FALSE(view.TakeOffScreenChanges()) << "shown again, it is what it was";
+  view.show();
+  EXPECT_EQ(ShownPicture(view), drawn);
+  EXPECT_EQ(loads, 1) << "no load";
+
+  view.hide();
+  webtest::RunEventsFor(100);
+  view.KeepDocumentForNow(false);
+  EXPECT_TRUE(LetGo(view));
+  view.show();
+  ASSERT_TRUE(webtest::WaitForLoaded(view));
+  EXPECT_EQ(loads, 2);
+}
+
 // Hidden while its document is still loading, the view lets it go once it is ready, and shows it
 // again when it comes back.
 TEST(WebViewLettingGo, AViewHiddenWhileItLoadsLetsGoOnceReady) {
