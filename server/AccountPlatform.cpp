@@ -64,7 +64,10 @@ constexpr char kPageStyle[] =
     "font:bold 12px '宋体','Noto Serif CJK SC',serif;color:#FFE89D;border:1px solid #8A241C;"
     "border-radius:3px;background:linear-gradient(#C94D3C,#A8352A);cursor:pointer}"
     ".fields button:hover{background:linear-gradient(#D4604E,#B0362A)}"
-    "#error{grid-column:1/3;margin:0;color:#B0362A}"
+    "#error{margin:0;color:#B0362A}"
+    // The form keeps a place for the platform's word from the start, two lines high (the longest wraps
+    // once at the form's width) with the word at its foot, so no field moves when one comes or goes.
+    ".fields #error{grid-column:1/3;min-height:3em;display:flex;align-items:flex-end}"
     "#result{margin:28px 0;text-align:center}";
 
 // The browser's own check of the e-mail field quotes the address in its bubble, which grows with it:
@@ -87,15 +90,12 @@ constexpr char kShortEmailCheck[] = R"(<script>(function () {
   field.addEventListener('invalid', shorten);
 })();</script>)";
 
-// The platform's word on the last form sent stands above the form until the family tries again: a new
-// check of the browser's (its bubble at a field) or a new sending takes it away, so that the page
-// never shows an old fault beside a new one.
+// The platform's word on the last form sent stands above the fields until the family tries again: a
+// new check of the browser's (its bubble at a field) or a new sending clears it, so that the page
+// never shows an old fault beside a new one. Its place stays, empty.
 constexpr char kRefusalGoesOnRetry[] = R"(<script>(function () {
   var form = document.forms[0];
-  function forget() {
-    var refusal = document.getElementById('error');
-    if (refusal) refusal.remove();
-  }
+  function forget() { document.getElementById('error').textContent = ''; }
   form.addEventListener('invalid', forget, true);
   form.addEventListener('submit', forget);
 })();</script>)";
@@ -482,8 +482,7 @@ void AccountPlatform::HandleRegister(const httplib::Request& req, httplib::Respo
   // A field as typed, escaped for its attribute.
   auto value = [](const std::string& text) { return " value=\"" + platform::html::Escape(text) + "\""; };
   std::string form =
-      "<form method=\"post\" class=\"fields\">" +
-      (message.empty() ? std::string() : "<p id=\"error\">" + platform::html::Escape(message) + "</p>") +
+      "<form method=\"post\" class=\"fields\"><p id=\"error\">" + platform::html::Escape(message) + "</p>" +
       "<label for=\"username\">用户名</label><input type=\"text\" id=\"username\" name=\"username\"" +
       value(user) +
       " autofocus><label for=\"email\">邮箱</label><input type=\"email\" id=\"email\" name=\"email\"" +

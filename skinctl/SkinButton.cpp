@@ -5,10 +5,13 @@
 #include <QPainter>
 
 #include "platform/gui/Message.h"
+#include "platform/gui/TabFocus.h"
 
 using skinctl::Drawable;
 
-CSkinButton::CSkinButton(QWidget* parent) : CaptionButton(parent) {}
+CSkinButton::CSkinButton(QWidget* parent) : CaptionButton(parent) {
+  platform::WatchTabKey();
+}
 
 CSkinButton::~CSkinButton() = default;
 
@@ -89,8 +92,10 @@ void CSkinButton::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void CSkinButton::focusInEvent(QFocusEvent* e) {
-  // Tabbing forward onto the button shows it hovered until the focus or the mouse leaves.
-  if (e->reason() == Qt::TabFocusReason) {
+  // Tabbing forward onto the button shows it hovered until the focus or the mouse leaves. Qt moving
+  // the focus on from a button just disabled (a pressed section's) gives the same reason and must
+  // not light the next one.
+  if (e->reason() == Qt::TabFocusReason && platform::FocusFromTabKey(this, *e)) {
     hover_ = true;
     DoInvalidate();
   }

@@ -3,7 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
+#include <functional>
 
+#include "platform/gui/TabFocus.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/tests/TestApp.h"
@@ -66,6 +68,53 @@ TEST(SkinButton, ClickNotifiesTheParentWithItsIdAndCodeZero) {
       EXPECT_EQ(HiWord(s.wParam), 0u);
       EXPECT_EQ(LParamToWidget(s.lParam), f.button);
     }
+}
+
+// Three buttons in a row of an active window, the middle one disabling itself when pressed as a
+// section button does. Qt moves the focus off a focused button being disabled or hidden with the
+// reason a Tab gives; only the family's Tab forward shows the button it reaches hovered.
+TEST(SkinButton, OnlyTheFamilysTabForwardShowsTheButtonItReachesHovered) {
+  SkinApp();
+  using Row = CZirIreButton* const*;
+  const struct {
+    const char* what;
+    int start;  // the button focused first
+    std::function<void(Row)> act;
+    int focused;  // where Qt leaves the focus: the move each case is about did happen
+    int hovered;  // -1: none
+  } cases[] = {
+      {"Tab", 0, [](Row b) { QTest::keyClick(b[0], Qt::Key_Tab); }, 1, 1},
+      {"Return that a dialog turns into Tab", 0, [](Row b) { platform::PressTab(b[0]->window()); }, 1, 1},
+      {"Shift+Tab", 2, [](Row b) { QTest::keyClick(b[2], Qt::Key_Backtab, Qt::ShiftModifier); }, 1, -1},
+      {"a press that disables the button", 0, [](Row b) { QTest::mouseClick(b[1], Qt::LeftButton); }, 2, -1},
+      {"the focused button hidden", 1, [](Row b) { b[1]->hide(); }, 2, -1},
+      {"the button Tab reached disabled while Tab is held", 0,
+       [](Row b) {
+         QTest::keyPress(b[0], Qt::Key_Tab);
+         b[1]->setEnabled(false);
+         QTest::keyRelease(b[2], Qt::Key_Tab);
+       },
+       2, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MessageSink parent;
+    parent.resize(300, 80);
+    CZirIreButton* row[3];
+    for (int i = 0; i < 3; ++i) {
+      row[i] = new CZirIreButton(&parent);
+      row[i]->Create("节", true, QRect(10 + 90 * i, 10, 10, 10), &parent, 1001 + i);
+      row[i]->SetAutoSize();
+    }
+    QObject::connect(row[1], &QAbstractButton::clicked, [b = row[1]] { b->setEnabled(false); });
+    parent.show();
+    parent.activateWindow();
+    QApplication::setActiveWindow(&parent);
+    row[c.start]->setFocus();
+    c.act(row);
+    EXPECT_EQ(QApplication::focusWidget(), row[c.focused]);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(row[i]->IsHover(), i == c.hovered) << i;
+  }
 }
 
 TEST(SkinButton, PicturesReplaceKeepOrDropByState) {

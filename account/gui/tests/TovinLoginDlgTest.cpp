@@ -299,6 +299,24 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
         << "the page on the skin's paper, not " << shown.name().toStdString();
     SaveToBuild(shot, QStringLiteral("register-page.png"));
 
+    // Where the fields and the button stand, top to bottom: the same whether the platform's word
+    // stands above them or not, so that a click aimed at a field never lands on another.
+    auto fieldTops = [&] {
+      return Evaluate(*browser,
+                      QStringLiteral("Array.from(document.querySelectorAll('.fields input,.fields button'),"
+                                     "e=>e.getBoundingClientRect().top).join(' ')"))
+          .value_or(QVariant())
+          .toString()
+          .toStdString();
+    };
+    const std::string unsaidTops = fieldTops();
+    ASSERT_FALSE(unsaidTops.empty());
+    // The longest word the platform has for a form, wrapped at the window's width, fits its place.
+    ASSERT_TRUE(Evaluate(*browser, QStringLiteral("document.getElementById('error').textContent='%1';true")
+                                       .arg(QString::fromUtf8(account::EmailAddressFaultText(
+                                           account::EmailAddressFault::kIncomplete)))));
+    EXPECT_EQ(fieldTops(), unsaidTops);
+
     // Fills the form (the e-mail field told of its change, as typing tells it), marks the page as
     // the one sent and presses Return in its password field. The tab keeps what stood above the
     // form as it went: the platform's last refusal, or "nothing".
@@ -309,7 +327,7 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
                                     "f.email.value='%2';f.email.dispatchEvent(new Event('input'));"
                                     "f.password.value='hmm-2024';sessionStorage.removeItem('sentUnder');"
                                     "f.addEventListener('submit',()=>{var e=document.getElementById('error');"
-                                    "sessionStorage.setItem('sentUnder',e?e.textContent:'nothing')});"
+                                    "sessionStorage.setItem('sentUnder',e.textContent||'nothing')});"
                                     "f.password.focus();document.body.dataset.sent='1';")
                                     .arg(name, email)) &&
              (QTest::keyClick(browser->focusProxy(), Qt::Key_Return), true);
@@ -328,8 +346,8 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
         const auto read = Evaluate(
             *browser,
             QStringLiteral("var b=document.body,f=document.forms[0],e=document.getElementById('error');"
-                           "!b||!f||b.dataset.sent?[]:"
-                           "[e?e.textContent:'',f.username.value,f.email.value,f.password.value]"));
+                           "!b||!f||!e||b.dataset.sent?[]:"
+                           "[e.textContent,f.username.value,f.email.value,f.password.value]"));
         if (read) answer = read->toStringList();
       }
       return !answer.isEmpty() && WaitForShown(*browser) ? answer : QStringList();
@@ -359,6 +377,7 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
                     .join(u'|')
                     .toStdString());
       EXPECT_EQ(sentUnder(), "nothing");
+      EXPECT_EQ(fieldTops(), unsaidTops);
       EXPECT_TRUE(page->isVisible());
     }
     EXPECT_TRUE(boxes.asked.empty()) << boxes.asked.front().text;
@@ -374,7 +393,7 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
     QString checked;
     EXPECT_TRUE(webtest::WaitUntil(
         [&] {
-          checked = Evaluate(*browser, QStringLiteral("document.getElementById('error')?'':"
+          checked = Evaluate(*browser, QStringLiteral("document.getElementById('error').textContent?'':"
                                                       "document.forms[0].email.validationMessage"))
                         .value_or(QVariant())
                         .toString();
@@ -382,6 +401,7 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
         },
         kWaitMs))
         << "the refusal stands beside the check";
+    EXPECT_EQ(fieldTops(), unsaidTops);
     EXPECT_EQ(checked.toStdString(), "请在电子邮件地址中包括“@”。“hmm.example.cn”中缺少“@”。");
     webtest::RunEventsFor(300);  // the bubble fades in
     SaveToBuild(Render(*page), QStringLiteral("register-page-checked-after-refusal.png"));
@@ -406,7 +426,7 @@ TEST_P(LoginRefusals, RegistersInTheProgramsOwnWindowThenLogsIn) {
               .join(u'|')
               .toStdString());
       const QString fieldRows =
-          Evaluate(*browser, QStringLiteral("document.getElementById('error').remove();"
+          Evaluate(*browser, QStringLiteral("document.getElementById('error').textContent='';"
                                             "var f=document.forms[0];f.email.value='%1';"
                                             "f.email.dispatchEvent(new Event('input'));"
                                             "f.password.value='hmm-2024';f.password.focus();"

@@ -151,11 +151,23 @@ TEST_F(PageTest, TheToolBarAt600PixelsWithAndWithoutTestAgain) {
 
 TEST_F(PageTest, SectionButtonsScrollTheReportAndOneStaysPressed) {
   CNtToolBar* bar = page->ToolBar();
-  EXPECT_FALSE(bar->SectionButton(0)->isEnabled());
+  // A section button looks marked with its second picture, which it shows while disabled (the
+  // section pressed last) and while hovered.
+  const auto marked = [&] {
+    std::vector<int> shown;
+    for (int i = 0; i < 5; ++i)
+      if (!bar->SectionButton(i)->isEnabled() || bar->SectionButton(i)->IsHover()) shown.push_back(i);
+    return shown;
+  };
+  EXPECT_EQ(marked(), std::vector<int>{0});
+  // Pressed in an active window, where Qt moves the focus off the button it disables onto the next
+  // one, with the pointer away: that one is not lit.
+  holder.activateWindow();
+  QApplication::setActiveWindow(&holder);
   Click(bar->SectionButton(1));
   EXPECT_EQ(View().ScrolledTo().back(), "三才数理");
-  EXPECT_FALSE(bar->SectionButton(1)->isEnabled());
-  EXPECT_TRUE(bar->SectionButton(0)->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), bar->SectionButton(2));
+  EXPECT_EQ(marked(), std::vector<int>{1});
   // The tree scrolls to the item chosen and leaves the buttons as they are.
   QTreeWidgetItem* item = page->Tree()->topLevelItem(3)->child(1);
   ASSERT_EQ(item->text(0), QStringLiteral("人格与地格"));
@@ -165,12 +177,6 @@ TEST_F(PageTest, SectionButtonsScrollTheReportAndOneStaysPressed) {
 
   // A name tested again keeps the button pressed last and opens its report at that section; the
   // tree's choice was in the old report.
-  const auto marked = [&] {
-    std::vector<int> disabled;
-    for (int i = 0; i < 5; ++i)
-      if (!bar->SectionButton(i)->isEnabled()) disabled.push_back(i);
-    return disabled;
-  };
   const int tops = View().ScrollsToTop();
   const size_t scrolls = View().ScrolledTo().size();
   page->ShowName(Name("张", "四"));

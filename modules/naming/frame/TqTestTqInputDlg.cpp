@@ -12,6 +12,7 @@
 #include "modules/naming/frame/PanelControls.h"
 #include "platform/core/Guid.h"
 #include "platform/gui/Message.h"
+#include "platform/gui/TabFocus.h"
 #include "skinctl/ExMessageBox.h"
 #include "skinctl/SkinButton.h"
 #include "skinctl/SkinEdit.h"
@@ -116,7 +117,7 @@ bool CTqTestTqInputDlg::OnCommand(unsigned id, unsigned, QWidget*) {
 
 bool CTqTestTqInputDlg::PreTranslateMessage(QKeyEvent* key) {
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-    focusNextChild();
+    platform::PressTab(this);  // Return moves on as Tab does
     return true;
   }
   return key->key() == Qt::Key_Escape;

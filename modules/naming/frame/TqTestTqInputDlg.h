@@ -34,6 +34,7 @@ public:
 
   CZirIreEdit* SurnameEdit() const { return surname_; }
   CZirIreEdit* GivenEdit() const { return given_; }
+  CZirIreButton* TestButton() const { return test_; }
   const std::string& FullName() const { return fullName_; }
   size_t OpenedPages() const { return pages_.size(); }
 

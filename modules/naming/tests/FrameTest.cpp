@@ -72,6 +72,12 @@ TEST_F(FrameTest, ModuleInformationAndOneWindow) {
 
 TEST_F(FrameTest, IndexButtonsSwitchSectionsAndReportTheirEvents) {
   EXPECT_FALSE(Guide().Index().Button(0)->isEnabled()) << "the shown section's button is disabled";
+  PressIndex(1);
+  // Qt moves the focus off the button the press disables onto the next one; with the pointer away
+  // that one shows no frame.
+  EXPECT_EQ(QApplication::focusWidget(), Guide().Index().Button(2));
+  for (int s = 0; s < 4; ++s) EXPECT_FALSE(Guide().Index().Button(s)->IsHover()) << s;
+  host.events.clear();
   PressIndex(2);
   EXPECT_EQ(Guide().ShownSection(), 2);
   EXPECT_TRUE(Guide().CompanyPanel().isVisible());
@@ -181,7 +187,12 @@ TEST_F(FrameTest, ReturnInTheTestPanelMovesToTheNextField) {
   panel.SurnameEdit()->setText("王");
   QTest::keyClick(panel.SurnameEdit(), Qt::Key_Return);
   EXPECT_TRUE(augur.opened.empty());
-  EXPECT_FALSE(panel.SurnameEdit()->hasFocus());
+  EXPECT_EQ(QApplication::focusWidget(), panel.GivenEdit());
+  // Return in the given name moves on to the test button, which shows itself as Tab would show it.
+  QTest::keyClick(panel.GivenEdit(), Qt::Key_Return);
+  EXPECT_TRUE(augur.opened.empty());
+  EXPECT_EQ(QApplication::focusWidget(), panel.TestButton());
+  EXPECT_TRUE(panel.TestButton()->IsHover());
 }
 
 }  // namespace

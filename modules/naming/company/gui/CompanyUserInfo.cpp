@@ -9,6 +9,7 @@
 #include "modules/naming/frame/PanelControls.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/Message.h"
+#include "platform/gui/TabFocus.h"
 #include "skinctl/CheckRadio.h"
 #include "skinctl/ExComboBox.h"
 #include "skinctl/ExMessageBox.h"
@@ -299,7 +300,7 @@ bool CCompanyUserInfo::OnCommand(unsigned id, unsigned code, QWidget*) {
 
 bool CCompanyUserInfo::PreTranslateMessage(QKeyEvent* key) {
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-    focusNextChild();
+    platform::PressTab(this);  // Return moves on as Tab does
     return true;
   }
   return key->key() == Qt::Key_Escape;
