@@ -24,7 +24,8 @@ FrequencyList FrequencyList::Load(const std::string& path) {
   std::string line;
   while (std::getline(in, line)) {
     const auto fields = Split(line, ' ');
-    if (fields.size() < 2 || fields[1].empty() || fields[1].find_first_not_of("0123456789") != std::string::npos)
+    if (fields.size() < 2 || fields[1].empty() ||
+        fields[1].find_first_not_of("0123456789") != std::string::npos)
       continue;
     if (fields.size() > 2 && kProperNames.count(fields[2])) continue;
     const std::u32string cps = Codepoints(fields[0]);

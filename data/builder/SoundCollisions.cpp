@@ -151,8 +151,8 @@ HeardKind NameTestKind(Heard heard) {
 }
 
 SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<DictRow>& dict,
-                                  const Lexicon& lexicon, const WordList& words, const FrequencyList& frequencies,
-                                  const std::set<std::string>& illWords) {
+                                  const Lexicon& lexicon, const WordList& words,
+                                  const FrequencyList& frequencies, const std::set<std::string>& illWords) {
   std::unordered_map<std::string, const DictRow*> byChar;
   std::set<std::string> nameSyllables, surnameSyllables, anySyllables;
   for (const DictRow& row : dict) {

@@ -131,7 +131,7 @@ struct SoundReview {
   // Of those found, the words only the pass over the themes lists (after a surname of any sound, or
   // from the third list), and how many of them the review keeps and refuses.
   long themePass = 0, themeKept = 0, themeRefused = 0;
-  long unreviewed = 0;           // collisions without a verdict (listed with "?"): the build must fail
+  long unreviewed = 0;  // collisions without a verdict (listed with "?"): the build must fail
 };
 
 // Lists the collisions of the word lists and joins them with the review table. `illWords` are the
@@ -142,8 +142,8 @@ struct SoundReview {
 // of it; two written forms answered apart are an error, since they are one word. Throws
 // std::runtime_error on a malformed row and on such variants.
 SoundReview ReviewSoundCollisions(const std::string& tablesDir, const std::vector<DictRow>& dict,
-                                  const Lexicon& lexicon, const WordList& words, const FrequencyList& frequencies,
-                                  const std::set<std::string>& illWords);
+                                  const Lexicon& lexicon, const WordList& words,
+                                  const FrequencyList& frequencies, const std::set<std::string>& illWords);
 
 // The listing as TSV (word, sound, weight, places, verdict, reason, gloss, variants), for the reviewer.
 void WriteCollisionListing(const std::string& path, const SoundReview& review);

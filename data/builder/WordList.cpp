@@ -71,8 +71,8 @@ constexpr const char* kIllWords[] = {
     "die", "dies", "died", "dying", "dead", "death", "deceased", "corpse*", "funeral*", "burial", "bury",
     "buried", "grave", "graves", "graveyard*", "tomb*", "coffin*", "cemeter*", "mourn*", "suicid*", "execut*",
     "behead*", "murder*", "kill", "kills", "killed", "killing", "killer", "perish*", "cremat*", "drown*",
-    "slaughter*", "massacre*", "assassin*", "mortuary", "morgue", "hearse", "shroud*", "carcass*", "skeleton*",
-    "underworld", "netherworld", "hell",
+    "slaughter*", "massacre*", "assassin*", "mortuary", "morgue", "hearse", "shroud*", "carcass*",
+    "skeleton*", "underworld", "netherworld", "hell",
     // illness and disability
     "disease*", "illness*", "sick", "sickness", "cancer*", "tumor*", "tumour*", "lepro*", "paraly*", "blind",
     "deaf", "mute", "crippl*", "insane", "lunatic*", "venereal", "syphil*", "impoten*", "sterile", "barren",
@@ -94,7 +94,8 @@ constexpr const char* kIllWords[] = {
     // insult
     "idiot*", "stupid*", "fool", "fools", "foolish*", "moron*", "imbecil*", "dumb", "dunce", "blockhead*",
     "bastard*", "bitch*", "scoundrel*", "rascal*", "hooligan*", "hoodlum*", "villain*", "rogue*", "thug*",
-    "scum", "bum", "loafer*", "wicked*", "evil", "shameless*", "coward*", "ugly", "lazy", "glutton*", "miser*",
+    "scum", "bum", "loafer*", "wicked*", "evil", "shameless*", "coward*", "ugly", "lazy", "glutton*",
+    "miser*",
     // crime
     "thief", "thieves", "steal", "stole", "stolen", "theft", "rob", "robbery", "robber*", "bandit*",
     "gangster*", "kidnap*", "arson*", "smuggl*", "brib*", "corrupt*", "embezzl*", "extort*", "blackmail*",
@@ -117,7 +118,8 @@ bool IllGloss(const std::string& gloss) {
     const std::string_view word(lower.data() + at, end - at);
     for (const std::string_view ill : kIllWords) {
       const size_t n = ill.size() - 1;
-      const bool matches = ill.front() == '*'  ? word.size() > n && word.substr(word.size() - n) == ill.substr(1)
+      const bool matches = ill.front() == '*'
+                               ? word.size() > n && word.substr(word.size() - n) == ill.substr(1)
                            : ill.back() == '*' ? word.substr(0, n) == ill.substr(0, n)
                                                : word == ill;
       if (matches) return true;
