@@ -164,19 +164,6 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       anySyllables.insert(r.syllable);
     }
   }
-  // The third list's words of the themes: those holding a character of an ill meaning, common enough
-  // for readers to know.
-  std::set<char32_t> illChars;
-  const auto unfit = TsvTable::Load(dir + "/unfit_chars.tsv");
-  for (size_t r = 0; r < unfit.Size(); ++r)
-    if (unfit.Cell(r, "kind") == kIllMeaningKind)
-      for (char32_t cp : Codepoints(unfit.Cell(r, "chars"))) illChars.insert(cp);
-  std::set<std::string> themeWords;
-  for (const auto& [word, frequency] : frequencies.Words()) {
-    if (frequency < kThemeWordFrequency) continue;
-    for (char32_t cp : Codepoints(word))
-      if (illChars.count(cp)) themeWords.insert(word);
-  }
   // A surname is read as the family reads it.
   std::set<std::string> surnameLastChars;
   const auto surnames = TsvTable::Load(dir + "/surnames.tsv");
@@ -277,6 +264,19 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
 
   SoundReview out;
   std::vector<std::string> unreviewed;
+  // The third list's words of the themes: those holding a character of an ill meaning, common enough
+  // for readers to know.
+  std::set<char32_t> illChars;
+  const auto unfit = TsvTable::Load(dir + "/unfit_chars.tsv");
+  for (size_t r = 0; r < unfit.Size(); ++r)
+    if (unfit.Cell(r, "kind") == kIllMeaningKind)
+      for (char32_t cp : Codepoints(unfit.Cell(r, "chars"))) illChars.insert(cp);
+  std::set<std::string> themeWords;
+  for (const auto& [word, frequency] : frequencies.Words()) {
+    if (frequency < kThemeWordFrequency) continue;
+    for (char32_t cp : Codepoints(word))
+      if (illChars.count(cp)) themeWords.insert(word);
+  }
   // The places a reading collides in; a surname with a fixed character only for words so common,
   // or for any word of the second list, which has no weights, and any word of the themes. A word of
   // the themes collides after a surname of any sound, as a surname the list lacks is heard by its
