@@ -33,6 +33,8 @@ PACKAGES=(
   # speech (libpcaudio-dev: the sound output espeak-ng itself plays through), fonts, character data
   # (rime-data-pinyin-simp: the lexicon the database builder measures characters and words with)
   libespeak-ng-dev espeak-ng-data libpcaudio-dev fonts-noto-cjk fontconfig unicode-data rime-data-pinyin-simp
+  # (python3-jieba: its dictionary is the third word list of the builder's sound check)
+  python3-jieba
   # stand-in servers and test peers
   libcpp-httplib-dev python3-aiosmtpd
   # the installed-program test: a client of its own for the server, the program found by parent

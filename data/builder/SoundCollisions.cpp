@@ -21,6 +21,8 @@ const std::set<std::string> kLightSuffixes = {"子", "头", "巴", "儿", "么",
 // The texts of the answers the builder gives by the table's own rules.
 constexpr char kInfamousHeadReason[] = "姓与首字写作恶名人物全名的开头，写法相同即读作其人";
 constexpr char kSharedHeadReason[] = "许多词共用的词头，名字里听不出其中哪一句";
+// The rows of unfit_chars.tsv whose characters carry an ill meaning (not particles or kinship words).
+constexpr char kIllMeaningKind[] = "凶义";
 
 // The tone of a word's character under the syllable the lexicon reads it with: the first of the
 // character's readings spelt so (长 in 长大 reads zhang3, in 长江 chang2), among its readings in
@@ -46,6 +48,7 @@ std::string PlacesText(int places) {
   if (places & kCollidesWithFixedChar) out.push_back("姓+定字");
   if (places & kIllByMeaning) out.push_back("字义");
   if (places & kWrittenAfterSurname) out.push_back("姓+字成词");
+  if (places & kCollidesAfterAnySurname) out.push_back("他姓");
   return JoinStrings(out, ",");
 }
 
@@ -149,7 +152,7 @@ HeardKind NameTestKind(Heard heard) {
 
 SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<DictRow>& dict,
                                   const Lexicon& lexicon, const WordList& words,
-                                  const std::set<std::string>& illWords) {
+                                  const FrequencyList& frequencies, const std::set<std::string>& illWords) {
   std::unordered_map<std::string, const DictRow*> byChar;
   std::set<std::string> nameSyllables, surnameSyllables, anySyllables;
   for (const DictRow& row : dict) {
@@ -261,23 +264,41 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
 
   SoundReview out;
   std::vector<std::string> unreviewed;
+  // The third list's words of the themes: those holding a character of an ill meaning, common enough
+  // for readers to know.
+  std::set<char32_t> illChars;
+  const auto unfit = TsvTable::Load(dir + "/unfit_chars.tsv");
+  for (size_t r = 0; r < unfit.Size(); ++r)
+    if (unfit.Cell(r, "kind") == kIllMeaningKind)
+      for (char32_t cp : Codepoints(unfit.Cell(r, "chars"))) illChars.insert(cp);
+  std::set<std::string> themeWords;
+  for (const auto& [word, frequency] : frequencies.Words()) {
+    if (frequency < kThemeWordFrequency) continue;
+    for (char32_t cp : Codepoints(word))
+      if (illChars.count(cp)) themeWords.insert(word);
+  }
   // The places a reading collides in; a surname with a fixed character only for words so common,
-  // or for any word of the second list, which has no weights, and any it marks ill.
-  const auto placesOf = [&](const std::vector<std::string>& s, long weight, bool unweighted) {
+  // or for any word of the second list, which has no weights, and any word of the themes. A word of
+  // the themes collides after a surname of any sound, as a surname the list lacks is heard by its
+  // reading.
+  const auto placesOf = [&](const std::vector<std::string>& s, long weight, bool unweighted, bool themed) {
     const bool listed = unweighted || weight >= kTwoCharCollisionWeight;
+    const bool surname = surnameSyllables.count(s[0]) != 0;
     int here = 0;
     if (s.size() == 2) {
       if (listed && nameSyllables.count(s[0]) && nameSyllables.count(s[1])) here |= kCollidesAsGivenPair;
-      if (surnameSyllables.count(s[0])) {
+      if (surname || themed) {
         if (listed && nameSyllables.count(s[1]))
           here |= kCollidesAfterSurname;
         else if ((unweighted || weight >= kFixedCharCollisionWeight) && anySyllables.count(s[1]))
           here |= kCollidesWithFixedChar;
       }
-    } else if (s.size() == 3 && (unweighted || weight >= kThreeCharCollisionWeight) &&
-               surnameSyllables.count(s[0]) && nameSyllables.count(s[1]) && nameSyllables.count(s[2])) {
+    } else if (s.size() == 3 && (unweighted || weight >= kThreeCharCollisionWeight) && (surname || themed) &&
+               nameSyllables.count(s[1]) && nameSyllables.count(s[2])) {
       here |= kCollidesAsWholeName;
     }
+    if (!surname && (here & (kCollidesAfterSurname | kCollidesWithFixedChar | kCollidesAsWholeName)))
+      here |= kCollidesAfterAnySurname;
     return here;
   };
   // The answer of a word, or of another written form of it.
@@ -304,24 +325,30 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     out.listed.push_back(c);
   };
   const auto& second = words.Words();
+  // Lists a word of the lexicon, the second list (secondOnly) or the third (thirdOnly); a head with the
+  // longer words it opens.
   const auto list = [&](const std::string& word, const std::vector<std::string>& readings, long weight,
-                        bool secondOnly, const std::string& heardIn) {
+                        bool secondOnly, const std::string& heardIn, bool thirdOnly = false) {
     const auto inSecond = second.find(word);
-    const bool unweighted = secondOnly || (inSecond != second.end() && inSecond->second.ill);
-    int places = 0;
+    const bool ill = inSecond != second.end() && inSecond->second.ill;
+    const bool themed = heardIn.empty() && (ill || themeWords.count(word) != 0);
+    const bool unweighted = secondOnly || thirdOnly || themed;
+    int places = 0, placesUnthemed = 0;
     std::string sound;
     for (const std::string& reading : readings) {
       const auto s = Split(reading, ' ');
       if (s.size() != Codepoints(word).size()) continue;
-      const int here = placesOf(s, weight, unweighted);
+      const int here = placesOf(s, weight, unweighted, themed);
       if (here != 0 && sound.empty()) sound = reading;
       places |= here;
+      if (!thirdOnly) placesUnthemed |= placesOf(s, weight, secondOnly || ill, false);
     }
     // A lexicon word written with a surname's last character first, whatever its reading (曾经 after 曾).
     const std::u32string cps = Codepoints(word);
-    if (heardIn.empty() && !secondOnly && cps.size() == 2 && weight >= kSurnameWordWeight &&
+    if (heardIn.empty() && !secondOnly && !thirdOnly && cps.size() == 2 && weight >= kSurnameWordWeight &&
         surnameLastChars.count(Utf8(cps[0]))) {
       places |= kWrittenAfterSurname;
+      placesUnthemed |= kWrittenAfterSurname;
       if (sound.empty() && !readings.empty()) sound = readings[0];
     }
     if (places == 0) return;
@@ -345,7 +372,17 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       ++out.writtenAfterSurname;
     }
     if (secondOnly) ++out.secondList;
+    if (thirdOnly) ++out.thirdList;
     answer(c);
+    // The words ill by meaning are listed wherever they stand (below), with the pass or without it.
+    if (placesUnthemed == 0 && !illWords.count(word)) {
+      ++out.themePass;
+      if (c.verdict == "留") {
+        ++out.themeKept;
+      } else if (c.verdict != "?") {
+        ++out.themeRefused;
+      }
+    }
   };
   const auto toneless = [](const ListedWord& w) { return JoinStrings(w.syllables, " "); };
   for (const auto& [word, weight] : lexicon.TwoCharWords())
@@ -356,6 +393,23 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     const size_t n = listed.syllables.size();
     if ((n == 2 && !lexicon.TwoCharWords().count(word)) || (n == 3 && !lexicon.ThreeCharWords().count(word)))
       list(word, {toneless(listed)}, 0, true, "");
+  }
+  // The third list's words of the themes that neither other list holds, read by their characters'
+  // readings in words.
+  std::map<std::string, std::string> thirdReadings;
+  for (const std::string& word : themeWords) {
+    if (lexicon.TwoCharWords().count(word) || lexicon.ThreeCharWords().count(word) || second.count(word))
+      continue;
+    std::vector<std::string> syllables;
+    for (char32_t cp : Codepoints(word)) {
+      const auto it = byChar.find(Utf8(cp));
+      if (it == byChar.end()) break;
+      syllables.push_back(Split(it->second->wordPinyin, '|')[0]);
+    }
+    if (syllables.size() != Codepoints(word).size()) continue;
+    const std::string reading = JoinStrings(syllables, " ");
+    thirdReadings.emplace(word, reading);
+    list(word, {reading}, 0, false, "", true);
   }
   // A head is heard only after a surname; as two given characters it is no word.
   for (const auto& [head, h] : heads) {
@@ -417,6 +471,8 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     // A head reads as in the longer words it opens (乱七 of 乱七八糟).
     if (const auto head = heads.find(word); readings.empty() && head != heads.end())
       readings.push_back(head->second.reading);
+    if (const auto third = thirdReadings.find(word); readings.empty() && third != thirdReadings.end())
+      readings.push_back(third->second);
     if (readings.empty()) {
       // A word neither list holds (猪一群) reads with its characters' first readings.
       std::vector<std::string> syllables;
@@ -484,12 +540,15 @@ void WriteCollisionListing(const std::string& path, const SoundReview& review) {
       << "; a surname with a fixed character of any syllable, and the heads of longer words after a surname, "
          "from weight "
       << kFixedCharCollisionWeight
-      << ", any ill word of the second list at any weight; every word written with a "
+      << ", any word of the themes (the second list's ill words, the third list's from frequency "
+      << kThemeWordFrequency << ") at any weight and after a surname of any sound; every word written with a "
       << "surname's character first from weight " << kSurnameWordWeight << "): " << review.found << " found ("
       << review.withFixedChar << " only with a fixed character, " << review.writtenAfterSurname
       << " only written so, " << review.heads << " heads, " << review.secondList
-      << " from the second word list only), " << review.kept << " kept, " << review.refused
-      << " refused in review.\n";
+      << " from the second word list only, " << review.thirdList << " from the third only; "
+      << review.themePass << " only by the pass over the themes after a surname of any sound, "
+      << review.themeKept << " of them kept and " << review.themeRefused << " refused), " << review.kept
+      << " kept, " << review.refused << " refused in review.\n";
   out << "word\tsound\tweight\tplaces\tverdict\treason\theard\tgloss\tvariants\n";
   for (const SoundCollision& c : review.listed) {
     out << c.word << '\t' << c.sound << '\t' << c.weight << '\t' << PlacesText(c.places);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/builder/Dictionary.h"
+#include "data/builder/FrequencyList.h"
 #include "data/builder/Lexicon.h"
 #include "data/builder/WordList.h"
 #include "interfaces/db/IRefusedWords.h"
@@ -29,6 +30,12 @@ constexpr int kIllByMeaning = 32;
 // of weight at least kSurnameWordWeight, whatever its reading (李国, 曾经 céng jīng after 曾 zēng): a
 // name written so reads as the word on paper, so every such word is answered.
 constexpr int kWrittenAfterSurname = 64;
+// A word of the themes that make a name a joke or a curse (death and burial, the body and sex,
+// excretion, illness, insult, crime, loss: the second list's glosses mark it, or the third list's
+// word holds a character of an ill meaning) after a surname whose sound no surname of the list has:
+// a surname the list lacks is heard by its reading (符诗 as 浮尸 after 符, 厍晶 as 射精 after 厍), so
+// such a word is answered whatever the surname's sound.
+constexpr int kCollidesAfterAnySurname = 128;
 
 // Words at least this common are listed: two-character words, which two name characters or a
 // surname and a name character can read as, and three-character words, which a whole name of a
@@ -51,6 +58,10 @@ constexpr long kFixedCharCollisionWeight = 300;
 // word (刘海 "bangs", 张扬 "showy", 高兴 "glad") or that person (王菲, 姚明) wherever the name is written
 // so; every such word is listed (kWrittenAfterSurname) and answered, and refused only by its answer.
 constexpr long kSurnameWordWeight = 150;
+// The third word list's words of the themes (holding a character of an ill meaning) are listed from
+// this frequency of use: it takes in the words readers know (浮尸 50, 寿衣 49, 阴毛 24), while the rarer
+// ones are mostly technical terms, old usages and fragments of longer words.
+constexpr long kThemeWordFrequency = 20;
 // A head of longer words opening at least this many entries of the two lists is shared by many words
 // (胡锦 opens only 胡锦涛, 高血 four words of one illness): the review table's header gives the rule that
 // reads a head by this measure.
@@ -116,16 +127,23 @@ struct SoundReview {
   long writtenAfterSurname = 0;  // of those found, words only written with a surname's character
   long heads = 0;                // of those found, heads of longer words
   long secondList = 0;           // of those found, words and heads only the second word list holds
-  long unreviewed = 0;           // collisions without a verdict (listed with "?"): the build must fail
+  long thirdList = 0;            // of those found, words only the third word list holds
+  // Of those found, the words only the pass over the themes lists (after a surname of any sound, or
+  // from the third list), and how many of them the review keeps and refuses.
+  long themePass = 0, themeKept = 0, themeRefused = 0;
+  long unreviewed = 0;  // collisions without a verdict (listed with "?"): the build must fail
 };
 
-// Lists the collisions of both word lists and joins them with the review table. `illWords` are the
-// words ill by their meaning, which the review answers too, wherever a name reads as them. A word the review
-// leaves unanswered takes the answer of another written form of it; two written forms answered apart are an
-// error, since they are one word. Throws std::runtime_error on a malformed row and on such variants.
+// Lists the collisions of the word lists and joins them with the review table. `illWords` are the
+// words ill by their meaning, which the review answers too, wherever a name reads as them. The words of
+// the themes that make a name a joke or a curse (the second list's ill words, the third list's words
+// holding a character unfit_chars.tsv gives an ill meaning, from kThemeWordFrequency) are listed after a
+// surname of any sound. A word the review leaves unanswered takes the answer of another written form
+// of it; two written forms answered apart are an error, since they are one word. Throws
+// std::runtime_error on a malformed row and on such variants.
 SoundReview ReviewSoundCollisions(const std::string& tablesDir, const std::vector<DictRow>& dict,
                                   const Lexicon& lexicon, const WordList& words,
-                                  const std::set<std::string>& illWords);
+                                  const FrequencyList& frequencies, const std::set<std::string>& illWords);
 
 // The listing as TSV (word, sound, weight, places, verdict, reason, gloss, variants), for the reviewer.
 void WriteCollisionListing(const std::string& path, const SoundReview& review);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/builder/Text.h"
+#include "platform/core/Codepage.h"
 #include "platform/core/FileText.h"
 #include "platform/json/JsonText.h"
 
@@ -13,10 +14,6 @@ namespace {
 
 // The entry's fields in all.js: [traditional, simplified, "pin1 yin1", gloss or [glosses], ...].
 constexpr Json::ArrayIndex kSimplified = 1, kPinyin = 2, kGloss = 3;
-
-bool IsHan(char32_t cp) {
-  return (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x20000 && cp <= 0x3134F);
-}
 
 struct EntryReading {
   ListedWord word;
@@ -63,33 +60,51 @@ std::string VariantTarget(const std::string& gloss) {
   return {};
 }
 
-// The marks and words of a gloss that make a word ill (IllGloss). Marks are matched as written; words
-// whole and lower-cased, a word ending in '*' by its start ("castrat*" takes "castrated"). The net is
-// wide on purpose: every word it takes is read in the sound review, which keeps the harmless ones
-// (熄火 "to die down"), while a word it missed would never be read.
+// The marks and words of a gloss that make a word ill (IllGloss): the themes that make a name a joke
+// or a curse. Marks are matched as written; words whole and lower-cased, a word ending in '*' by its
+// start ("castrat*" takes "castrated"), one starting with '*' by its end ("*itis" takes "pharyngitis").
+// The net is wide on purpose: every word it takes is read in the sound review, which keeps the
+// harmless ones (熄火 "to die down"), while a word it missed would never be read.
 constexpr const char* kIllMarks[] = {"(vulgar)", "(derog.)", "(derogatory)", "(offensive)", "(pejorative)"};
 constexpr const char* kIllWords[] = {
     // death and burial
     "die", "dies", "died", "dying", "dead", "death", "deceased", "corpse*", "funeral*", "burial", "bury",
-    "buried", "grave", "graves", "tomb*", "coffin*", "cemeter*", "mourn*", "suicid*", "execut*", "behead*",
-    "murder*", "kill", "kills", "killed", "killing", "killer",
+    "buried", "grave", "graves", "graveyard*", "tomb*", "coffin*", "cemeter*", "mourn*", "suicid*", "execut*",
+    "behead*", "murder*", "kill", "kills", "killed", "killing", "killer", "perish*", "cremat*", "drown*",
+    "slaughter*", "massacre*", "assassin*", "mortuary", "morgue", "hearse", "shroud*", "carcass*",
+    "skeleton*", "underworld", "netherworld", "hell",
     // illness and disability
     "disease*", "illness*", "sick", "sickness", "cancer*", "tumor*", "tumour*", "lepro*", "paraly*", "blind",
     "deaf", "mute", "crippl*", "insane", "lunatic*", "venereal", "syphil*", "impoten*", "sterile", "barren",
-    "miscarr*", "abort*", "epidemic*", "plague*",
+    "miscarr*", "abort*", "epidemic*", "plague*", "*itis", "infect*", "fever", "ulcer*", "wound*", "injur*",
+    "fractur*", "bleed*", "diabetes", "asthma", "tubercul*", "pneumonia", "leukemia", "epilep*", "dementia",
+    "disab*", "deform*", "lame", "stammer*", "stutter*", "pregnan*",
     // the body's crude parts, sex
-    "penis", "vagina*", "testicl*", "scrotum", "anus", "anal", "feces", "faeces", "excrement", "shit*",
-    "urin*", "fart*", "sex", "sexual*", "rape", "raped", "adulter*", "fornicat*", "masturbat*", "lewd*",
-    "obscen*", "porn*", "castrat*", "eunuch*", "prostitut*", "whore*", "brothel*", "pimp*", "concubin*",
-    "mistress*",
-    // insult and crime
-    "idiot*", "stupid*", "fool", "fools", "foolish*", "moron*", "imbecil*", "bastard*", "bitch*",
-    "scoundrel*", "rascal*", "hooligan*", "villain*", "wicked*", "evil", "shameless*", "coward*", "thief",
-    "thieves", "swindl*", "fraud*", "crime*", "criminal*", "prison*", "jail*", "poison*", "traitor*",
-    "treason*",
-    // misfortune and a family without heirs
-    "bankrupt*", "misfortun*", "disaster*", "calamit*", "curse", "cursed", "ghost*", "demon*", "devil*",
-    "widow*", "orphan*", "heirless", "offspring", "descendant*"};
+    "penis", "vagina*", "testicl*", "scrotum", "anus", "anal", "genital*", "pubic", "nipple*", "buttock*",
+    "butt", "ass", "arse", "crotch", "groin", "sex", "sexual*", "rape", "raped", "adulter*", "fornicat*",
+    "masturbat*", "ejaculat*", "semen", "sperm", "orgasm*", "erection*", "intercourse", "copulat*", "lewd*",
+    "obscen*", "porn*", "erotic*", "naked", "nude", "exhibitionis*", "seduc*", "cuckold*", "horny", "lust",
+    "lustful", "lecher*", "pervert*", "homosexual*", "condom*", "aphrodisiac*", "castrat*", "eunuch*",
+    "prostitut*", "whore*", "brothel*", "pimp*", "concubin*", "mistress*", "slut*", "hussy",
+    // excretion and filth
+    "feces", "faeces", "excrement", "excret*", "shit*", "urin*", "fart*", "defecat*", "dung", "manure",
+    "piss*", "pee", "poop*", "toilet*", "latrine*", "lavator*", "restroom*", "diaper*", "vomit*", "puke*",
+    "snot", "phlegm", "pus", "stink*", "smelly", "filth*", "diarrh*", "constipat*", "hemorrhoid*",
+    "haemorrhoid*",
+    // insult
+    "idiot*", "stupid*", "fool", "fools", "foolish*", "moron*", "imbecil*", "dumb", "dunce", "blockhead*",
+    "bastard*", "bitch*", "scoundrel*", "rascal*", "hooligan*", "hoodlum*", "villain*", "rogue*", "thug*",
+    "scum", "bum", "loafer*", "wicked*", "evil", "shameless*", "coward*", "ugly", "lazy", "glutton*",
+    "miser*",
+    // crime
+    "thief", "thieves", "steal", "stole", "stolen", "theft", "rob", "robbery", "robber*", "bandit*",
+    "gangster*", "kidnap*", "arson*", "smuggl*", "brib*", "corrupt*", "embezzl*", "extort*", "blackmail*",
+    "gambl*", "narcotic*", "cheat*", "swindl*", "fraud*", "crime*", "criminal*", "prison*", "jail*",
+    "poison*", "traitor*", "treason*",
+    // loss, misfortune and a family without heirs
+    "lose", "loss", "lost", "ruin*", "doom*", "jinx*", "unlucky", "ominous", "inauspicious", "bankrupt*",
+    "misfortun*", "disaster*", "calamit*", "curse", "cursed", "ghost*", "demon*", "devil*", "widow*",
+    "orphan*", "childless", "heirless", "offspring", "descendant*"};
 
 bool IllGloss(const std::string& gloss) {
   for (const char* mark : kIllMarks)
@@ -102,8 +117,12 @@ bool IllGloss(const std::string& gloss) {
     while (end < lower.size() && std::isalpha(static_cast<unsigned char>(lower[end]))) ++end;
     const std::string_view word(lower.data() + at, end - at);
     for (const std::string_view ill : kIllWords) {
-      const bool stem = ill.back() == '*';
-      if (stem ? word.substr(0, ill.size() - 1) == ill.substr(0, ill.size() - 1) : word == ill) return true;
+      const size_t n = ill.size() - 1;
+      const bool matches = ill.front() == '*'
+                               ? word.size() > n && word.substr(word.size() - n) == ill.substr(1)
+                           : ill.back() == '*' ? word.substr(0, n) == ill.substr(0, n)
+                                               : word == ill;
+      if (matches) return true;
     }
     at = end;
   }
@@ -135,7 +154,7 @@ WordList WordList::Load(const std::string& path) {
     const std::string word = entry[kSimplified].asString();
     const std::u32string cps = Codepoints(word);
     bool han = cps.size() >= 2;
-    for (char32_t cp : cps) han = han && IsHan(cp);
+    for (char32_t cp : cps) han = han && platform::IsCjkCodePoint(cp);
     EntryReading reading;
     if (!han || !ParseReading(entry[kPinyin].asString(), cps.size(), reading) || reading.properName) continue;
     const auto glosses = Glosses(entry[kGloss]);

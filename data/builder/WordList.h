@@ -17,8 +17,9 @@ struct ListedWord {
   std::vector<int> tones;              // 1-4, 5 for the neutral tone
   std::string gloss;                   // the first English gloss, for the reviewer
   // One of its glosses marks it ill: the list's own usage marks (vulgar, derogatory, offensive) or a
-  // gloss of death, illness, the body's crude parts, sex, crime, insult or misfortune (阳具 "penis",
-  // 绝后 "to have no offspring"). The sound review reads such a word wherever a name can meet it.
+  // gloss of death and burial, illness, the body and sex, excretion, insult, crime, loss or misfortune
+  // (阳具 "penis", 公厕 "public toilet", 绝后 "to have no offspring"). The sound review reads such a
+  // word wherever a name can meet it, after a surname of any sound.
   bool ill = false;
 };
 

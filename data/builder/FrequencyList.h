@@ -1,0 +1,25 @@
+#pragma once
+// The third word list of the sound check: the dictionary of Debian's python3-jieba (dict.txt, "word
+// frequency part-of-speech" lines, simplified), about 349,000 words with how often a corpus of
+// modern text uses them. It holds common words the other two lack (浮尸) and measures their use; it
+// has no readings, so a word only it holds is read by its characters.
+#include <map>
+#include <string>
+
+namespace databuild {
+
+class FrequencyList {
+public:
+  // Reads the file; throws std::runtime_error when it cannot be read or holds no entry.
+  static FrequencyList Load(const std::string& path);
+
+  // The common words of two and three Chinese characters and their frequencies; names of people,
+  // places and organisations (parts of speech nr, ns, nt, nz) are left out, as a name reading like
+  // some person's or some place's name is no mockery.
+  const std::map<std::string, long>& Words() const { return words_; }
+
+private:
+  std::map<std::string, long> words_;
+};
+
+}  // namespace databuild
