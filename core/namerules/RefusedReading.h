@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/namerules/BannedWordLookup.h"
+#include "interfaces/records/NameRecords.h"
 
 namespace namerules {
 
@@ -35,6 +36,12 @@ struct Refusal {
 // How much a refusal heard so tells a family, to choose between two readings of one name: a tease
 // (3) before a well-known name (2) before an everyday word (1) before none (0).
 int TellingWeight(HeardKind kind);
+
+// Shows the surname's last character in `name` (a record of the surname and given characters) in the
+// reading its families say first (华 huà, 朴 piáo, where given names read them huá and pǔ), so the
+// name is shown and its tones are weighed as it is said; a character that ends no surname of the list
+// keeps its first reading.
+void ReadSurnameAsSaid(BannedWordLookup& words, PEP_KXNAME& name);
 
 // The surname's last character `last` with the given character `ch` at `position` (0 the first).
 std::optional<Refusal> SurnamePairRefusal(BannedWordLookup& words, const std::string& last,

@@ -1,5 +1,6 @@
 #include "data/builder/BannedWords.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
@@ -220,13 +221,14 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     const std::u32string cps = Codepoints(surnames.Cell(r, "surname"));
     lastChars.insert(Utf8(cps.back()));
   }
-  const auto firstTone = [](const DictRow& row) { return std::atoi(Split(row.tone, '|')[0].c_str()); };
   // A pair of name characters that reads as the word: as two given characters, and after the surname
-  // too where its first character is no surname or is read as the family reads it (叶承 is no 携程:
+  // too where its first character is no surname or is read as a family of it reads it (叶承 is no 携程:
   // 叶 is xié only in 叶韵).
   const auto addPair = [&](const Sounding& a, const Sounding& b, const std::string& heard) {
+    const auto said = SurnameReadings(*a.row);
     const bool asSurname =
-        !lastChars.count(a.row->jt) || (a.tone == firstTone(*a.row) && a.syllable == NameSyllable(*a.row));
+        !lastChars.count(a.row->jt) ||
+        std::find(said.begin(), said.end(), HeardReading{a.syllable, a.tone}) != said.end();
     add(a.row->jt + b.row->jt, kGivenPair | (asSurname ? kAfterSurname : 0), out.soundPairs, reading(heard));
   };
   // A word heard whatever the tones is heard in any common characters a family may type, not only the
@@ -244,24 +246,25 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   for (const std::string& last : lastChars) {
     const auto it = byChar.find(last);
     if (it == byChar.end()) throw std::runtime_error("surname character not in the dictionary: " + last);
-    // The surname by the family's own reading.
-    const std::string syllable = NameSyllable(*it->second);
-    const int tone = firstTone(*it->second);
-    // A character of the surname's own syllable and tone reads as the surname said twice (陈宸,
-    // 韩涵); with another tone it is a name of its own (于雨涵, 郝浩然, 余宇轩).
-    for (const Sounding& b : anyCharOf(syllable))
-      if (b.tone == tone) add(last + b.row->jt, kAfterSurname | kWithSurname, out.surnamePairs, {}, false);
-    for (const auto* sounds : {&illSounds, &headSounds})
-      for (auto s = sounds->lower_bound({syllable, ""}); s != sounds->end() && s->first.first == syllable;
-           ++s)
-        for (const Sounding& b : anyCharOf(s->first.second))
-          add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(s->second));
-    for (const auto* sounds : {&tonedSounds, &tonedHeads}) {
-      for (const TonedPair& p : *sounds) {
-        if (p.first != syllable || (p.firstTone != kAnyTone && tone != p.firstTone)) continue;
-        for (const Sounding& b : anyCharOf(p.second))
-          if (carries(b, p.secondTone))
-            add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(p.word));
+    // The surname in every reading its families say (乐 yuè and lè): a name that any of them makes
+    // an ill word of is heard so by someone who reads the surname that way.
+    for (const auto& [syllable, tone] : SurnameReadings(*it->second)) {
+      // A character of the surname's own syllable and tone reads as the surname said twice (陈宸,
+      // 韩涵); with another tone it is a name of its own (于雨涵, 郝浩然, 余宇轩).
+      for (const Sounding& b : anyCharOf(syllable))
+        if (b.tone == tone) add(last + b.row->jt, kAfterSurname | kWithSurname, out.surnamePairs, {}, false);
+      for (const auto* sounds : {&illSounds, &headSounds})
+        for (auto s = sounds->lower_bound({syllable, ""}); s != sounds->end() && s->first.first == syllable;
+             ++s)
+          for (const Sounding& b : anyCharOf(s->first.second))
+            add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(s->second));
+      for (const auto* sounds : {&tonedSounds, &tonedHeads}) {
+        for (const TonedPair& p : *sounds) {
+          if (p.first != syllable || (p.firstTone != kAnyTone && tone != p.firstTone)) continue;
+          for (const Sounding& b : anyCharOf(p.second))
+            if (carries(b, p.secondTone))
+              add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(p.word));
+        }
       }
     }
   }
