@@ -77,12 +77,14 @@ std::optional<Refusal> HeardByReading(BannedWordLookup& words, const std::string
   std::vector<CharReading> heard = given->heard;
   if (heard.empty()) heard.push_back(given->first);
   const std::string written = last + ch;
+  const std::vector<CharReading> said = SaidAsSurname(*surname);
   std::optional<Refusal> best;
-  for (const CharReading& s : SaidAsSurname(*surname)) {
-    for (const CharReading& r : heard)
-      if (!best && r.syllable == s.syllable && r.tone == s.tone)
-        best = Refusal{written, {}, HeardKind::kNone, false};
-    if (position > 0) continue;
+  // Said twice only in the surname's own reading: 覃谈 is a good name to a family that says qín.
+  for (const CharReading& r : heard)
+    if (r.syllable == said.front().syllable && r.tone == said.front().tone)
+      best = Refusal{written, {}, HeardKind::kNone, false};
+  if (position > 0) return best;
+  for (const CharReading& s : said) {
     // A sound refused whatever the tones and one refused with them are asked apart, so the name is
     // told the word that tells most (曲崇 as 蛆虫 rather than 驱虫), as after a listed surname.
     for (const CharReading& r : heard) {

@@ -247,12 +247,19 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     const auto it = byChar.find(last);
     if (it == byChar.end()) throw std::runtime_error("surname character not in the dictionary: " + last);
     // The surname in every reading its families say (乐 yuè and lè): a name that any of them makes
-    // an ill word of is heard so by someone who reads the surname that way.
-    for (const auto& [syllable, tone] : SurnameReadings(*it->second)) {
+    // an ill word of is heard so by whoever reads the surname that way. Said twice it is only in the
+    // surname's own reading: 覃谈 is a good name to a family that says qín.
+    // The surname's own character as a given one is the surname written twice, whatever a given
+    // name reads it as (朴朴, where given names read 朴 pǔ); the rules mark a listed surname so.
+    add(last + last, kAfterSurname | kWithSurname, out.surnamePairs, {}, false);
+    const auto said = SurnameReadings(*it->second);
+    for (const auto& [syllable, tone] : said) {
       // A character of the surname's own syllable and tone reads as the surname said twice (陈宸,
       // 韩涵); with another tone it is a name of its own (于雨涵, 郝浩然, 余宇轩).
-      for (const Sounding& b : anyCharOf(syllable))
-        if (b.tone == tone) add(last + b.row->jt, kAfterSurname | kWithSurname, out.surnamePairs, {}, false);
+      if (syllable == said.front().syllable && tone == said.front().tone)
+        for (const Sounding& b : anyCharOf(syllable))
+          if (b.tone == tone)
+            add(last + b.row->jt, kAfterSurname | kWithSurname, out.surnamePairs, {}, false);
       for (const auto* sounds : {&illSounds, &headSounds})
         for (auto s = sounds->lower_bound({syllable, ""}); s != sounds->end() && s->first.first == syllable;
              ++s)

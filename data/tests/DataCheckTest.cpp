@@ -344,15 +344,25 @@ TEST_F(DataCheck, BannedWordsCoverSurnameSoundsAndIllWordsBySound) {
     return "(case when instr(" + alias + ".sTone, '|') > 0 then substr(" + alias + ".sTone, 1, instr(" +
            alias + ".sTone, '|') - 1) else " + alias + ".sTone end)";
   };
-  // The surname in each reading its families say (sSurnameReadings: "yue4|le4").
+  // The surname said twice in its own reading, the first its families say (sSurnameReadings:
+  // "yue4|le4"); not in another (乐 and 勒: lè lè only to a family that says yuè).
   EXPECT_EQ(
-      0, Scalar(*name_,
-                "select count(*) from ChinaFamilyName f join DICTINFO s on s.sJtWord = "
-                "substr(f.sFamilyName, -1) join DICTINFO x on x.iUseFrequency = 1 and instr('|' || "
-                "s.sSurnameReadings || '|', '|' || " +
-                    of("x") + " || " + toneOf("x") +
-                    " || '|') > 0 where s.sJtWord || x.sJtWord not in (select sBadWord from DEROGATORYWORD "
-                    "where (iScope & 6) = 6)"));
+      0,
+      Scalar(*name_,
+             "select count(*) from ChinaFamilyName f join DICTINFO s on s.sJtWord = "
+             "substr(f.sFamilyName, -1) join DICTINFO x on x.iUseFrequency = 1 and instr(s.sSurnameReadings "
+             "|| '|', " +
+                 of("x") + " || " + toneOf("x") +
+                 " || '|') = 1 where s.sJtWord || x.sJtWord not in (select sBadWord from DEROGATORYWORD "
+                 "where (iScope & 6) = 6)"));
+  EXPECT_EQ(
+      0,
+      Scalar(*name_,
+             "select count(*) from DEROGATORYWORD w join DICTINFO s on s.sJtWord = substr(w.sBadWord, 1, 1) "
+             "join DICTINFO x on x.sJtWord = substr(w.sBadWord, 2, 1) where (w.iScope & 4) <> 0 and "
+             "s.sJtWord <> x.sJtWord and instr('|' || s.sSurnameReadings || '|', '|' || " +
+                 of("x") + " || " + toneOf("x") + " || '|') > 1"))
+      << "a surname said twice in a reading other families say";
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from NameLevels where sFirstName || sSecName in "
                       "(select sBadWord from DEROGATORYWORD where (iScope & 1) <> 0)"));
