@@ -27,6 +27,13 @@ bool Settles(std::optional<Refusal>& best, std::optional<Refusal> refusal) {
   return Weight(*best) == TellingWeight(HeardKind::kTease);
 }
 
+// Whether a refusal tells of an ill word (a tease, an omen) or cannot say: all a surname's other
+// readings refuse a name for, since an everyday word or a name heard only in another family's reading
+// is no harm to the family (纪浩 as 几号 by jǐ, which few say).
+bool Ill(const Refusal& refusal) {
+  return refusal.unanswered || refusal.kind == HeardKind::kTease || refusal.kind == HeardKind::kOmen;
+}
+
 // The readings a surname ending in a character is said in: each its families say (乐 yuè and lè),
 // else the character's first.
 std::vector<CharReading> SaidAsSurname(const BannedWordLookup::Readings& readings) {
@@ -48,13 +55,17 @@ std::optional<Refusal> SoundRefusal(BannedWordLookup& words, const std::string* 
     written += *chars[i];
   }
   std::optional<Refusal> best;
-  for (const CharReading& a : options[0])
+  for (size_t ia = 0; ia < options[0].size(); ++ia) {
+    const CharReading& a = options[0][ia];
     for (const CharReading& b : options[1])
       for (const CharReading& c : options[2]) {
         const std::string toneless = a.syllable + " " + b.syllable + " " + c.syllable;
         const std::string toned = a.syllable + a.tone + " " + b.syllable + b.tone + " " + c.syllable + c.tone;
-        if (Settles(best, Refused(words.Sound(toneless, toned), written))) return best;
+        auto refusal = Refused(words.Sound(toneless, toned), written);
+        if (surname && ia > 0 && refusal && !Ill(*refusal)) continue;
+        if (Settles(best, std::move(refusal))) return best;
       }
+  }
   return best;
 }
 
@@ -84,14 +95,18 @@ std::optional<Refusal> HeardByReading(BannedWordLookup& words, const std::string
     if (r.syllable == said.front().syllable && r.tone == said.front().tone)
       best = Refusal{written, {}, HeardKind::kNone, false};
   if (position > 0) return best;
-  for (const CharReading& s : said) {
+  for (size_t is = 0; is < said.size(); ++is) {
+    const CharReading& s = said[is];
     // A sound refused whatever the tones and one refused with them are asked apart, so the name is
     // told the word that tells most (曲崇 as 蛆虫 rather than 驱虫), as after a listed surname.
     for (const CharReading& r : heard) {
       const std::string toneless = s.syllable + " " + r.syllable;
       const std::string toned = s.syllable + s.tone + " " + r.syllable + r.tone;
-      for (const std::string& sound : {toneless, toned})
-        if (Settles(best, Refused(words.Sound(sound, sound), written))) return best;
+      for (const std::string& sound : {toneless, toned}) {
+        auto refusal = Refused(words.Sound(sound, sound), written);
+        if (is > 0 && refusal && !Ill(*refusal)) continue;
+        if (Settles(best, std::move(refusal))) return best;
+      }
     }
   }
   return best;

@@ -4,7 +4,8 @@
 // read only as it is said, character next to character, and reads as a refused word when
 //   - three neighbouring characters from the surname's last on sound like a refused three-character
 //     word (DEROGATORYSOUND: toneless, or with the tones where they decide), the surname in its own
-//     reading and each given character in every reading a listener may take for it: 杜子腾 as 肚子疼;
+//     reading (and for an ill word in each other its families say: 乐 yuè and lè) and each given
+//     character in every reading a listener may take for it: 杜子腾 as 肚子疼;
 //   - the surname's last character and the first given character make a word banned there
 //     (DEROGATORYWORD.iScope place 2 or 4): 范统 as 饭桶, 周墨 as 周末;
 //   - two neighbouring given characters make a word banned as a given pair (place 1);

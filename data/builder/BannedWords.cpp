@@ -246,28 +246,36 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   for (const std::string& last : lastChars) {
     const auto it = byChar.find(last);
     if (it == byChar.end()) throw std::runtime_error("surname character not in the dictionary: " + last);
-    // The surname in every reading its families say (乐 yuè and lè): a name that any of them makes
-    // an ill word of is heard so by whoever reads the surname that way. Said twice it is only in the
-    // surname's own reading: 覃谈 is a good name to a family that says qín.
     // The surname's own character as a given one is the surname written twice, whatever a given
     // name reads it as (朴朴, where given names read 朴 pǔ); the rules mark a listed surname so.
     add(last + last, kAfterSurname | kWithSurname, out.surnamePairs, {}, false);
+    // The surname in its own reading, and in each other its families say (乐 yuè, and lè) for the
+    // ill words it makes, which whoever reads the surname so hears (乐晶 as 月经 by yuè, 盖邦 as 丐帮 by
+    // gài); an everyday word or a name heard only in another family's reading refuses nothing, nor is
+    // the surname said twice in it (覃谈 is a good name to a family that says qín).
     const auto said = SurnameReadings(*it->second);
-    for (const auto& [syllable, tone] : said) {
+    for (size_t r = 0; r < said.size(); ++r) {
+      const auto& [syllable, tone] = said[r];
+      const auto heardHere = [&](const std::string& word) {
+        const HeardKind kind = NameTestKind(reading(word).heard);
+        return r == 0 || kind == HeardKind::kTease || kind == HeardKind::kOmen;
+      };
       // A character of the surname's own syllable and tone reads as the surname said twice (陈宸,
       // 韩涵); with another tone it is a name of its own (于雨涵, 郝浩然, 余宇轩).
-      if (syllable == said.front().syllable && tone == said.front().tone)
+      if (r == 0)
         for (const Sounding& b : anyCharOf(syllable))
           if (b.tone == tone)
             add(last + b.row->jt, kAfterSurname | kWithSurname, out.surnamePairs, {}, false);
       for (const auto* sounds : {&illSounds, &headSounds})
         for (auto s = sounds->lower_bound({syllable, ""}); s != sounds->end() && s->first.first == syllable;
              ++s)
-          for (const Sounding& b : anyCharOf(s->first.second))
-            add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(s->second));
+          if (heardHere(s->second))
+            for (const Sounding& b : anyCharOf(s->first.second))
+              add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(s->second));
       for (const auto* sounds : {&tonedSounds, &tonedHeads}) {
         for (const TonedPair& p : *sounds) {
-          if (p.first != syllable || (p.firstTone != kAnyTone && tone != p.firstTone)) continue;
+          if (p.first != syllable || (p.firstTone != kAnyTone && tone != p.firstTone) || !heardHere(p.word))
+            continue;
           for (const Sounding& b : anyCharOf(p.second))
             if (carries(b, p.secondTone))
               add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(p.word));

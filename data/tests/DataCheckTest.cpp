@@ -233,14 +233,14 @@ TEST_F(DataCheck, CharactersAreHeardInTheirUsualReadingOrThoseNamed) {
 
 // Every refusal of the sound review (the builder lists each with the sound it refuses: "luo2 li4",
 // "wei xian", "hu2 tu" where a light syllable of an ill word is heard in any tone) reaches the engine
-// after every surname that reads as the word's first character, in each reading with its tone its
-// families say (乐 yuè and lè): each character one of whose heard readings (sHeardReadings: 媛 yuàn and yuán)
-// is the second syllable (with its tone where the tones decide) is refused right after the surname, which is
-// the first given character of the free roads and the one a family fixes (罗莉 as 萝莉, 吴赖 and 伍赖
-// as 无赖, 胡图 as 糊涂); a two-character word is refused as written after any surname (危险 after 危,
-// which the surname list lacks), and one the review refuses only as written (禁字) so alone; a
-// three-character word refuses the whole name as the engine reads it. A pair written as a word the
-// review keeps is that word (王国 is no 亡国).
+// after every surname that reads as the word's first character, in its own reading with its tone
+// and, for an ill word, in each other its families say (乐 yuè and lè): each character one of whose heard
+// readings (sHeardReadings: 媛 yuàn and yuán) is the second syllable (with its tone where the tones decide)
+// is refused right after the surname, which is the first given character of the free roads and the one a
+// family fixes (罗莉 as 萝莉, 吴赖 and 伍赖 as 无赖, 胡图 as 糊涂); a two-character word is refused as
+// written after any surname (危险 after 危, which the surname list lacks), and one the review refuses only as
+// written (禁字) so alone; a three-character word refuses the whole name as the engine reads it. A pair
+// written as a word the review keeps is that word (王国 is no 亡国).
 TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
   struct Sound {
     std::string syllable, tone;  // an empty tone: any
@@ -259,8 +259,13 @@ TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
   for (auto q = name_->Query("select sSound from DEROGATORYSOUND"); q.Step();)
     wholeNames.insert(q.GetText(0));
   // The surnames' last characters in each reading their families say (乐 yuè and lè; a marked
-  // reading is one of the character's).
-  std::vector<std::pair<std::string, Sound>> surnames;
+  // reading is one of the character's), their own first: in another only an ill word is heard.
+  struct Said {
+    std::string last;
+    Sound reading;
+    bool own;
+  };
+  std::vector<Said> surnames;
   for (const auto& row : ReadTable(kSourceDir + "tables/surnames.tsv")) {
     const std::string& surname = row.at("surname");
     const std::string last = surname.substr(surname.size() - 3);
@@ -270,11 +275,11 @@ TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
                tones = databuild::Split(q.GetText(2), '|');
     std::vector<std::string> said{row.at("reading")};
     for (const std::string& other : Words(row.at("other_readings"))) said.push_back(other);
-    for (const std::string& reading : said) {
-      const std::string marked = reading.substr(reading.rfind(' ') + 1);
+    for (size_t k = 0; k < said.size(); ++k) {
+      const std::string marked = said[k].substr(said[k].rfind(' ') + 1);
       const auto at = std::find(marks.begin(), marks.end(), marked);
       ASSERT_NE(at, marks.end()) << surname << " " << marked;
-      surnames.emplace_back(last, Sound{plain[at - marks.begin()], tones[at - marks.begin()]});
+      surnames.push_back({last, {plain[at - marks.begin()], tones[at - marks.begin()]}, k == 0});
     }
   }
 
@@ -299,8 +304,9 @@ TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
     };
     if (sound.size() == 2 && !(banned[word] & 2)) escaped.push_back(word + " as written");
     if (verdict == "禁字") continue;  // refused as written alone (温家 of 温家宝; 温嘉 stays)
-    for (const auto& [last, reading] : surnames) {
-      if (!reads(reading, sound[0])) continue;
+    const bool ill = refusal.at("heard") != "日常词" && refusal.at("heard") != "人名";
+    for (const auto& [last, reading, own] : surnames) {
+      if (!reads(reading, sound[0]) || (!own && !ill)) continue;
       if (sound.size() == 2) {
         for (const auto& [ch, tone] : bySyllable[sound[1].syllable])
           if (reads({sound[1].syllable, tone}, sound[1]) && !(banned[last + ch] & 2) &&
