@@ -23,14 +23,13 @@ public:
   TableAnswer GetReadings(const std::string& ch, CharReadings& readings) override;
 
 private:
-  // Hands the row of a character found as the naming engine finds it (by its simplified form, else
-  // its traditional one; of several, the later) to fn; false when there is none or the database
-  // cannot answer.
+  // Hands the first row of a character found as the naming engine finds it (by its simplified form,
+  // else its traditional one) to fn; false when there is none or the database cannot answer.
   template <class Fn>
   bool OnDictRow(const std::string& select, const std::string& ch, Fn&& fn) const {
     DbRowList rows;
     if (!namerules::DictRowsOf(db_, select, ch, rows) || rows.empty()) return false;
-    fn(rows.back());
+    fn(rows.front());
     return true;
   }
 
