@@ -94,7 +94,14 @@ TableAnswer DbRefusedWords::GetReadings(const std::string& ch, CharReadings& rea
   readings.first = {FirstOf(row[0]), FirstOf(row[1])};
   readings.heard = shape.heardReadings ? TonedList(row[2]) : std::vector<CharReading>{readings.first};
   readings.surname.clear();
-  if (shape.surnameReadings) readings.surname = TonedList(row[shape.heardReadings ? 3 : 2]);
+  readings.surnameRarely.clear();
+  if (shape.surnameReadings) {
+    // "ji4;ji3": those few say follow the ";".
+    const std::string& said = row[shape.heardReadings ? 3 : 2];
+    const size_t rarely = said.find(';');
+    readings.surname = TonedList(said.substr(0, rarely));
+    if (rarely != std::string::npos) readings.surnameRarely = TonedList(said.substr(rarely + 1));
+  }
   return TableAnswer::kRow;
 }
 

@@ -27,17 +27,21 @@ bool Settles(std::optional<Refusal>& best, std::optional<Refusal> refusal) {
   return Weight(*best) == TellingWeight(HeardKind::kTease);
 }
 
-// Whether a refusal tells of an ill word (a tease, an omen) or cannot say: all a surname's other
-// readings refuse a name for, since an everyday word or a name heard only in another family's reading
-// is no harm to the family (纪浩 as 几号 by jǐ, which few say).
+// Whether a refusal tells of an ill word (a tease, an omen) or cannot say: all a surname's reading
+// few of its families say refuses a name for (纪辉 as 脊灰 by jǐ, but 纪浩 is no 几号).
 bool Ill(const Refusal& refusal) {
   return refusal.unanswered || refusal.kind == HeardKind::kTease || refusal.kind == HeardKind::kOmen;
 }
 
-// The readings a surname ending in a character is said in: each its families say (乐 yuè and lè),
-// else the character's first.
-std::vector<CharReading> SaidAsSurname(const BannedWordLookup::Readings& readings) {
-  return readings.surname.empty() ? std::vector<CharReading>{readings.first} : readings.surname;
+// The readings a surname ending in a character is said in: its own first, then each other its
+// families say (乐 yuè and lè), then those few say; else the character's first. `inFull` is how many
+// of them hear every word.
+std::vector<CharReading> SaidAsSurname(const BannedWordLookup::Readings& readings, size_t* inFull = nullptr) {
+  std::vector<CharReading> said =
+      readings.surname.empty() ? std::vector<CharReading>{readings.first} : readings.surname;
+  if (inFull) *inFull = said.size();
+  said.insert(said.end(), readings.surnameRarely.begin(), readings.surnameRarely.end());
+  return said;
 }
 
 // Three characters by their sounds: the first in each reading its families say when it is the
@@ -46,11 +50,12 @@ std::vector<CharReading> SaidAsSurname(const BannedWordLookup::Readings& reading
 std::optional<Refusal> SoundRefusal(BannedWordLookup& words, const std::string* const (&chars)[3],
                                     bool surname) {
   std::vector<CharReading> options[3];
+  size_t inFull = 0;  // of the surname's readings, those every word is heard in
   std::string written;
   for (size_t i = 0; i < 3; ++i) {
     const auto* readings = words.ReadingsOf(*chars[i]);
     if (!readings) return std::nullopt;
-    options[i] = surname && i == 0 ? SaidAsSurname(*readings) : readings->heard;
+    options[i] = surname && i == 0 ? SaidAsSurname(*readings, &inFull) : readings->heard;
     if (options[i].empty()) options[i].push_back(readings->first);
     written += *chars[i];
   }
@@ -62,7 +67,7 @@ std::optional<Refusal> SoundRefusal(BannedWordLookup& words, const std::string* 
         const std::string toneless = a.syllable + " " + b.syllable + " " + c.syllable;
         const std::string toned = a.syllable + a.tone + " " + b.syllable + b.tone + " " + c.syllable + c.tone;
         auto refusal = Refused(words.Sound(toneless, toned), written);
-        if (surname && ia > 0 && refusal && !Ill(*refusal)) continue;
+        if (surname && ia >= inFull && refusal && !Ill(*refusal)) continue;
         if (Settles(best, std::move(refusal))) return best;
       }
   }
@@ -88,7 +93,8 @@ std::optional<Refusal> HeardByReading(BannedWordLookup& words, const std::string
   std::vector<CharReading> heard = given->heard;
   if (heard.empty()) heard.push_back(given->first);
   const std::string written = last + ch;
-  const std::vector<CharReading> said = SaidAsSurname(*surname);
+  size_t inFull = 0;
+  const std::vector<CharReading> said = SaidAsSurname(*surname, &inFull);
   std::optional<Refusal> best;
   // Said twice only in the surname's own reading: 覃谈 is a good name to a family that says qín.
   for (const CharReading& r : heard)
@@ -104,7 +110,7 @@ std::optional<Refusal> HeardByReading(BannedWordLookup& words, const std::string
       const std::string toned = s.syllable + s.tone + " " + r.syllable + r.tone;
       for (const std::string& sound : {toneless, toned}) {
         auto refusal = Refused(words.Sound(sound, sound), written);
-        if (is > 0 && refusal && !Ill(*refusal)) continue;
+        if (is >= inFull && refusal && !Ill(*refusal)) continue;
         if (Settles(best, std::move(refusal))) return best;
       }
     }

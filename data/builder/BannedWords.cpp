@@ -227,8 +227,9 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   const auto addPair = [&](const Sounding& a, const Sounding& b, const std::string& heard) {
     const auto said = SurnameReadings(*a.row);
     const bool asSurname =
-        !lastChars.count(a.row->jt) ||
-        std::find(said.begin(), said.end(), HeardReading{a.syllable, a.tone}) != said.end();
+        !lastChars.count(a.row->jt) || std::any_of(said.begin(), said.end(), [&](const SaidReading& s) {
+          return s.syllable == a.syllable && s.tone == a.tone;
+        });
     add(a.row->jt + b.row->jt, kGivenPair | (asSurname ? kAfterSurname : 0), out.soundPairs, reading(heard));
   };
   // A word heard whatever the tones is heard in any common characters a family may type, not only the
@@ -249,16 +250,16 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     // The surname's own character as a given one is the surname written twice, whatever a given
     // name reads it as (朴朴, where given names read 朴 pǔ); the rules mark a listed surname so.
     add(last + last, kAfterSurname | kWithSurname, out.surnamePairs, {}, false);
-    // The surname in its own reading, and in each other its families say (乐 yuè, and lè) for the
-    // ill words it makes, which whoever reads the surname so hears (乐晶 as 月经 by yuè, 盖邦 as 丐帮 by
-    // gài); an everyday word or a name heard only in another family's reading refuses nothing, nor is
-    // the surname said twice in it (覃谈 is a good name to a family that says qín).
+    // The surname in its own reading and in each other its families say (乐 yuè, and lè; 华 huà, and
+    // huá), for every word it makes after it but the surname said twice (覃谈 is a good name to a
+    // family that says qín); in one few say (纪 jǐ) for the ill words alone, which a listener who
+    // reads it so hears (纪辉 as 脊灰), not the everyday ones (纪浩 is no 几号).
     const auto said = SurnameReadings(*it->second);
     for (size_t r = 0; r < said.size(); ++r) {
-      const auto& [syllable, tone] = said[r];
+      const auto& [syllable, tone, rarely] = said[r];
       const auto heardHere = [&](const std::string& word) {
         const HeardKind kind = NameTestKind(reading(word).heard);
-        return r == 0 || kind == HeardKind::kTease || kind == HeardKind::kOmen;
+        return !rarely || kind == HeardKind::kTease || kind == HeardKind::kOmen;
       };
       // A character of the surname's own syllable and tone reads as the surname said twice (陈宸,
       // 韩涵); with another tone it is a name of its own (于雨涵, 郝浩然, 余宇轩).

@@ -110,15 +110,15 @@ DictionaryBuilder::DictionaryBuilder(const UnihanMap& unihan, const std::string&
   for (size_t r = 0; r < surnames.Size(); ++r) {
     const std::string& surname = surnames.Cell(r, "surname");
     const auto cps = Codepoints(surname);
-    std::vector<std::string> lastReadings;
-    for (const std::string& whole : SurnameReadings(surnames, r)) {
-      const auto syllables = Split(whole, ' ');
+    std::vector<SurnameSaid> lastReadings;
+    for (const SurnameSaid& whole : SurnameReadings(surnames, r)) {
+      const auto syllables = Split(whole.marked, ' ');
       std::string plain;
       for (const auto& s : syllables) plain += ParseReading(s).plain;
       if (syllables.size() != cps.size() || (lastReadings.empty() && plain != surnames.Cell(r, "pinyin")))
         throw std::runtime_error(surnames.Path() + ": the reading of " + surname +
                                  " is not one syllable a character spelt as its pinyin");
-      lastReadings.push_back(syllables.back());
+      lastReadings.push_back({syllables.back(), whole.rarely});
     }
     const auto [it, added] = surnameReadings_.emplace(cps.back(), lastReadings);
     if (!added && it->second != lastReadings)
@@ -219,16 +219,16 @@ DictRow DictionaryBuilder::MakeRow(char32_t cp) const {
   }
   listed(marked, row.wordPinyin, row.wordTone, nullptr);
   if (const auto s = surnameReadings_.find(cp); s != surnameReadings_.end()) {
-    if (!nameReading_.count(cp)) marked.insert(marked.begin(), s->second.front());
+    if (!nameReading_.count(cp)) marked.insert(marked.begin(), s->second.front().marked);
     // Every reading its families say is one of the character's, so the surname's place in a name
-    // can show it first.
-    std::vector<std::string> toned;
-    for (const std::string& m : s->second) {
-      if (std::find(marked.begin(), marked.end(), m) == marked.end()) marked.push_back(m);
-      const Reading r = ParseReading(m);
-      toned.push_back(r.plain + std::to_string(r.tone));
+    // can show it first. Those few say follow a ";" ("ji4;ji3").
+    std::vector<std::string> said, rarely;
+    for (const SurnameSaid& m : s->second) {
+      if (std::find(marked.begin(), marked.end(), m.marked) == marked.end()) marked.push_back(m.marked);
+      const Reading r = ParseReading(m.marked);
+      (m.rarely ? rarely : said).push_back(r.plain + std::to_string(r.tone));
     }
-    row.surnameReadings = JoinStrings(toned, "|");
+    row.surnameReadings = JoinStrings(said, "|") + (rarely.empty() ? "" : ";" + JoinStrings(rarely, "|"));
   }
   listed(marked, row.pinyin, row.tone, &row.pronunciation);
   return row;
@@ -564,15 +564,23 @@ std::string NameSyllable(const DictRow& row) {
   return Split(row.pinyin, '|')[0];
 }
 
-std::vector<std::string> SurnameReadings(const TsvTable& surnames, size_t r) {
-  std::vector<std::string> out{surnames.Cell(r, "reading")};
-  for (const std::string& other : Split(surnames.Cell(r, "other_readings"), '|'))
-    if (!other.empty()) out.push_back(other);
+std::vector<SurnameSaid> SurnameReadings(const TsvTable& surnames, size_t r) {
+  std::vector<SurnameSaid> out{{surnames.Cell(r, "reading"), false}};
+  for (const char* column : {"other_readings", "rare_readings"})
+    for (const std::string& other : Split(surnames.Cell(r, column), '|'))
+      if (!other.empty()) out.push_back({other, std::string(column) == "rare_readings"});
   return out;
 }
 
-std::vector<HeardReading> SurnameReadings(const DictRow& row) {
-  return TonedReadings(row.surnameReadings);
+std::vector<SaidReading> SurnameReadings(const DictRow& row) {
+  std::vector<SaidReading> out;
+  const size_t rare = row.surnameReadings.find(';');
+  for (const HeardReading& r : TonedReadings(row.surnameReadings.substr(0, rare)))
+    out.push_back({r.syllable, r.tone, false});
+  if (rare != std::string::npos)
+    for (const HeardReading& r : TonedReadings(row.surnameReadings.substr(rare + 1)))
+      out.push_back({r.syllable, r.tone, true});
+  return out;
 }
 
 std::vector<HeardReading> HeardReadings(const DictRow& row) {

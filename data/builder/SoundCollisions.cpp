@@ -170,7 +170,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     surnameLastChars.insert(Utf8(cps.back()));
     const auto it = byChar.find(Utf8(cps.back()));
     if (it != byChar.end())
-      for (const HeardReading& said : SurnameReadings(*it->second)) surnameSyllables.insert(said.syllable);
+      for (const SaidReading& said : SurnameReadings(*it->second)) surnameSyllables.insert(said.syllable);
   }
 
   // The reviewed verdicts: 留 keeps, 禁 refuses by sound, 禁调 by sound where the tones match too, 禁字
@@ -440,7 +440,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
         const auto said = SurnameReadings(*it->second);
         surname = said.empty() ? HeardReading{NameSyllable(*it->second),
                                               std::atoi(Split(it->second->tone, '|')[0].c_str())}
-                               : said.front();
+                               : HeardReading{said.front().syllable, said.front().tone};
       }
       if (surname) refused.syllables[0] = surname->syllable;
     }

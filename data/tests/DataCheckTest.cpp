@@ -233,11 +233,11 @@ TEST_F(DataCheck, CharactersAreHeardInTheirUsualReadingOrThoseNamed) {
 
 // Every refusal of the sound review (the builder lists each with the sound it refuses: "luo2 li4",
 // "wei xian", "hu2 tu" where a light syllable of an ill word is heard in any tone) reaches the engine
-// after every surname that reads as the word's first character, in its own reading with its tone
-// and, for an ill word, in each other its families say (乐 yuè and lè): each character one of whose heard
-// readings (sHeardReadings: 媛 yuàn and yuán) is the second syllable (with its tone where the tones decide)
-// is refused right after the surname, which is the first given character of the free roads and the one a
-// family fixes (罗莉 as 萝莉, 吴赖 and 伍赖 as 无赖, 胡图 as 糊涂); a two-character word is refused as
+// after every surname that reads as the word's first character, in each reading with its tone its
+// families say (乐 yuè and lè) and, for an ill word, in one few say (纪 jǐ): each character one of whose
+// heard readings (sHeardReadings: 媛 yuàn and yuán) is the second syllable (with its tone where the tones
+// decide) is refused right after the surname, which is the first given character of the free roads and the
+// one a family fixes (罗莉 as 萝莉, 吴赖 and 伍赖 as 无赖, 胡图 as 糊涂); a two-character word is refused as
 // written after any surname (危险 after 危, which the surname list lacks), and one the review refuses only as
 // written (禁字) so alone; a three-character word refuses the whole name as the engine reads it. A pair
 // written as a word the review keeps is that word (王国 is no 亡国).
@@ -259,11 +259,11 @@ TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
   for (auto q = name_->Query("select sSound from DEROGATORYSOUND"); q.Step();)
     wholeNames.insert(q.GetText(0));
   // The surnames' last characters in each reading their families say (乐 yuè and lè; a marked
-  // reading is one of the character's), their own first: in another only an ill word is heard.
+  // reading is one of the character's), and in one few say (纪 jǐ), where only an ill word is heard.
   struct Said {
     std::string last;
     Sound reading;
-    bool own;
+    bool rarely;
   };
   std::vector<Said> surnames;
   for (const auto& row : ReadTable(kSourceDir + "tables/surnames.tsv")) {
@@ -273,13 +273,15 @@ TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
     ASSERT_TRUE(q.Step()) << surname;
     const auto marks = databuild::Split(q.GetText(0), '|'), plain = databuild::Split(q.GetText(1), '|'),
                tones = databuild::Split(q.GetText(2), '|');
-    std::vector<std::string> said{row.at("reading")};
-    for (const std::string& other : Words(row.at("other_readings"))) said.push_back(other);
-    for (size_t k = 0; k < said.size(); ++k) {
-      const std::string marked = said[k].substr(said[k].rfind(' ') + 1);
+    std::vector<std::pair<std::string, bool>> said{{row.at("reading"), false}};
+    for (const char* column : {"other_readings", "rare_readings"})
+      for (const std::string& other : databuild::Split(row.at(column), '|'))
+        if (!other.empty()) said.emplace_back(other, std::string(column) == "rare_readings");
+    for (const auto& [reading, rarely] : said) {
+      const std::string marked = reading.substr(reading.rfind(' ') + 1);
       const auto at = std::find(marks.begin(), marks.end(), marked);
       ASSERT_NE(at, marks.end()) << surname << " " << marked;
-      surnames.push_back({last, {plain[at - marks.begin()], tones[at - marks.begin()]}, k == 0});
+      surnames.push_back({last, {plain[at - marks.begin()], tones[at - marks.begin()]}, rarely});
     }
   }
 
@@ -305,8 +307,8 @@ TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
     if (sound.size() == 2 && !(banned[word] & 2)) escaped.push_back(word + " as written");
     if (verdict == "禁字") continue;  // refused as written alone (温家 of 温家宝; 温嘉 stays)
     const bool ill = refusal.at("heard") != "日常词" && refusal.at("heard") != "人名";
-    for (const auto& [last, reading, own] : surnames) {
-      if (!reads(reading, sound[0]) || (!own && !ill)) continue;
+    for (const auto& [last, reading, rarely] : surnames) {
+      if (!reads(reading, sound[0]) || (rarely && !ill)) continue;
       if (sound.size() == 2) {
         for (const auto& [ch, tone] : bySyllable[sound[1].syllable])
           if (reads({sound[1].syllable, tone}, sound[1]) && !(banned[last + ch] & 2) &&
@@ -353,20 +355,20 @@ TEST_F(DataCheck, BannedWordsCoverSurnameSoundsAndIllWordsBySound) {
   // The surname said twice in its own reading, the first its families say (sSurnameReadings:
   // "yue4|le4"); not in another (乐 and 勒: lè lè only to a family that says yuè).
   EXPECT_EQ(
-      0,
-      Scalar(*name_,
-             "select count(*) from ChinaFamilyName f join DICTINFO s on s.sJtWord = "
-             "substr(f.sFamilyName, -1) join DICTINFO x on x.iUseFrequency = 1 and instr(s.sSurnameReadings "
-             "|| '|', " +
-                 of("x") + " || " + toneOf("x") +
-                 " || '|') = 1 where s.sJtWord || x.sJtWord not in (select sBadWord from DEROGATORYWORD "
-                 "where (iScope & 6) = 6)"));
+      0, Scalar(*name_,
+                "select count(*) from ChinaFamilyName f join DICTINFO s on s.sJtWord = "
+                "substr(f.sFamilyName, -1) join DICTINFO x on x.iUseFrequency = 1 and "
+                "instr(replace(s.sSurnameReadings, ';', '|') "
+                "|| '|', " +
+                    of("x") + " || " + toneOf("x") +
+                    " || '|') = 1 where s.sJtWord || x.sJtWord not in (select sBadWord from DEROGATORYWORD "
+                    "where (iScope & 6) = 6)"));
   EXPECT_EQ(
       0,
       Scalar(*name_,
              "select count(*) from DEROGATORYWORD w join DICTINFO s on s.sJtWord = substr(w.sBadWord, 1, 1) "
              "join DICTINFO x on x.sJtWord = substr(w.sBadWord, 2, 1) where (w.iScope & 4) <> 0 and "
-             "s.sJtWord <> x.sJtWord and instr('|' || s.sSurnameReadings || '|', '|' || " +
+             "s.sJtWord <> x.sJtWord and instr('|' || replace(s.sSurnameReadings, ';', '|') || '|', '|' || " +
                  of("x") + " || " + toneOf("x") + " || '|') > 1"))
       << "a surname said twice in a reading other families say";
   EXPECT_EQ(0, Scalar(*name_,

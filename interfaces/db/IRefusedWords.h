@@ -44,9 +44,11 @@ struct CharReadings {
   // no such readings (DICTINFO without sHeardReadings) gives the first alone.
   std::vector<CharReading> heard;
   // Every one its families say it in as a surname's last character, the surname's own first (华 huà,
-  // then the huá some families say; 朴 piáo, which given names read pǔ); none for a character that
+  // then the huá many families say; 朴 piáo, which given names read pǔ); none for a character that
   // ends no surname of the list, or a dictionary without sSurnameReadings: then the first.
   std::vector<CharReading> surname;
+  // Those few of its families say (纪 jǐ, where most say jì), in which only an ill word is heard.
+  std::vector<CharReading> surnameRarely;
 };
 
 class IRefusedWords {

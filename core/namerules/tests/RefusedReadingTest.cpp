@@ -29,7 +29,7 @@ insert into DICTINFO values ('张','zhang','1','zhang1'), ('章','zhang','1','zh
   ('沐','mu','4','mu4'), ('碑','bei','1','bei1'), ('背','bei','4','bei4'), ('杯','bei','1','bei1'),
   ('离','li','2','li2'), ('黎','li','2','li2'), ('婚','hun','1','hun1'), ('出','chu','1','chu1');
 alter table DICTINFO add column sSurnameReadings text not null default '';
-insert into DICTINFO values ('乐','le|yue','4|4','le4','yue4|le4'), ('悦','yue','4','yue4',''),
+insert into DICTINFO values ('乐','le|yue','4|4','le4','yue4|le4;yao4'), ('悦','yue','4','yue4',''),
   ('勒','le','4','le4',''), ('晶','jing','1','jing1','');
 create table DEROGATORYWORD (sBadWord text primary key, iScope integer not null, sWord text not null,
   iKind integer not null);
@@ -41,8 +41,9 @@ insert into DEROGATORYWORD values ('张明','2','仗明',1), ('明轩','1','名�
 create table DEROGATORYSOUND (sSound text primary key, iTones integer, sWord text, sReason text, iKind integer);
 insert into DEROGATORYSOUND values ('zhang ning an',0,'长宁安','',1), ('wang2 ning2 wen2',1,'亡宁文','',1),
   ('wang2 ling2 yuan2',1,'王陵园','',1), ('fu xie',0,'腹泻','',1), ('mu4 bei1',1,'墓碑','',4),
-  ('li2 hun1',1,'离婚','',2), ('yue4 jing1 an1',1,'月经安','',1), ('le4 an1 ming2',1,'乐安明','',1), ('le4 ming2 an1',1,'勒明安','',2),
-  ('yue4 jing1',1,'月经','',4);
+  ('li2 hun1',1,'离婚','',2), ('yue4 jing1 an1',1,'月经安','',1), ('le4 ming2 an1',1,'勒明安','',2), ('yao4 ming2 an1',1,'要明安','',2),
+  ('yao4 an1 ming2',1,'要安明','',1),
+  ('yue4 jing1',1,'月经','',4), ('yao4 ming2 jing1',1,'要明晶','',2);
 )sql";
 
 void OpenNameDb(SqliteDbAccess& db, BannedWordLookup& words) {
@@ -211,9 +212,9 @@ TEST(RefusedReading, ABareListRefusesTheNamesHoldingItsWords) {
   EXPECT_TRUE(twice->word.empty()) << "heard as no word: the surname said twice";
 }
 
-// A surname said two ways (乐 yuè, and lè) is heard in each: a whole name that either makes an ill
-// word of is refused, though a given name reads the character lè first; an everyday word heard only
-// in the other reading refuses nothing. On a list that names no
+// A surname said two ways (乐 yuè, and lè) is heard in each: a whole name that either makes a refused
+// word of is refused, though a given name reads the character lè first; in a reading few of its
+// families say (here yào) only an ill word is heard, not an everyday one. On a list that names no
 // surname (a bare one) it is heard by its readings too, and said twice only in its own (乐悦, yuè
 // yuè), not in one other families say (乐勒 is lè lè only to them). Its place in a name shows the
 // surname's own reading first.
@@ -222,8 +223,9 @@ TEST(RefusedReading, ASurnameSaidTwoWaysIsHeardInEach) {
   BannedWordLookup words;
   ASSERT_NO_FATAL_FAILURE(OpenNameDb(db, words));
   EXPECT_EQ(FindRefusal(words, "乐", SplitCharacters("晶安"))->word, "月经安");
-  EXPECT_EQ(FindRefusal(words, "乐", SplitCharacters("安明"))->word, "乐安明");
-  EXPECT_FALSE(FindRefusal(words, "乐", SplitCharacters("明安"))) << "an everyday word in another's reading";
+  EXPECT_EQ(FindRefusal(words, "乐", SplitCharacters("明安"))->word, "勒明安");
+  EXPECT_EQ(FindRefusal(words, "乐", SplitCharacters("安明"))->word, "要安明");
+  EXPECT_FALSE(FindRefusal(words, "乐", SplitCharacters("明晶"))) << "an everyday word few families hear";
   EXPECT_FALSE(FindRefusal(words, "勒", SplitCharacters("晶安"))) << "no surname: heard in its reading alone";
 
   SqliteDbAccess bare;
