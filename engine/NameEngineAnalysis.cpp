@@ -3,7 +3,9 @@
 // small scores (element bonus, tone value and bonus, popularity, uncommon-character penalty).
 #include <optional>
 
+#include "core/namerules/DictRows.h"
 #include "core/namerules/NameRules.h"
+#include "core/namerules/RefusedReading.h"
 #include "engine/NameEngine.h"
 #include "engine/TextUtil.h"
 #include "engine/TqModule.h"
@@ -37,6 +39,7 @@ PEP_KXNAME CNameEngine::GetKxName(const PEP_NAME& name) {
   for (size_t i = 0; i < given.size() && i < 3; ++i) {
     if (!lookup(given[i], kx.chrKxSecondName[i])) return kx;
   }
+  namerules::ReadSurnameAsSaid(bannedLookup, kx);
   return kx;
 }
 
@@ -125,19 +128,15 @@ void CNameEngine::GetFamilyNameExp(const PEP_NAME& name, PEP_NAME_INFO_DETAIL& d
 bool CNameEngine::GetCharacterInfoByText(std::vector<CHARACTER>& chars) {
   const std::string select = "select sJtWord,sFtWord,iBhNum,iJtBhNum,sWuXing,sBuShou from DICTINFO where ";
   for (CHARACTER& c : chars) {
-    for (const char* key : {"sJtWord = ?", "sFtWord = ?"}) {
-      auto rows = tovin::Query(pDbAccess, select + key, 6, {c.sCharacter});
-      if (!rows) return false;
-      if (rows->empty()) continue;
-      for (const tovin::Row& row : *rows) {
-        c.sCharacter = tovin::Cell(row, 0);
-        c.sTraditChar = tovin::Cell(row, 1);
-        c.iWordCount = tovin::ToInt(tovin::Cell(row, 2));
-        c.iJtWordCount = tovin::ToInt(tovin::Cell(row, 3));
-        c.sFiveElement = tovin::Cell(row, 4);
-        c.sBuShou = tovin::Cell(row, 5);
-      }
-      break;
+    DbRowList rows;
+    if (!namerules::DictRowsOf(pDbAccess, select, c.sCharacter, rows)) return false;
+    for (const DbRow& row : rows) {
+      c.sCharacter = row[0];
+      c.sTraditChar = row[1];
+      c.iWordCount = tovin::ToInt(row[2]);
+      c.iJtWordCount = tovin::ToInt(row[3]);
+      c.sFiveElement = row[4];
+      c.sBuShou = row[5];
     }
   }
   return true;

@@ -3,6 +3,8 @@
 // positions of a name with a fixed character).
 #include <algorithm>
 
+#include "core/namerules/DictRows.h"
+#include "core/namerules/RefusedReading.h"
 #include "engine/NameEngine.h"
 #include "engine/TextUtil.h"
 #include "platform/core/Codepage.h"
@@ -101,28 +103,22 @@ bool CNameEngine::LookupChar(const std::string& ch, bool withMeanings, CHARACTER
   const std::string select = "select sJtWord,sFtWord,sPinYin,sWuXing,sJiXion," + sStrokeColumn +
                              ",sTone,iUseFrequency,iWordKind" +
                              (withMeanings ? ",sWordMean,sPronunciation" : "") + " from DICTINFO where ";
-  const size_t columns = withMeanings ? 11 : 9;
-  for (const char* key : {"sJtWord = ?", "sFtWord = ?"}) {
-    auto rows = tovin::Query(pDbAccess, select + key, columns, {ch});
-    if (!rows) return false;
-    if (rows->empty()) continue;
-    for (const tovin::Row& row : *rows) {
-      using tovin::Cell;
-      out.sCharacter = Cell(row, 0);
-      out.sTraditChar = Cell(row, 1);
-      out.sPhonetic = Cell(row, 2);
-      out.sFiveElement = Cell(row, 3);
-      out.sGoodAndBad = Cell(row, 4);
-      out.iWordCount = tovin::ToInt(Cell(row, 5));
-      out.sTone = Cell(row, 6);
-      out.iUseFrequency = tovin::ToInt(Cell(row, 7));
-      out.iWordKind = tovin::ToInt(Cell(row, 8));
-      if (withMeanings) {
-        out.sWordMean = Cell(row, 9);
-        out.sPronunciation = Cell(row, 10);
-      }
+  DbRowList rows;
+  if (!namerules::DictRowsOf(pDbAccess, select, ch, rows)) return false;
+  for (const DbRow& row : rows) {
+    out.sCharacter = row[0];
+    out.sTraditChar = row[1];
+    out.sPhonetic = row[2];
+    out.sFiveElement = row[3];
+    out.sGoodAndBad = row[4];
+    out.iWordCount = tovin::ToInt(row[5]);
+    out.sTone = row[6];
+    out.iUseFrequency = tovin::ToInt(row[7]);
+    out.iWordKind = tovin::ToInt(row[8]);
+    if (withMeanings) {
+      out.sWordMean = row[9];
+      out.sPronunciation = row[10];
     }
-    break;
   }
   return true;
 }
@@ -161,6 +157,7 @@ bool CNameEngine::GetSurnameChars() {
     if (pattern[i] == kFreeMark) continue;
     if (!LookupChar(pattern[i], false, kxName.chrKxSecondName[i])) return false;
   }
+  namerules::ReadSurnameAsSaid(bannedLookup, kxName);
   return true;
 }
 

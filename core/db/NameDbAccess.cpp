@@ -10,11 +10,10 @@ bool CNameDbAccess::Init(IDbAccess* db) {
 }
 
 bool CNameDbAccess::GetDictInfo(const std::string& word, CHARACTER& out) {
-  return FirstRow(
+  return OnDictRow(
       "select sJtWord,sFtWord,sPinYin,sWuXing,sJiXion,iBhNum,iJtBhNum,sTone,sPronunciation,iWordKind from "
-      "DictInfo "
-      "where sJtWord = ?",
-      {word}, [&](const DbRow& r) {
+      "DictInfo where ",
+      word, [&](const DbRow& r) {
         out.sCharacter = r[0];
         out.sTraditChar = r[1];
         std::string readings = r[2];
@@ -75,13 +74,12 @@ bool CNameDbAccess::GetResultTotalHeard(double score, HeardKind kind, std::strin
 }
 
 bool CNameDbAccess::GetDictStrokes(const std::string& word, SIMPLE_CHARACTER& out) {
-  return FirstRow("select sJtWord,sFtWord,iJtBhNum,iBhNum from DictInfo where sJtWord = ?", {word},
-                  [&](const DbRow& r) {
-                    out.sCharacter = r[0];
-                    out.sTraditChar = r[1];
-                    out.iJtCount = LeadingInt(r[2]);
-                    out.iFtCount = LeadingInt(r[3]);
-                  });
+  return OnDictRow("select sJtWord,sFtWord,iJtBhNum,iBhNum from DictInfo where ", word, [&](const DbRow& r) {
+    out.sCharacter = r[0];
+    out.sTraditChar = r[1];
+    out.iJtCount = LeadingInt(r[2]);
+    out.iFtCount = LeadingInt(r[3]);
+  });
 }
 
 bool CNameDbAccess::GetResultNumJiXiong(int number, std::string& luck) {
@@ -98,7 +96,6 @@ TableAnswer CNameDbAccess::GetRefusedSound(const std::string& toneless, const st
   return refused_.GetRefusedSound(toneless, toned, heard);
 }
 
-TableAnswer CNameDbAccess::GetReadings(const std::string& ch, CharReading& first,
-                                       std::vector<CharReading>& heard) {
-  return refused_.GetReadings(ch, first, heard);
+TableAnswer CNameDbAccess::GetReadings(const std::string& ch, CharReadings& readings) {
+  return refused_.GetReadings(ch, readings);
 }

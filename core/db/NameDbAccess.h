@@ -1,6 +1,7 @@
 #pragma once
 #include "core/db/ResultAccessor.h"
 #include "core/namerules/DbRefusedWords.h"
+#include "core/namerules/DictRows.h"
 #include "interfaces/db/INameDbAccess.h"
 
 class CNameDbAccess : public CResultAccessor<INameDbAccess> {
@@ -19,10 +20,19 @@ public:
   TableAnswer GetBannedWord(const std::string& word, int places, HeardWord& heard) override;
   TableAnswer GetRefusedSound(const std::string& toneless, const std::string& toned,
                               HeardWord& heard) override;
-  TableAnswer GetReadings(const std::string& ch, CharReading& first,
-                          std::vector<CharReading>& heard) override;
+  TableAnswer GetReadings(const std::string& ch, CharReadings& readings) override;
 
 private:
+  // Hands the first row of a character found as the naming engine finds it (by its simplified form,
+  // else its traditional one) to fn; false when there is none or the database cannot answer.
+  template <class Fn>
+  bool OnDictRow(const std::string& select, const std::string& ch, Fn&& fn) const {
+    DbRowList rows;
+    if (!namerules::DictRowsOf(db_, select, ch, rows) || rows.empty()) return false;
+    fn(rows.front());
+    return true;
+  }
+
   // Kept with the accessor, so that what the database holds is probed once, not at every name.
   namerules::DbRefusedWords refused_;
 };

@@ -37,11 +37,12 @@ public:
   // well-known person's name only told, mildly. Whether the band's comment was found: the requests
   // answer all the same.
   bool FillExplain(const NT_PLATE_INFO& plate, NT_EXPLAIN_INFO& out, int bonus = 0) const;
-  // The word the name reads as that the naming engine refuses, by the engine's own test; nothing
+  // The word the name (its plate's characters) reads as that the naming engine refuses, by the
+  // engine's own test; nothing
   // for a name that reads as none, or only as a well-known word or name its surname makes (张明),
   // and where the database cannot say (one without the refused words): the name test then reports
   // the name unjudged, where the engine would refuse it.
-  std::optional<namerules::Refusal> RefusedReading() const;
+  std::optional<namerules::Refusal> RefusedReading(const PEP_KXNAME& name) const;
 
   // The lists; the first two return what their luck words cost.
   double GetFivePatternExp(const FIVE_PATTERN_NUMS& nums, std::vector<TITLE_EXP>& out) const;

@@ -44,6 +44,9 @@ void CNameFunsHelper::GetKxName(PEP_KXNAME& out) const {
   };
   fill(name_.sFamilyName, out.chrKxFamilyName.data(), out.chrKxFamilyName.size());
   fill(name_.sSecondName, out.chrKxSecondName.data(), out.chrKxSecondName.size());
+  namerules::BannedWordLookup words;
+  words.SetSource(db_);
+  namerules::ReadSurnameAsSaid(words, out);
 }
 
 bool CNameFunsHelper::EveryCharacterKnown(const PEP_NAME& name, const PEP_KXNAME& kx) {
@@ -130,12 +133,17 @@ void CNameFunsHelper::GetFiveElementsExp(const FIVE_PATTERN_NUMS& nums, std::vec
   }
 }
 
-std::optional<namerules::Refusal> CNameFunsHelper::RefusedReading() const {
-  const std::vector<std::string> surname = SplitCharacters(name_.sFamilyName);
-  if (surname.empty()) return std::nullopt;
+std::optional<namerules::Refusal> CNameFunsHelper::RefusedReading(const PEP_KXNAME& name) const {
+  // The characters as the dictionary holds them (陈 for a 陳 typed), as the engine hears them.
+  const CHARACTER& last =
+      name.chrKxFamilyName[1].sCharacter.empty() ? name.chrKxFamilyName[0] : name.chrKxFamilyName[1];
+  std::vector<std::string> given;
+  for (const CHARACTER& c : name.chrKxSecondName)
+    if (!c.sCharacter.empty()) given.push_back(c.sCharacter);
+  if (last.sCharacter.empty()) return std::nullopt;
   namerules::BannedWordLookup words;
   words.SetSource(db_);
-  auto refusal = namerules::FindRefusal(words, surname.back(), SplitCharacters(name_.sSecondName));
+  auto refusal = namerules::FindRefusal(words, last.sCharacter, given);
   if (refusal && (refusal->word.empty() || refusal->kind == HeardKind::kNone || refusal->unanswered))
     return std::nullopt;
   return refusal;
@@ -156,7 +164,7 @@ bool CNameFunsHelper::FillExplain(const NT_PLATE_INFO& plate, NT_EXPLAIN_INFO& o
   out.iThScore = CountSpecialNumbers(nums);
   // A name heard as a refused word is told so: as no name to give when it invites teasing, mildly
   // when it only calls up an everyday word or a well-known person.
-  const auto refusal = RefusedReading();
+  const auto refusal = RefusedReading(name);
   if (!refusal) return db_->GetResultTotal(score, out.strNameComments);
   if (!db_->GetResultTotalHeard(score, refusal->kind, out.strNameComments)) return false;
   ReplaceAll(out.strNameComments, kRefusedWordMarker, refusal->word);

@@ -69,7 +69,7 @@ const BannedWordLookup::Readings* BannedWordLookup::ReadingsOf(const std::string
   auto kept = readings_.find(ch);
   if (kept == readings_.end()) {
     Readings readings;
-    const TableAnswer found = Source().GetReadings(ch, readings.first, readings.heard);
+    const TableAnswer found = Source().GetReadings(ch, readings);
     if (found == TableAnswer::kUnreadable) return nullptr;
     std::optional<Readings> known;
     if (found == TableAnswer::kRow) known = std::move(readings);

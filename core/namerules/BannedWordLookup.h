@@ -20,12 +20,7 @@ namespace namerules {
 
 class BannedWordLookup {
 public:
-  // A character's first reading (a surname's character: the family's own) and every one a listener
-  // may take for it in a name.
-  struct Readings {
-    CharReading first;
-    std::vector<CharReading> heard;
-  };
+  using Readings = CharReadings;
   // What the tables say of a word or a sound.
   struct Answer {
     bool refused = false;

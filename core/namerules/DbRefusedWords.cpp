@@ -25,6 +25,16 @@ CharReading Toned(const std::string& toned) {
   return {toned.substr(0, toned.size() - 1), toned.substr(toned.size() - 1)};
 }
 
+// Readings with their tones, "yuan4|yuan2".
+std::vector<CharReading> TonedList(const std::string& cell) {
+  std::vector<std::string> toned;
+  SplitString(toned, cell, "|");
+  std::vector<CharReading> out;
+  for (const std::string& reading : toned)
+    if (reading.size() > 1) out.push_back(Toned(reading));
+  return out;
+}
+
 // The first of a cell's readings ("zi|zi" holds two).
 std::string FirstOf(const std::string& cell) {
   return cell.substr(0, cell.find('|'));
@@ -67,31 +77,31 @@ TableAnswer DbRefusedWords::GetRefusedSound(const std::string& toneless, const s
       {toneless, toned}, heard);
 }
 
-TableAnswer DbRefusedWords::GetReadings(const std::string& ch, CharReading& first,
-                                        std::vector<CharReading>& heard) {
+TableAnswer DbRefusedWords::GetReadings(const std::string& ch, CharReadings& readings) {
   const NameDbShape& shape = Shape();
   if (!shape.readings) return TableAnswer::kUnreadable;
   DbRowList rows;
   // A dictionary without the readings a listener may take still gives each character's usual
   // reading, which is then the one it is heard in: a name is still heard, only not in a
-  // character's rarer readings.
-  const bool withHeard = shape.heardReadings;
-  const char* sql = withHeard ? "select sPinYin, sTone, sHeardReadings from DICTINFO where sJtWord = ?"
-                              : "select sPinYin, sTone from DICTINFO where sJtWord = ?";
-  if (!db_->Query(sql, {ch}, rows)) return TableAnswer::kUnreadable;
+  // character's rarer readings; one without a surname's readings hears a surname in that one too.
+  std::string sql = "select sPinYin, sTone";
+  if (shape.heardReadings) sql += ", sHeardReadings";
+  if (shape.surnameReadings) sql += ", sSurnameReadings";
+  if (!db_->Query(sql + " from DICTINFO where sJtWord = ?", {ch}, rows)) return TableAnswer::kUnreadable;
   if (rows.empty()) return TableAnswer::kNoRow;
   // Of a character listed twice, the later row.
   const DbRow& row = rows.back();
-  first = {FirstOf(row[0]), FirstOf(row[1])};
-  heard.clear();
-  if (!withHeard) {
-    heard.push_back(first);
-    return TableAnswer::kRow;
+  readings.first = {FirstOf(row[0]), FirstOf(row[1])};
+  readings.heard = shape.heardReadings ? TonedList(row[2]) : std::vector<CharReading>{readings.first};
+  readings.surname.clear();
+  readings.surnameRarely.clear();
+  if (shape.surnameReadings) {
+    // "ji4;ji3": those few say follow the ";".
+    const std::string& said = row[shape.heardReadings ? 3 : 2];
+    const size_t rarely = said.find(';');
+    readings.surname = TonedList(said.substr(0, rarely));
+    if (rarely != std::string::npos) readings.surnameRarely = TonedList(said.substr(rarely + 1));
   }
-  std::vector<std::string> toned;
-  SplitString(toned, row[2], "|");
-  for (const std::string& reading : toned)
-    if (reading.size() > 1) heard.push_back(Toned(reading));
   return TableAnswer::kRow;
 }
 

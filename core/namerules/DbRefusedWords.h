@@ -34,8 +34,7 @@ public:
   TableAnswer GetBannedWord(const std::string& word, int places, HeardWord& heard) override;
   TableAnswer GetRefusedSound(const std::string& toneless, const std::string& toned,
                               HeardWord& heard) override;
-  TableAnswer GetReadings(const std::string& ch, CharReading& first,
-                          std::vector<CharReading>& heard) override;
+  TableAnswer GetReadings(const std::string& ch, CharReadings& readings) override;
 
   // What the database holds. Kept once its banned words could be read; probed again at each
   // question until then, so a file that could not be read is read once it can.

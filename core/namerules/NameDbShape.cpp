@@ -32,6 +32,7 @@ NameDbShape ProbeNameDb(IDbAccess* db) {
   shape.wordPlaces = Readable(*db, "DEROGATORYWORD", "iScope, sWord, iKind");
   shape.refusedSounds = Readable(*db, "DEROGATORYSOUND", "sSound, iTones, sWord, iKind");
   shape.heardReadings = Readable(*db, "DICTINFO", "sHeardReadings");
+  shape.surnameReadings = Readable(*db, "DICTINFO", "sSurnameReadings");
   shape.nameAlone = Readable(*db, "DICTINFO", "iNameAlone");
   shape.namePlace = Readable(*db, "DICTINFO", "iNamePlace");
   return shape;

@@ -22,11 +22,12 @@ struct NameDbShape {
   bool curated = false;      // NameLevel, NameLevelJt, NameLevels: the curated names
   bool bannedWords = false;  // DEROGATORYWORD.sBadWord: one banned two-character word a row
   // Ours.
-  bool wordPlaces = false;     // DEROGATORYWORD.iScope, sWord, iKind: where a word is refused, how heard
-  bool refusedSounds = false;  // DEROGATORYSOUND: refused whole-name sounds
-  bool heardReadings = false;  // DICTINFO.sHeardReadings: every reading a listener may take
-  bool nameAlone = false;      // DICTINFO.iNameAlone: characters that stand alone as a name
-  bool namePlace = false;      // DICTINFO.iNamePlace: where in a name a character reads well
+  bool wordPlaces = false;       // DEROGATORYWORD.iScope, sWord, iKind: where a word is refused, how heard
+  bool refusedSounds = false;    // DEROGATORYSOUND: refused whole-name sounds
+  bool heardReadings = false;    // DICTINFO.sHeardReadings: every reading a listener may take
+  bool surnameReadings = false;  // DICTINFO.sSurnameReadings: the readings families say a surname in
+  bool nameAlone = false;        // DICTINFO.iNameAlone: characters that stand alone as a name
+  bool namePlace = false;        // DICTINFO.iNamePlace: where in a name a character reads well
 
   // Whether a Chinese naming run can be answered on every road.
   bool CanName() const { return dictionary && numbers && relations && curated && bannedWords; }

@@ -1,5 +1,8 @@
 #include "core/namerules/NameRules.h"
 
+#include <algorithm>
+
+#include "core/namerules/Pinyin.h"
 #include "platform/strings/StringHelpers.h"
 
 namespace namerules {
@@ -114,6 +117,37 @@ int ToneBonus(int toneValue) {
     default:
       return 0;
   }
+}
+
+void ReadFirstAs(CHARACTER& c, const std::string& syllable, const std::string& tone) {
+  std::vector<std::string> pinyin, tones, marked;
+  SplitString(pinyin, c.sPhonetic, "|");
+  SplitString(tones, c.sTone, "|");
+  SplitString(marked, c.sPronunciation, "|");
+  // The tones and marked readings run in step; the pinyin too unless its repeats were dropped (the
+  // name test's record: "hua" for huá and huà).
+  const bool pinyinInStep = pinyin.size() == tones.size();
+  size_t found = tones.size();
+  for (size_t i = 0; i < tones.size() && found == tones.size(); ++i) {
+    const bool sameSyllable =
+        i < marked.size() ? ParseReading(marked[i]).plain == syllable : pinyinInStep && pinyin[i] == syllable;
+    if (tones[i] == tone && sameSyllable) found = i;
+  }
+  if (found == 0 || found == tones.size()) return;
+  const auto toFront = [](std::vector<std::string>& list, size_t i) {
+    std::rotate(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(i),
+                list.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+  };
+  toFront(tones, found);
+  if (found < marked.size()) toFront(marked, found);
+  if (pinyinInStep) {
+    toFront(pinyin, found);
+  } else if (const auto it = std::find(pinyin.begin(), pinyin.end(), syllable); it != pinyin.end()) {
+    toFront(pinyin, static_cast<size_t>(it - pinyin.begin()));
+  }
+  c.sPhonetic = JoinStrings(pinyin, "|");
+  c.sTone = JoinStrings(tones, "|");
+  if (!marked.empty()) c.sPronunciation = JoinStrings(marked, "|");
 }
 
 int WordKindPenalty(const PEP_KXNAME& name) {

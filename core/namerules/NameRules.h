@@ -23,6 +23,11 @@ int ToneValue(const PEP_KXNAME& name);
 // The points of a tone value: 1..5 give -3, -2, -1, +1, +3; anything else 0.
 int ToneBonus(int toneValue);
 
+// Puts the reading `syllable` with `tone` ("hua", "4") first among the readings of `c` (its pinyin,
+// tones and marked readings, each kept in step), as the surname's place in a name reads its
+// character (华 huà, where a given name reads it huá first); nothing when `c` has no such reading.
+void ReadFirstAs(CHARACTER& c, const std::string& syllable, const std::string& tone);
+
 // -40 for each given-name character of dictionary kind 0 (uncommon); 0 to -120.
 int WordKindPenalty(const PEP_KXNAME& name);
 

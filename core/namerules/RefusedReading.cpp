@@ -1,5 +1,7 @@
 #include "core/namerules/RefusedReading.h"
 
+#include "core/namerules/NameRules.h"
+
 namespace namerules {
 
 namespace {
@@ -25,28 +27,50 @@ bool Settles(std::optional<Refusal>& best, std::optional<Refusal> refusal) {
   return Weight(*best) == TellingWeight(HeardKind::kTease);
 }
 
-// Three characters by their sounds: the first as listed first when it is the surname's (`surname`),
-// the others in every reading a listener may take; nothing when the list lacks a reading, since a
-// sound cannot be heard without it.
+// Whether a refusal tells of an ill word (a tease, an omen) or cannot say: all a surname's reading
+// few of its families say refuses a name for (纪辉 as 脊灰 by jǐ, but 纪浩 is no 几号).
+bool Ill(const Refusal& refusal) {
+  return refusal.unanswered || refusal.kind == HeardKind::kTease || refusal.kind == HeardKind::kOmen;
+}
+
+// The readings a surname ending in a character is said in: its own first, then each other its
+// families say (乐 yuè and lè), then those few say; else the character's first. `inFull` is how many
+// of them hear every word.
+std::vector<CharReading> SaidAsSurname(const BannedWordLookup::Readings& readings, size_t* inFull = nullptr) {
+  std::vector<CharReading> said =
+      readings.surname.empty() ? std::vector<CharReading>{readings.first} : readings.surname;
+  if (inFull) *inFull = said.size();
+  said.insert(said.end(), readings.surnameRarely.begin(), readings.surnameRarely.end());
+  return said;
+}
+
+// Three characters by their sounds: the first in each reading its families say when it is the
+// surname's (`surname`), the others in every reading a listener may take; nothing when the list
+// lacks a reading, since a sound cannot be heard without it.
 std::optional<Refusal> SoundRefusal(BannedWordLookup& words, const std::string* const (&chars)[3],
                                     bool surname) {
   std::vector<CharReading> options[3];
+  size_t inFull = 0;  // of the surname's readings, those every word is heard in
   std::string written;
   for (size_t i = 0; i < 3; ++i) {
     const auto* readings = words.ReadingsOf(*chars[i]);
     if (!readings) return std::nullopt;
-    if (!(surname && i == 0)) options[i] = readings->heard;
+    options[i] = surname && i == 0 ? SaidAsSurname(*readings, &inFull) : readings->heard;
     if (options[i].empty()) options[i].push_back(readings->first);
     written += *chars[i];
   }
   std::optional<Refusal> best;
-  for (const CharReading& a : options[0])
+  for (size_t ia = 0; ia < options[0].size(); ++ia) {
+    const CharReading& a = options[0][ia];
     for (const CharReading& b : options[1])
       for (const CharReading& c : options[2]) {
         const std::string toneless = a.syllable + " " + b.syllable + " " + c.syllable;
         const std::string toned = a.syllable + a.tone + " " + b.syllable + b.tone + " " + c.syllable + c.tone;
-        if (Settles(best, Refused(words.Sound(toneless, toned), written))) return best;
+        auto refusal = Refused(words.Sound(toneless, toned), written);
+        if (surname && ia >= inFull && refusal && !Ill(*refusal)) continue;
+        if (Settles(best, std::move(refusal))) return best;
       }
+  }
   return best;
 }
 
@@ -59,7 +83,8 @@ bool ListedAsSurname(BannedWordLookup& words, const std::string& last) {
 // A surname the list lacks, heard by its reading as the list hears a surname of that reading: said
 // twice by a given character heard in it (傅馥 like 付馥, anywhere in the given name), and right after
 // it by the sound it makes with the first given character (富燮 as 腹泻 like 付燮). The dictionary
-// gives a character its usual reading first (a listed surname's: the family's own).
+// gives a character its usual reading first; a database that lists the surnames without their words
+// (a bare list) hears a listed one in each reading its families say.
 std::optional<Refusal> HeardByReading(BannedWordLookup& words, const std::string& last, const std::string& ch,
                                       size_t position) {
   const auto* surname = words.ReadingsOf(last);
@@ -67,24 +92,42 @@ std::optional<Refusal> HeardByReading(BannedWordLookup& words, const std::string
   if (!surname || !given) return std::nullopt;
   std::vector<CharReading> heard = given->heard;
   if (heard.empty()) heard.push_back(given->first);
-  const CharReading& s = surname->first;
   const std::string written = last + ch;
+  size_t inFull = 0;
+  const std::vector<CharReading> said = SaidAsSurname(*surname, &inFull);
   std::optional<Refusal> best;
+  // Said twice only in the surname's own reading: 覃谈 is a good name to a family that says qín.
   for (const CharReading& r : heard)
-    if (r.syllable == s.syllable && r.tone == s.tone) best = Refusal{written, {}, HeardKind::kNone, false};
+    if (r.syllable == said.front().syllable && r.tone == said.front().tone)
+      best = Refusal{written, {}, HeardKind::kNone, false};
   if (position > 0) return best;
-  // A sound refused whatever the tones and one refused with them are asked apart, so the name is told
-  // the word that tells most (曲崇 as 蛆虫 rather than 驱虫), as after a listed surname.
-  for (const CharReading& r : heard) {
-    const std::string toneless = s.syllable + " " + r.syllable;
-    const std::string toned = s.syllable + s.tone + " " + r.syllable + r.tone;
-    for (const std::string& sound : {toneless, toned})
-      if (Settles(best, Refused(words.Sound(sound, sound), written))) return best;
+  for (size_t is = 0; is < said.size(); ++is) {
+    const CharReading& s = said[is];
+    // A sound refused whatever the tones and one refused with them are asked apart, so the name is
+    // told the word that tells most (曲崇 as 蛆虫 rather than 驱虫), as after a listed surname.
+    for (const CharReading& r : heard) {
+      const std::string toneless = s.syllable + " " + r.syllable;
+      const std::string toned = s.syllable + s.tone + " " + r.syllable + r.tone;
+      for (const std::string& sound : {toneless, toned}) {
+        auto refusal = Refused(words.Sound(sound, sound), written);
+        if (is >= inFull && refusal && !Ill(*refusal)) continue;
+        if (Settles(best, std::move(refusal))) return best;
+      }
+    }
   }
   return best;
 }
 
 }  // namespace
+
+void ReadSurnameAsSaid(BannedWordLookup& words, PEP_KXNAME& name) {
+  CHARACTER& last =
+      name.chrKxFamilyName[1].sCharacter.empty() ? name.chrKxFamilyName[0] : name.chrKxFamilyName[1];
+  if (last.sCharacter.empty()) return;
+  const auto* readings = words.ReadingsOf(last.sCharacter);
+  if (readings && !readings->surname.empty())
+    ReadFirstAs(last, readings->surname.front().syllable, readings->surname.front().tone);
+}
 
 int TellingWeight(HeardKind kind) {
   switch (kind) {

@@ -4,7 +4,8 @@
 // read only as it is said, character next to character, and reads as a refused word when
 //   - three neighbouring characters from the surname's last on sound like a refused three-character
 //     word (DEROGATORYSOUND: toneless, or with the tones where they decide), the surname in its own
-//     reading and each given character in every reading a listener may take for it: 杜子腾 as 肚子疼;
+//     reading (and for an ill word in each other its families say: 乐 yuè and lè) and each given
+//     character in every reading a listener may take for it: 杜子腾 as 肚子疼;
 //   - the surname's last character and the first given character make a word banned there
 //     (DEROGATORYWORD.iScope place 2 or 4): 范统 as 饭桶, 周墨 as 周末;
 //   - two neighbouring given characters make a word banned as a given pair (place 1);
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "core/namerules/BannedWordLookup.h"
+#include "interfaces/records/NameRecords.h"
 
 namespace namerules {
 
@@ -35,6 +37,12 @@ struct Refusal {
 // How much a refusal heard so tells a family, to choose between two readings of one name: a tease
 // (3) before a well-known name (2) before an everyday word (1) before none (0).
 int TellingWeight(HeardKind kind);
+
+// Shows the surname's last character in `name` (a record of the surname and given characters) in the
+// reading its families say first (华 huà, 朴 piáo, where given names read them huá and pǔ), so the
+// name is shown and its tones are weighed as it is said; a character that ends no surname of the list
+// keeps its first reading.
+void ReadSurnameAsSaid(BannedWordLookup& words, PEP_KXNAME& name);
 
 // The surname's last character `last` with the given character `ch` at `position` (0 the first).
 std::optional<Refusal> SurnamePairRefusal(BannedWordLookup& words, const std::string& last,

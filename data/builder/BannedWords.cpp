@@ -1,5 +1,6 @@
 #include "data/builder/BannedWords.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
@@ -220,13 +221,15 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     const std::u32string cps = Codepoints(surnames.Cell(r, "surname"));
     lastChars.insert(Utf8(cps.back()));
   }
-  const auto firstTone = [](const DictRow& row) { return std::atoi(Split(row.tone, '|')[0].c_str()); };
   // A pair of name characters that reads as the word: as two given characters, and after the surname
-  // too where its first character is no surname or is read as the family reads it (叶承 is no 携程:
+  // too where its first character is no surname or is read as a family of it reads it (叶承 is no 携程:
   // 叶 is xié only in 叶韵).
   const auto addPair = [&](const Sounding& a, const Sounding& b, const std::string& heard) {
+    const auto said = SurnameReadings(*a.row);
     const bool asSurname =
-        !lastChars.count(a.row->jt) || (a.tone == firstTone(*a.row) && a.syllable == NameSyllable(*a.row));
+        !lastChars.count(a.row->jt) || std::any_of(said.begin(), said.end(), [&](const SaidReading& s) {
+          return s.syllable == a.syllable && s.tone == a.tone;
+        });
     add(a.row->jt + b.row->jt, kGivenPair | (asSurname ? kAfterSurname : 0), out.soundPairs, reading(heard));
   };
   // A word heard whatever the tones is heard in any common characters a family may type, not only the
@@ -244,24 +247,40 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   for (const std::string& last : lastChars) {
     const auto it = byChar.find(last);
     if (it == byChar.end()) throw std::runtime_error("surname character not in the dictionary: " + last);
-    // The surname by the family's own reading.
-    const std::string syllable = NameSyllable(*it->second);
-    const int tone = firstTone(*it->second);
-    // A character of the surname's own syllable and tone reads as the surname said twice (陈宸,
-    // 韩涵); with another tone it is a name of its own (于雨涵, 郝浩然, 余宇轩).
-    for (const Sounding& b : anyCharOf(syllable))
-      if (b.tone == tone) add(last + b.row->jt, kAfterSurname | kWithSurname, out.surnamePairs, {}, false);
-    for (const auto* sounds : {&illSounds, &headSounds})
-      for (auto s = sounds->lower_bound({syllable, ""}); s != sounds->end() && s->first.first == syllable;
-           ++s)
-        for (const Sounding& b : anyCharOf(s->first.second))
-          add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(s->second));
-    for (const auto* sounds : {&tonedSounds, &tonedHeads}) {
-      for (const TonedPair& p : *sounds) {
-        if (p.first != syllable || (p.firstTone != kAnyTone && tone != p.firstTone)) continue;
-        for (const Sounding& b : anyCharOf(p.second))
-          if (carries(b, p.secondTone))
-            add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(p.word));
+    // The surname's own character as a given one is the surname written twice, whatever a given
+    // name reads it as (朴朴, where given names read 朴 pǔ); the rules mark a listed surname so.
+    add(last + last, kAfterSurname | kWithSurname, out.surnamePairs, {}, false);
+    // The surname in its own reading and in each other its families say (乐 yuè, and lè; 华 huà, and
+    // huá), for every word it makes after it but the surname said twice (覃谈 is a good name to a
+    // family that says qín); in one few say (纪 jǐ) for the ill words alone, which a listener who
+    // reads it so hears (纪辉 as 脊灰), not the everyday ones (纪浩 is no 几号).
+    const auto said = SurnameReadings(*it->second);
+    for (size_t r = 0; r < said.size(); ++r) {
+      const auto& [syllable, tone, rarely] = said[r];
+      const auto heardHere = [&](const std::string& word) {
+        const HeardKind kind = NameTestKind(reading(word).heard);
+        return !rarely || kind == HeardKind::kTease || kind == HeardKind::kOmen;
+      };
+      // A character of the surname's own syllable and tone reads as the surname said twice (陈宸,
+      // 韩涵); with another tone it is a name of its own (于雨涵, 郝浩然, 余宇轩).
+      if (r == 0)
+        for (const Sounding& b : anyCharOf(syllable))
+          if (b.tone == tone)
+            add(last + b.row->jt, kAfterSurname | kWithSurname, out.surnamePairs, {}, false);
+      for (const auto* sounds : {&illSounds, &headSounds})
+        for (auto s = sounds->lower_bound({syllable, ""}); s != sounds->end() && s->first.first == syllable;
+             ++s)
+          if (heardHere(s->second))
+            for (const Sounding& b : anyCharOf(s->first.second))
+              add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(s->second));
+      for (const auto* sounds : {&tonedSounds, &tonedHeads}) {
+        for (const TonedPair& p : *sounds) {
+          if (p.first != syllable || (p.firstTone != kAnyTone && tone != p.firstTone) || !heardHere(p.word))
+            continue;
+          for (const Sounding& b : anyCharOf(p.second))
+            if (carries(b, p.secondTone))
+              add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(p.word));
+        }
       }
     }
   }

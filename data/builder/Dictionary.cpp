@@ -103,20 +103,25 @@ DictionaryBuilder::DictionaryBuilder(const UnihanMap& unihan, const std::string&
   const auto readings = TsvTable::Load(tablesDir + "/name_readings.tsv");
   for (size_t r = 0; r < readings.Size(); ++r)
     nameReading_[SingleChar(readings.Cell(r, "char"), readings.Path())] = readings.Cell(r, "reading");
-  // A surname's reading with its tones (罗 luó, where the character alone is listed as luō first):
-  // its last character reads so first, as the whole name is read and checked by sound.
+  // A surname's readings with their tones (罗 luó, where the character alone is listed as luō first; 乐
+  // yuè and lè, where families say it both ways): its last character is read so as a surname, the
+  // first of them first among its readings where names read it no other way.
   const auto surnames = TsvTable::Load(tablesDir + "/surnames.tsv");
   for (size_t r = 0; r < surnames.Size(); ++r) {
     const std::string& surname = surnames.Cell(r, "surname");
     const auto cps = Codepoints(surname);
-    const auto syllables = Split(surnames.Cell(r, "reading"), ' ');
-    std::string plain;
-    for (const auto& s : syllables) plain += ParseReading(s).plain;
-    if (syllables.size() != cps.size() || plain != surnames.Cell(r, "pinyin"))
-      throw std::runtime_error(surnames.Path() + ": the reading of " + surname + " is not one syllable a " +
-                               "character spelt as its pinyin");
-    const auto [it, added] = surnameReading_.emplace(cps.back(), syllables.back());
-    if (!added && it->second != syllables.back())
+    std::vector<SurnameSaid> lastReadings;
+    for (const SurnameSaid& whole : SurnameReadings(surnames, r)) {
+      const auto syllables = Split(whole.marked, ' ');
+      std::string plain;
+      for (const auto& s : syllables) plain += ParseReading(s).plain;
+      if (syllables.size() != cps.size() || (lastReadings.empty() && plain != surnames.Cell(r, "pinyin")))
+        throw std::runtime_error(surnames.Path() + ": the reading of " + surname +
+                                 " is not one syllable a character spelt as its pinyin");
+      lastReadings.push_back({syllables.back(), whole.rarely});
+    }
+    const auto [it, added] = surnameReadings_.emplace(cps.back(), lastReadings);
+    if (!added && it->second != lastReadings)
       throw std::runtime_error(surnames.Path() + ": two readings for the surname character " +
                                Utf8(cps.back()));
   }
@@ -206,14 +211,24 @@ DictRow DictionaryBuilder::MakeRow(char32_t cp) const {
     if (pronunciation) *pronunciation = JoinStrings(pron, "|");
   };
   // The reading a name takes comes first: the one names use where the table gives it (朝 zhāo,
-  // 焯 zhuō), else a surname's own reading (曾 zēng, 仇 qiú, 罗 luó), since the character is read so
-  // wherever the program shows it in a full name; words read the character as it reads alone.
+  // 焯 zhuō, 燕 yàn), else a surname's own reading (曾 zēng, 仇 qiú, 罗 luó), since the character is
+  // read so wherever the program shows it in a full name; words read the character as it reads alone.
+  // A surname's place in a name shows the surname's reading first all the same (sSurnameReadings).
   if (const auto it = nameReading_.find(cp); it != nameReading_.end()) {
     marked.insert(marked.begin(), it->second);
   }
   listed(marked, row.wordPinyin, row.wordTone, nullptr);
-  if (const auto s = surnameReading_.find(cp); s != surnameReading_.end() && !nameReading_.count(cp)) {
-    marked.insert(marked.begin(), s->second);
+  if (const auto s = surnameReadings_.find(cp); s != surnameReadings_.end()) {
+    if (!nameReading_.count(cp)) marked.insert(marked.begin(), s->second.front().marked);
+    // Every reading its families say is one of the character's, so the surname's place in a name
+    // can show it first. Those few say follow a ";" ("ji4;ji3").
+    std::vector<std::string> said, rarely;
+    for (const SurnameSaid& m : s->second) {
+      if (std::find(marked.begin(), marked.end(), m.marked) == marked.end()) marked.push_back(m.marked);
+      const Reading r = ParseReading(m.marked);
+      (m.rarely ? rarely : said).push_back(r.plain + std::to_string(r.tone));
+    }
+    row.surnameReadings = JoinStrings(said, "|") + (rarely.empty() ? "" : ";" + JoinStrings(rarely, "|"));
   }
   listed(marked, row.pinyin, row.tone, &row.pronunciation);
   return row;
@@ -531,17 +546,45 @@ void DictionaryBuilder::ApplyHeardReadings(std::vector<DictRow>& rows) const {
                              JoinStrings(unanswered, ", "));
 }
 
-std::string NameSyllable(const DictRow& row) {
-  return Split(row.pinyin, '|')[0];
-}
+namespace {
 
-std::vector<HeardReading> HeardReadings(const DictRow& row) {
+// Readings written "yuan4|yuan2" as syllables with their tones.
+std::vector<HeardReading> TonedReadings(const std::string& list) {
   std::vector<HeardReading> out;
-  for (const std::string& reading : Split(row.heardReadings, '|')) {
+  for (const std::string& reading : Split(list, '|')) {
     if (reading.size() < 2) continue;
     out.push_back({reading.substr(0, reading.size() - 1), reading.back() - '0'});
   }
   return out;
+}
+
+}  // namespace
+
+std::string NameSyllable(const DictRow& row) {
+  return Split(row.pinyin, '|')[0];
+}
+
+std::vector<SurnameSaid> SurnameReadings(const TsvTable& surnames, size_t r) {
+  std::vector<SurnameSaid> out{{surnames.Cell(r, "reading"), false}};
+  for (const char* column : {"other_readings", "rare_readings"})
+    for (const std::string& other : Split(surnames.Cell(r, column), '|'))
+      if (!other.empty()) out.push_back({other, std::string(column) == "rare_readings"});
+  return out;
+}
+
+std::vector<SaidReading> SurnameReadings(const DictRow& row) {
+  std::vector<SaidReading> out;
+  const size_t rare = row.surnameReadings.find(';');
+  for (const HeardReading& r : TonedReadings(row.surnameReadings.substr(0, rare)))
+    out.push_back({r.syllable, r.tone, false});
+  if (rare != std::string::npos)
+    for (const HeardReading& r : TonedReadings(row.surnameReadings.substr(rare + 1)))
+      out.push_back({r.syllable, r.tone, true});
+  return out;
+}
+
+std::vector<HeardReading> HeardReadings(const DictRow& row) {
+  return TonedReadings(row.heardReadings);
 }
 
 }  // namespace databuild

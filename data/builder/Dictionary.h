@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/builder/Lexicon.h"
+#include "data/builder/Tsv.h"
 #include "data/builder/Unihan.h"
 
 namespace databuild {
@@ -28,6 +29,10 @@ struct DictRow {
   // The readings a listener may take for it in a name, "yuan4|yuan2" (DICTINFO.sHeardReadings): its
   // usual reading, or those heard_readings.tsv names (媛 yuàn and yuán; 可 kě, not the kè of 可汗).
   std::string heardReadings;
+  // The readings families of a surname ending in it say, "yue4|le4" (DICTINFO.sSurnameReadings): the
+  // surname's reading first, then those other families of it say, and after a ";" those few say
+  // ("ji4;ji3"); empty for a character that ends no surname of the list.
+  std::string surnameReadings;
   std::string wuxing, wuxingRule;
   std::string jixion;
   int bhNum = 0, jtBhNum = 0;
@@ -57,6 +62,14 @@ constexpr long kUsualCommonness = 1000;
 // Kangxi stroke count of a radical by its number among the 214 (0 when out of range).
 int KangxiRadicalStrokes(int radical);
 
+// A reading a surname of surnames.tsv is said in, marked and a syllable a character ("yuè", "mò qí"),
+// and whether few of its families say it.
+struct SurnameSaid {
+  std::string marked;
+  bool rarely = false;
+  bool operator==(const SurnameSaid&) const = default;
+};
+
 class DictionaryBuilder {
 public:
   DictionaryBuilder(const UnihanMap& unihan, const std::string& unicodeDir, const std::string& tablesDir);
@@ -79,9 +92,10 @@ private:
   const UnihanMap& unihan_;
   std::string tablesDir_;
   std::map<char32_t, char32_t> tradOverride_;
-  std::map<char32_t, int> kangxiStrokes_;           // counts the residual rule gets wrong
-  std::map<char32_t, std::string> nameReading_;     // marked reading names use, name_readings.tsv
-  std::map<char32_t, std::string> surnameReading_;  // marked reading of a surname's last character
+  std::map<char32_t, int> kangxiStrokes_;        // counts the residual rule gets wrong
+  std::map<char32_t, std::string> nameReading_;  // marked reading names use, name_readings.tsv
+  // The readings of a surname's last character, its own first.
+  std::map<char32_t, std::vector<SurnameSaid>> surnameReadings_;
   std::map<int, std::string> radicalElement_;
   struct FormRule {
     std::string when;
@@ -101,6 +115,18 @@ struct HeardReading {
   int tone = 0;
   bool operator==(const HeardReading& o) const { return syllable == o.syllable && tone == o.tone; }
 };
+// Its `reading`, then its `other_readings` ("lè"), which other families of it say, then its
+// `rare_readings` (纪 jǐ), which few say.
+std::vector<SurnameSaid> SurnameReadings(const TsvTable& surnames, size_t row);
+// A reading a surname ending in a character is said in (DictRow::surnameReadings), and whether few
+// of its families say it.
+struct SaidReading {
+  std::string syllable;
+  int tone = 0;
+  bool rarely = false;
+};
+// The surname's own reading first; none for a character that ends no surname of the list.
+std::vector<SaidReading> SurnameReadings(const DictRow& row);
 // The readings a listener may take for a character in a name (DictRow::heardReadings): the usual one
 // (奇 qí, never the jī of 奇数; 万 wàn, never the mò of 万俟), or where names are said both ways those
 // heard_readings.tsv names (媛 yuàn and yuán, 晟 chéng and shèng).

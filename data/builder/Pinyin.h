@@ -1,16 +1,15 @@
 #pragma once
-// Pinyin readings: tone marks to tone numbers, the plain spelling used for matching.
+// Pinyin readings: tone marks to tone numbers (shared with the name checks), the plain spelling used
+// for matching, and the initial.
 #include <string>
+
+#include "core/namerules/Pinyin.h"
 
 namespace databuild {
 
-struct Reading {
-  std::string marked;  // "jiāng", as the dictionaries write it
-  std::string plain;   // "jiang"; ü is written v
-  int tone = 5;        // 1-4, 5 for the neutral tone
-};
+using namerules::ParseReading;
+using namerules::Reading;
 
-Reading ParseReading(const std::string& marked);
 // The initial as the name test splits it: "zh", "ch", "sh", else the first letter; empty for a
 // reading that starts with a vowel or y/w.
 std::string InitialOf(const std::string& plain);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -164,14 +165,15 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       anySyllables.insert(r.syllable);
     }
   }
-  // A surname is read as the family reads it.
+  // A surname is read as its families read it, in each reading they say (乐 yuè and lè).
   std::set<std::string> surnameLastChars;
   const auto surnames = TsvTable::Load(dir + "/surnames.tsv");
   for (size_t r = 0; r < surnames.Size(); ++r) {
     const std::u32string cps = Codepoints(surnames.Cell(r, "surname"));
     surnameLastChars.insert(Utf8(cps.back()));
     const auto it = byChar.find(Utf8(cps.back()));
-    if (it != byChar.end()) surnameSyllables.insert(NameSyllable(*it->second));
+    if (it != byChar.end())
+      for (const SaidReading& said : SurnameReadings(*it->second)) surnameSyllables.insert(said.syllable);
   }
 
   // The reviewed verdicts: 留 keeps, 禁 refuses by sound, 禁调 by sound where the tones match too, 禁字
@@ -488,15 +490,20 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       throw std::runtime_error(t.Path() + ": no reading for " + word);
     // A person is called by the family's own reading of the surname (罗志祥 luó, 任正非 rén), not by
     // the one its character takes in words (罗 luō of 罗嗦, 任 rèn of 任务).
-    const DictRow* surname = nullptr;
+    std::optional<HeardReading> surname;
     if ((v.heard == Heard::kPerson || v.heard == Heard::kInfamous) && cps.size() == 3) {
-      if (const auto it = byChar.find(Utf8(cps[0])); it != byChar.end()) surname = it->second;
-      if (surname) refused.syllables[0] = NameSyllable(*surname);
+      if (const auto it = byChar.find(Utf8(cps[0])); it != byChar.end()) {
+        const auto said = SurnameReadings(*it->second);
+        surname = said.empty() ? HeardReading{NameSyllable(*it->second),
+                                              std::atoi(Split(it->second->tone, '|')[0].c_str())}
+                               : HeardReading{said.front().syllable, said.front().tone};
+      }
+      if (surname) refused.syllables[0] = surname->syllable;
     }
     if (v.tones) {
       for (size_t i = 0; i < cps.size(); ++i) {
         if (i == 0 && surname) {
-          refused.tones.push_back(std::atoi(Split(surname->tone, '|')[0].c_str()));
+          refused.tones.push_back(surname->tone);
           continue;
         }
         const auto it = byChar.find(Utf8(cps[i]));

@@ -57,7 +57,8 @@ void WriteDictInfo(platform::SqliteDb& db, const std::vector<DictRow>& rows) {
                    r.commonness,
                    r.standsAlone,
                    r.namePlace,
-                   r.heardReadings});
+                   r.heardReadings,
+                   r.surnameReadings});
   }
   CreateAndInsert(
       db, "DICTINFO",
@@ -67,11 +68,13 @@ void WriteDictInfo(platform::SqliteDb& db, const std::vector<DictRow>& rows) {
       "iwordkind INTEGER NOT NULL, iLevel INTEGER NOT NULL, sWordMean TEXT NOT NULL, "
       "sPronunciation TEXT NOT NULL, sSimpleWordMean TEXT NOT NULL, sBuShou TEXT NOT NULL, "
       "iTovinUseful INTEGER NOT NULL, iSexFlag INTEGER NOT NULL, sWishCode TEXT, iCommonness INTEGER NOT "
-      "NULL, iNameAlone INTEGER NOT NULL, iNamePlace INTEGER NOT NULL, sHeardReadings TEXT NOT NULL",
-      {"sJtWord",   "sFtWord",        "sPinYin",         "sWuXing",       "sWuXingRule",   "sJiXion",
-       "iBhNum",    "iJtBhNum",       "sTone",           "iUseFrequency", "iwordkind",     "iLevel",
-       "sWordMean", "sPronunciation", "sSimpleWordMean", "sBuShou",       "iTovinUseful",  "iSexFlag",
-       "sWishCode", "iCommonness",    "iNameAlone",      "iNamePlace",    "sHeardReadings"},
+      "NULL, iNameAlone INTEGER NOT NULL, iNamePlace INTEGER NOT NULL, sHeardReadings TEXT NOT NULL, "
+      "sSurnameReadings TEXT NOT NULL",
+      {"sJtWord",    "sFtWord",      "sPinYin",        "sWuXing",         "sWuXingRule",
+       "sJiXion",    "iBhNum",       "iJtBhNum",       "sTone",           "iUseFrequency",
+       "iwordkind",  "iLevel",       "sWordMean",      "sPronunciation",  "sSimpleWordMean",
+       "sBuShou",    "iTovinUseful", "iSexFlag",       "sWishCode",       "iCommonness",
+       "iNameAlone", "iNamePlace",   "sHeardReadings", "sSurnameReadings"},
       out);
   db.Exec(
       "CREATE UNIQUE INDEX DICTINFO_Jt ON DICTINFO(sJtWord);"

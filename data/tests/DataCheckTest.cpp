@@ -233,24 +233,21 @@ TEST_F(DataCheck, CharactersAreHeardInTheirUsualReadingOrThoseNamed) {
 
 // Every refusal of the sound review (the builder lists each with the sound it refuses: "luo2 li4",
 // "wei xian", "hu2 tu" where a light syllable of an ill word is heard in any tone) reaches the engine
-// after every surname that reads as the word's first character, by the surname's own reading with
-// its tone: each character one of whose heard readings (sHeardReadings: 媛 yuàn and yuán) is the
-// second syllable (with its tone where the tones decide) is refused right after the surname, which is
-// the first given character of the free roads and the one a family fixes (罗莉 as 萝莉, 吴赖 and 伍赖
-// as 无赖, 胡图 as 糊涂); a two-character word is refused as written after any surname (危险 after 危,
-// which the surname list lacks), and one the review refuses only as written (禁字) so alone; a
-// three-character word refuses the whole name as the engine reads it. A pair written as a word the
-// review keeps is that word (王国 is no 亡国).
+// after every surname that reads as the word's first character, in each reading with its tone its
+// families say (乐 yuè and lè) and, for an ill word, in one few say (纪 jǐ): each character one of whose
+// heard readings (sHeardReadings: 媛 yuàn and yuán) is the second syllable (with its tone where the tones
+// decide) is refused right after the surname, which is the first given character of the free roads and the
+// one a family fixes (罗莉 as 萝莉, 吴赖 and 伍赖 as 无赖, 胡图 as 糊涂); a two-character word is refused as
+// written after any surname (危险 after 危, which the surname list lacks), and one the review refuses only as
+// written (禁字) so alone; a three-character word refuses the whole name as the engine reads it. A pair
+// written as a word the review keeps is that word (王国 is no 亡国).
 TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
   struct Sound {
     std::string syllable, tone;  // an empty tone: any
   };
-  std::map<std::string, Sound> first;  // character -> first reading
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> bySyllable;  // -> (char, tone)
-  for (auto q = name_->Query("select sJtWord, sPinYin, sTone, sHeardReadings from DICTINFO"); q.Step();) {
-    const std::string pinyin = q.GetText(1), tone = q.GetText(2);
-    first[q.GetText(0)] = {pinyin.substr(0, pinyin.find('|')), tone.substr(0, tone.find('|'))};
-    for (const std::string& heard : databuild::Split(q.GetText(3), '|'))
+  for (auto q = name_->Query("select sJtWord, sHeardReadings from DICTINFO"); q.Step();) {
+    for (const std::string& heard : databuild::Split(q.GetText(1), '|'))
       if (heard.size() > 1)
         bySyllable[heard.substr(0, heard.size() - 1)].emplace_back(q.GetText(0),
                                                                    heard.substr(heard.size() - 1));
@@ -261,19 +258,31 @@ TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
   std::set<std::string> wholeNames;
   for (auto q = name_->Query("select sSound from DEROGATORYSOUND"); q.Step();)
     wholeNames.insert(q.GetText(0));
-  // The surnames' last characters by their own reading (a marked reading is one of the character's).
-  std::map<std::string, Sound> surnames;
+  // The surnames' last characters in each reading their families say (乐 yuè and lè; a marked
+  // reading is one of the character's), and in one few say (纪 jǐ), where only an ill word is heard.
+  struct Said {
+    std::string last;
+    Sound reading;
+    bool rarely;
+  };
+  std::vector<Said> surnames;
   for (const auto& row : ReadTable(kSourceDir + "tables/surnames.tsv")) {
     const std::string& surname = row.at("surname");
     const std::string last = surname.substr(surname.size() - 3);
-    const std::string marked = row.at("reading").substr(row.at("reading").rfind(' ') + 1);
     auto q = name_->Query("select sPronunciation, sPinYin, sTone from DICTINFO where sJtWord = ?", {last});
     ASSERT_TRUE(q.Step()) << surname;
     const auto marks = databuild::Split(q.GetText(0), '|'), plain = databuild::Split(q.GetText(1), '|'),
                tones = databuild::Split(q.GetText(2), '|');
-    const auto at = std::find(marks.begin(), marks.end(), marked);
-    ASSERT_NE(at, marks.end()) << surname << " " << marked;
-    surnames[last] = {plain[at - marks.begin()], tones[at - marks.begin()]};
+    std::vector<std::pair<std::string, bool>> said{{row.at("reading"), false}};
+    for (const char* column : {"other_readings", "rare_readings"})
+      for (const std::string& other : databuild::Split(row.at(column), '|'))
+        if (!other.empty()) said.emplace_back(other, std::string(column) == "rare_readings");
+    for (const auto& [reading, rarely] : said) {
+      const std::string marked = reading.substr(reading.rfind(' ') + 1);
+      const auto at = std::find(marks.begin(), marks.end(), marked);
+      ASSERT_NE(at, marks.end()) << surname << " " << marked;
+      surnames.push_back({last, {plain[at - marks.begin()], tones[at - marks.begin()]}, rarely});
+    }
   }
 
   // A pair written as a word the review keeps reads as that word (王国 is no 亡国).
@@ -297,8 +306,9 @@ TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
     };
     if (sound.size() == 2 && !(banned[word] & 2)) escaped.push_back(word + " as written");
     if (verdict == "禁字") continue;  // refused as written alone (温家 of 温家宝; 温嘉 stays)
-    for (const auto& [last, reading] : surnames) {
-      if (!reads(reading, sound[0])) continue;
+    const bool ill = refusal.at("heard") != "日常词" && refusal.at("heard") != "人名";
+    for (const auto& [last, reading, rarely] : surnames) {
+      if (!reads(reading, sound[0]) || (rarely && !ill)) continue;
       if (sound.size() == 2) {
         for (const auto& [ch, tone] : bySyllable[sound[1].syllable])
           if (reads({sound[1].syllable, tone}, sound[1]) && !(banned[last + ch] & 2) &&
@@ -306,12 +316,10 @@ TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
             escaped.push_back(word + ": " + last + ch);
         continue;
       }
-      // The engine reads the surname by its first reading; a syllable heard in any tone is refused in
-      // each of the four.
-      const Sound& engine = first[last];
+      // A syllable heard in any tone is refused in each of the four.
       const bool toneless = verdict == "禁";
       for (const char* tone : {"1", "2", "3", "4"}) {
-        std::string whole = engine.syllable + (toneless ? "" : engine.tone);
+        std::string whole = reading.syllable + (toneless ? "" : reading.tone);
         for (size_t i = 1; i < sound.size(); ++i)
           whole += " " + sound[i].syllable + (toneless ? "" : sound[i].tone.empty() ? tone : sound[i].tone);
         if (!wholeNames.count(whole)) escaped.push_back(word + ": " + last + " " + whole);
@@ -344,12 +352,25 @@ TEST_F(DataCheck, BannedWordsCoverSurnameSoundsAndIllWordsBySound) {
     return "(case when instr(" + alias + ".sTone, '|') > 0 then substr(" + alias + ".sTone, 1, instr(" +
            alias + ".sTone, '|') - 1) else " + alias + ".sTone end)";
   };
-  EXPECT_EQ(0, Scalar(*name_,
-                      "select count(*) from ChinaFamilyName f join DICTINFO s on s.sJtWord = "
-                      "substr(f.sFamilyName, -1) join DICTINFO x on x.iUseFrequency = 1 and " +
-                          of("x") + " = " + of("s") + " and " + toneOf("x") + " = " + toneOf("s") +
-                          " where s.sJtWord || x.sJtWord not in (select sBadWord from DEROGATORYWORD where "
-                          "(iScope & 6) = 6)"));
+  // The surname said twice in its own reading, the first its families say (sSurnameReadings:
+  // "yue4|le4"); not in another (乐 and 勒: lè lè only to a family that says yuè).
+  EXPECT_EQ(
+      0, Scalar(*name_,
+                "select count(*) from ChinaFamilyName f join DICTINFO s on s.sJtWord = "
+                "substr(f.sFamilyName, -1) join DICTINFO x on x.iUseFrequency = 1 and "
+                "instr(replace(s.sSurnameReadings, ';', '|') "
+                "|| '|', " +
+                    of("x") + " || " + toneOf("x") +
+                    " || '|') = 1 where s.sJtWord || x.sJtWord not in (select sBadWord from DEROGATORYWORD "
+                    "where (iScope & 6) = 6)"));
+  EXPECT_EQ(
+      0,
+      Scalar(*name_,
+             "select count(*) from DEROGATORYWORD w join DICTINFO s on s.sJtWord = substr(w.sBadWord, 1, 1) "
+             "join DICTINFO x on x.sJtWord = substr(w.sBadWord, 2, 1) where (w.iScope & 4) <> 0 and "
+             "s.sJtWord <> x.sJtWord and instr('|' || replace(s.sSurnameReadings, ';', '|') || '|', '|' || " +
+                 of("x") + " || " + toneOf("x") + " || '|') > 1"))
+      << "a surname said twice in a reading other families say";
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from NameLevels where sFirstName || sSecName in "
                       "(select sBadWord from DEROGATORYWORD where (iScope & 1) <> 0)"));

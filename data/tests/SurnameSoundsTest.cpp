@@ -34,10 +34,19 @@ protected:
     ASSERT_TRUE(db_.Open(kDataDir + "/NameResult.db", "", ResultDbKey()));
     words_.SetDb(&db_);
   }
-  // A character's first reading, "zhai2" (a listed surname's: the family's own).
+  // The readings a surname ending in the character is said in, "yue4|le4", those few of its families
+  // say after a ";" ("ji4;ji3"); for one the list lacks its first.
   std::string Reading(const std::string& ch) {
     const auto* readings = words_.ReadingsOf(ch);
-    return readings ? readings->first.syllable + readings->first.tone : "";
+    if (!readings) return "";
+    const auto joined = [](const std::vector<CharReading>& list) {
+      std::string out;
+      for (const CharReading& r : list) out += (out.empty() ? "" : "|") + r.syllable + r.tone;
+      return out;
+    };
+    if (readings->surname.empty()) return joined({readings->first});
+    return joined(readings->surname) +
+           (readings->surnameRarely.empty() ? "" : ";" + joined(readings->surnameRarely));
   }
   std::vector<std::string> Column(const std::string& sql) {
     DbRowList rows;
@@ -51,13 +60,16 @@ protected:
   namerules::BannedWordLookup words_;
 };
 
-// The list's surnames are read as families read them (翟 zhái, not the dí of its other words; 单 shàn),
-// and each of them, its own row beside a form the statistics once counted with it (傅 beside 付, 萧
-// beside 肖), is heard after its own reading.
+// The list's surnames are read as families read them (翟 zhái, not the dí of its other words; 单 shàn; 朴
+// piáo, though given names read it pǔ; 华 huà, and the huá many say), and each of them, its own row beside a
+// form the statistics once counted with it (傅 beside 付, 萧 beside 肖), is heard after its own reading; a
+// compound surname by its last character as it says it (万俟 mò qí).
 TEST_F(SurnameSounds, EachSurnameOfTheListIsReadAsItsFamilyReadsIt) {
-  const std::map<std::string, std::string> readings = {{"翟", "zhai2"}, {"单", "shan4"}, {"傅", "fu4"},
-                                                       {"付", "fu4"},   {"穆", "mu4"},   {"仲", "zhong4"},
-                                                       {"濮", "pu2"},   {"钮", "niu3"},  {"阳", "yang2"}};
+  const std::map<std::string, std::string> readings = {
+      {"翟", "zhai2"},    {"单", "shan4"},     {"傅", "fu4"},       {"付", "fu4"},      {"穆", "mu4"},
+      {"仲", "zhong4"},   {"濮", "pu2"},       {"钮", "niu3"},      {"阳", "yang2"},    {"朴", "piao2"},
+      {"区", "ou1"},      {"薄", "bo2"},       {"华", "hua4|hua2"}, {"乐", "yue4|le4"}, {"覃", "qin2|tan2"},
+      {"盖", "ge3|gai4"}, {"燕", "yan1|yan4"}, {"俟", "qi2"},       {"纪", "ji4;ji3"}};
   std::set<std::string> listed;
   for (const auto& row : ReadTable(kSourceDir + "tables/surnames.tsv"))
     listed.insert(SplitCharacters(row.at("surname")).back());
@@ -77,7 +89,10 @@ TEST_F(SurnameSounds, AnUnlistedSurnameIsHeardAsAListedOneOfItsReading) {
   for (const auto& row : ReadTable(kSourceDir + "tables/surnames.tsv")) {
     const std::string last = SplitCharacters(row.at("surname")).back();
     listed.insert(last);
-    byReading.emplace(Reading(last), last);
+    // A surname said two ways is heard in both, more than a character of either reading the list
+    // lacks, which is heard in its one.
+    const std::string said = Reading(last);
+    if (said.find_first_of("|;") == std::string::npos) byReading.emplace(said, last);
   }
   std::set<std::string> written, kept;
   for (const auto& row : ReadTable(kListingDir + "sound_refusals.tsv"))

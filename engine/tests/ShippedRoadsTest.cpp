@@ -199,6 +199,19 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"穆", "碑？", true, false},
       {"沐", "碑？", true, false},
       {"富", "思？", false, true},
+      // A surname read otherwise as a surname, by its families' readings: 朴 is piáo, never pǔ (普),
+      // 区 ōu, never qū (驱); said twice only in its own (燕嫣 yān yān, 乐悦; 燕艳 and 盖概 are names),
+      // an ill word in any (乐晶 as 月经 by yuè, 盖邦 as 丐帮 by the gài many say); 陳 typed is 陈.
+      {"朴", "普？", true, true},
+      {"区", "驱？", true, true},
+      {"盖", "概？", true, true},
+      {"燕", "艳？", false, true},
+      {"燕", "嫣？", false, false},
+      {"乐", "悦？", false, false},
+      {"朴", "嫖？", true, false},
+      {"乐", "晶？", false, false},
+      {"盖", "邦？", true, false},
+      {"陳", "晨？", true, false},
   };
   CNameEngine engine;
   ASSERT_TRUE(engine.SetDbAccess(db_));
@@ -219,15 +232,29 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
 // The classic mocked names never come back on any road, whatever their tones: 杜子腾 (肚子疼), 朱逸群
 // (猪一群), 魏生津 (卫生巾) as whole names, 范统 (饭桶) and 秦寿 (禽兽) as the surname with the first
 // given character, the insults a surname makes with a first character that the lexicon lacks; and a
-// word refused only where the tones match, read with the surname's own tone (罗 luó: 罗莉 萝莉).
+// word refused only where the tones match, read with the surname's own tone (罗 luó: 罗莉 萝莉) and
+// syllable (朴 piáo: 朴珂 嫖客).
 TEST_F(ShippedRoadsTest, MockedNamesAreRefusedBySound) {
   // 苟 reads as 狗: 苟楠 狗男, 苟琰 狗眼, 苟冠 狗官, and 苟炜 as 狗尾 in its own tones (苟惟 is a name).
   const struct {
     const char* surname;
     const char* sound;  // the given syllables that must not follow the surname, with tones if given
   } cases[] = {
-      {"杜", "zi teng"}, {"朱", "yi qun"}, {"魏", "sheng jin"}, {"范", "tong"}, {"秦", "shou"},
-      {"苟", "nan"},     {"苟", "yan"},    {"苟", "wei3"},      {"苟", "guan"}, {"罗", "li4"},
+      {"杜", "zi teng"},
+      {"朱", "yi qun"},
+      {"魏", "sheng jin"},
+      {"范", "tong"},
+      {"秦", "shou"},
+      {"苟", "nan"},
+      {"苟", "yan"},
+      {"苟", "wei3"},
+      {"苟", "guan"},
+      {"罗", "li4"},
+      // A surname by its reading as a surname: 朴 piáo (嫖客), 薄 bó (勃起), 盖 gě (割腕), 燕 yān (咽炎).
+      {"朴", "ke"},
+      {"薄", "qi3"},
+      {"盖", "wan"},
+      {"燕", "yan2"},
   };
   std::map<std::string, std::pair<std::string, std::string>> readings;  // syllable, tone
   const auto reading = [&](const std::string& ch) {

@@ -37,6 +37,20 @@ struct CharReading {
   std::string tone;
 };
 
+// The readings of a character a name is heard by.
+struct CharReadings {
+  CharReading first;  // the one it is listed with first (a surname's character: the family's own)
+  // Every one a listener may take for it in a given name (媛 yuàn and yuán); a dictionary that lists
+  // no such readings (DICTINFO without sHeardReadings) gives the first alone.
+  std::vector<CharReading> heard;
+  // Every one its families say it in as a surname's last character, the surname's own first (华 huà,
+  // then the huá many families say; 朴 piáo, which given names read pǔ); none for a character that
+  // ends no surname of the list, or a dictionary without sSurnameReadings: then the first.
+  std::vector<CharReading> surname;
+  // Those few of its families say (纪 jǐ, where most say jì), in which only an ill word is heard.
+  std::vector<CharReading> surnameRarely;
+};
+
 class IRefusedWords {
 public:
   virtual ~IRefusedWords() = default;
@@ -47,9 +61,6 @@ public:
   // sheng1 jin1") for the sounds refused only with their tones, with what it is heard as.
   virtual TableAnswer GetRefusedSound(const std::string& toneless, const std::string& toned,
                                       HeardWord& heard) = 0;
-  // A character's readings by its simplified form: the one it is listed with first (a surname's
-  // character: the family's own) and every one a listener may take for it in a name (媛 yuàn and yuán);
-  // a dictionary that lists no such readings (DICTINFO without sHeardReadings) gives the first alone.
-  virtual TableAnswer GetReadings(const std::string& ch, CharReading& first,
-                                  std::vector<CharReading>& heard) = 0;
+  // A character's readings by its simplified form.
+  virtual TableAnswer GetReadings(const std::string& ch, CharReadings& readings) = 0;
 };

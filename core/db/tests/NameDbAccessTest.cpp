@@ -63,6 +63,10 @@ TEST_F(NameDbAccessTest, DictionaryEntries) {
   ASSERT_TRUE(name_->GetDictInfo("张", c));  // first of two rows, leading number of "11x"
   EXPECT_EQ(c.sTraditChar, "張");
   EXPECT_EQ(c.iWordCount, 11);
+  CHARACTER traditional;  // a character typed in its traditional form is the one it is
+  ASSERT_TRUE(name_->GetDictInfo("張", traditional));
+  EXPECT_EQ(traditional.sCharacter, "张");
+  EXPECT_EQ(traditional.iWordCount, 11);
 
   CHARACTER untouched;
   for (const char* word : {"无", "' OR '1'='1", "%"})
@@ -70,10 +74,13 @@ TEST_F(NameDbAccessTest, DictionaryEntries) {
   EXPECT_EQ(untouched.iWordCount, -1);
 
   SIMPLE_CHARACTER s;
-  ASSERT_TRUE(name_->GetDictStrokes("乐", s));
-  EXPECT_EQ(s.sTraditChar, "樂");
-  EXPECT_EQ(s.iJtCount, 5);
-  EXPECT_EQ(s.iFtCount, 15);
+  for (const char* typed : {"乐", "樂"}) {
+    ASSERT_TRUE(name_->GetDictStrokes(typed, s)) << typed;
+    EXPECT_EQ(s.sCharacter, "乐");
+    EXPECT_EQ(s.sTraditChar, "樂");
+    EXPECT_EQ(s.iJtCount, 5);
+    EXPECT_EQ(s.iFtCount, 15);
+  }
 }
 
 TEST_F(NameDbAccessTest, Verdicts) {

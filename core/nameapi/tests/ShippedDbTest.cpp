@@ -81,6 +81,35 @@ TEST_F(ShippedNameDbTest, CharactersTheDictionaryLacksAreNotScored) {
   }
 }
 
+// A character the dictionary holds only as the traditional form of another (麴 of 麹), or one a family
+// types in its traditional form (陳), is found as the naming engine finds it: the plate holds the
+// character as the dictionary has it, with its traditional form, and the name is tested.
+TEST_F(ShippedNameDbTest, ATraditionalFormIsTestedAsTheCharacterItIs) {
+  const struct {
+    const char* surname;
+    const char* given;
+    const char* simplified;  // the surname's character as the plate holds it
+  } cases[] = {{"麴", "浩宇", "麹"}, {"陳", "明", "陈"}, {"張", "偉", "张"}};
+  for (const auto& c : cases) {
+    PEP_NAME in = Name(c.surname, c.given);
+    NT_PLATE_INFO plate;
+    ASSERT_TRUE(api_.Call(kApiNamePlate, &in, &plate)) << c.surname;
+    EXPECT_EQ(plate.pep_kxname.chrKxFamilyName[0].sCharacter, c.simplified);
+    EXPECT_EQ(plate.pep_kxname.chrKxFamilyName[0].sTraditChar, c.surname);
+    EXPECT_GT(plate.pep_kxname.chrKxSecondName[0].iWordCount, 0) << c.given;
+    Json::Value explain;
+    EXPECT_TRUE(api_.CallJson(kApiNameExplain, in.ToJson(), explain)) << c.surname << c.given;
+    EXPECT_FALSE(explain["strNameComments"].asString().empty()) << c.surname << c.given;
+  }
+  SP_CHARACTER_PARAM strokes;
+  strokes.vecCharacter = {"陳"};
+  SP_CHARACTER_LIST found;
+  ASSERT_TRUE(api_.Call(kApiCharacterStrokes, &strokes, &found));
+  ASSERT_EQ(found.vecSimpleCharacter.size(), 1u);
+  EXPECT_EQ(found.vecSimpleCharacter[0].sCharacter, "陈");
+  EXPECT_EQ(found.vecSimpleCharacter[0].iFtCount, 16);
+}
+
 // Names the naming engine would never propose, by each place its test hears a refused word in, are
 // told so: the comment names the word; one that invites teasing is called no good name, an ill omen
 // likewise but as an omen, not a tease; one that reads as an everyday word or a well-known person's
@@ -139,6 +168,18 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"钟离", "婚", "离婚", kTease},
       {"翟", "楠", "宅男", kTease},
       {"富", "馥", nullptr, kNone},  // the surname said twice: refused, no word
+      // A surname read otherwise as a surname is heard as its families say it (朴 piáo, 薄 bó, 盖 gě,
+      // 燕 yān, 乐 yuè, 区 ōu, 华 huà), in each of its readings where they say it two ways (盖 gài too);
+      // and a character typed in its traditional form as the one it is (劉 as 刘).
+      {"朴", "珂楠", "嫖客", kTease},
+      {"薄", "绮逸", "勃起", kTease},
+      {"盖", "宛莹", "割腕", kOmen},
+      {"盖", "邦", "丐帮", kTease},
+      {"燕", "妍瑞", "咽炎", kOmen},
+      {"乐", "晶", "月经", kOmen},
+      {"华", "彦", "化验", kWord},
+      {"区", "崇", nullptr, kNone},  // ōu chóng, no 蛆虫
+      {"劉", "洛怡", "流落", kTease},
       {"张", "明轩", nullptr, kNone},
       {"王", "思远", nullptr, kNone},
       {"李", "浩然", nullptr, kNone},

@@ -116,3 +116,33 @@ TEST(NameRules, EightCharactersBonus) {
   for (const Case& c : cases) EXPECT_EQ(BaziBonus(c.name, verdict), c.bonus) << c.what;
   EXPECT_EQ(BaziBonus(Name({wood}, {fire}), "八字平和"), -25);
 }
+
+// A reading put first moves with its tone and marked form, in the engine's record (every reading, in
+// step) and the name test's (the pinyin without its repeats: "hua" for huá and huà); a reading the
+// character lacks changes nothing.
+TEST(NameRules, AReadingPutFirstKeepsTheListsInStep) {
+  const struct {
+    const char* what;
+    const char *pinyin, *tone, *marked;  // before
+    const char *syllable, *toneOf;       // the reading put first
+    const char *pinyinAfter, *toneAfter, *markedAfter;
+  } cases[] = {
+      {"in step", "hua|hua", "2|4", "huá|huà", "hua", "4", "hua|hua", "4|2", "huà|huá"},
+      {"repeats dropped", "hua", "2|4", "huá|huà", "hua", "4", "hua", "4|2", "huà|huá"},
+      {"another syllable", "pu|piao|po", "3|2|4", "pǔ|piáo|pò", "piao", "2", "piao|pu|po", "2|3|4",
+       "piáo|pǔ|pò"},
+      {"no marked forms", "le|yue", "4|4", "", "yue", "4", "yue|le", "4|4", ""},
+      {"already first", "yue|le", "4|4", "yuè|lè", "yue", "4", "yue|le", "4|4", "yuè|lè"},
+      {"not its reading", "zhang", "1", "zhāng", "zhang", "3", "zhang", "1", "zhāng"},
+  };
+  for (const auto& c : cases) {
+    CHARACTER ch;
+    ch.sPhonetic = c.pinyin;
+    ch.sTone = c.tone;
+    ch.sPronunciation = c.marked;
+    ReadFirstAs(ch, c.syllable, c.toneOf);
+    EXPECT_EQ(ch.sPhonetic, c.pinyinAfter) << c.what;
+    EXPECT_EQ(ch.sTone, c.toneAfter) << c.what;
+    EXPECT_EQ(ch.sPronunciation, c.markedAfter) << c.what;
+  }
+}

@@ -15,7 +15,9 @@ namespace {
 using namerules::BannedWordLookup;
 using namerules::FindRefusal;
 
-// Readings as the shipped list holds them: the first (a surname's own) and those a listener takes.
+// Readings as the shipped list holds them: the first, those a listener takes in a given name, and
+// those families say a surname ending in the character in (乐 yuè, and the lè some say, though a
+// given name reads it lè first).
 const char kNameDb[] = R"sql(
 create table DICTINFO (sJtWord text, sPinYin text, sTone text, sHeardReadings text);
 insert into DICTINFO values ('张','zhang','1','zhang1'), ('章','zhang','1','zhang1'), ('明','ming','2','ming2'),
@@ -26,17 +28,22 @@ insert into DICTINFO values ('张','zhang','1','zhang1'), ('章','zhang','1','zh
   ('馥','fu','4','fu4'), ('燮','xie','4','xie4'), ('谢','xie','4','xie4'), ('木','mu','4','mu4'),
   ('沐','mu','4','mu4'), ('碑','bei','1','bei1'), ('背','bei','4','bei4'), ('杯','bei','1','bei1'),
   ('离','li','2','li2'), ('黎','li','2','li2'), ('婚','hun','1','hun1'), ('出','chu','1','chu1');
+alter table DICTINFO add column sSurnameReadings text not null default '';
+insert into DICTINFO values ('乐','le|yue','4|4','le4','yue4|le4;yao4'), ('悦','yue','4','yue4',''),
+  ('勒','le','4','le4',''), ('晶','jing','1','jing1','');
 create table DEROGATORYWORD (sBadWord text primary key, iScope integer not null, sWord text not null,
   iKind integer not null);
 insert into DEROGATORYWORD values ('张明','2','仗明',1), ('明轩','1','名悬',1), ('张章','6','',0),
   ('张华','2','张华',3), ('张丽','2','',0), ('周墨','2','周末',2), ('墨安','1','魔暗',1), ('张张','6','',0),
   ('付付','6','',0), ('付富','6','',0), ('付馥','6','',0), ('付燮','2','腹泻',1), ('付谢','2','腹泻',1),
   ('木木','6','',0), ('木沐','6','',0), ('木碑','2','墓碑',4), ('木杯','2','墓碑',4), ('黎黎','6','',0),
-  ('黎离','6','',0), ('黎婚','2','离婚',2), ('付出','2','付出',2);
+  ('黎离','6','',0), ('黎婚','2','离婚',2), ('付出','2','付出',2), ('乐乐','6','',0);
 create table DEROGATORYSOUND (sSound text primary key, iTones integer, sWord text, sReason text, iKind integer);
 insert into DEROGATORYSOUND values ('zhang ning an',0,'长宁安','',1), ('wang2 ning2 wen2',1,'亡宁文','',1),
   ('wang2 ling2 yuan2',1,'王陵园','',1), ('fu xie',0,'腹泻','',1), ('mu4 bei1',1,'墓碑','',4),
-  ('li2 hun1',1,'离婚','',2);
+  ('li2 hun1',1,'离婚','',2), ('yue4 jing1 an1',1,'月经安','',1), ('le4 ming2 an1',1,'勒明安','',2), ('yao4 ming2 an1',1,'要明安','',2),
+  ('yao4 an1 ming2',1,'要安明','',1),
+  ('yue4 jing1',1,'月经','',4), ('yao4 ming2 jing1',1,'要明晶','',2);
 )sql";
 
 void OpenNameDb(SqliteDbAccess& db, BannedWordLookup& words) {
@@ -203,6 +210,54 @@ TEST(RefusedReading, ABareListRefusesTheNamesHoldingItsWords) {
   ASSERT_TRUE(twice);
   EXPECT_EQ(twice->written, "张章");
   EXPECT_TRUE(twice->word.empty()) << "heard as no word: the surname said twice";
+}
+
+// A surname said two ways (乐 yuè, and lè) is heard in each: a whole name that either makes a refused
+// word of is refused, though a given name reads the character lè first; in a reading few of its
+// families say (here yào) only an ill word is heard, not an everyday one. On a list that names no
+// surname (a bare one) it is heard by its readings too, and said twice only in its own (乐悦, yuè
+// yuè), not in one other families say (乐勒 is lè lè only to them). Its place in a name shows the
+// surname's own reading first.
+TEST(RefusedReading, ASurnameSaidTwoWaysIsHeardInEach) {
+  SqliteDbAccess db;
+  BannedWordLookup words;
+  ASSERT_NO_FATAL_FAILURE(OpenNameDb(db, words));
+  EXPECT_EQ(FindRefusal(words, "乐", SplitCharacters("晶安"))->word, "月经安");
+  EXPECT_EQ(FindRefusal(words, "乐", SplitCharacters("明安"))->word, "勒明安");
+  EXPECT_EQ(FindRefusal(words, "乐", SplitCharacters("安明"))->word, "要安明");
+  EXPECT_FALSE(FindRefusal(words, "乐", SplitCharacters("明晶"))) << "an everyday word few families hear";
+  EXPECT_FALSE(FindRefusal(words, "勒", SplitCharacters("晶安"))) << "no surname: heard in its reading alone";
+
+  SqliteDbAccess bare;
+  OpenCut(bare,
+          "create table BARE as select sBadWord from DEROGATORYWORD; drop table DEROGATORYWORD;"
+          "alter table BARE rename to DEROGATORYWORD");
+  BannedWordLookup bareWords;
+  bareWords.SetDb(&bare);
+  const struct {
+    const char* given;
+    const char* heard;  // null: kept; "": the surname said twice
+  } cases[] = {
+      {"悦", ""},      {"安悦", ""},       // said twice in its own reading, anywhere in the given name
+      {"勒", nullptr}, {"安勒", nullptr},  // not in another
+      {"晶", "月经"},                      // right after it, a word of either reading
+  };
+  for (const auto& c : cases) {
+    const auto refusal = FindRefusal(bareWords, "乐", SplitCharacters(c.given));
+    ASSERT_EQ(refusal.has_value(), c.heard != nullptr) << c.given;
+    if (refusal) EXPECT_EQ(refusal->word, c.heard) << c.given;
+  }
+
+  PEP_KXNAME name;
+  name.chrKxFamilyName[0].sCharacter = "乐";
+  name.chrKxFamilyName[0].sPhonetic = "le|yue";
+  name.chrKxFamilyName[0].sTone = "4|4";
+  name.chrKxFamilyName[0].sPronunciation = "lè|yuè";
+  name.chrKxSecondName[0] = name.chrKxFamilyName[0];
+  namerules::ReadSurnameAsSaid(words, name);
+  EXPECT_EQ(name.chrKxFamilyName[0].sPhonetic, "yue|le");
+  EXPECT_EQ(name.chrKxFamilyName[0].sPronunciation, "yuè|lè");
+  EXPECT_EQ(name.chrKxSecondName[0].sPhonetic, "le|yue") << "a given character keeps its own first";
 }
 
 TEST(RefusedReading, ADatabaseThatCannotSayRefusesUnanswered) {
