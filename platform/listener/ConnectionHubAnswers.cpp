@@ -246,6 +246,11 @@ ConnectionHub::Step ConnectionHub::Acknowledged(Connection* conn, uint32_t woken
   budget_.Release(conn->fd);
   conn->booked = false;
   conn->closeNotified = false;
+  if (conn->owing) {
+    // It reads its answers: its place among those its address may begin is free again.
+    unread_.Settled(conn->addressKey);
+    conn->owing = false;
+  }
   conn->phase = Phase::Head;
   if (conn->closeAfterAnswer) return Step::Closed;
   // Kept alive: its next request is read now, and until its head is whole it holds a place as an
