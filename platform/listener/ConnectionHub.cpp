@@ -620,8 +620,9 @@ void ConnectionHub::Finish(std::unique_ptr<Connection> conn, EndedBy by) {
     const linger drop{1, 0};
     setsockopt(conn->fd, SOL_SOCKET, SO_LINGER, &drop, sizeof drop);
     // Made for nobody, by its client's doing: its address and network begin fewer new connections
-    // for it. One the server ended for another's memory or place is not the client's to pay for.
-    if (by == EndedBy::Client && LeftUnread(*conn)) unread_.Dropped(conn->addressKey, conn->networkKey);
+    // for it. One the server ended for another's memory or place is not the client's to pay for,
+    // unless its client took none of it.
+    if (LeftUnread(*conn, by)) unread_.Dropped(conn->addressKey, conn->networkKey);
   }
   if (conn->owing) unread_.Settled(conn->addressKey);
   budget_.Release(conn->fd);

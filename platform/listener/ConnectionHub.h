@@ -99,6 +99,10 @@ public:
 
 private:
   enum class Step { Wait, Ready, Closed };
+  // Who ends a connection: its answer counts as left unread when its client did (it took nothing for
+  // the stall time, reset or closed the connection), not when the server ended it or displaced it for
+  // another's memory or place, unless its client had taken none of it.
+  enum class EndedBy { Client, Server };
 
   void ReaderLoop();
   void WorkerLoop(JobQueue& jobs);
@@ -126,8 +130,9 @@ private:
   static bool Written(const Connection& conn);
   // What the client has acknowledged of what the socket took of the answer.
   static uint64_t AcknowledgedBytes(const Connection& conn);
-  // The answer being sent is closed with more than a record's worth of it unacknowledged.
-  static bool LeftUnread(const Connection& conn);
+  // The answer being sent, closed now by `by`, was left unread by its client: with more than a
+  // record's worth of it unacknowledged (see EndedBy).
+  bool LeftUnread(const Connection& conn, EndedBy by) const;
   // Counts what the client has acknowledged of the answer since the last look.
   void NoteAcknowledged(Connection& conn, int64_t now);
   // The reader's, once a worker has had the connection's answer: books it (after its first turn),
@@ -138,10 +143,6 @@ private:
   Step Acknowledged(Connection* conn, uint32_t woken);
   // Once every thread has ended: as much of the connection's answer as the system takes at once.
   void SendWhatFits(Connection& conn);
-  // Who ends a connection: its answer counts as left unread only when its client did (it read nothing
-  // for the stall time, reset or closed the connection), not when the server ended it or displaced it
-  // for another's memory or place.
-  enum class EndedBy { Client, Server };
   void Finish(std::unique_ptr<Connection> conn, EndedBy by);  // any thread
   void Drain(Connection* conn);
   void SweepDeadlines();

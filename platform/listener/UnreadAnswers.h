@@ -8,7 +8,8 @@
 // one of them is forgiven every so often, and one that has as many unforgiven as it may begins no more
 // until one is: its new connections wait, costing a socket and no processor time, until then (or until
 // their head deadline, when they close). Answers the server ended itself (for a newcomer's memory, or
-// displaced at the connection cap) are not the client's doing and do not count.
+// displaced at the connection cap) are not the client's doing and do not count, unless their clients
+// were taking none of them (the listener judges that: ConnectionHub::LeftUnread).
 // What the bounds keep from honest clients: a wait lasts half a minute at most however many answers
 // were left; an address counts in its network's tally for one answer at most, so a few clients that
 // drop their answers do not hold the households, offices and campuses that share their network; and
@@ -16,7 +17,7 @@
 // address that has answers unforgiven begins only as many connections at once as it may still leave
 // unread: each owes an answer read whole (or its close) before its place is free, so once a wait ends
 // its connections go one at a time, not all it holds at once. Clients that read their answers are
-// never held for long: only answers their clients did not take count.
+// never held but for that: only answers their clients did not take count.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -41,19 +42,19 @@ public:
   // An honest address leaves an answer unread now and then (a program closed in the middle of a
   // download, a link lost), seldom four within a minute; once held it may begin again after 15 s, a
   // sustained four a minute, where 128 addresses that reset theirs as fast as they could made the
-  // server build 250 to 430 a second. Half a minute is the longest wait: one address shared by a
-  // household and a client that reset 32 answers at once used to wait eight minutes, and what an
-  // address that goes on leaving answers costs is bounded by its connections owing (one at a time,
-  // one every 15 s), not by the length of its wait.
+  // server build 250 to 430 a second. Half a minute is the longest wait: an address shared by a
+  // household and a client that reset 32 connections at once used to wait eight minutes, each answer
+  // moving the wait 15 s further; what an address that goes on leaving answers costs is bounded by
+  // its connections owing (one at a time, one every 15 s), not by the length of its wait.
   static constexpr UnreadPolicy kAddressPolicy{4, 15000, 30000};
   // A network (ClientNetworkKey) holds many households, so it may leave sixteen addresses' worth
   // before its addresses wait, and one with many addresses (every /64 of a /48) gets no more than that
   // unless its addresses are clean (below). A network's wait is half a minute at most too.
   static constexpr UnreadPolicy kNetworkPolicy{16, 3750, 30000};
   // What one address counts for in its network's tally: one answer, while it has none unforgiven of
-  // its own, however many it leaves. A client that resets 32 connections at once, or eight such
-  // clients, used to hold every address of their /16 for minutes (256 answers: eight); now it takes
-  // sixteen addresses that began leaving answers unread within a minute.
+  // its own, however many it leaves. One client that reset 32 connections at once used to hold every
+  // address of its /16 for a minute, eight such clients for eight minutes; now it takes sixteen
+  // addresses that began leaving answers unread within a minute.
   static constexpr int kAddressShareOfNetwork = 1;
   // While its network waits, an address that has nothing unforgiven of its own (a household that
   // shares a provider's pool or a campus with the clients that left them) begins its connections in

@@ -29,6 +29,7 @@ namespace {
 constexpr size_t kBigAnswer = 1u << 20;
 constexpr size_t kHugeAnswer = 16u << 20;
 constexpr size_t kPageAnswer = 32u << 10;
+constexpr size_t kListAnswer = 256u << 10;
 constexpr int64_t kClockStart = 1000000;
 constexpr auto kUnread = UnreadAnswers::kAddressPolicy;
 // A client that reads nothing over a real link: once a segment or two have filled its window, its
@@ -38,7 +39,7 @@ constexpr platform::listener::testing::SocketShape kReadsNothing{.receiveBuffer 
                                                                  .ethernetSegments = true};
 
 // A peer with a large answer (its route counts its runs), a huge one whose route waits until the test
-// lets it go, a page and a form that takes a body, on a clock the test drives.
+// lets it go, a page, a list and a form that takes a body, on a clock the test drives.
 class Answers {
 public:
   explicit Answers(ConnectionLimits limits = {}) : peer_(limits) {
@@ -54,6 +55,9 @@ public:
     });
     peer_.Http().Get("/page", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(kPageAnswer, 'P'), "text/plain");
+    });
+    peer_.Http().Get("/list", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(kListAnswer, 'T'), "text/plain");
     });
     peer_.Http().Post("/form", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("taken", "text/plain");
@@ -327,32 +331,37 @@ TEST(Answers, AnAddressWhoseAnswersGoUnreadBeginsNoMoreOfThem) {
   }
 }
 
-// Four answers of one address closed before its client took them: those its client left (it read
-// nothing for the stall time, or reset the connection) hold the address's next connection before its
-// handshake; those the server ended for a newcomer's memory, or displaced at the connection cap for a
-// newcomer's place, do not, however many. Each case's address asks for pages over a small window and
-// reads nothing of them.
+// Four answers of one address closed before its client took them whole: those its client left (it
+// took nothing more for the stall time, or reset the connection) hold the address's next connection
+// before its handshake; those the server ended for a newcomer's memory, or displaced at the connection
+// cap for a newcomer's place, do not, however many, unless its client had taken none of them (it reads
+// nothing: its answers would have stalled had the memory not been short). Each case's address asks
+// for lists over a small window and takes the first 32 KB of each, or nothing.
 TEST(Answers, OnlyAnswersTheirClientsLeftHoldBackTheirAddress) {
   enum class Closed { kStalled, kReset, kEndedForMemory, kDisplaced };
+  constexpr uint64_t kTaken = 32u << 10;
   const struct {
     const char* name;
     Closed closed;
+    uint64_t taken;
     bool held;
   } cases[] = {
-      {"read nothing for the stall time", Closed::kStalled, true},
-      {"reset by the client", Closed::kReset, true},
-      {"ended for a newcomer's body", Closed::kEndedForMemory, false},
-      {"displaced at the connection cap", Closed::kDisplaced, false},
+      {"took nothing more for the stall time", Closed::kStalled, kTaken, true},
+      {"reset by the client", Closed::kReset, kTaken, true},
+      {"ended for a newcomer's body", Closed::kEndedForMemory, kTaken, false},
+      {"displaced at the connection cap", Closed::kDisplaced, kTaken, false},
+      {"ended for a newcomer's body, none of it taken", Closed::kEndedForMemory, 0, true},
   };
-  const int answers = kUnread.unread;
-  const std::string page = "GET /page HTTP/1.1\r\n\r\n", address = "127.0.8.1";
+  const int answers = UnreadAnswers::kAddressPolicy.unread;
+  const std::string list = "GET /list HTTP/1.1\r\n\r\n", address = "127.0.8.1";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ConnectionLimits limits;
-    // The pages fill the memory, which a body as large as they are together takes in their stead.
-    const size_t body = answers * kPageAnswer;
+    // The lists fill the memory, which a body as large as they are together takes in their stead.
+    const size_t body = answers * kListAnswer;
     if (c.closed == Closed::kEndedForMemory) {
-      limits.bodyMemoryBudget = body + 1024;
+      limits.bodyMemoryBudget = body + 4096;
+      limits.smallBodyRoom = 0;
       limits.defaultBodyLimit = body;
       limits.answerRoom = 1024;
     }
@@ -362,9 +371,12 @@ TEST(Answers, OnlyAnswersTheirClientsLeftHoldBackTheirAddress) {
     std::vector<std::unique_ptr<RawTlsClient>> readers;
     for (int i = 0; i < answers; ++i) {
       readers.push_back(Client(srv.Port(), address, kReadsNothing));
-      ASSERT_TRUE(readers.back() && readers.back()->Send(page));
+      ASSERT_TRUE(readers.back() && readers.back()->Send(list));
+      std::atomic<uint64_t> took{0};
+      if (c.taken) readers.back()->Swallow(c.taken, 5000, took);
+      ASSERT_GE(took, c.taken);
     }
-    ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() >= answers * kPageAnswer; }));
+    ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() >= answers * kListAnswer; }));
     // Behind the minimum pace and idle, not yet stalled: a newcomer may end or displace them.
     if (c.closed != Closed::kStalled) srv.Advance(limits.answerStallMs - 500);
     std::vector<std::unique_ptr<RawTlsClient>> newcomers;
@@ -387,7 +399,7 @@ TEST(Answers, OnlyAnswersTheirClientsLeftHoldBackTheirAddress) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         for (int i = 0; i < answers; ++i) {
           newcomers.push_back(Client(srv.Port(), "127.0.8." + std::to_string(10 + i)));
-          ASSERT_TRUE(newcomers.back() && newcomers.back()->Send(page));
+          ASSERT_TRUE(newcomers.back() && newcomers.back()->Send("GET /page HTTP/1.1\r\n\r\n"));
           EXPECT_EQ(StatusOf(newcomers.back()->ReadAnswer(20000)), 200);
         }
         break;
@@ -407,8 +419,8 @@ TEST(Answers, OnlyAnswersTheirClientsLeftHoldBackTheirAddress) {
     handshaking.join();
     EXPECT_EQ(handshake, c.held ? 0 : 1);
     if (handshake == 1) {
-      EXPECT_TRUE(next.Send(page));
-      EXPECT_EQ(StatusOf(next.ReadAnswer(20000)), 200);
+      EXPECT_TRUE(next.Send(list));
+      EXPECT_GT(next.ReadAnswer(20000).size(), kListAnswer);
     }
   }
 }
