@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "account/Packet.h"
@@ -131,17 +132,20 @@ struct Tally {
 
 // Honest clients of the program while a server is under attack: the version (a GET), a packet
 // initialisation, the owner's /login and a crash report, each kind asked one request after another
-// from fresh addresses (127.61.x.y) with a pause of a second, each waiting 20 s for its answer, and
-// timed against the program's 3 s time-out. An answer counts when its status is the one the idle
-// server gave.
+// from fresh addresses of a network (127.61.x.y unless told, x from 1) with a pause of a second, each
+// waiting 20 s for its answer, and timed against the program's 3 s time-out. An answer counts when its
+// status is the one the idle server gave.
 class HonestClients {
 public:
   static constexpr int kKinds = 4;
   static constexpr int kProgramTimeoutMs = 3000;
   static constexpr int kWaitMs = 20000;
+  static constexpr int kWindowSeconds = 10;
 
-  // Asks each kind once, from 127.60.0.1, while the server is idle.
-  explicit HonestClients(int port) : port_(port) {
+  // Asks each kind once, from 127.60.0.1, while the server is idle. `network`: the first two parts of
+  // the addresses asked from ("127.61").
+  explicit HonestClients(int port, std::string network = "127.61")
+      : port_(port), network_(std::move(network)) {
     for (int kind = 0; kind < kKinds; ++kind) {
       double took = 0;
       idle_[kind] = Timed(kind, "127.60.0.1", &took);
@@ -150,26 +154,37 @@ public:
 
   // Asks until `end`, and no more than `count` times each kind when that is given.
   void Ask(std::chrono::steady_clock::time_point end, int count = 0) {
+    begun_ = std::chrono::steady_clock::now();
     std::vector<std::thread> threads;
     for (int kind = 0; kind < kKinds; ++kind)
       threads.emplace_back([this, kind, end, count] {
         for (int i = 0; std::chrono::steady_clock::now() < end && (count == 0 || i < count); ++i) {
           const int n = nextAddress_++;
+          const auto asked = std::chrono::steady_clock::now();
           double took = 0;
           const int status = Timed(
-              kind, "127.61." + std::to_string(n / 250 % 250) + "." + std::to_string(1 + n % 250), &took);
+              kind, network_ + "." + std::to_string(1 + n / 250 % 250) + "." + std::to_string(1 + n % 250),
+              &took);
           times_[kind].Add(status, idle_[kind], took);
+          Note(asked, status == idle_[kind] && took * 1000 <= kProgramTimeoutMs);
           std::this_thread::sleep_for(std::chrono::seconds(1));
         }
       });
     for (auto& thread : threads) thread.join();
   }
 
-  // One line a kind: how many were answered within the program's time-out, within 20 s, how long.
-  void Print() {
+  // One line a kind: how many were answered within the program's time-out, within 20 s, how long;
+  // with `windows`, a line of how many of all kinds asked in each 10 s were answered within 3 s.
+  void Print(bool windows = false) {
     static const char* const kNames[kKinds] = {"GET version", "packet init", "/login", "crash report"};
     for (int kind = 0; kind < kKinds; ++kind)
       std::printf("  %-13s %s\n", kNames[kind], times_[kind].Text().c_str());
+    if (!windows) return;
+    std::lock_guard lock(windowsMutex_);
+    std::string line;
+    for (const auto& [asked, within] : windows_)
+      line += " " + std::to_string(within) + "/" + std::to_string(asked);
+    std::printf("  within 3 s, each %d s:%s\n", kWindowSeconds, line.c_str());
   }
 
 private:
@@ -216,10 +231,24 @@ private:
     return status;
   }
 
+  // Counts a request asked at `asked` in its window.
+  void Note(std::chrono::steady_clock::time_point asked, bool within) {
+    const auto window = static_cast<size_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(asked - begun_).count() / kWindowSeconds);
+    std::lock_guard lock(windowsMutex_);
+    if (windows_.size() <= window) windows_.resize(window + 1);
+    ++windows_[window].first;
+    windows_[window].second += within;
+  }
+
   const int port_;
+  const std::string network_;
   int idle_[kKinds] = {};
   Times times_[kKinds];
   std::atomic<int> nextAddress_{0};
+  std::chrono::steady_clock::time_point begun_;
+  std::mutex windowsMutex_;
+  std::vector<std::pair<int, int>> windows_;  // asked, answered within the time-out
 };
 
 // A family's people list of about `bytes`, as the program uploads it.

@@ -42,6 +42,7 @@ struct Connection {
   int64_t lastByteMs = 0;   // when the body, or the answer, last moved
   uint32_t watching = 0;    // events registered with epoll; 0 when not registered
   bool held = false;        // waiting before its handshake: its address or network left answers unread
+  bool owing = false;       // begun while its address had answers unforgiven, until it reads one whole
   int requests = 0;
   // The answer: made by a worker, written by workers in turns as the socket takes it, gone once its
   // client has acknowledged it whole.

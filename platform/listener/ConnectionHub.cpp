@@ -77,7 +77,7 @@ bool PeerOf(int fd, std::string* text, int* port, std::string* key) {
 }  // namespace
 
 ConnectionHub::ConnectionHub(SSL_CTX* context, ConnectionLimits limits, Handler handler)
-    : context_(context), limits_(limits), handler_(std::move(handler)), budget_(limits), unread_(limits) {}
+    : context_(context), limits_(limits), handler_(std::move(handler)), budget_(limits) {}
 
 ConnectionHub::~ConnectionHub() {
   Stop();
@@ -197,7 +197,7 @@ void ConnectionHub::Adopt(int fd) {
   if (!conn->ssl || !reading || !conn->sending) {
     BIO_free(reading);
     BIO_free(conn->sending);
-    Finish(std::move(conn));
+    Finish(std::move(conn), EndedBy::Server);
     return;
   }
   SSL_set_bio(conn->ssl, reading, conn->sending);
@@ -284,8 +284,12 @@ void ConnectionHub::TakeInbox() {
     if (conn->refused) {
       Refuse(conn, 503, kBusy);
     } else if (conn->phase == Phase::Answering) {
-      Settle(conn, ended ? Step::Closed : Answered(conn));
-    } else if (conn->phase == Phase::Handshake && unread_.WaitMs(conn->addressKey, conn->networkKey) > 0) {
+      if (ended)
+        Finish(Forget(conn), EndedBy::Server);
+      else
+        Settle(conn, Answered(conn));
+    } else if (conn->phase == Phase::Handshake &&
+               unread_.Begin(conn->addressKey, conn->networkKey, &conn->owing) > 0) {
       // Its address or network left answers unread lately: it waits before its handshake, costing
       // nothing but its socket, until the sweep finds one forgiven. Not watched meanwhile: what its
       // client sends waits in the socket.
@@ -302,7 +306,8 @@ void ConnectionHub::TakeInbox() {
 
 void ConnectionHub::Settle(Connection* conn, Step step) {
   if (step == Step::Ready) Dispatch(conn);
-  if (step == Step::Closed) Finish(Forget(conn));
+  // A connection closes of itself when a TLS call fails: its client reset or closed it.
+  if (step == Step::Closed) Finish(Forget(conn), EndedBy::Client);
 }
 
 void ConnectionHub::Displaceable::Add(Connection* conn) {
@@ -370,7 +375,7 @@ void ConnectionHub::Displace(const std::vector<Connection*>& newcomers) {
     // With no other to take the place of, the latest newcomer goes.
     if (!victim && keep > 0) victim = newcomers[--keep];
     if (!victim) break;
-    Finish(Forget(victim));
+    Finish(Forget(victim), EndedBy::Server);
   }
   for (size_t i = 0; i < keep; ++i)
     if (newcomers[i]->phase == Phase::Handshake || newcomers[i]->phase == Phase::Head)
@@ -512,7 +517,7 @@ void ConnectionHub::Drain(Connection* conn) {
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
     if (n <= 0) break;
   }
-  Finish(Forget(conn));
+  Finish(Forget(conn), EndedBy::Server);
 }
 
 void ConnectionHub::SweepDeadlines() {
@@ -537,10 +542,11 @@ void ConnectionHub::SweepDeadlines() {
       acknowledged.push_back(fd);
     else if (moving)
       Judge(conn.get(), now);
-    else if (conn->held && unread_.WaitMs(conn->addressKey, conn->networkKey) == 0)
+    else if (conn->held && unread_.Begin(conn->addressKey, conn->networkKey, &conn->owing) == 0)
       letGo.push_back(fd);
   }
-  for (Connection* conn : expired) Finish(Forget(conn));
+  // Too slow, or an answer its client took nothing of for the stall time.
+  for (Connection* conn : expired) Finish(Forget(conn), EndedBy::Client);
   for (int fd : letGo) {
     auto it = open_.find(fd);
     if (it == open_.end()) continue;
@@ -606,16 +612,19 @@ void ConnectionHub::Return(std::unique_ptr<Connection> conn) {
 
 // ---- accounting
 
-void ConnectionHub::Finish(std::unique_ptr<Connection> conn) {
+void ConnectionHub::Finish(std::unique_ptr<Connection> conn, EndedBy by) {
   // An answer its client has not acknowledged whole is dropped with the connection at once: closed
   // plainly, the system would go on offering what it holds of it for as long as the client keeps its
   // end open, outside every limit here.
   if (conn->phase == Phase::Answering) {
     const linger drop{1, 0};
     setsockopt(conn->fd, SOL_SOCKET, SO_LINGER, &drop, sizeof drop);
-    // Made for nobody: its address and network begin fewer new connections for it.
-    if (LeftUnread(*conn)) unread_.Dropped(conn->addressKey, conn->networkKey);
+    // Made for nobody, by its client's doing: its address and network begin fewer new connections
+    // for it. One the server ended for another's memory or place is not the client's to pay for,
+    // unless its client took none of it.
+    if (LeftUnread(*conn, by)) unread_.Dropped(conn->addressKey, conn->networkKey);
   }
+  if (conn->owing) unread_.Settled(conn->addressKey);
   budget_.Release(conn->fd);
   std::lock_guard lock(mutex_);
   --connections_;
@@ -635,7 +644,7 @@ void ConnectionHub::End(const std::vector<int>& ended) {
     if (auto it = open_.find(fd); it != open_.end()) {
       Connection* conn = it->second.get();
       if (conn->phase == Phase::Answering)
-        Finish(Forget(conn));
+        Finish(Forget(conn), EndedBy::Server);
       else
         Refuse(conn, 503, kBusy);
       continue;
@@ -653,7 +662,7 @@ void ConnectionHub::End(const std::vector<int>& ended) {
       continue;
     }
     if (waiting->phase == Phase::Answering) {
-      Finish(std::move(waiting));
+      Finish(std::move(waiting), EndedBy::Server);
       continue;
     }
     Connection* conn = waiting.get();

@@ -15,9 +15,9 @@
 // by BodyBudget, with the answers waiting for their clients: a body that cannot book its memory ends
 // bodies (and answers) that hold theirs while idle or behind, whole ones waiting for a worker too. A
 // request runs only when its answer would find room; the answer of one that has run is always sent.
-// A body must keep moving or the connection closes. An address or network whose answers were
-// dropped unread lately, more of them than it may have unforgiven (UnreadAnswers), begins no new
-// connection until one is forgiven: its newcomers wait before their handshake.
+// A body must keep moving or the connection closes. An address or network whose clients left answers
+// unread lately, more of them than it may have unforgiven (UnreadAnswers), begins no new connection
+// until one is forgiven: its newcomers wait before their handshake.
 // At the connection cap, a newcomer takes the place of a connection that has not sent a whole head
 // or whose body has fallen behind the minimum rate (sent or not, a trickle is holding a place), or
 // whose answer is read that slowly: one of the address that holds the most of them, so a flood of new
@@ -99,6 +99,10 @@ public:
 
 private:
   enum class Step { Wait, Ready, Closed };
+  // Who ends a connection: its answer counts as left unread when its client did (it took nothing for
+  // the stall time, reset or closed the connection), not when the server ended it or displaced it for
+  // another's memory or place, unless its client had taken none of it.
+  enum class EndedBy { Client, Server };
 
   void ReaderLoop();
   void WorkerLoop(JobQueue& jobs);
@@ -126,8 +130,9 @@ private:
   static bool Written(const Connection& conn);
   // What the client has acknowledged of what the socket took of the answer.
   static uint64_t AcknowledgedBytes(const Connection& conn);
-  // The answer being sent is closed with more than a record's worth of it unacknowledged.
-  static bool LeftUnread(const Connection& conn);
+  // The answer being sent, closed now by `by`, was left unread by its client: with more than a
+  // record's worth of it unacknowledged (see EndedBy).
+  bool LeftUnread(const Connection& conn, EndedBy by) const;
   // Counts what the client has acknowledged of the answer since the last look.
   void NoteAcknowledged(Connection& conn, int64_t now);
   // The reader's, once a worker has had the connection's answer: books it (after its first turn),
@@ -138,7 +143,7 @@ private:
   Step Acknowledged(Connection* conn, uint32_t woken);
   // Once every thread has ended: as much of the connection's answer as the system takes at once.
   void SendWhatFits(Connection& conn);
-  void Finish(std::unique_ptr<Connection> conn);  // any thread
+  void Finish(std::unique_ptr<Connection> conn, EndedBy by);  // any thread
   void Drain(Connection* conn);
   void SweepDeadlines();
   // Books the memory of the body's bytes so far, ending what BodyBudget gives up to make room.

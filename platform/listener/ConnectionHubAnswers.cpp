@@ -26,6 +26,10 @@ constexpr uint32_t kResetOnly = EPOLLHUP;
 // lets in a few bytes now and then for a client that reads nothing, as it packs what it holds, which
 // is no reading. A client must so take 16 KB every answerStallMs, about 3 KB a second.
 constexpr uint64_t kTakenBytes = 16 * 1024;
+// A client that reads has acknowledged a record's worth of its answer within a couple of round trips
+// of a slow link (the first flight of a connection carries a little less); one that has not in this
+// long is taking none of it.
+constexpr int64_t kFirstTakeMs = 500;
 
 // Writes `size` bytes as TLS records, a record at a time, as far as the socket takes them: how many
 // went, with the last SSL_write's result in `result` (for SSL_get_error when it is not positive). A
@@ -191,10 +195,18 @@ uint64_t ConnectionHub::AcknowledgedBytes(const Connection& conn) {
   return onWire > waiting ? onWire - waiting : 0;
 }
 
-bool ConnectionHub::LeftUnread(const Connection& conn) {
+bool ConnectionHub::LeftUnread(const Connection& conn, EndedBy by) const {
   // A client that read its answer and closed at once may leave its last few bytes, the close_notify,
   // unacknowledged: no answer left unread. One that took less than the last record's worth did.
-  return conn.phase == Phase::Answering && conn.answerBytes > AcknowledgedBytes(conn) + kTakenBytes;
+  const uint64_t acknowledged = AcknowledgedBytes(conn);
+  if (conn.phase != Phase::Answering || conn.answerBytes <= acknowledged + kTakenBytes) return false;
+  if (by == EndedBy::Client) return true;
+  // Ended for another's memory or place: its client left it only when it was taking none of it (not a
+  // record's worth), for then it would have stalled had the memory not been short; a client taking
+  // it, however slowly, did not. Without this, clients that never read and open again once reset have
+  // their answers ended for their own newcomers, most within a second, never stalling, for ever. A
+  // connection begun owing (its address left answers unread lately) has no first moments to wait for.
+  return acknowledged < kTakenBytes && (conn.owing || Now() - conn.bodyStartMs >= kFirstTakeMs);
 }
 
 void ConnectionHub::NoteAcknowledged(Connection& conn, int64_t now) {
@@ -246,6 +258,11 @@ ConnectionHub::Step ConnectionHub::Acknowledged(Connection* conn, uint32_t woken
   budget_.Release(conn->fd);
   conn->booked = false;
   conn->closeNotified = false;
+  if (conn->owing) {
+    // It reads its answers: its place among those its address may begin is free again.
+    unread_.Settled(conn->addressKey);
+    conn->owing = false;
+  }
   conn->phase = Phase::Head;
   if (conn->closeAfterAnswer) return Step::Closed;
   // Kept alive: its next request is read now, and until its head is whole it holds a place as an

@@ -32,23 +32,9 @@ struct ConnectionLimits {
   // connection reset. A client reading at any pace keeps it; one that stops costs its socket and its
   // answer's memory (booked with the bodies', below) this long, and the next request on the
   // connection is read only once the answer has gone, which is once its client has acknowledged it.
+  // An address or network whose clients leave their answers unread begins fewer new connections for a
+  // while (UnreadAnswers, which holds that policy with its reasons).
   int answerStallMs = 5000;
-  // An answer dropped before its client acknowledged it, short of its last record (read nothing of
-  // for answerStallMs, ended for a newcomer, or reset by its client), cost a handshake and a worker's making
-  // it for nobody: a client that opens its connection again as soon as it is reset and reads nothing again
-  // would have the server build answer after answer. So the answers an address and a network left unread are
-  // counted, one forgiven every so often, and while one has this many unforgiven its new connections
-  // wait before their handshake (costing a socket, no processor time) until one is forgiven, or
-  // close at their head deadline (UnreadAnswers). An honest address leaves an answer unread now and
-  // then (a program closed in the middle of a download, a link lost), seldom four within a minute;
-  // once held it may begin again after 15 s, a sustained four a minute, where 128 addresses that
-  // reset theirs as fast as they could made the server build 250 to 430 a second. A network holds
-  // many households, so it may leave four addresses' worth before its addresses wait, and one with
-  // many addresses (every /64 of a /48) gets no more than that. 0: no bound.
-  int unreadAnswersPerAddress = 4;
-  int64_t unreadForgiveMsPerAddress = 15000;
-  int unreadAnswersPerNetwork = 16;
-  int64_t unreadForgiveMsPerNetwork = 3750;
   // The worker that ran a route writes what the socket takes of its answer at once; the rest goes out
   // in turns as the socket has room, taken by the workers with the requests, by network and address,
   // each turn writing no more than this: a few milliseconds of a processor even in the 512-byte

@@ -1,14 +1,23 @@
 #pragma once
 // The answers each client address and network left unread lately, and how long a new connection of
-// theirs waits before its handshake for them. An answer dropped before its client acknowledged it,
-// short of its last record (its client read nothing for the stall time, it was ended for a newcomer, or its
-// client reset the connection) cost the server a handshake and a worker's making it, all for nobody; a client
-// that opens its connection again as soon as it is reset, asks again and reads nothing again would otherwise
-// have the server build answer after answer as fast as it resets them. So each such answer is remembered
-// against its address and its network, one of them is forgiven every so often, and one that has as many
-// unforgiven as it may begins no more until one is: its new connections wait, costing a socket and no
-// processor time, until then (or until their head deadline, when they close). Clients that read their answers
-// are never held: only answers their clients did not take count.
+// theirs waits before its handshake for them. An answer its client left short of its last record (it
+// read nothing for the stall time, or reset or closed the connection) cost the server a handshake and
+// a worker's making it, all for nobody; a client that opens its connection again as soon as it is
+// reset, asks again and reads nothing again would otherwise have the server build answer after answer
+// as fast as it resets them. So each such answer is remembered against its address and its network,
+// one of them is forgiven every so often, and one that has as many unforgiven as it may begins no more
+// until one is: its new connections wait, costing a socket and no processor time, until then (or until
+// their head deadline, when they close). Answers the server ended itself (for a newcomer's memory, or
+// displaced at the connection cap) are not the client's doing and do not count, unless their clients
+// were taking none of them (the listener judges that: ConnectionHub::LeftUnread).
+// What the bounds keep from honest clients: a wait lasts half a minute at most however many answers
+// were left; an address counts in its network's tally for one answer at most, so a few clients that
+// drop their answers do not hold the households, offices and campuses that share their network; and
+// while a network waits, its addresses that left nothing unread go on in turns, a few a second. An
+// address that has answers unforgiven begins only as many connections at once as it may still leave
+// unread: each owes an answer read whole (or its close) before its place is free, so once a wait ends
+// its connections go one at a time, not all it holds at once. Clients that read their answers are
+// never held but for that: only answers their clients did not take count.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -16,9 +25,13 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/listener/ConnectionLimits.h"
-
 namespace platform::listener {
+
+struct UnreadPolicy {
+  int unread;             // unforgiven unread answers at which new connections wait
+  int64_t forgiveMs;      // one is forgiven every so often
+  int64_t longestWaitMs;  // a wait lasts no longer, however many answers were left unread
+};
 
 // Used from any thread.
 class UnreadAnswers {
@@ -26,27 +39,52 @@ public:
   // Milliseconds on any steady scale; tests pass their own.
   using Clock = std::function<int64_t()>;
 
-  explicit UnreadAnswers(const ConnectionLimits& limits, Clock clock = {});
+  // An honest address leaves an answer unread now and then (a program closed in the middle of a
+  // download, a link lost), seldom four within a minute; once held it may begin again after 15 s, a
+  // sustained four a minute, where 128 addresses that reset theirs as fast as they could made the
+  // server build 250 to 430 a second. Half a minute is the longest wait: an address shared by a
+  // household and a client that reset 32 connections at once used to wait eight minutes, each answer
+  // moving the wait 15 s further; what an address that goes on leaving answers costs is bounded by
+  // its connections owing (one at a time, one every 15 s), not by the length of its wait.
+  static constexpr UnreadPolicy kAddressPolicy{4, 15000, 30000};
+  // A network (ClientNetworkKey) holds many households, so it may leave sixteen addresses' worth
+  // before its addresses wait, and one with many addresses (every /64 of a /48) gets no more than that
+  // unless its addresses are clean (below). A network's wait is half a minute at most too.
+  static constexpr UnreadPolicy kNetworkPolicy{16, 3750, 30000};
+  // What one address counts for in its network's tally: one answer, while it has none unforgiven of
+  // its own, however many it leaves. One client that reset 32 connections at once used to hold every
+  // address of its /16 for a minute, eight such clients for eight minutes; now it takes sixteen
+  // addresses that began leaving answers unread within a minute.
+  static constexpr int kAddressShareOfNetwork = 1;
+  // While its network waits, an address that has nothing unforgiven of its own (a household that
+  // shares a provider's pool or a campus with the clients that left them) begins its connections in
+  // turns, six at once and one more every half second: a family's few requests go at once, each well
+  // within the program's 3 s, while a client that holds thousands of the network's addresses, a fresh
+  // one for each answer it drops, makes the server begin two answers a second there.
+  static constexpr int kCleanTurns = 6;
+  static constexpr int64_t kCleanTurnMs = 500;
+
+  explicit UnreadAnswers(Clock clock = {});
   void SetClock(Clock clock);
 
-  // An answer to `address` (a ClientAddressKey) in `network` was dropped before its client had
-  // acknowledged it.
+  // Whether a new connection of `address` (a ClientAddressKey) in `network` may begin its handshake:
+  // 0 when it may, and then it has taken its place: `owing` is set when its address has answers
+  // unforgiven, and stays until the connection has read an answer whole or closed (Settled). Otherwise
+  // how long it waits at least (it may go sooner when a connection of its address settles).
+  int64_t Begin(const std::string& address, const std::string& network, bool* owing);
+  // A connection that began owing has read an answer whole, or closed.
+  void Settled(const std::string& address);
+  // An answer to `address` in `network` was left unread by its client.
   void Dropped(const std::string& address, const std::string& network);
-  // How long a new connection of `address` in `network` waits before its handshake: 0 when neither
-  // has as many unread answers unforgiven as it may.
-  int64_t WaitMs(const std::string& address, const std::string& network) const;
-  // The addresses and networks remembered (those with an answer unforgiven, and a few more until the
-  // next look makes room).
+  // The addresses and networks remembered (those with an answer unforgiven or a turn taken, and a few
+  // more until the next look makes room), and the addresses with connections owing.
   size_t Remembered() const;
 
 private:
-  struct Policy {
-    int unread;         // unforgiven unread answers at which new connections wait
-    int64_t forgiveMs;  // one is forgiven every so often
-  };
-  // When each key's unread answers will all have been forgiven: an answer dropped adds forgiveMs to
-  // it (counted from now when all were forgiven before), so `unread` of them fill
-  // unread * forgiveMs, and a key waits while more than (unread - 1) * forgiveMs of it remain.
+  // When each key's unread answers will all have been forgiven (or its turns regained): an answer
+  // dropped adds forgiveMs to it (counted from now when all were forgiven before), so `unread` of them
+  // fill unread * forgiveMs, and a key waits while more than (unread - 1) * forgiveMs of it remain; it
+  // is never more than longestWaitMs past that.
   struct Table {
     std::unordered_map<std::string, int64_t> clearAt;
     size_t pruneAt = 0;     // the size at which it is next looked through
@@ -54,19 +92,23 @@ private:
   };
 
   int64_t Now() const;
-  static void Add(Table& table, const std::string& key, const Policy& policy, int64_t now);
-  static int64_t Wait(const Table& table, const std::string& key, const Policy& policy, int64_t now);
+  static void Add(Table& table, const std::string& key, const UnreadPolicy& policy, int64_t now);
+  // `owed`: that many more count as unforgiven.
+  static int64_t Wait(const Table& table, const std::string& key, const UnreadPolicy& policy, int64_t now,
+                      int owed = 0);
+  // How many of the key's answers are unforgiven.
+  static int Unforgiven(const Table& table, const std::string& key, const UnreadPolicy& policy, int64_t now);
   // Forgets the keys whose answers have all been forgiven, once the table has grown to twice what
   // its last look left (and a few thousand), and once every key it held then has been forgiven: so it
   // holds no more than twice the keys with answers dropped lately, forgets those of a flood that has
   // ended, and looking through it costs each answer dropped little.
-  static void Prune(Table& table, const Policy& policy, int64_t now);
+  static void Prune(Table& table, const UnreadPolicy& policy, int64_t now);
 
-  const Policy address_;
-  const Policy network_;
   Clock clock_;
   mutable std::mutex mutex_;
   Table byAddress_, byNetwork_;
+  Table cleanTurns_;  // by network: the turns its clean addresses took while it waited
+  std::unordered_map<std::string, int> owing_;  // by address: its connections that owe
 };
 
 }  // namespace platform::listener

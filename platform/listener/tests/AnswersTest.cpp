@@ -19,6 +19,7 @@
 #include "testing/HttpsPeer.h"
 
 using platform::listener::ConnectionLimits;
+using platform::listener::UnreadAnswers;
 using platform::listener::testing::RawTlsClient;
 using platform::listener::testing::ServerSendQueues;
 using platform::listener::testing::StatusOf;
@@ -28,7 +29,9 @@ namespace {
 constexpr size_t kBigAnswer = 1u << 20;
 constexpr size_t kHugeAnswer = 16u << 20;
 constexpr size_t kPageAnswer = 32u << 10;
+constexpr size_t kListAnswer = 256u << 10;
 constexpr int64_t kClockStart = 1000000;
+constexpr auto kUnread = UnreadAnswers::kAddressPolicy;
 // A client that reads nothing over a real link: once a segment or two have filled its window, its
 // system takes nothing more (over loopback's large segments and buffers it would go on taking some
 // for a while).
@@ -36,7 +39,7 @@ constexpr platform::listener::testing::SocketShape kReadsNothing{.receiveBuffer 
                                                                  .ethernetSegments = true};
 
 // A peer with a large answer (its route counts its runs), a huge one whose route waits until the test
-// lets it go, a page and a form that takes a body, on a clock the test drives.
+// lets it go, a page, a list and a form that takes a body, on a clock the test drives.
 class Answers {
 public:
   explicit Answers(ConnectionLimits limits = {}) : peer_(limits) {
@@ -52,6 +55,9 @@ public:
     });
     peer_.Http().Get("/page", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(kPageAnswer, 'P'), "text/plain");
+    });
+    peer_.Http().Get("/list", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(kListAnswer, 'T'), "text/plain");
     });
     peer_.Http().Post("/form", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("taken", "text/plain");
@@ -281,7 +287,7 @@ TEST(Answers, AnAddressWhoseAnswersGoUnreadBeginsNoMoreOfThem) {
   ASSERT_TRUE(srv.Started());
   const std::string ask = "GET /large HTTP/1.1\r\n\r\n";
   const std::string attacker = "127.0.7.1";
-  for (int i = 0; i < 2 * limits.unreadAnswersPerAddress; ++i) {
+  for (int i = 0; i < 2 * kUnread.unread; ++i) {
     auto reader = Client(srv.Port(), attacker);
     ASSERT_TRUE(reader && reader->Send(ask));
     EXPECT_GT(reader->ReadAnswer(20000).size(), kBigAnswer) << "an answer read on a new connection";
@@ -289,14 +295,14 @@ TEST(Answers, AnAddressWhoseAnswersGoUnreadBeginsNoMoreOfThem) {
   const int read = srv.LargeRuns();
 
   std::vector<std::unique_ptr<RawTlsClient>> unread;
-  for (int i = 0; i < limits.unreadAnswersPerAddress; ++i) {
+  for (int i = 0; i < kUnread.unread; ++i) {
     unread.push_back(Client(srv.Port(), attacker, kReadsNothing));
     ASSERT_TRUE(unread.back() && unread.back()->Send(ask));
   }
   ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() >= unread.size() * kBigAnswer; }));
   srv.Advance(limits.answerStallMs);
   for (auto& client : unread) EXPECT_TRUE(client->PeerGone(5000)) << "an unread answer was not dropped";
-  EXPECT_EQ(srv.LargeRuns(), read + limits.unreadAnswersPerAddress);
+  EXPECT_EQ(srv.LargeRuns(), read + kUnread.unread);
 
   // The next connection waits before its handshake; another address meanwhile is served.
   RawTlsClient held;
@@ -308,16 +314,115 @@ TEST(Answers, AnAddressWhoseAnswersGoUnreadBeginsNoMoreOfThem) {
   EXPECT_EQ(StatusOf(other->ReadAnswer(20000)), 200);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(handshake, -1) << "a connection of the address went on to its handshake";
-  EXPECT_EQ(srv.LargeRuns(), read + limits.unreadAnswersPerAddress + 1);
+  EXPECT_EQ(srv.LargeRuns(), read + kUnread.unread + 1);
   // Held no longer than its head deadline, which it cannot meet.
   srv.Advance(limits.headDeadlineMs);
   handshaking.join();
   EXPECT_EQ(handshake, 0);
 
-  srv.Advance(limits.unreadForgiveMsPerAddress - limits.headDeadlineMs);
-  auto forgiven = Client(srv.Port(), attacker);
-  ASSERT_TRUE(forgiven && forgiven->Send(ask)) << "still held once an answer was forgiven";
-  EXPECT_EQ(StatusOf(forgiven->ReadAnswer(20000)), 200);
+  // Once one is forgiven it may leave one more: its connections begin one at a time, each once the one
+  // before has read its answer, however many it reads.
+  srv.Advance(kUnread.forgiveMs - limits.headDeadlineMs);
+  for (int i = 0; i < kUnread.unread; ++i) {
+    SCOPED_TRACE(i);
+    auto forgiven = Client(srv.Port(), attacker);
+    ASSERT_TRUE(forgiven && forgiven->Send(ask)) << "still held once an answer was forgiven";
+    EXPECT_EQ(StatusOf(forgiven->ReadAnswer(20000)), 200);
+  }
+}
+
+// Four answers of one address closed before its client took them whole: those its client left (it
+// took nothing more for the stall time, or reset the connection) hold the address's next connection
+// before its handshake; those the server ended for a newcomer's memory, or displaced at the connection
+// cap for a newcomer's place, do not, however many, unless its client had taken none of them (it reads
+// nothing: its answers would have stalled had the memory not been short). Each case's address asks
+// for lists over a small window and takes the first 32 KB of each, or nothing.
+TEST(Answers, OnlyAnswersTheirClientsLeftHoldBackTheirAddress) {
+  enum class Closed { kStalled, kReset, kEndedForMemory, kDisplaced };
+  constexpr uint64_t kTaken = 32u << 10;
+  const struct {
+    const char* name;
+    Closed closed;
+    uint64_t taken;
+    bool held;
+  } cases[] = {
+      {"took nothing more for the stall time", Closed::kStalled, kTaken, true},
+      {"reset by the client", Closed::kReset, kTaken, true},
+      {"ended for a newcomer's body", Closed::kEndedForMemory, kTaken, false},
+      {"displaced at the connection cap", Closed::kDisplaced, kTaken, false},
+      {"ended for a newcomer's body, none of it taken", Closed::kEndedForMemory, 0, true},
+  };
+  const int answers = UnreadAnswers::kAddressPolicy.unread;
+  const std::string list = "GET /list HTTP/1.1\r\n\r\n", address = "127.0.8.1";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ConnectionLimits limits;
+    // The lists fill the memory, which a body as large as they are together takes in their stead.
+    const size_t body = answers * kListAnswer;
+    if (c.closed == Closed::kEndedForMemory) {
+      limits.bodyMemoryBudget = body + 4096;
+      limits.smallBodyRoom = 0;
+      limits.defaultBodyLimit = body;
+      limits.answerRoom = 1024;
+    }
+    if (c.closed == Closed::kDisplaced) limits.maxConnections = answers;
+    Answers srv(limits);
+    ASSERT_TRUE(srv.Started());
+    std::vector<std::unique_ptr<RawTlsClient>> readers;
+    for (int i = 0; i < answers; ++i) {
+      readers.push_back(Client(srv.Port(), address, kReadsNothing));
+      ASSERT_TRUE(readers.back() && readers.back()->Send(list));
+      std::atomic<uint64_t> took{0};
+      if (c.taken) readers.back()->Swallow(c.taken, 5000, took);
+      ASSERT_GE(took, c.taken);
+    }
+    ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() >= answers * kListAnswer; }));
+    // Behind the minimum pace and idle, not yet stalled: a newcomer may end or displace them.
+    if (c.closed != Closed::kStalled) srv.Advance(limits.answerStallMs - 500);
+    std::vector<std::unique_ptr<RawTlsClient>> newcomers;
+    switch (c.closed) {
+      case Closed::kStalled:
+        srv.Advance(limits.answerStallMs);
+        break;
+      case Closed::kReset:
+        readers.clear();  // closed with what came unread: the system resets the connection
+        break;
+      case Closed::kEndedForMemory: {
+        auto poster = Client(srv.Port(), "127.0.8.2");
+        ASSERT_TRUE(poster && poster->Send("POST /form HTTP/1.1\r\nContent-Length: " + std::to_string(body) +
+                                           "\r\n\r\n" + std::string(body, 'f')));
+        EXPECT_EQ(StatusOf(poster->ReadAnswer(20000)), 200);
+        break;
+      }
+      case Closed::kDisplaced:
+        // Judged behind by the next sweep; each newcomer, kept open, takes the place of one.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        for (int i = 0; i < answers; ++i) {
+          newcomers.push_back(Client(srv.Port(), "127.0.8." + std::to_string(10 + i)));
+          ASSERT_TRUE(newcomers.back() && newcomers.back()->Send("GET /page HTTP/1.1\r\n\r\n"));
+          EXPECT_EQ(StatusOf(newcomers.back()->ReadAnswer(20000)), 200);
+        }
+        break;
+    }
+    for (auto& reader : readers) EXPECT_TRUE(reader->PeerGone(5000)) << "an answer was not closed";
+    ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() == 0; }));
+
+    RawTlsClient next;
+    ASSERT_TRUE(next.Connect(address, srv.Port()));
+    std::atomic<int> handshake{-1};
+    std::thread handshaking([&] { handshake = next.Handshake() ? 1 : 0; });
+    if (c.held) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      EXPECT_EQ(handshake, -1) << "the address was not held";
+      srv.Advance(limits.headDeadlineMs);  // held past its head deadline: closed
+    }
+    handshaking.join();
+    EXPECT_EQ(handshake, c.held ? 0 : 1);
+    if (handshake == 1) {
+      EXPECT_TRUE(next.Send(list));
+      EXPECT_GT(next.ReadAnswer(20000).size(), kListAnswer);
+    }
+  }
 }
 
 }  // namespace
