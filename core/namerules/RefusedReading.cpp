@@ -121,8 +121,7 @@ std::optional<Refusal> HeardByReading(BannedWordLookup& words, const std::string
 }  // namespace
 
 void ReadSurnameAsSaid(BannedWordLookup& words, PEP_KXNAME& name) {
-  CHARACTER& last =
-      name.chrKxFamilyName[1].sCharacter.empty() ? name.chrKxFamilyName[0] : name.chrKxFamilyName[1];
+  CHARACTER& last = SurnameLast(name);
   if (last.sCharacter.empty()) return;
   const auto* readings = words.ReadingsOf(last.sCharacter);
   if (readings && !readings->surname.empty())
