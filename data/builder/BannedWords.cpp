@@ -36,10 +36,7 @@ void KeepBestKnown(std::map<SyllablePair, std::string>& sounds, const SyllablePa
 
 std::set<std::string> IllWordsByMeaning(const std::string& dir, const Lexicon& lexicon) {
   std::set<std::string> illWords;
-  std::set<char32_t> unfit;
-  const auto unfitTable = TsvTable::Load(dir + "/unfit_chars.tsv");
-  for (size_t r = 0; r < unfitTable.Size(); ++r)
-    for (char32_t cp : Codepoints(unfitTable.Cell(r, "chars"))) unfit.insert(cp);
+  const std::set<char32_t> unfit = LoadUnfitChars(dir);
   for (const auto& [word, weight] : lexicon.TwoCharWords()) {
     if (weight < kKnownWordWeight) continue;
     const std::u32string cps = Codepoints(word);

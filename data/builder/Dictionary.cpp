@@ -373,11 +373,7 @@ std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surna
     if (e.meaning.empty()) throw std::runtime_error("name pool character without meaning: " + Utf8(cp));
     pool[cp] = e;
   }
-  std::set<char32_t> unfit;
-  const auto unfitTable = TsvTable::Load(tablesDir_ + "/unfit_chars.tsv");
-  for (size_t r = 0; r < unfitTable.Size(); ++r) {
-    for (char32_t cp : Codepoints(unfitTable.Cell(r, "chars"))) unfit.insert(cp);
-  }
+  const std::set<char32_t> unfit = LoadUnfitChars(tablesDir_);
 
   // Pool characters rare in written text that parents read from the names given most (苡 of 苡沫).
   std::set<char32_t> readInNames;
@@ -559,6 +555,15 @@ std::vector<HeardReading> TonedReadings(const std::string& list) {
 }
 
 }  // namespace
+
+std::set<char32_t> LoadUnfitChars(const std::string& tablesDir, const std::string& kind) {
+  std::set<char32_t> chars;
+  const auto table = TsvTable::Load(tablesDir + "/unfit_chars.tsv");
+  for (size_t r = 0; r < table.Size(); ++r)
+    if (kind.empty() || table.Cell(r, "kind") == kind)
+      for (char32_t cp : Codepoints(table.Cell(r, "chars"))) chars.insert(cp);
+  return chars;
+}
 
 std::string NameSyllable(const DictRow& row) {
   return Split(row.pinyin, '|')[0];

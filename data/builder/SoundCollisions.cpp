@@ -22,8 +22,6 @@ const std::set<std::string> kLightSuffixes = {"子", "头", "巴", "儿", "么",
 // The texts of the answers the builder gives by the table's own rules.
 constexpr char kInfamousHeadReason[] = "姓与首字写作恶名人物全名的开头，写法相同即读作其人";
 constexpr char kSharedHeadReason[] = "许多词共用的词头，名字里听不出其中哪一句";
-// The rows of unfit_chars.tsv whose characters carry an ill meaning (not particles or kinship words).
-constexpr char kIllMeaningKind[] = "凶义";
 
 // The tone of a word's character under the syllable the lexicon reads it with: the first of the
 // character's readings spelt so (长 in 长大 reads zhang3, in 长江 chang2), among its readings in
@@ -268,11 +266,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
   std::vector<std::string> unreviewed;
   // The third list's words of the themes: those holding a character of an ill meaning, common enough
   // for readers to know.
-  std::set<char32_t> illChars;
-  const auto unfit = TsvTable::Load(dir + "/unfit_chars.tsv");
-  for (size_t r = 0; r < unfit.Size(); ++r)
-    if (unfit.Cell(r, "kind") == kIllMeaningKind)
-      for (char32_t cp : Codepoints(unfit.Cell(r, "chars"))) illChars.insert(cp);
+  const std::set<char32_t> illChars = LoadUnfitChars(dir, kIllMeaningKind);
   std::set<std::string> themeWords;
   for (const auto& [word, frequency] : frequencies.Words()) {
     if (frequency < kThemeWordFrequency) continue;
