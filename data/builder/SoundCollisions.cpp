@@ -163,6 +163,17 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       anySyllables.insert(r.syllable);
     }
   }
+  // A word no list gives a reading, read by its characters: each in its first reading in words, or
+  // in its first as a name reads it; nothing when the dictionary lacks one of them.
+  const auto readByCharacters = [&](const std::string& word, bool inWords) -> std::optional<std::string> {
+    std::vector<std::string> syllables;
+    for (char32_t cp : Codepoints(word)) {
+      const auto it = byChar.find(Utf8(cp));
+      if (it == byChar.end()) return std::nullopt;
+      syllables.push_back(inWords ? Split(it->second->wordPinyin, '|')[0] : NameSyllable(*it->second));
+    }
+    return JoinStrings(syllables, " ");
+  };
   // A surname is read as its families read it, in each reading they say (乐 yuè and lè).
   std::set<std::string> surnameLastChars;
   const auto surnames = TsvTable::Load(dir + "/surnames.tsv");
@@ -396,16 +407,10 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
   for (const std::string& word : themeWords) {
     if (lexicon.TwoCharWords().count(word) || lexicon.ThreeCharWords().count(word) || second.count(word))
       continue;
-    std::vector<std::string> syllables;
-    for (char32_t cp : Codepoints(word)) {
-      const auto it = byChar.find(Utf8(cp));
-      if (it == byChar.end()) break;
-      syllables.push_back(Split(it->second->wordPinyin, '|')[0]);
-    }
-    if (syllables.size() != Codepoints(word).size()) continue;
-    const std::string reading = JoinStrings(syllables, " ");
-    thirdReadings.emplace(word, reading);
-    list(word, {reading}, 0, false, "", true);
+    const auto reading = readByCharacters(word, true);
+    if (!reading) continue;
+    thirdReadings.emplace(word, *reading);
+    list(word, {*reading}, 0, false, "", true);
   }
   // A head is heard only after a surname; as two given characters it is no word.
   for (const auto& [head, h] : heads) {
@@ -470,14 +475,10 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     if (const auto third = thirdReadings.find(word); readings.empty() && third != thirdReadings.end())
       readings.push_back(third->second);
     if (readings.empty()) {
-      // A word neither list holds (猪一群) reads with its characters' first readings.
-      std::vector<std::string> syllables;
-      for (char32_t cp : cps) {
-        const auto it = byChar.find(Utf8(cp));
-        if (it == byChar.end()) throw std::runtime_error(t.Path() + ": no reading for " + word);
-        syllables.push_back(NameSyllable(*it->second));
-      }
-      readings.push_back(JoinStrings(syllables, " "));
+      // A word no list holds (猪一群) reads with its characters' first readings.
+      const auto reading = readByCharacters(word, false);
+      if (!reading) throw std::runtime_error(t.Path() + ": no reading for " + word);
+      readings.push_back(*reading);
     }
     refused.syllables = Split(readings[0], ' ');
     if (refused.syllables.size() != cps.size())
