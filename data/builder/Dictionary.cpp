@@ -73,6 +73,16 @@ void AppendIndexedReadings(const std::string& value, std::vector<std::string>& o
   }
 }
 
+// The readings of row `r` of surnames.tsv: its `reading`, then its `other_readings` ("lè"), which other
+// families of it say, then its `rare_readings` (纪 jǐ), which few say.
+std::vector<SurnameSaid> TableReadings(const TsvTable& surnames, size_t r) {
+  std::vector<SurnameSaid> out{{surnames.Cell(r, "reading"), false}};
+  for (const char* column : {"other_readings", "rare_readings"})
+    for (const std::string& other : Split(surnames.Cell(r, column), '|'))
+      if (!other.empty()) out.push_back({other, std::string(column) == "rare_readings"});
+  return out;
+}
+
 }  // namespace
 
 int KangxiRadicalStrokes(int radical) {
@@ -111,7 +121,7 @@ DictionaryBuilder::DictionaryBuilder(const UnihanMap& unihan, const std::string&
     const std::string& surname = surnames.Cell(r, "surname");
     const auto cps = Codepoints(surname);
     std::vector<SurnameSaid> lastReadings;
-    for (const SurnameSaid& whole : SurnameReadings(surnames, r)) {
+    for (const SurnameSaid& whole : TableReadings(surnames, r)) {
       const auto syllables = Split(whole.marked, ' ');
       std::string plain;
       for (const auto& s : syllables) plain += ParseReading(s).plain;
@@ -567,14 +577,6 @@ std::set<char32_t> LoadUnfitChars(const std::string& tablesDir, const std::strin
 
 std::string NameSyllable(const DictRow& row) {
   return Split(row.pinyin, '|')[0];
-}
-
-std::vector<SurnameSaid> SurnameReadings(const TsvTable& surnames, size_t r) {
-  std::vector<SurnameSaid> out{{surnames.Cell(r, "reading"), false}};
-  for (const char* column : {"other_readings", "rare_readings"})
-    for (const std::string& other : Split(surnames.Cell(r, column), '|'))
-      if (!other.empty()) out.push_back({other, std::string(column) == "rare_readings"});
-  return out;
 }
 
 std::vector<SaidReading> SurnameReadings(const DictRow& row) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "data/builder/Lexicon.h"
-#include "data/builder/Tsv.h"
 #include "data/builder/Unihan.h"
 
 namespace databuild {
@@ -120,9 +119,6 @@ struct HeardReading {
   int tone = 0;
   bool operator==(const HeardReading& o) const { return syllable == o.syllable && tone == o.tone; }
 };
-// Its `reading`, then its `other_readings` ("lè"), which other families of it say, then its
-// `rare_readings` (纪 jǐ), which few say.
-std::vector<SurnameSaid> SurnameReadings(const TsvTable& surnames, size_t row);
 // A reading a surname ending in a character is said in (DictRow::surnameReadings), and whether few
 // of its families say it.
 struct SaidReading {
