@@ -135,8 +135,7 @@ void CNameFunsHelper::GetFiveElementsExp(const FIVE_PATTERN_NUMS& nums, std::vec
 
 std::optional<namerules::Refusal> CNameFunsHelper::RefusedReading(const PEP_KXNAME& name) const {
   // The characters as the dictionary holds them (陈 for a 陳 typed), as the engine hears them.
-  const CHARACTER& last =
-      name.chrKxFamilyName[1].sCharacter.empty() ? name.chrKxFamilyName[0] : name.chrKxFamilyName[1];
+  const CHARACTER& last = namerules::SurnameLast(name);
   std::vector<std::string> given;
   for (const CHARACTER& c : name.chrKxSecondName)
     if (!c.sCharacter.empty()) given.push_back(c.sCharacter);

@@ -65,13 +65,13 @@ BannedWordLookup::Answer BannedWordLookup::Sound(const std::string& toneless, co
   return answer;
 }
 
-const BannedWordLookup::Readings* BannedWordLookup::ReadingsOf(const std::string& ch) {
+const CharReadings* BannedWordLookup::ReadingsOf(const std::string& ch) {
   auto kept = readings_.find(ch);
   if (kept == readings_.end()) {
-    Readings readings;
+    CharReadings readings;
     const TableAnswer found = Source().GetReadings(ch, readings);
     if (found == TableAnswer::kUnreadable) return nullptr;
-    std::optional<Readings> known;
+    std::optional<CharReadings> known;
     if (found == TableAnswer::kRow) known = std::move(readings);
     kept = readings_.emplace(ch, std::move(known)).first;
   }

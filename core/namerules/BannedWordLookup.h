@@ -20,7 +20,6 @@ namespace namerules {
 
 class BannedWordLookup {
 public:
-  using Readings = CharReadings;
   // What the tables say of a word or a sound.
   struct Answer {
     bool refused = false;
@@ -43,7 +42,7 @@ public:
   Answer Sound(const std::string& toneless, const std::string& toned);
   // The readings of a character (by its simplified form); null when the list lacks it or the
   // database cannot say. Valid until SetSource or SetDb.
-  const Readings* ReadingsOf(const std::string& ch);
+  const CharReadings* ReadingsOf(const std::string& ch);
   // What the database SetDb gave holds (the engine's statements follow it too); null when the
   // lookup reads through a source.
   const NameDbShape* DbShape();
@@ -56,7 +55,7 @@ private:
   std::variant<DbRefusedWords, IRefusedWords*> source_;
   std::unordered_map<std::string, Answer> words_;   // by the places' digit and the word: "6王安"
   std::unordered_map<std::string, Answer> sounds_;  // by the toned sound, which holds the toneless one
-  std::unordered_map<std::string, std::optional<Readings>> readings_;
+  std::unordered_map<std::string, std::optional<CharReadings>> readings_;
 };
 
 }  // namespace namerules

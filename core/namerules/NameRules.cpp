@@ -75,11 +75,17 @@ int NameShape(const PEP_KXNAME& name) {
   return !g2 ? 3 : (g3 ? 6 : 4);
 }
 
+const CHARACTER& SurnameLast(const PEP_KXNAME& name) {
+  return Present(name.chrKxFamilyName[1]) ? name.chrKxFamilyName[1] : name.chrKxFamilyName[0];
+}
+
+CHARACTER& SurnameLast(PEP_KXNAME& name) {
+  return Present(name.chrKxFamilyName[1]) ? name.chrKxFamilyName[1] : name.chrKxFamilyName[0];
+}
+
 int ToneValue(const PEP_KXNAME& name) {
   const int shape = NameShape(name);
-  // The surname character next to the given name.
-  const CHARACTER& l =
-      (shape == 1 || shape == 2 || shape == 5) ? name.chrKxFamilyName[0] : name.chrKxFamilyName[1];
+  const CHARACTER& l = SurnameLast(name);
   const CHARACTER& g1 = name.chrKxSecondName[0];
   if (shape == 1 || shape == 3) {
     const int tonePart = Tone(l) == Tone(g1) ? 1 : 2;

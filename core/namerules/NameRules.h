@@ -17,6 +17,11 @@ std::string NumberElementText(int number);
 //   1 = 1 + 1, 2 = 1 + 2, 5 = 1 + 3, 3 = 2 + 1, 4 = 2 + 2, 6 = 2 + 3 (surname + given name).
 int NameShape(const PEP_KXNAME& name);
 
+// The surname's character next to the given name: the second of a two-character surname, else the
+// first (empty when the record holds no surname).
+const CHARACTER& SurnameLast(const PEP_KXNAME& name);
+CHARACTER& SurnameLast(PEP_KXNAME& name);
+
 // 1 to 5: equal tones and equal sounds between the surname character next to the given name and
 // the first two given characters lower it, variety raises it.
 int ToneValue(const PEP_KXNAME& name);

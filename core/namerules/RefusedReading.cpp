@@ -36,7 +36,7 @@ bool Ill(const Refusal& refusal) {
 // The readings a surname ending in a character is said in: its own first, then each other its
 // families say (乐 yuè and lè), then those few say; else the character's first. `inFull` is how many
 // of them hear every word.
-std::vector<CharReading> SaidAsSurname(const BannedWordLookup::Readings& readings, size_t* inFull = nullptr) {
+std::vector<CharReading> SaidAsSurname(const CharReadings& readings, size_t* inFull = nullptr) {
   std::vector<CharReading> said =
       readings.surname.empty() ? std::vector<CharReading>{readings.first} : readings.surname;
   if (inFull) *inFull = said.size();
@@ -121,8 +121,7 @@ std::optional<Refusal> HeardByReading(BannedWordLookup& words, const std::string
 }  // namespace
 
 void ReadSurnameAsSaid(BannedWordLookup& words, PEP_KXNAME& name) {
-  CHARACTER& last =
-      name.chrKxFamilyName[1].sCharacter.empty() ? name.chrKxFamilyName[0] : name.chrKxFamilyName[1];
+  CHARACTER& last = SurnameLast(name);
   if (last.sCharacter.empty()) return;
   const auto* readings = words.ReadingsOf(last.sCharacter);
   if (readings && !readings->surname.empty())

@@ -3,9 +3,9 @@
 // to and the name test reports, so a name the engine would never propose is never praised. A name is
 // read only as it is said, character next to character, and reads as a refused word when
 //   - three neighbouring characters from the surname's last on sound like a refused three-character
-//     word (DEROGATORYSOUND: toneless, or with the tones where they decide), the surname in its own
-//     reading (and for an ill word in each other its families say: 乐 yuè and lè) and each given
-//     character in every reading a listener may take for it: 杜子腾 as 肚子疼;
+//     word (DEROGATORYSOUND: toneless, or with the tones where they decide), the surname in each
+//     reading its families say (乐 yuè and lè; in one few say, 纪 jǐ, for an ill word alone) and each
+//     given character in every reading a listener may take for it: 杜子腾 as 肚子疼;
 //   - the surname's last character and the first given character make a word banned there
 //     (DEROGATORYWORD.iScope place 2 or 4): 范统 as 饭桶, 周墨 as 周末;
 //   - two neighbouring given characters make a word banned as a given pair (place 1);

@@ -36,10 +36,7 @@ void KeepBestKnown(std::map<SyllablePair, std::string>& sounds, const SyllablePa
 
 std::set<std::string> IllWordsByMeaning(const std::string& dir, const Lexicon& lexicon) {
   std::set<std::string> illWords;
-  std::set<char32_t> unfit;
-  const auto unfitTable = TsvTable::Load(dir + "/unfit_chars.tsv");
-  for (size_t r = 0; r < unfitTable.Size(); ++r)
-    for (char32_t cp : Codepoints(unfitTable.Cell(r, "chars"))) unfit.insert(cp);
+  const std::set<char32_t> unfit = LoadUnfitChars(dir);
   for (const auto& [word, weight] : lexicon.TwoCharWords()) {
     if (weight < kKnownWordWeight) continue;
     const std::u32string cps = Codepoints(word);
@@ -221,6 +218,12 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     const std::u32string cps = Codepoints(surnames.Cell(r, "surname"));
     lastChars.insert(Utf8(cps.back()));
   }
+  // Whether a surname said so refuses a name for the word heard after it: in a reading few of its
+  // families say only a tease or an omen does (纪辉 as 脊灰 by jǐ; 纪浩 is no 几号).
+  const auto heardAfter = [&](const SaidReading& said, const std::string& word) {
+    const HeardKind kind = NameTestKind(reading(word).heard);
+    return !said.rarely || kind == HeardKind::kTease || kind == HeardKind::kOmen;
+  };
   // A pair of name characters that reads as the word: as two given characters, and after the surname
   // too where its first character is no surname or is read as a family of it reads it (叶承 is no 携程:
   // 叶 is xié only in 叶韵).
@@ -228,7 +231,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     const auto said = SurnameReadings(*a.row);
     const bool asSurname =
         !lastChars.count(a.row->jt) || std::any_of(said.begin(), said.end(), [&](const SaidReading& s) {
-          return s.syllable == a.syllable && s.tone == a.tone;
+          return s.syllable == a.syllable && s.tone == a.tone && heardAfter(s, heard);
         });
     add(a.row->jt + b.row->jt, kGivenPair | (asSurname ? kAfterSurname : 0), out.soundPairs, reading(heard));
   };
@@ -256,11 +259,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     // reads it so hears (纪辉 as 脊灰), not the everyday ones (纪浩 is no 几号).
     const auto said = SurnameReadings(*it->second);
     for (size_t r = 0; r < said.size(); ++r) {
-      const auto& [syllable, tone, rarely] = said[r];
-      const auto heardHere = [&](const std::string& word) {
-        const HeardKind kind = NameTestKind(reading(word).heard);
-        return !rarely || kind == HeardKind::kTease || kind == HeardKind::kOmen;
-      };
+      const std::string& syllable = said[r].syllable;
+      const int tone = said[r].tone;
       // A character of the surname's own syllable and tone reads as the surname said twice (陈宸,
       // 韩涵); with another tone it is a name of its own (于雨涵, 郝浩然, 余宇轩).
       if (r == 0)
@@ -270,12 +270,13 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       for (const auto* sounds : {&illSounds, &headSounds})
         for (auto s = sounds->lower_bound({syllable, ""}); s != sounds->end() && s->first.first == syllable;
              ++s)
-          if (heardHere(s->second))
+          if (heardAfter(said[r], s->second))
             for (const Sounding& b : anyCharOf(s->first.second))
               add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(s->second));
       for (const auto* sounds : {&tonedSounds, &tonedHeads}) {
         for (const TonedPair& p : *sounds) {
-          if (p.first != syllable || (p.firstTone != kAnyTone && tone != p.firstTone) || !heardHere(p.word))
+          if (p.first != syllable || (p.firstTone != kAnyTone && tone != p.firstTone) ||
+              !heardAfter(said[r], p.word))
             continue;
           for (const Sounding& b : anyCharOf(p.second))
             if (carries(b, p.secondTone))

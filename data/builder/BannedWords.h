@@ -61,15 +61,16 @@ struct BannedWords {
 // sound review, which answers every word a name is refused for (ReviewSoundCollisions stops on one it
 // leaves open). A two-character refusal bans each pair of name characters one of whose readings each
 // are its syllables (with its tones where they decide: 翎媛 líng yuán as 陵园) and, for the last
-// character of every surname of surnames.tsv read as the family reads it, each character of the
-// dictionary after it that makes it (a family may fix any, not only a name character: 刘洛 as 流落);
-// it is banned as written after its surname too (危险 after 危, 曾经 after 曾); the head of a longer
-// word is banned only after the surname, and one refused only as written (温家 of 温家宝) so alone,
-// never by its sound (温嘉 stays); a three-character one refuses a whole name by its sound (卫生巾
-// bans 魏生津 for 魏). For each surname's last character the list also bans each character of its
-// syllable and tone (陈宸, 韩涵: anywhere in the given name). A pair written as a word the review
-// keeps (王子, 王国) is banned by no sound. Throws std::runtime_error on a listed word that is not two
-// characters or a row of another kind.
+// character of every surname of surnames.tsv in each reading its families say (乐 yuè and lè; in one
+// few say, 纪 jǐ, for a tease or an omen alone), each character of the dictionary after it that makes
+// it (a family may fix any, not only a name character: 刘洛 as 流落, 乐晶 as 月经); it is banned as
+// written after its surname too (危险 after 危, 曾经 after 曾); the head of a longer word is banned
+// only after the surname, and one refused only as written (温家 of 温家宝) so alone, never by its sound
+// (温嘉 stays); a three-character one refuses a whole name by its sound (卫生巾 bans 魏生津 for 魏).
+// For each surname's last character the list also bans the character itself and each character of the
+// syllable and tone of the surname's own reading (陈宸, 韩涵, 朴朴: anywhere in the given name). A pair
+// written as a word the review keeps (王子, 王国) is banned by no sound. Throws std::runtime_error on a
+// listed word that is not two characters or a row of another kind.
 BannedWords BuildBannedWords(const std::string& tablesDir, const std::vector<DictRow>& dict,
                              const Lexicon& lexicon, const SoundReview& review);
 

@@ -73,6 +73,16 @@ void AppendIndexedReadings(const std::string& value, std::vector<std::string>& o
   }
 }
 
+// The readings of row `r` of surnames.tsv: its `reading`, then its `other_readings` ("lè"), which other
+// families of it say, then its `rare_readings` (纪 jǐ), which few say.
+std::vector<SurnameSaid> TableReadings(const TsvTable& surnames, size_t r) {
+  std::vector<SurnameSaid> out{{surnames.Cell(r, "reading"), false}};
+  for (const char* column : {"other_readings", "rare_readings"})
+    for (const std::string& other : Split(surnames.Cell(r, column), '|'))
+      if (!other.empty()) out.push_back({other, std::string(column) == "rare_readings"});
+  return out;
+}
+
 }  // namespace
 
 int KangxiRadicalStrokes(int radical) {
@@ -111,7 +121,7 @@ DictionaryBuilder::DictionaryBuilder(const UnihanMap& unihan, const std::string&
     const std::string& surname = surnames.Cell(r, "surname");
     const auto cps = Codepoints(surname);
     std::vector<SurnameSaid> lastReadings;
-    for (const SurnameSaid& whole : SurnameReadings(surnames, r)) {
+    for (const SurnameSaid& whole : TableReadings(surnames, r)) {
       const auto syllables = Split(whole.marked, ' ');
       std::string plain;
       for (const auto& s : syllables) plain += ParseReading(s).plain;
@@ -373,11 +383,7 @@ std::vector<DictRow> DictionaryBuilder::Build(const std::set<std::string>& surna
     if (e.meaning.empty()) throw std::runtime_error("name pool character without meaning: " + Utf8(cp));
     pool[cp] = e;
   }
-  std::set<char32_t> unfit;
-  const auto unfitTable = TsvTable::Load(tablesDir_ + "/unfit_chars.tsv");
-  for (size_t r = 0; r < unfitTable.Size(); ++r) {
-    for (char32_t cp : Codepoints(unfitTable.Cell(r, "chars"))) unfit.insert(cp);
-  }
+  const std::set<char32_t> unfit = LoadUnfitChars(tablesDir_);
 
   // Pool characters rare in written text that parents read from the names given most (苡 of 苡沫).
   std::set<char32_t> readInNames;
@@ -560,16 +566,17 @@ std::vector<HeardReading> TonedReadings(const std::string& list) {
 
 }  // namespace
 
-std::string NameSyllable(const DictRow& row) {
-  return Split(row.pinyin, '|')[0];
+std::set<char32_t> LoadUnfitChars(const std::string& tablesDir, const std::string& kind) {
+  std::set<char32_t> chars;
+  const auto table = TsvTable::Load(tablesDir + "/unfit_chars.tsv");
+  for (size_t r = 0; r < table.Size(); ++r)
+    if (kind.empty() || table.Cell(r, "kind") == kind)
+      for (char32_t cp : Codepoints(table.Cell(r, "chars"))) chars.insert(cp);
+  return chars;
 }
 
-std::vector<SurnameSaid> SurnameReadings(const TsvTable& surnames, size_t r) {
-  std::vector<SurnameSaid> out{{surnames.Cell(r, "reading"), false}};
-  for (const char* column : {"other_readings", "rare_readings"})
-    for (const std::string& other : Split(surnames.Cell(r, column), '|'))
-      if (!other.empty()) out.push_back({other, std::string(column) == "rare_readings"});
-  return out;
+std::string NameSyllable(const DictRow& row) {
+  return Split(row.pinyin, '|')[0];
 }
 
 std::vector<SaidReading> SurnameReadings(const DictRow& row) {

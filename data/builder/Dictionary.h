@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "data/builder/Lexicon.h"
-#include "data/builder/Tsv.h"
 #include "data/builder/Unihan.h"
 
 namespace databuild {
@@ -61,6 +60,11 @@ constexpr long kUsualCommonness = 1000;
 
 // Kangxi stroke count of a radical by its number among the 214 (0 when out of range).
 int KangxiRadicalStrokes(int radical);
+
+// The rows of unfit_chars.tsv whose characters carry an ill meaning (not its particles and kinship words).
+inline constexpr char kIllMeaningKind[] = "凶义";
+// The characters of unfit_chars.tsv in `tablesDir`, of the rows of `kind` alone where one is given.
+std::set<char32_t> LoadUnfitChars(const std::string& tablesDir, const std::string& kind = {});
 
 // A reading a surname of surnames.tsv is said in, marked and a syllable a character ("yuè", "mò qí"),
 // and whether few of its families say it.
@@ -115,9 +119,6 @@ struct HeardReading {
   int tone = 0;
   bool operator==(const HeardReading& o) const { return syllable == o.syllable && tone == o.tone; }
 };
-// Its `reading`, then its `other_readings` ("lè"), which other families of it say, then its
-// `rare_readings` (纪 jǐ), which few say.
-std::vector<SurnameSaid> SurnameReadings(const TsvTable& surnames, size_t row);
 // A reading a surname ending in a character is said in (DictRow::surnameReadings), and whether few
 // of its families say it.
 struct SaidReading {

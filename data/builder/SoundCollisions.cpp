@@ -22,8 +22,6 @@ const std::set<std::string> kLightSuffixes = {"子", "头", "巴", "儿", "么",
 // The texts of the answers the builder gives by the table's own rules.
 constexpr char kInfamousHeadReason[] = "姓与首字写作恶名人物全名的开头，写法相同即读作其人";
 constexpr char kSharedHeadReason[] = "许多词共用的词头，名字里听不出其中哪一句";
-// The rows of unfit_chars.tsv whose characters carry an ill meaning (not particles or kinship words).
-constexpr char kIllMeaningKind[] = "凶义";
 
 // The tone of a word's character under the syllable the lexicon reads it with: the first of the
 // character's readings spelt so (长 in 长大 reads zhang3, in 长江 chang2), among its readings in
@@ -165,6 +163,17 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       anySyllables.insert(r.syllable);
     }
   }
+  // A word no list gives a reading, read by its characters: each in its first reading in words, or
+  // in its first as a name reads it; nothing when the dictionary lacks one of them.
+  const auto readByCharacters = [&](const std::string& word, bool inWords) -> std::optional<std::string> {
+    std::vector<std::string> syllables;
+    for (char32_t cp : Codepoints(word)) {
+      const auto it = byChar.find(Utf8(cp));
+      if (it == byChar.end()) return std::nullopt;
+      syllables.push_back(inWords ? Split(it->second->wordPinyin, '|')[0] : NameSyllable(*it->second));
+    }
+    return JoinStrings(syllables, " ");
+  };
   // A surname is read as its families read it, in each reading they say (乐 yuè and lè).
   std::set<std::string> surnameLastChars;
   const auto surnames = TsvTable::Load(dir + "/surnames.tsv");
@@ -268,11 +277,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
   std::vector<std::string> unreviewed;
   // The third list's words of the themes: those holding a character of an ill meaning, common enough
   // for readers to know.
-  std::set<char32_t> illChars;
-  const auto unfit = TsvTable::Load(dir + "/unfit_chars.tsv");
-  for (size_t r = 0; r < unfit.Size(); ++r)
-    if (unfit.Cell(r, "kind") == kIllMeaningKind)
-      for (char32_t cp : Codepoints(unfit.Cell(r, "chars"))) illChars.insert(cp);
+  const std::set<char32_t> illChars = LoadUnfitChars(dir, kIllMeaningKind);
   std::set<std::string> themeWords;
   for (const auto& [word, frequency] : frequencies.Words()) {
     if (frequency < kThemeWordFrequency) continue;
@@ -402,16 +407,10 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
   for (const std::string& word : themeWords) {
     if (lexicon.TwoCharWords().count(word) || lexicon.ThreeCharWords().count(word) || second.count(word))
       continue;
-    std::vector<std::string> syllables;
-    for (char32_t cp : Codepoints(word)) {
-      const auto it = byChar.find(Utf8(cp));
-      if (it == byChar.end()) break;
-      syllables.push_back(Split(it->second->wordPinyin, '|')[0]);
-    }
-    if (syllables.size() != Codepoints(word).size()) continue;
-    const std::string reading = JoinStrings(syllables, " ");
-    thirdReadings.emplace(word, reading);
-    list(word, {reading}, 0, false, "", true);
+    const auto reading = readByCharacters(word, true);
+    if (!reading) continue;
+    thirdReadings.emplace(word, *reading);
+    list(word, {*reading}, 0, false, "", true);
   }
   // A head is heard only after a surname; as two given characters it is no word.
   for (const auto& [head, h] : heads) {
@@ -476,14 +475,10 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     if (const auto third = thirdReadings.find(word); readings.empty() && third != thirdReadings.end())
       readings.push_back(third->second);
     if (readings.empty()) {
-      // A word neither list holds (猪一群) reads with its characters' first readings.
-      std::vector<std::string> syllables;
-      for (char32_t cp : cps) {
-        const auto it = byChar.find(Utf8(cp));
-        if (it == byChar.end()) throw std::runtime_error(t.Path() + ": no reading for " + word);
-        syllables.push_back(NameSyllable(*it->second));
-      }
-      readings.push_back(JoinStrings(syllables, " "));
+      // A word no list holds (猪一群) reads with its characters' first readings.
+      const auto reading = readByCharacters(word, false);
+      if (!reading) throw std::runtime_error(t.Path() + ": no reading for " + word);
+      readings.push_back(*reading);
     }
     refused.syllables = Split(readings[0], ' ');
     if (refused.syllables.size() != cps.size())

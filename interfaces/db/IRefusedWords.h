@@ -39,7 +39,9 @@ struct CharReading {
 
 // The readings of a character a name is heard by.
 struct CharReadings {
-  CharReading first;  // the one it is listed with first (a surname's character: the family's own)
+  // The one it is listed with first: the reading given names take where they read it otherwise (华 huá,
+  // 朴 pǔ), else a listed surname's own (罗 luó), else its usual one.
+  CharReading first;
   // Every one a listener may take for it in a given name (媛 yuàn and yuán); a dictionary that lists
   // no such readings (DICTINFO without sHeardReadings) gives the first alone.
   std::vector<CharReading> heard;

@@ -245,7 +245,9 @@ TEST(RefusedReading, ASurnameSaidTwoWaysIsHeardInEach) {
   for (const auto& c : cases) {
     const auto refusal = FindRefusal(bareWords, "乐", SplitCharacters(c.given));
     ASSERT_EQ(refusal.has_value(), c.heard != nullptr) << c.given;
-    if (refusal) EXPECT_EQ(refusal->word, c.heard) << c.given;
+    if (refusal) {
+      EXPECT_EQ(refusal->word, c.heard) << c.given;
+    }
   }
 
   PEP_KXNAME name;
