@@ -185,7 +185,8 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"朴", "素", "嫖宿", kTease},   // though 朴素 pǔ sù is
       {"阙", "德", "缺德", kTease},   // by the quē many say
       {"番", "金莲", "潘金莲", kTease},
-      {"过", "诗涵", nullptr, kNone},  // guō shī, no 过失
+      {"过", "诗涵", nullptr, kNone},     // guō shī, no 过失
+      {"薄", "熙来", "薄熙来", kPerson},  // a leader's whole name no list holds
       {"劉", "洛怡", "流落", kTease},
       {"张", "明轩", nullptr, kNone},
       {"王", "思远", nullptr, kNone},
