@@ -174,10 +174,15 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   };
   const auto carries = [](const Sounding& c, int tone) { return tone == kAnyTone || c.tone == tone; };
   // A pair written as a word the review keeps reads as that word, whatever else it sounds like (王国
-  // is no 亡国, 遥望 no 夭亡); that holds for the words a name sounds like, not for a surname said twice.
+  // is no 亡国, 遥望 no 夭亡); that holds for the words a name sounds like, not for a surname said twice,
+  // and after a surname said in `surnameSyllable` only where the word reads its character so (角子
+  // jiǎo zi is no name to a family that says jué: 绝子).
   const auto add = [&](const std::string& word, int scope, long& counter, const HeardAs& heard,
-                       bool bySound = true) {
-    if (bySound && review.keptWords.count(word)) return;
+                       bool bySound = true, const std::string* surnameSyllable = nullptr) {
+    if (const auto kept = review.keptWords.find(word);
+        bySound && kept != review.keptWords.end() &&
+        (!surnameSyllable || kept->second.count(*surnameSyllable)))
+      return;
     int& places = out.words[word];
     if (places == 0) ++counter;
     places |= scope;
@@ -272,7 +277,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
              ++s)
           if (heardAfter(said[r], s->second))
             for (const Sounding& b : anyCharOf(s->first.second))
-              add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(s->second));
+              add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(s->second), true, &syllable);
       for (const auto* sounds : {&tonedSounds, &tonedHeads}) {
         for (const TonedPair& p : *sounds) {
           if (p.first != syllable || (p.firstTone != kAnyTone && tone != p.firstTone) ||
@@ -280,7 +285,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
             continue;
           for (const Sounding& b : anyCharOf(p.second))
             if (carries(b, p.secondTone))
-              add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(p.word));
+              add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(p.word), true, &syllable);
         }
       }
     }

@@ -445,12 +445,29 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
   for (const SoundCollision& c : out.listed)
     if (!c.heardIn.empty()) listedHeads.insert(c.word);
 
+  // The readings of a word, toneless: the lexicon's, else the second list's, else that of the longer
+  // words it opens (乱七 of 乱七八糟), else the third list's, else its characters' first readings
+  // (猪一群); none where the dictionary lacks a character of it.
+  const auto readingsOf = [&](const std::string& word) {
+    auto readings = lexicon.Readings(word);
+    if (const auto inSecond = second.find(word); readings.empty() && inSecond != second.end())
+      readings.push_back(toneless(inSecond->second));
+    if (const auto head = heads.find(word); readings.empty() && head != heads.end())
+      readings.push_back(head->second.reading);
+    if (const auto third = thirdReadings.find(word); readings.empty() && third != thirdReadings.end())
+      readings.push_back(third->second);
+    if (readings.empty())
+      if (const auto reading = readByCharacters(word, false)) readings.push_back(*reading);
+    return readings;
+  };
+
   // Every answer of the table takes effect, also for a word rarer than the listing's weights (饭桶),
   // and for the written forms of a word the table answers under another.
   verdicts.insert(inherited.begin(), inherited.end());
   for (const auto& [word, v] : verdicts) {
     if (!v.refuse) {
-      out.keptWords.insert(word);
+      std::set<std::string>& firstSyllables = out.keptWords[word];
+      for (const std::string& reading : readingsOf(word)) firstSyllables.insert(Split(reading, ' ').front());
       continue;
     }
     const std::u32string cps = Codepoints(word);
@@ -466,20 +483,9 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       refused.heardAs = head->second.entries.front().second;
     else
       refused.heardAs = word;
-    auto readings = lexicon.Readings(word);
+    const auto readings = readingsOf(word);
+    if (readings.empty()) throw std::runtime_error(t.Path() + ": no reading for " + word);
     const auto inSecond = second.find(word);
-    if (readings.empty() && inSecond != second.end()) readings.push_back(toneless(inSecond->second));
-    // A head reads as in the longer words it opens (乱七 of 乱七八糟).
-    if (const auto head = heads.find(word); readings.empty() && head != heads.end())
-      readings.push_back(head->second.reading);
-    if (const auto third = thirdReadings.find(word); readings.empty() && third != thirdReadings.end())
-      readings.push_back(third->second);
-    if (readings.empty()) {
-      // A word no list holds (猪一群) reads with its characters' first readings.
-      const auto reading = readByCharacters(word, false);
-      if (!reading) throw std::runtime_error(t.Path() + ": no reading for " + word);
-      readings.push_back(*reading);
-    }
     refused.syllables = Split(readings[0], ' ');
     if (refused.syllables.size() != cps.size())
       throw std::runtime_error(t.Path() + ": no reading for " + word);

@@ -119,9 +119,11 @@ struct RefusedSound {
 struct SoundReview {
   std::vector<SoundCollision> listed;                // every collision above the weights, by weight
   std::map<std::string, RefusedSound> refusedWords;  // words refused in review, two or three characters
-  // Words the review keeps (留): no rule of the builder refuses a name for reading as them, neither
-  // the ill words of an unfit character nor a surname's well-known words.
-  std::set<std::string> keptWords;
+  // Words the review keeps (留), each with the first syllables its readings give it: no rule of the
+  // builder refuses a name for reading as them, neither the ill words of an unfit character nor a
+  // surname's well-known words; after a surname only where the word reads its character as the family
+  // says it (朴素 pǔ sù is no name to a family that says piáo: 嫖宿).
+  std::map<std::string, std::set<std::string>> keptWords;
   long found = 0, kept = 0, refused = 0;
   long withFixedChar = 0;        // of those found, words read only with a fixed character after the surname
   long writtenAfterSurname = 0;  // of those found, words only written with a surname's character

@@ -129,6 +129,15 @@ bool IllGloss(const std::string& gloss) {
   return false;
 }
 
+// The gloss that makes an entry of one character a surname, and of two a compound one: "surname Piao",
+// "two-character surname Moqi", never "Mori (Japanese surname)".
+bool SurnameGloss(const std::vector<std::string>& glosses, size_t characters) {
+  const char* mark = characters == 1 ? "surname " : "two-character surname ";
+  for (const auto& g : glosses)
+    if (g.rfind(mark, 0) == 0) return true;
+  return false;
+}
+
 }  // namespace
 
 WordList WordList::Load(const std::string& path) {
@@ -153,11 +162,14 @@ WordList WordList::Load(const std::string& path) {
       continue;
     const std::string word = entry[kSimplified].asString();
     const std::u32string cps = Codepoints(word);
-    bool han = cps.size() >= 2;
+    bool han = !cps.empty();
     for (char32_t cp : cps) han = han && platform::IsCjkCodePoint(cp);
     EntryReading reading;
-    if (!han || !ParseReading(entry[kPinyin].asString(), cps.size(), reading) || reading.properName) continue;
+    const bool read = han && ParseReading(entry[kPinyin].asString(), cps.size(), reading);
     const auto glosses = Glosses(entry[kGloss]);
+    if (read && reading.properName && cps.size() <= 2 && SurnameGloss(glosses, cps.size()))
+      list.surnames_.push_back({word, reading.word.syllables, reading.word.tones});
+    if (!read || reading.properName || cps.size() < 2) continue;
     std::string target;
     for (const auto& g : glosses)
       if (target.empty()) target = VariantTarget(g);

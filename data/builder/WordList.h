@@ -23,6 +23,15 @@ struct ListedWord {
   bool ill = false;
 };
 
+// A surname the list glosses as one ("surname Piao", "two-character surname Moqi"), one or two
+// characters with their reading; other countries' surnames it glosses ("Mori (Japanese surname)")
+// are not.
+struct ListedSurname {
+  std::string surname;                 // simplified
+  std::vector<std::string> syllables;  // toneless, ü written v
+  std::vector<int> tones;              // 1-4, 5 for the neutral tone
+};
+
 class WordList {
 public:
   // Reads the module; throws std::runtime_error when the file cannot be read or holds no entry.
@@ -35,9 +44,12 @@ public:
   // another, or two words of one reading that the list explains alike, word for word. Empty when
   // the word has none.
   const std::set<std::string>& VariantsOf(const std::string& word) const;
+  // The Chinese surnames it holds, an entry a reading ("surname Na" na1 and "surname Nuo" nuo2 apart).
+  const std::vector<ListedSurname>& Surnames() const { return surnames_; }
 
 private:
   std::map<std::string, ListedWord> words_;
+  std::vector<ListedSurname> surnames_;
   std::map<std::string, std::set<std::string>> variants_;
 };
 

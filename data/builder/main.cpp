@@ -22,8 +22,12 @@
 #include "data/builder/Lexicon.h"
 #include "data/builder/NameLevels.h"
 #include "data/builder/Output.h"
+#include "data/builder/Pinyin.h"
 #include "data/builder/SoundCollisions.h"
+#include "data/builder/SurnameReadings.h"
 #include "data/builder/Tables.h"
+#include "data/builder/Text.h"
+#include "data/builder/Tsv.h"
 #include "data/builder/Unihan.h"
 #include "data/builder/WordList.h"
 
@@ -65,6 +69,39 @@ void WritePeopleTemplate(const std::string& path) {
   std::filesystem::rename(temp, path);
 }
 
+// The readings a table gives its surnames in `columns`, "mò qí" as "mo4 qi2" ("|" between readings).
+SurnameReadingSets ReadingsOf(const TsvTable& table, std::initializer_list<const char*> columns) {
+  SurnameReadingSets out;
+  for (size_t r = 0; r < table.Size(); ++r)
+    for (const char* column : columns)
+      for (const std::string& marked : Split(table.Cell(r, column), '|')) {
+        std::string reading;
+        for (const std::string& syllable : Split(marked, ' ')) {
+          const Reading parsed = ParseReading(syllable);
+          reading += (reading.empty() ? "" : " ") + parsed.plain + std::to_string(parsed.tone);
+        }
+        if (!reading.empty()) out[table.Cell(r, "surname")].insert(reading);
+      }
+  return out;
+}
+
+// Stops the build on a surname the word list reads otherwise than its characters are read that the
+// surname list neither holds in that reading nor leaves out with a reason (SurnameReadingsUnheard).
+void CheckSurnameReadings(const std::string& tables, const std::vector<DictRow>& dict,
+                          const WordList& words) {
+  std::map<char32_t, std::string> usual;  // a character's reading without a surname's put first
+  for (const DictRow& row : dict)
+    usual[row.cp] = Split(row.wordPinyin, '|').front() + Split(row.wordTone, '|').front();
+  const auto listed =
+      ReadingsOf(TsvTable::Load(tables + "/surnames.tsv"), {"reading", "other_readings", "rare_readings"});
+  const auto left = ReadingsOf(TsvTable::Load(tables + "/surnames_left.tsv"), {"reading"});
+  const auto unheard = SurnameReadingsUnheard(words.Surnames(), usual, listed, left);
+  if (unheard.empty()) return;
+  std::string lines;
+  for (const std::string& line : unheard) lines += "\n  " + line;
+  throw std::runtime_error("surnames.tsv and surnames_left.tsv against the word list's surnames:" + lines);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +124,7 @@ int main(int argc, char** argv) {
     const Lexicon lexicon = Lexicon::Load(args["--lexicon"]);
     const auto dict = builder.Build(LoadSurnameChars(tables), LoadWishCodes(tables), lexicon);
     const WordList words = WordList::Load(args["--wordlist"]);
+    CheckSurnameReadings(tables, dict, words);
     const FrequencyList frequencies = FrequencyList::Load(args["--frequencies"]);
     const SoundReview review =
         ReviewSoundCollisions(tables, dict, lexicon, words, frequencies, IllWordsByMeaning(tables, lexicon));

@@ -1,15 +1,19 @@
 // The second word list as the builder reads it, from a small module of the package's form.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "data/builder/SurnameReadings.h"
 #include "data/builder/WordList.h"
 #include "data/tests/TestTables.h"
 
 namespace {
 
+using databuild::SurnameReadingSets;
 using databuild::WordList;
 
 TEST(WordList, KeepsCommonWordsWithTheirTonesAndLeavesNamesAndMereVariantsOut) {
@@ -50,6 +54,76 @@ TEST(WordList, ToldWrittenFormsOfOneWordApartFromOtherWords) {
   EXPECT_EQ((std::set<std::string>{"图象"}), list.VariantsOf("图像"));
   EXPECT_EQ((std::set<std::string>{"仔猪"}), list.VariantsOf("子猪"));
   EXPECT_TRUE(list.VariantsOf("王子").empty());
+}
+
+// The Chinese surnames it glosses, one entry a reading (那 Na1 and Nuo2), a compound one by its
+// "two-character surname" gloss; other countries' surnames and the character's other senses are none.
+TEST(WordList, HoldsTheSurnamesItGlossesInEachReading) {
+  const WordList list = WordList::Load(datacheck::kSourceDir + "tests/wordlist_fixture.js");
+  std::set<std::string> read;
+  for (const auto& s : list.Surnames()) {
+    std::string reading;
+    for (size_t i = 0; i < s.syllables.size(); ++i)
+      reading += (i ? " " : "") + s.syllables[i] + std::to_string(s.tones[i]);
+    read.insert(s.surname + " " + reading);
+  }
+  EXPECT_EQ((std::set<std::string>{"朴 piao2", "那 na1", "那 nuo2", "万俟 mo4 qi2", "王 wang2"}), read);
+}
+
+// A surname the word list reads otherwise than the dictionary reads its characters is listed in that
+// reading or left with a reason; a listed one is read only in readings the list gives it; and a
+// surname left out needs leaving.
+TEST(WordList, ASurnameReadOtherwiseIsListedOrLeftWithAReason) {
+  const WordList list = WordList::Load(datacheck::kSourceDir + "tests/wordlist_fixture.js");
+  const std::map<char32_t, std::string> usual = {
+      {U'朴', "pu3"}, {U'那', "na4"}, {U'万', "wan4"}, {U'俟', "si4"}, {U'王', "wang2"}};
+  const SurnameReadingSets listed = {{"朴", {"piao2"}}, {"那", {"na1", "na4"}}, {"万俟", {"mo4 qi2"}}};
+  const SurnameReadingSets left = {{"那", {"nuo2"}}};
+  const auto without = [](SurnameReadingSets sets, const std::string& surname) {
+    sets.erase(surname);
+    return sets;
+  };
+  const struct {
+    const char* what;
+    SurnameReadingSets listed, left;
+    std::map<char32_t, std::string> usual;
+    std::vector<std::string> unheard;
+  } cases[] = {
+      {"all agree", listed, left, usual, {}},
+      {"one the list lacks",
+       without(listed, "那"),
+       left,
+       usual,
+       {"那 na1: neither listed in this reading nor left with a reason"}},
+      {"a compound by its first character",
+       without(listed, "万俟"),
+       left,
+       usual,
+       {"万俟 mo4 qi2: neither listed in this reading nor left with a reason"}},
+      {"listed in the usual reading only",
+       {{"朴", {"pu3"}}, {"那", {"na1", "na4"}}, {"万俟", {"mo4 qi2"}}},
+       left,
+       usual,
+       {"朴 piao2: neither listed in this reading nor left with a reason"}},
+      {"left though listed",
+       listed,
+       {{"那", {"nuo2"}}, {"朴", {"piao2"}}},
+       usual,
+       {"朴 piao2: left, but listed"}},
+      {"left though read as the dictionary reads it",
+       listed,
+       {{"那", {"nuo2"}}, {"王", {"wang2"}}},
+       usual,
+       {"王 wang2: left, but no surname of the word list read so"}},
+      {"of a character the dictionary lacks",
+       without(listed, "朴"),
+       left,
+       {{U'那', "na4"}, {U'万', "wan4"}, {U'俟', "si4"}, {U'王', "wang2"}},
+       {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.unheard, databuild::SurnameReadingsUnheard(list.Surnames(), c.usual, c.listed, c.left))
+        << c.what;
 }
 
 TEST(WordList, RefusesAFileThatIsNoWordList) {

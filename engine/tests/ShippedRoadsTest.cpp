@@ -212,6 +212,13 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"乐", "晶？", false, false},
       {"盖", "邦？", true, false},
       {"陳", "晨？", true, false},
+      // 阚 kàn said twice in its own tone (瞰), not in another (侃 kǎn); 过 guō (过诗 is no 过失), 干 gān
+      // (干尸), 角 jué (绝子).
+      {"阚", "侃？", true, true},
+      {"阚", "瞰？", true, false},
+      {"过", "诗？", false, true},
+      {"干", "诗？", false, false},
+      {"角", "梓？", true, false},
   };
   CNameEngine engine;
   ASSERT_TRUE(engine.SetDbAccess(db_));
@@ -255,6 +262,10 @@ TEST_F(ShippedRoadsTest, MockedNamesAreRefusedBySound) {
       {"薄", "qi3"},
       {"盖", "wan"},
       {"燕", "yan2"},
+      // 角 jué (绝子, 绝嗣), 阙 quē (缺德), 阚 kàn (砍死 whatever the tones).
+      {"角", "zi3"},
+      {"阙", "de"},
+      {"阚", "si"},
   };
   std::map<std::string, std::pair<std::string, std::string>> readings;  // syllable, tone
   const auto reading = [&](const std::string& ch) {

@@ -169,8 +169,9 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"翟", "楠", "宅男", kTease},
       {"富", "馥", nullptr, kNone},  // the surname said twice: refused, no word
       // A surname read otherwise as a surname is heard as its families say it (朴 piáo, 薄 bó, 盖 gě,
-      // 燕 yān, 乐 yuè, 区 ōu, 华 huà), in each of its readings where they say it two ways (盖 gài too);
-      // and a character typed in its traditional form as the one it is (劉 as 刘).
+      // 燕 yān, 乐 yuè, 区 ōu, 华 huà, 角 jué, 番 pān, 过 guō), in each of its readings where they say it
+      // two ways (盖 gài, 阙 quē too), also where the name is written as a word that reads the surname's
+      // character otherwise; and a character typed in its traditional form as the one it is (劉 as 刘).
       {"朴", "珂楠", "嫖客", kTease},
       {"薄", "绮逸", "勃起", kTease},
       {"盖", "宛莹", "割腕", kOmen},
@@ -178,7 +179,14 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"燕", "妍瑞", "咽炎", kOmen},
       {"乐", "晶", "月经", kOmen},
       {"华", "彦", "化验", kWord},
-      {"区", "崇", nullptr, kNone},  // ōu chóng, no 蛆虫
+      {"区", "崇", nullptr, kNone},   // ōu chóng, no 蛆虫
+      {"角", "梓涵", "绝子", kOmen},  // jué zǐ
+      {"角", "子轩", "绝子", kOmen},  // though 角子 jiǎo zi is a word the review keeps
+      {"朴", "素", "嫖宿", kTease},   // though 朴素 pǔ sù is
+      {"阙", "德", "缺德", kTease},   // by the quē many say
+      {"番", "金莲", "潘金莲", kTease},
+      {"过", "诗涵", nullptr, kNone},     // guō shī, no 过失
+      {"薄", "熙来", "薄熙来", kPerson},  // a leader's whole name no list holds
       {"劉", "洛怡", "流落", kTease},
       {"张", "明轩", nullptr, kNone},
       {"王", "思远", nullptr, kNone},
