@@ -1,9 +1,10 @@
 #include "core/namerules/DbRefusedWords.h"
 
 #include <cstdlib>
+#include <utility>
 
+#include "core/namerules/ReadingCells.h"
 #include "interfaces/db/IDbAccess.h"
-#include "platform/strings/StringHelpers.h"
 
 namespace namerules {
 
@@ -18,21 +19,6 @@ TableAnswer FirstHeard(IDbAccess* db, const std::string& sql, const DbParams& pa
   heard.word = rows.front()[0];
   heard.kind = kind >= 1 && kind <= 4 ? static_cast<HeardKind>(kind) : HeardKind::kNone;
   return TableAnswer::kRow;
-}
-
-// "yuan4" -> {"yuan", "4"}.
-CharReading Toned(const std::string& toned) {
-  return {toned.substr(0, toned.size() - 1), toned.substr(toned.size() - 1)};
-}
-
-// Readings with their tones, "yuan4|yuan2".
-std::vector<CharReading> TonedList(const std::string& cell) {
-  std::vector<std::string> toned;
-  SplitString(toned, cell, "|");
-  std::vector<CharReading> out;
-  for (const std::string& reading : toned)
-    if (reading.size() > 1) out.push_back(Toned(reading));
-  return out;
 }
 
 // The first of a cell's readings ("zi|zi" holds two).
@@ -92,16 +78,12 @@ TableAnswer DbRefusedWords::GetReadings(const std::string& ch, CharReadings& rea
   // Of a character listed twice, the later row.
   const DbRow& row = rows.back();
   readings.first = {FirstOf(row[0]), FirstOf(row[1])};
-  readings.heard = shape.heardReadings ? TonedList(row[2]) : std::vector<CharReading>{readings.first};
-  readings.surname.clear();
-  readings.surnameRarely.clear();
-  if (shape.surnameReadings) {
-    // "ji4;ji3": those few say follow the ";".
-    const std::string& said = row[shape.heardReadings ? 3 : 2];
-    const size_t rarely = said.find(';');
-    readings.surname = TonedList(said.substr(0, rarely));
-    if (rarely != std::string::npos) readings.surnameRarely = TonedList(said.substr(rarely + 1));
-  }
+  readings.heard =
+      shape.heardReadings ? ParseTonedReadings(row[2]) : std::vector<CharReading>{readings.first};
+  SurnameReadingsCell said;
+  if (shape.surnameReadings) said = ParseSurnameReadings(row[shape.heardReadings ? 3 : 2]);
+  readings.surname = std::move(said.said);
+  readings.surnameRarely = std::move(said.rarely);
   return TableAnswer::kRow;
 }
 

@@ -1,11 +1,13 @@
 #include "data/builder/Dictionary.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <stdexcept>
 #include <tuple>
 
+#include "core/namerules/ReadingCells.h"
 #include "data/builder/Pinyin.h"
 #include "data/builder/Text.h"
 #include "data/builder/Tsv.h"
@@ -232,13 +234,13 @@ DictRow DictionaryBuilder::MakeRow(char32_t cp) const {
     if (!nameReading_.count(cp)) marked.insert(marked.begin(), s->second.front().marked);
     // Every reading its families say is one of the character's, so the surname's place in a name
     // can show it first. Those few say follow a ";" ("ji4;ji3").
-    std::vector<std::string> said, rarely;
+    namerules::SurnameReadingsCell cell;
     for (const SurnameSaid& m : s->second) {
       if (std::find(marked.begin(), marked.end(), m.marked) == marked.end()) marked.push_back(m.marked);
       const Reading r = ParseReading(m.marked);
-      (m.rarely ? rarely : said).push_back(r.plain + std::to_string(r.tone));
+      (m.rarely ? cell.rarely : cell.said).push_back({r.plain, std::to_string(r.tone)});
     }
-    row.surnameReadings = JoinStrings(said, "|") + (rarely.empty() ? "" : ";" + JoinStrings(rarely, "|"));
+    row.surnameReadings = namerules::FormatSurnameReadings(cell);
   }
   listed(marked, row.pinyin, row.tone, &row.pronunciation);
   return row;
@@ -552,20 +554,6 @@ void DictionaryBuilder::ApplyHeardReadings(std::vector<DictRow>& rows) const {
                              JoinStrings(unanswered, ", "));
 }
 
-namespace {
-
-// Readings written "yuan4|yuan2" as syllables with their tones.
-std::vector<HeardReading> TonedReadings(const std::string& list) {
-  std::vector<HeardReading> out;
-  for (const std::string& reading : Split(list, '|')) {
-    if (reading.size() < 2) continue;
-    out.push_back({reading.substr(0, reading.size() - 1), reading.back() - '0'});
-  }
-  return out;
-}
-
-}  // namespace
-
 std::set<char32_t> LoadUnfitChars(const std::string& tablesDir, const std::string& kind) {
   std::set<char32_t> chars;
   const auto table = TsvTable::Load(tablesDir + "/unfit_chars.tsv");
@@ -579,19 +567,31 @@ std::string NameSyllable(const DictRow& row) {
   return Split(row.pinyin, '|')[0];
 }
 
+namespace {
+
+// "yuan4" as its syllable and tone.
+HeardReading WithToneNumber(const CharReading& r) {
+  return {r.syllable, std::atoi(r.tone.c_str())};
+}
+
+}  // namespace
+
 std::vector<SaidReading> SurnameReadings(const DictRow& row) {
+  const auto cell = namerules::ParseSurnameReadings(row.surnameReadings);
   std::vector<SaidReading> out;
-  const size_t rare = row.surnameReadings.find(';');
-  for (const HeardReading& r : TonedReadings(row.surnameReadings.substr(0, rare)))
-    out.push_back({r.syllable, r.tone, false});
-  if (rare != std::string::npos)
-    for (const HeardReading& r : TonedReadings(row.surnameReadings.substr(rare + 1)))
-      out.push_back({r.syllable, r.tone, true});
+  for (const auto* list : {&cell.said, &cell.rarely})
+    for (const CharReading& r : *list) {
+      const HeardReading h = WithToneNumber(r);
+      out.push_back({h.syllable, h.tone, list == &cell.rarely});
+    }
   return out;
 }
 
 std::vector<HeardReading> HeardReadings(const DictRow& row) {
-  return TonedReadings(row.heardReadings);
+  std::vector<HeardReading> out;
+  for (const CharReading& r : namerules::ParseTonedReadings(row.heardReadings))
+    out.push_back(WithToneNumber(r));
+  return out;
 }
 
 }  // namespace databuild
