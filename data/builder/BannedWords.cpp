@@ -57,7 +57,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   // one.
   const auto reading = [&](const std::string& word) {
     const auto r = reviewed.find(word);
-    return r == reviewed.end() ? HeardAs{word, Heard::kNone} : HeardAs{r->second.heardAs, r->second.heard};
+    return r == reviewed.end() ? HeardAs{word, Heard::kNone}
+                               : HeardAs{r->second.heardAs, r->second.heard, r->second.strongestTheme};
   };
   // Which of two words a name reads as it is told, as the name test chooses: the one that tells more,
   // and of two that tell alike the better known (殷晶 as 阴茎, not the 阴精 of old medicine).
@@ -73,9 +74,12 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       return;
     }
     const auto [kept, added] = out.heardAs.emplace(word, heard);
-    if (!added &&
-        tellsMore(NameTestKind(heard.heard), heard.word, NameTestKind(kept->second.heard), kept->second.word))
+    if (added) return;
+    // A pair that reads as a word of the strongest themes stays marked, whichever word it is told as.
+    const bool strongest = heard.strongestTheme || kept->second.strongestTheme;
+    if (tellsMore(NameTestKind(heard.heard), heard.word, NameTestKind(kept->second.heard), kept->second.word))
       kept->second = heard;
+    kept->second.strongestTheme = strongest;
   };
   std::unordered_map<std::string, const DictRow*> byChar;
   // The characters of each syllable with the tone they take in it: a name character in each reading a
@@ -146,8 +150,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
         sounds = std::move(longer);
       }
       for (const std::string& sound : sounds)
-        out.wholeNameSounds.push_back(
-            {sound, refused.heardAs, refused.reason, !refused.tones.empty(), NameTestKind(refused.heard)});
+        out.wholeNameSounds.push_back({sound, refused.heardAs, refused.reason, !refused.tones.empty(),
+                                       NameTestKind(refused.heard), refused.strongestTheme});
     } else if (refused.tones.empty()) {
       KeepBestKnown(refused.afterSurnameOnly ? headSounds : illSounds,
                     {refused.syllables[0], refused.syllables[1]}, word, lexicon);
@@ -199,10 +203,14 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   std::map<std::string, BannedWords::WholeNameSound> afterSurname;
   const auto keepSound = [&](const std::string& sound, bool toned, const std::string& word) {
     const RefusedSound& refused = reviewed.at(word);
-    BannedWords::WholeNameSound row{sound, refused.heardAs, refused.reason, toned,
-                                    NameTestKind(refused.heard)};
+    BannedWords::WholeNameSound row{
+        sound, refused.heardAs, refused.reason, toned, NameTestKind(refused.heard), refused.strongestTheme};
     const auto [kept, added] = afterSurname.emplace(sound, row);
-    if (!added && tellsMore(row.kind, row.word, kept->second.kind, kept->second.word)) kept->second = row;
+    if (added) return;
+    // A sound that reads as a word of the strongest themes stays marked, whichever word it is told as.
+    row.strongestTheme = row.strongestTheme || kept->second.strongestTheme;
+    kept->second.strongestTheme = row.strongestTheme;
+    if (tellsMore(row.kind, row.word, kept->second.kind, kept->second.word)) kept->second = row;
   };
   for (const auto* sounds : {&illSounds, &headSounds})
     for (const auto& [sound, word] : *sounds) keepSound(sound.first + " " + sound.second, false, word);

@@ -24,6 +24,7 @@ constexpr int kWithSurname = 4;
 struct HeardAs {
   std::string word;
   Heard heard = Heard::kNone;
+  bool strongestTheme = false;  // the word is of the strongest themes (RefusedSound::strongestTheme)
 };
 
 struct BannedWords {
@@ -41,6 +42,7 @@ struct BannedWords {
     std::string sound, word, reason;
     bool tones = false;
     HeardKind kind = HeardKind::kNone;
+    bool strongestTheme = false;  // the word is of the strongest themes (RefusedSound::strongestTheme)
   };
   std::vector<WholeNameSound> wholeNameSounds;
   // The two-character refusals by the sound of the surname's last character and the first given

@@ -34,11 +34,6 @@ int ToneOf(const DictRow& row, const std::string& syllable) {
   return 0;
 }
 
-constexpr std::pair<Heard, const char*> kHeardTexts[] = {
-    {Heard::kIllWord, "凶词"},  {Heard::kOmen, "不吉"},           {Heard::kNickname, "外号"},
-    {Heard::kInfamous, "恶名"}, {Heard::kEverydayWord, "日常词"}, {Heard::kPerson, "人名"},
-};
-
 std::string PlacesText(int places) {
   std::vector<std::string> out;
   if (places & kCollidesAsGivenPair) out.push_back("名");
@@ -115,22 +110,6 @@ std::map<std::string, Head> HeadsOfLongerWords(const Lexicon& lexicon, const Wor
 
 }  // namespace
 
-Heard HeardOf(const std::string& text) {
-  for (const auto& [heard, t] : kHeardTexts)
-    if (text == t) return heard;
-  throw std::invalid_argument("heard must be 凶词, 不吉, 外号, 恶名, 日常词 or 人名, not " + text);
-}
-
-const char* HeardText(Heard heard) {
-  for (const auto& [h, t] : kHeardTexts)
-    if (h == heard) return t;
-  return "";
-}
-
-bool HeardInAnyTone(Heard heard) {
-  return heard == Heard::kIllWord || heard == Heard::kOmen || heard == Heard::kNickname;
-}
-
 HeardKind NameTestKind(Heard heard) {
   switch (heard) {
     case Heard::kIllWord:
@@ -185,52 +164,9 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       for (const SaidReading& said : SurnameReadings(*it->second)) surnameSyllables.insert(said.syllable);
   }
 
-  // The reviewed verdicts: 留 keeps, 禁 refuses by sound, 禁调 by sound where the tones match too, 禁字
-  // only as written.
-  struct Verdict {
-    std::string text;
-    bool refuse = false;
-    bool tones = false;
-    bool asWritten = false;
-    std::string reason;
-    Heard heard = Heard::kNone;
-  };
-  std::map<std::string, Verdict> verdicts;
-  const auto t = TsvTable::Load(dir + "/sound_review.tsv");
-  for (size_t r = 0; r < t.Size(); ++r) {
-    const std::string& v = t.Cell(r, "verdict");
-    if (v != "留" && v != "禁" && v != "禁调" && v != "像词" && v != "禁字")
-      throw std::runtime_error(t.Path() + ": verdict must be 留, 禁, 禁调, 像词 or 禁字, not " + v);
-    // 像词 refuses as 禁调 does; the name reads as the word rather than as a name, which no one is
-    // teased with.
-    Verdict verdict{v, v != "留", v == "禁调" || v == "像词", v == "禁字", t.Cell(r, "reason")};
-    if (verdict.refuse && verdict.reason.empty())
-      throw std::runtime_error(t.Path() + ": a refusal needs its reason");
-    // A refusal says how the name is heard, which the name test tells; a word kept is heard as none.
-    const std::string& heard = t.Cell(r, "heard");
-    if (verdict.refuse == heard.empty())
-      throw std::runtime_error(
-          t.Path() + ": " +
-          (heard.empty() ? "a refusal needs how it is heard: " : "a kept word is heard as no word: ") +
-          t.Cell(r, "words").substr(0, 40));
-    try {
-      if (verdict.refuse) verdict.heard = HeardOf(heard);
-    } catch (const std::invalid_argument& e) {
-      throw std::runtime_error(t.Path() + ": " + e.what());
-    }
-    if (v == "像词" && verdict.heard != Heard::kEverydayWord)
-      throw std::runtime_error(t.Path() + ": 像词 is heard as an everyday word (日常词)");
-    for (const auto& w : Split(t.Cell(r, "words"), ' ')) {
-      if (w.empty()) continue;
-      const size_t n = platform::Utf8CharCount(w);
-      if (n != 2 && n != 3)
-        throw std::runtime_error(t.Path() + ": not a word of two or three characters: " + w);
-      // A whole name is matched by its sound alone.
-      if (verdict.asWritten && n != 2)
-        throw std::runtime_error(t.Path() + ": 禁字 refuses two characters as written, not " + w);
-      if (!verdicts.emplace(w, verdict).second) throw std::runtime_error(t.Path() + ": word twice: " + w);
-    }
-  }
+  using Verdict = ReviewVerdict;
+  const std::string reviewPath = dir + "/sound_review.tsv";
+  std::map<std::string, Verdict> verdicts = LoadSoundReview(reviewPath);
   // Two written forms of one word (帐号, 账号) are one word to a parent: answered apart they would
   // refuse a name for one form and keep it for the other.
   std::vector<std::string> apart;
@@ -242,7 +178,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
   if (!apart.empty()) {
     std::string shown;
     for (size_t i = 0; i < apart.size() && i < 10; ++i) shown += "; " + apart[i];
-    throw std::runtime_error(t.Path() + ": " + std::to_string(apart.size()) +
+    throw std::runtime_error(reviewPath + ": " + std::to_string(apart.size()) +
                              " written forms of one word answered apart" + shown);
   }
 
@@ -256,10 +192,10 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     const std::string head = Utf8(cps[0]) + Utf8(cps[1]);
     const auto answered = verdicts.find(head);
     if (answered != verdicts.end() && !answered->second.refuse)
-      throw std::runtime_error(t.Path() + ": " + head + " opens the infamous name " + word +
+      throw std::runtime_error(reviewPath + ": " + head + " opens the infamous name " + word +
                                ", which refuses it after its surname; the table keeps it");
     if (answered != verdicts.end()) continue;
-    verdicts.emplace(head, Verdict{"禁字", true, false, true, kInfamousHeadReason, v.heard});
+    verdicts.emplace(head, Verdict{"禁字", true, false, true, kInfamousHeadReason, v.heard, v.theme});
     headOfFigure.emplace(head, word);
   }
   // A head shared by many entries of the lists is heard as none of them.
@@ -268,9 +204,9 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     if (static_cast<int>(h.opens.size()) < kSharedHeadEntries) continue;
     const auto answered = verdicts.find(head);
     if (answered != verdicts.end() && answered->second.refuse && !headOfFigure.count(head))
-      throw std::runtime_error(t.Path() + ": " + head + " opens " + std::to_string(h.opens.size()) +
+      throw std::runtime_error(reviewPath + ": " + head + " opens " + std::to_string(h.opens.size()) +
                                " entries of the lists and is heard as none of them; the table refuses it");
-    verdicts.emplace(head, Verdict{"留", false, false, false, kSharedHeadReason, Heard::kNone});
+    verdicts.emplace(head, Verdict{"留", false, false, false, kSharedHeadReason, Heard::kNone, ""});
   }
 
   SoundReview out;
@@ -323,6 +259,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       c.verdict = v->text;
       c.reason = v->reason;
       c.heard = HeardText(v->heard);
+      c.theme = v->theme;
       ++(v->refuse ? out.refused : out.kept);
       if (!verdicts.count(c.word)) inherited.emplace(c.word, *v);
     } else {
@@ -476,6 +413,8 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     refused.afterSurnameOnly = listedHeads.count(word) != 0 || headOfFigure.count(word) != 0;
     refused.asWrittenOnly = v.asWritten;
     refused.heard = v.heard;
+    refused.theme = v.theme;
+    refused.strongestTheme = HeardAsIll(v.heard) && ThemeOf(v.theme).strongest;
     const auto head = heads.find(word);
     if (const auto figure = headOfFigure.find(word); figure != headOfFigure.end())
       refused.heardAs = figure->second;
@@ -484,11 +423,11 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     else
       refused.heardAs = word;
     const auto readings = readingsOf(word);
-    if (readings.empty()) throw std::runtime_error(t.Path() + ": no reading for " + word);
+    if (readings.empty()) throw std::runtime_error(reviewPath + ": no reading for " + word);
     const auto inSecond = second.find(word);
     refused.syllables = Split(readings[0], ' ');
     if (refused.syllables.size() != cps.size())
-      throw std::runtime_error(t.Path() + ": no reading for " + word);
+      throw std::runtime_error(reviewPath + ": no reading for " + word);
     // A person is called by the family's own reading of the surname (罗志祥 luó, 任正非 rén), not by
     // the one its character takes in words (罗 luō of 罗嗦, 任 rèn of 任务).
     std::optional<HeardReading> surname;
@@ -530,7 +469,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
         const bool heardThrough = light && HeardInAnyTone(v.heard) && !kLightSuffixes.count(Utf8(cps[i]));
         if (heardThrough) tone = kAnyTone;
         if (tone == 0 && !heardThrough)
-          throw std::runtime_error(t.Path() + ": no tone for " + Utf8(cps[i]) + " in " + word);
+          throw std::runtime_error(reviewPath + ": no tone for " + Utf8(cps[i]) + " in " + word);
         refused.tones.push_back(tone);
       }
     }
@@ -557,12 +496,12 @@ void WriteCollisionListing(const std::string& path, const SoundReview& review) {
       << review.themePass << " only by the pass over the themes after a surname of any sound, "
       << review.themeKept << " of them kept and " << review.themeRefused << " refused), " << review.kept
       << " kept, " << review.refused << " refused in review.\n";
-  out << "word\tsound\tweight\tplaces\tverdict\treason\theard\tgloss\tvariants\n";
+  out << "word\tsound\tweight\tplaces\tverdict\treason\theard\ttheme\tgloss\tvariants\n";
   for (const SoundCollision& c : review.listed) {
     out << c.word << '\t' << c.sound << '\t' << c.weight << '\t' << PlacesText(c.places);
     if (!c.heardIn.empty()) out << "，词头（" << c.opens << "）：" << c.heardIn;
-    out << '\t' << c.verdict << '\t' << c.reason << '\t' << c.heard << '\t' << c.gloss << '\t' << c.variants
-        << '\n';
+    out << '\t' << c.verdict << '\t' << c.reason << '\t' << c.heard << '\t' << c.theme << '\t' << c.gloss
+        << '\t' << c.variants << '\n';
   }
   if (!out) throw std::runtime_error("cannot write " + path);
 }
@@ -572,7 +511,9 @@ void WriteRefusals(const std::string& path, const SoundReview& review) {
   if (!out) throw std::runtime_error("cannot write " + path);
   out << "# Every word the sound review refuses, with the sound a name is refused by (tones where they "
          "decide, none on a light syllable an ill word is heard through in any tone; 禁字 is refused only as "
-         "written), what such a name is heard as and how.\nword\tverdict\tsound\treason\theard_as\theard\n";
+         "written), what such a name is heard as and how, what the word is about and whether that is of the "
+         "strongest themes (sex, death, excretion, disease, bodily defects).\n"
+         "word\tverdict\tsound\treason\theard_as\theard\ttheme\tstrongest\n";
   for (const auto& [word, refused] : review.refusedWords) {
     std::string sound;
     for (size_t i = 0; i < refused.syllables.size(); ++i)
@@ -581,7 +522,8 @@ void WriteRefusals(const std::string& path, const SoundReview& review) {
           (refused.tones.empty() || refused.tones[i] == kAnyTone ? "" : std::to_string(refused.tones[i]));
     const char* verdict = refused.asWrittenOnly ? "禁字" : refused.tones.empty() ? "禁" : "禁调";
     out << word << '\t' << verdict << '\t' << sound << '\t' << refused.reason << '\t' << refused.heardAs
-        << '\t' << HeardText(refused.heard) << '\n';
+        << '\t' << HeardText(refused.heard) << '\t' << refused.theme << '\t'
+        << (refused.strongestTheme ? 1 : 0) << '\n';
   }
   if (!out) throw std::runtime_error("cannot write " + path);
 }

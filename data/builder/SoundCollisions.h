@@ -11,6 +11,7 @@
 #include "data/builder/Dictionary.h"
 #include "data/builder/FrequencyList.h"
 #include "data/builder/Lexicon.h"
+#include "data/builder/SoundReviewTable.h"
 #include "data/builder/WordList.h"
 #include "interfaces/db/IRefusedWords.h"
 
@@ -67,19 +68,6 @@ constexpr long kThemeWordFrequency = 20;
 // reads a head by this measure.
 constexpr int kSharedHeadEntries = 5;
 
-// How a name reading as a refused word is heard (the review table's `heard` column): an ill word (凶词:
-// insults, vulgar and sexual words, crime), an ill omen (不吉: death, a family without heirs, serious
-// illness, ruin), a nickname children are called by (外号: animals, food, body parts), an infamous or
-// mocked figure (恶名: 潘金莲, 猪八戒), an everyday word (日常词: 周末, 公安, a place), a well-known
-// person (人名: 章子怡, 温家宝).
-enum class Heard { kNone, kIllWord, kOmen, kNickname, kInfamous, kEverydayWord, kPerson };
-// Of the table's text; throws std::invalid_argument on another text.
-Heard HeardOf(const std::string& text);
-const char* HeardText(Heard heard);
-// A word children tease with, an ill word, an omen or a nickname, is heard through a light syllable in any
-// tone of it (糊涂 hú tu in 胡图 hú tú, 骆驼 in 骆拓); an everyday word only as written, in its own
-// tones (盒子 is no 何梓, 寒碜 no 韩晨), as is a mild colloquial one the review files so.
-bool HeardInAnyTone(Heard heard);
 // What the name test tells of a name heard so.
 HeardKind NameTestKind(Heard heard);
 
@@ -96,6 +84,7 @@ struct SoundCollision {
   std::string verdict;
   std::string reason;
   std::string heard;  // how a refused word is heard (凶词, 外号, 恶名, 日常词, 人名)
+  std::string theme;  // what a refused word is about (色情, 死亡, 骂人 …); empty for a kept word
 };
 
 // A refused word: refused by its toneless syllables, only where the tones match too, or only where it
@@ -114,6 +103,11 @@ struct RefusedSound {
   // the saying or name it opens (胡言乱语, 温家宝, 潘金莲 for 潘金).
   std::string heardAs;
   Heard heard = Heard::kNone;
+  std::string theme;  // what the word is about, by the review (色情, 死亡, 离异 …); may be empty for a
+                      // word heard as an everyday word or a person
+  // The word is heard as ill (a tease or an omen) and is of the strongest themes (sex, death,
+  // excretion, disease, bodily defects: 勃起, 绝命, 拉屎, 闭经, 瘸子).
+  bool strongestTheme = false;
 };
 
 struct SoundReview {

@@ -176,7 +176,7 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"薄", "绮逸", "勃起", kTease},
       {"盖", "宛莹", "割腕", kOmen},
       {"盖", "邦", "丐帮", kTease},
-      {"燕", "妍瑞", "咽炎", kOmen},
+      {"燕", "妍瑞", "咽炎", kWord},  // a common ailment, told mildly
       {"乐", "晶", "月经", kOmen},
       {"华", "彦", "化验", kWord},
       {"区", "崇", nullptr, kNone},   // ōu chóng, no 蛆虫
