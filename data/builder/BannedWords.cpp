@@ -13,10 +13,6 @@
 namespace databuild {
 namespace {
 
-// A lexicon word holding an unfit character counts as an ill word only when readers know it; rarer
-// words would ban names for a sound nobody hears.
-constexpr long kKnownWordWeight = 100;
-
 using SyllablePair = std::pair<std::string, std::string>;
 
 // How well known a word is: the lexicon's weight (a word it lacks weighs nothing).
@@ -33,17 +29,6 @@ void KeepBestKnown(std::map<SyllablePair, std::string>& sounds, const SyllablePa
 }
 
 }  // namespace
-
-std::set<std::string> IllWordsByMeaning(const std::string& dir, const Lexicon& lexicon) {
-  std::set<std::string> illWords;
-  const std::set<char32_t> unfit = LoadUnfitChars(dir);
-  for (const auto& [word, weight] : lexicon.TwoCharWords()) {
-    if (weight < kKnownWordWeight) continue;
-    const std::u32string cps = Codepoints(word);
-    if (unfit.count(cps[0]) || unfit.count(cps[1])) illWords.insert(word);
-  }
-  return illWords;
-}
 
 BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>& dict, const Lexicon& lexicon,
                              const SoundReview& review) {

@@ -76,10 +76,6 @@ struct BannedWords {
 BannedWords BuildBannedWords(const std::string& tablesDir, const std::vector<DictRow>& dict,
                              const Lexicon& lexicon, const SoundReview& review);
 
-// The words ill by their meaning, which the sound review must answer: the well-known lexicon words
-// holding a character of unfit_chars.tsv.
-std::set<std::string> IllWordsByMeaning(const std::string& tablesDir, const Lexicon& lexicon);
-
 // DEROGATORYSOUND: the sounds (sSound, iTones 1 where the sound carries tones, sWord, sReason) the
 // engine refuses a name by: of the surname's last character and the given characters, and of the
 // surname's last character and the first given character alone, which the list's rows do not reach

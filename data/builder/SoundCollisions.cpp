@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kNeutralTone = 5;
 
-// The suffixes a word says light that form many nouns and particles: an ill word is not heard through
-// them in another tone (窑子 is no 姚子).
-const std::set<std::string> kLightSuffixes = {"子", "头", "巴", "儿", "么", "们", "的", "了", "着", "过"};
-
 // The texts of the answers the builder gives by the table's own rules.
 constexpr char kInfamousHeadReason[] = "姓与首字写作恶名人物全名的开头，写法相同即读作其人";
 constexpr char kSharedHeadReason[] = "许多词共用的词头，名字里听不出其中哪一句";
@@ -40,7 +36,6 @@ std::string PlacesText(int places) {
   if (places & kCollidesAfterSurname) out.push_back("姓+首字");
   if (places & kCollidesAsWholeName) out.push_back("全名");
   if (places & kCollidesWithFixedChar) out.push_back("姓+定字");
-  if (places & kIllByMeaning) out.push_back("字义");
   if (places & kWrittenAfterSurname) out.push_back("姓+字成词");
   if (places & kCollidesAfterAnySurname) out.push_back("他姓");
   return JoinStrings(out, ",");
@@ -130,7 +125,7 @@ HeardKind NameTestKind(Heard heard) {
 
 SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<DictRow>& dict,
                                   const Lexicon& lexicon, const WordList& words,
-                                  const FrequencyList& frequencies, const std::set<std::string>& illWords) {
+                                  const FrequencyList& frequencies) {
   std::unordered_map<std::string, const DictRow*> byChar;
   std::set<std::string> nameSyllables, surnameSyllables, anySyllables;
   for (const DictRow& row : dict) {
@@ -199,7 +194,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     headOfFigure.emplace(head, word);
   }
   // A head shared by many entries of the lists is heard as none of them.
-  const auto heads = HeadsOfLongerWords(lexicon, words, kFixedCharCollisionWeight);
+  const auto heads = HeadsOfLongerWords(lexicon, words, kHeadWeight);
   for (const auto& [head, h] : heads) {
     if (static_cast<int>(h.opens.size()) < kSharedHeadEntries) continue;
     const auto answered = verdicts.find(head);
@@ -211,37 +206,25 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
 
   SoundReview out;
   std::vector<std::string> unreviewed;
-  // The third list's words of the themes: those holding a character of an ill meaning, common enough
-  // for readers to know.
-  const std::set<char32_t> illChars = LoadUnfitChars(dir, kIllMeaningKind);
-  std::set<std::string> themeWords;
-  for (const auto& [word, frequency] : frequencies.Words()) {
-    if (frequency < kThemeWordFrequency) continue;
-    for (char32_t cp : Codepoints(word))
-      if (illChars.count(cp)) themeWords.insert(word);
-  }
-  // The places a reading collides in; a surname with a fixed character only for words so common,
-  // or for any word of the second list, which has no weights, and any word of the themes. A word of
-  // the themes collides after a surname of any sound, as a surname the list lacks is heard by its
-  // reading.
-  const auto placesOf = [&](const std::vector<std::string>& s, long weight, bool unweighted, bool themed) {
-    const bool listed = unweighted || weight >= kTwoCharCollisionWeight;
-    const bool surname = surnameSyllables.count(s[0]) != 0;
+  // The places a reading collides in. Every word is heard after a surname of any sound, listed or not,
+  // as a surname the list lacks is heard by its reading (符诗 as 浮尸 after 符, 厍晶 as 射精 after 厍),
+  // and with a character a family fixes after the surname, of any syllable (吴赖 as 无赖).
+  const auto placesOf = [&](const std::vector<std::string>& s) {
     int here = 0;
+    const bool named = nameSyllables.count(s.back()) != 0;
     if (s.size() == 2) {
-      if (listed && nameSyllables.count(s[0]) && nameSyllables.count(s[1])) here |= kCollidesAsGivenPair;
-      if (surname || themed) {
-        if (listed && nameSyllables.count(s[1]))
-          here |= kCollidesAfterSurname;
-        else if ((unweighted || weight >= kFixedCharCollisionWeight) && anySyllables.count(s[1]))
-          here |= kCollidesWithFixedChar;
-      }
-    } else if (s.size() == 3 && (unweighted || weight >= kThreeCharCollisionWeight) && (surname || themed) &&
-               nameSyllables.count(s[1]) && nameSyllables.count(s[2])) {
-      here |= kCollidesAsWholeName;
+      if (nameSyllables.count(s[0]) && named) here |= kCollidesAsGivenPair;
+      if (named)
+        here |= kCollidesAfterSurname;
+      else if (anySyllables.count(s[1]))
+        here |= kCollidesWithFixedChar;
+    } else if (s.size() == 3 && named) {
+      if (nameSyllables.count(s[1]))
+        here |= kCollidesAsWholeName;
+      else if (anySyllables.count(s[1]))
+        here |= kCollidesWithFixedChar;
     }
-    if (!surname && (here & (kCollidesAfterSurname | kCollidesWithFixedChar | kCollidesAsWholeName)))
-      here |= kCollidesAfterAnySurname;
+    if (here != 0 && !surnameSyllables.count(s[0])) here |= kCollidesAfterAnySurname;
     return here;
   };
   // The answer of a word, or of another written form of it.
@@ -252,8 +235,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     return nullptr;
   };
   std::map<std::string, Verdict> inherited;
-  // Joins a listed word with its answer; the review's answer holds over the rule that takes words
-  // of an unfit character as ill unread.
+  // Joins a listed word with its answer.
   const auto answer = [&](SoundCollision& c) {
     if (const Verdict* v = verdictOf(c.word)) {
       c.verdict = v->text;
@@ -269,30 +251,26 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     out.listed.push_back(c);
   };
   const auto& second = words.Words();
-  // Lists a word of the lexicon, the second list (secondOnly) or the third (thirdOnly); a head with the
-  // longer words it opens.
+  // Lists a word of the three lists, or a head with the longer words it opens; `source` tells which
+  // list holds it (kFromLexicon ... bits).
   const auto list = [&](const std::string& word, const std::vector<std::string>& readings, long weight,
-                        bool secondOnly, const std::string& heardIn, bool thirdOnly = false) {
-    const auto inSecond = second.find(word);
-    const bool ill = inSecond != second.end() && inSecond->second.ill;
-    const bool themed = heardIn.empty() && (ill || themeWords.count(word) != 0);
-    const bool unweighted = secondOnly || thirdOnly || themed;
-    int places = 0, placesUnthemed = 0;
+                        int source, const std::string& heardIn) {
+    int places = 0;
     std::string sound;
     for (const std::string& reading : readings) {
       const auto s = Split(reading, ' ');
       if (s.size() != Codepoints(word).size()) continue;
-      const int here = placesOf(s, weight, unweighted, themed);
+      // A head is heard only after a surname; as two given characters it is no word.
+      const int here =
+          heardIn.empty() ? placesOf(s) : placesOf(s) & (kCollidesAfterSurname | kCollidesWithFixedChar);
       if (here != 0 && sound.empty()) sound = reading;
       places |= here;
-      if (!thirdOnly) placesUnthemed |= placesOf(s, weight, secondOnly || ill, false);
     }
     // A lexicon word written with a surname's last character first, whatever its reading (曾经 after 曾).
     const std::u32string cps = Codepoints(word);
-    if (heardIn.empty() && !secondOnly && !thirdOnly && cps.size() == 2 && weight >= kSurnameWordWeight &&
+    if (heardIn.empty() && (source & kFromLexicon) && cps.size() == 2 && weight >= kSurnameWordWeight &&
         surnameLastChars.count(Utf8(cps[0]))) {
       places |= kWrittenAfterSurname;
-      placesUnthemed |= kWrittenAfterSurname;
       if (sound.empty() && !readings.empty()) sound = readings[0];
     }
     if (places == 0) return;
@@ -302,52 +280,52 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     c.weight = weight;
     c.places = places;
     c.heardIn = heardIn;
-    if (const auto listed = words.Words().find(word); listed != words.Words().end())
-      c.gloss = listed->second.gloss;
+    if (const auto listed = second.find(word); listed != second.end()) c.gloss = listed->second.gloss;
     c.variants = JoinStrings(
         std::vector<std::string>(words.VariantsOf(word).begin(), words.VariantsOf(word).end()), " ");
     if (const auto h = heads.find(word); !heardIn.empty() && h != heads.end())
       c.opens = static_cast<int>(h->second.opens.size());
     if (!heardIn.empty()) {
       ++out.heads;
-    } else if (places == kCollidesWithFixedChar) {
-      ++out.withFixedChar;
-    } else if (places == kWrittenAfterSurname) {
-      ++out.writtenAfterSurname;
+    } else {
+      if (places == kCollidesWithFixedChar || places == (kCollidesWithFixedChar | kCollidesAfterAnySurname))
+        ++out.withFixedChar;
+      if (places == kWrittenAfterSurname) ++out.writtenAfterSurname;
+      if (source & kFromLexicon) ++out.fromLexicon;
+      if (source & kFromSecondList) ++out.fromSecondList;
+      if (source & kFromThirdList) ++out.fromThirdList;
+      if (source == kFromSecondList) ++out.secondList;
+      if (source == kFromThirdList) ++out.thirdList;
     }
-    if (secondOnly) ++out.secondList;
-    if (thirdOnly) ++out.thirdList;
     answer(c);
-    // The words ill by meaning are listed wherever they stand (below), with the pass or without it.
-    if (placesUnthemed == 0 && !illWords.count(word)) {
-      ++out.themePass;
-      if (c.verdict == "留") {
-        ++out.themeKept;
-      } else if (c.verdict != "?") {
-        ++out.themeRefused;
-      }
-    }
   };
   const auto toneless = [](const ListedWord& w) { return JoinStrings(w.syllables, " "); };
-  for (const auto& [word, weight] : lexicon.TwoCharWords())
-    list(word, lexicon.Readings(word), weight, false, "");
-  for (const auto& [word, weight] : lexicon.ThreeCharWords())
-    list(word, lexicon.Readings(word), weight, false, "");
+  // The third list's words from its floor of use; a name is read as a rarer one only where the review
+  // answers it.
+  const auto inThird = [&](const std::string& word) {
+    const auto third = frequencies.Words().find(word);
+    return third != frequencies.Words().end() && third->second >= kThirdListFloor ? kFromThirdList : 0;
+  };
+  for (const auto* lexiconWords : {&lexicon.TwoCharWords(), &lexicon.ThreeCharWords()})
+    for (const auto& [word, weight] : *lexiconWords)
+      list(word, lexicon.Readings(word), weight,
+           kFromLexicon | (second.count(word) ? kFromSecondList : 0) | inThird(word), "");
   for (const auto& [word, listed] : second) {
     const size_t n = listed.syllables.size();
     if ((n == 2 && !lexicon.TwoCharWords().count(word)) || (n == 3 && !lexicon.ThreeCharWords().count(word)))
-      list(word, {toneless(listed)}, 0, true, "");
+      list(word, {toneless(listed)}, 0, kFromSecondList | inThird(word), "");
   }
-  // The third list's words of the themes that neither other list holds, read by their characters'
-  // readings in words.
+  // The third list's words that neither other list holds, read by their characters' readings in words;
+  // one of a character the dictionary lacks (兔脣) is in no name the program takes.
   std::map<std::string, std::string> thirdReadings;
-  for (const std::string& word : themeWords) {
-    if (lexicon.TwoCharWords().count(word) || lexicon.ThreeCharWords().count(word) || second.count(word))
+  for (const auto& [word, frequency] : frequencies.Words()) {
+    if (frequency < kThirdListFloor || lexicon.TwoCharWords().count(word) ||
+        lexicon.ThreeCharWords().count(word) || second.count(word))
       continue;
     const auto reading = readByCharacters(word, true);
     if (!reading) continue;
     thirdReadings.emplace(word, *reading);
-    list(word, {*reading}, 0, false, "", true);
+    list(word, {*reading}, 0, kFromThirdList, "");
   }
   // A head is heard only after a surname; as two given characters it is no word.
   for (const auto& [head, h] : heads) {
@@ -356,23 +334,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     if (!surnameSyllables.count(s[0])) continue;
     std::vector<std::string> entries;
     for (size_t i = 0; i < h.entries.size() && i < 3; ++i) entries.push_back(h.entries[i].second);
-    const long weight = h.entries.front().first;
-    list(head, {h.reading}, weight, weight < kFixedCharCollisionWeight, JoinStrings(entries, " "));
-  }
-  // An ill word by meaning refuses the names reading as it wherever they stand, so one that no place
-  // above lists is answered too (望了 holds only a particle, 亡国 is no 王国).
-  std::set<std::string> listedWords;
-  for (const SoundCollision& c : out.listed) listedWords.insert(c.word);
-  for (const std::string& word : illWords) {
-    if (listedWords.count(word) || platform::Utf8CharCount(word) != 2) continue;
-    const auto readings = lexicon.Readings(word);
-    const auto weight = lexicon.TwoCharWords().find(word);
-    SoundCollision c;
-    c.word = word;
-    c.sound = readings.empty() ? "" : readings[0];
-    c.weight = weight == lexicon.TwoCharWords().end() ? 0 : weight->second;
-    c.places = kIllByMeaning;
-    answer(c);
+    list(head, {h.reading}, h.entries.front().first, 0, JoinStrings(entries, " "));
   }
   out.found = static_cast<long>(out.listed.size());
   std::stable_sort(out.listed.begin(), out.listed.end(),
@@ -384,7 +346,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
 
   // The readings of a word, toneless: the lexicon's, else the second list's, else that of the longer
   // words it opens (乱七 of 乱七八糟), else the third list's, else its characters' first readings
-  // (猪一群); none where the dictionary lacks a character of it.
+  // (猪一群), else that of the word it is a written form of; none where nothing reads it.
   const auto readingsOf = [&](const std::string& word) {
     auto readings = lexicon.Readings(word);
     if (const auto inSecond = second.find(word); readings.empty() && inSecond != second.end())
@@ -395,19 +357,38 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       readings.push_back(third->second);
     if (readings.empty())
       if (const auto reading = readByCharacters(word, false)) readings.push_back(*reading);
+    // A written form the second list gives only as another's variant is said as that word (操屄 of 肏屄).
+    for (const std::string& other : words.VariantsOf(word))
+      if (const auto inSecond = second.find(other); readings.empty() && inSecond != second.end())
+        readings.push_back(toneless(inSecond->second));
     return readings;
   };
 
   // Every answer of the table takes effect, also for a word rarer than the listing's weights (饭桶),
   // and for the written forms of a word the table answers under another.
   verdicts.insert(inherited.begin(), inherited.end());
+  // A name written as a word the review keeps reads as that word only where readers know the word: the
+  // first two lists' words and heads, and the third list's common ones (王国 is no 亡国); a rare word of
+  // the third list (龙子 8, 衣分 3) is no word a listener hears in 龙子轩, who hears 聋子.
+  const auto known = [&](const std::string& word) {
+    const auto third = frequencies.Words().find(word);
+    return lexicon.TwoCharWords().count(word) || lexicon.ThreeCharWords().count(word) || second.count(word) ||
+           heads.count(word) || (third != frequencies.Words().end() && third->second >= kKnownWordFrequency);
+  };
   for (const auto& [word, v] : verdicts) {
     if (!v.refuse) {
+      if (!known(word)) continue;
       std::set<std::string>& firstSyllables = out.keptWords[word];
       for (const std::string& reading : readingsOf(word)) firstSyllables.insert(Split(reading, ' ').front());
       continue;
     }
     const std::u32string cps = Codepoints(word);
+    // A word written with a character the dictionary lacks (汙名, 犛牛: old written forms) is in no name
+    // the program takes; where no list reads it, or a tone of it, it is heard through the form the
+    // dictionary holds (污名, 牦牛), which the review answers, and is passed over. One of the dictionary's
+    // characters must be read: the build stops on it.
+    const bool outsideDictionary =
+        std::any_of(cps.begin(), cps.end(), [&](char32_t cp) { return !byChar.count(Utf8(cp)); });
     RefusedSound refused;
     refused.reason = v.reason;
     refused.afterSurnameOnly = listedHeads.count(word) != 0 || headOfFigure.count(word) != 0;
@@ -423,6 +404,10 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     else
       refused.heardAs = word;
     const auto readings = readingsOf(word);
+    if (readings.empty() && outsideDictionary) {
+      ++out.outsideDictionary;
+      continue;
+    }
     if (readings.empty()) throw std::runtime_error(reviewPath + ": no reading for " + word);
     const auto inSecond = second.find(word);
     refused.syllables = Split(readings[0], ' ');
@@ -441,6 +426,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       if (surname) refused.syllables[0] = surname->syllable;
     }
     if (v.tones) {
+      bool untoned = false;
       for (size_t i = 0; i < cps.size(); ++i) {
         if (i == 0 && surname) {
           refused.tones.push_back(surname->tone);
@@ -456,9 +442,10 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
         // such a two-character word is refused only as
         // written, and a whole name that reads as a neutral phrase (杜子腾 as 肚子疼) takes the
         // character's own tone.
-        // A suffix said light (子 of 聋子 and 窑子, 头, 巴) is not: name characters carry its syllable in
-        // full (姚子轩, 龙子轩), and through it every such name would read as one of the many ill nouns
-        // it forms.
+        // A suffix said light is heard through too (子 of 聋子, 虫子 and 瘸子, 头 of 骨头): a listener takes
+        // 龙梓 for 聋子 and 种紫涵 for 虫子, as the name's own tone is what the light syllable leaves free;
+        // but not a word whose toneless sound the review finds in many good names (瘤子 and 刘梓涵, 马子
+        // and 马梓涵), which it refuses only in its own tones.
         int said = 0;
         if (inSecond != second.end() && inSecond->second.syllables[i] == refused.syllables[i])
           said = inSecond->second.tones[i];
@@ -466,11 +453,18 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
           said = head->second.tones[i];
         const bool light = said == kNeutralTone;
         if (said != 0 && (!light || cps.size() == 2)) tone = said;
-        const bool heardThrough = light && HeardInAnyTone(v.heard) && !kLightSuffixes.count(Utf8(cps[i]));
+        const bool heardThrough = light && HeardInAnyTone(v.heard) && !v.soundOfManyNames;
         if (heardThrough) tone = kAnyTone;
-        if (tone == 0 && !heardThrough)
+        // A light syllable no character carries (the r of 窑姐儿) keeps its light tone, which no name has.
+        if (light && tone == 0 && !heardThrough) tone = kNeutralTone;
+        untoned = untoned || (tone == 0 && !heardThrough);
+        if (untoned && !outsideDictionary)
           throw std::runtime_error(reviewPath + ": no tone for " + Utf8(cps[i]) + " in " + word);
         refused.tones.push_back(tone);
+      }
+      if (untoned) {
+        ++out.outsideDictionary;
+        continue;
       }
     }
     out.refusedWords.emplace(word, refused);
@@ -481,21 +475,14 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
 void WriteCollisionListing(const std::string& path, const SoundReview& review) {
   std::ofstream out(path);
   if (!out) throw std::runtime_error("cannot write " + path);
-  out << "# Sound collisions of the lexicon's common words with proposed names (two-character words of "
-         "weight at least "
-      << kTwoCharCollisionWeight << ", three-character words of weight at least " << kThreeCharCollisionWeight
-      << "; a surname with a fixed character of any syllable, and the heads of longer words after a surname, "
-         "from weight "
-      << kFixedCharCollisionWeight
-      << ", any word of the themes (the second list's ill words, the third list's from frequency "
-      << kThemeWordFrequency << ") at any weight and after a surname of any sound; every word written with a "
-      << "surname's character first from weight " << kSurnameWordWeight << "): " << review.found << " found ("
-      << review.withFixedChar << " only with a fixed character, " << review.writtenAfterSurname
-      << " only written so, " << review.heads << " heads, " << review.secondList
-      << " from the second word list only, " << review.thirdList << " from the third only; "
-      << review.themePass << " only by the pass over the themes after a surname of any sound, "
-      << review.themeKept << " of them kept and " << review.themeRefused << " refused), " << review.kept
-      << " kept, " << review.refused << " refused in review.\n";
+  out << "# Every word of the three word lists a name can read as (the third list's from frequency "
+      << kThirdListFloor << "), in every place and after a surname of any sound, and the heads of longer "
+      << "words after a surname (the lexicon's from weight " << kHeadWeight << "): " << review.found
+      << " found (" << review.fromLexicon << " of the lexicon, " << review.fromSecondList << " of the second "
+      << "word list, " << review.fromThirdList << " of the third; " << review.secondList
+      << " only the second holds, " << review.thirdList << " only the third; " << review.withFixedChar
+      << " only with a fixed character, " << review.writtenAfterSurname << " only written so, "
+      << review.heads << " heads), " << review.kept << " kept, " << review.refused << " refused in review.\n";
   out << "word\tsound\tweight\tplaces\tverdict\treason\theard\ttheme\tgloss\tvariants\n";
   for (const SoundCollision& c : review.listed) {
     out << c.word << '\t' << c.sound << '\t' << c.weight << '\t' << PlacesText(c.places);

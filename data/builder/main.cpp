@@ -126,8 +126,7 @@ int main(int argc, char** argv) {
     const WordList words = WordList::Load(args["--wordlist"]);
     CheckSurnameReadings(tables, dict, words);
     const FrequencyList frequencies = FrequencyList::Load(args["--frequencies"]);
-    const SoundReview review =
-        ReviewSoundCollisions(tables, dict, lexicon, words, frequencies, IllWordsByMeaning(tables, lexicon));
+    const SoundReview review = ReviewSoundCollisions(tables, dict, lexicon, words, frequencies);
     if (args.count("--collisions")) WriteCollisionListing(args["--collisions"], review);
     if (args.count("--refusals")) WriteRefusals(args["--refusals"], review);
     if (review.unreviewed != 0)
@@ -168,20 +167,20 @@ int main(int argc, char** argv) {
           " name pairs that read like one, " + std::to_string(banned.surnamePairs) +
           " surname pairs (same syllable or an ill word), " + std::to_string(banned.writtenWords) +
           " words of the sound review banned as written.\n\n";
-    md +=
-        "Sound collisions: " + std::to_string(review.found) + " common words a proposed name can read as, " +
-        std::to_string(review.withFixedChar) + " of them only with a fixed character after the surname, " +
-        std::to_string(review.writtenAfterSurname) + " only written with a surname's character and " +
-        std::to_string(review.heads) + " heads of longer words, " + std::to_string(review.secondList) +
-        " from the second word list only and " + std::to_string(review.thirdList) + " from the third only (" +
-        std::to_string(review.kept) + " kept and " + std::to_string(review.refused) +
-        " refused in review); " + std::to_string(banned.reviewedWords) + " words refused in all, " +
-        std::to_string(banned.wholeNameSounds.size()) + " of them by sound as a whole name and " +
-        std::to_string(banned.writtenOnly) +
-        " only as written. The pass over the themes that make a name a joke or a curse lists " +
-        std::to_string(review.themePass) + " words no other place lists (after a surname of any sound, or " +
-        "only the third word list holds them): " + std::to_string(review.themeKept) + " kept as harmless, " +
-        std::to_string(review.themeRefused) + " refused.\n\n";
+    md += "Sound collisions: " + std::to_string(review.found) +
+          " words of the three lists a name can read as (" + std::to_string(review.fromLexicon) +
+          " of the lexicon, " + std::to_string(review.fromSecondList) + " of the second word list, " +
+          std::to_string(review.fromThirdList) + " of the third from frequency " +
+          std::to_string(kThirdListFloor) + "; " + std::to_string(review.secondList) +
+          " only the second holds, " + std::to_string(review.thirdList) + " only the third), " +
+          std::to_string(review.withFixedChar) + " of them only with a fixed character after the surname, " +
+          std::to_string(review.writtenAfterSurname) + " only written with a surname's character, and " +
+          std::to_string(review.heads) + " heads of longer words: " + std::to_string(review.kept) +
+          " kept and " + std::to_string(review.refused) + " refused in review; " +
+          std::to_string(banned.reviewedWords) +
+          " words refused in all (the table answers words beyond the listing too), " +
+          std::to_string(banned.wholeNameSounds.size()) + " sounds of them refusing a whole name and " +
+          std::to_string(banned.writtenOnly) + " words only as written.\n\n";
     md += summary.extra + "\nCharacters the engine may propose, per stroke count:\n\n" + PoolSizes(dict);
     if (args.count("--summary")) {
       std::ofstream s(args["--summary"]);

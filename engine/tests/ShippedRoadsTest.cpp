@@ -158,7 +158,7 @@ TEST_F(ShippedRoadsTest, EveryRoadProposesOnlyFitCharacters) {
 namespace {
 
 // A fixed character is any the family types, not only one the pool proposes: one that makes an ill
-// word with the surname (费物 as 废物, 殷险 as 阴险, 苟眼 as 狗眼, 苟且, 吴赖 and 伍赖 as 无赖, 陈腐,
+// word with the surname (费物 as 废物, 殷险 as 阴险, 苟眼 as 狗眼, 苟且, 吴赖 as 无赖 in its tones, 陈腐,
 // 危险 written so, 罗莉 as 萝莉 by the surname's own tone) or the surname's own syllable and tone (陈晨)
 // would put it into every name, so the request finds no names; the same character after another
 // surname, one of the surname's syllable in another tone (王望), the head of a saying that a name of
@@ -183,7 +183,7 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"王", "望？", true, true},
       {"苟", "且？", true, false},
       {"吴", "赖？", true, false},
-      {"伍", "赖？", true, false},
+      {"伍", "赖？", true, true},  // wǔ lài, a tone from 无赖
       {"陈", "腐？", true, false},
       {"危", "险？", true, false},
       {"罗", "莉？", false, false},
@@ -237,10 +237,10 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
 }
 
 // The classic mocked names never come back on any road, whatever their tones: 杜子腾 (肚子疼), 朱逸群
-// (猪一群), 魏生津 (卫生巾) as whole names, 范统 (饭桶) and 秦寿 (禽兽) as the surname with the first
-// given character, the insults a surname makes with a first character that the lexicon lacks; and a
-// word refused only where the tones match, read with the surname's own tone (罗 luó: 罗莉 萝莉) and
-// syllable (朴 piáo: 朴珂 嫖客).
+// (猪一群), 魏生津 (卫生巾) as whole names, 秦寿 (禽兽) as the surname with the first given character,
+// the insults a surname makes with a first character that the lexicon lacks; and a word refused only
+// where the tones match (范统 饭桶, as 范彤 is a name), read with the surname's own tone (罗 luó: 罗莉 萝莉)
+// and syllable (朴 piáo: 朴珂 嫖客).
 TEST_F(ShippedRoadsTest, MockedNamesAreRefusedBySound) {
   // 苟 reads as 狗: 苟楠 狗男, 苟琰 狗眼, 苟冠 狗官, and 苟炜 as 狗尾 in its own tones (苟惟 is a name).
   const struct {
@@ -250,7 +250,7 @@ TEST_F(ShippedRoadsTest, MockedNamesAreRefusedBySound) {
       {"杜", "zi teng"},
       {"朱", "yi qun"},
       {"魏", "sheng jin"},
-      {"范", "tong"},
+      {"范", "tong3"},  // 范统 in the tones of 饭桶
       {"秦", "shou"},
       {"苟", "nan"},
       {"苟", "yan"},

@@ -148,6 +148,9 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"西", "门庆", "西门庆", kTease},    // an infamous figure's whole name
       {"林", "忠", "临终", kOmen},         // a death word: an omen, no tease
       {"吴", "子豪", "无子", kOmen},       // wishing a family no heir: an omen, no tease
+      // An ill word's light syllable is heard in any tone: 聋子 lóng zi in 龙梓 lóng zǐ, 虫子 in 种紫涵.
+      {"龙", "梓", "聋子", kTease},
+      {"种", "紫涵", "虫子", kTease},
       {"韦", "菲倩", "为非作歹", kTease},  // the head of an ill saying
       {"周", "墨轩", "周末", kWord},       // an everyday word, told mildly
       {"王", "明天", "明天", kWord},
@@ -158,10 +161,10 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"邢", "知行", nullptr, kNone},     // 邢 and 行 are not said together: no 行刑
       // A surname the list lacks is heard as a listed one of its reading (富 as 付 and 傅, 沐 and 慕 as
       // 穆 and 木), a two-character one by its last character (钟离 as 黎); 翟 as its families say it, zhái.
-      {"傅", "燮", "腹泻", kOmen},
-      {"付", "燮", "腹泻", kOmen},
-      {"富", "燮", "腹泻", kOmen},
-      {"傅", "谢", "腹泻", kOmen},
+      {"傅", "燮", "腹泻", kWord},
+      {"付", "燮", "腹泻", kWord},
+      {"富", "燮", "腹泻", kWord},
+      {"傅", "谢", "腹泻", kWord},
       {"穆", "碑", "墓碑", kOmen},
       {"沐", "碑", "墓碑", kOmen},
       {"慕", "碑", "墓碑", kOmen},
