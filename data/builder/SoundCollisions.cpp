@@ -291,9 +291,9 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       if (places == kCollidesWithFixedChar || places == (kCollidesWithFixedChar | kCollidesAfterAnySurname))
         ++out.withFixedChar;
       if (places == kWrittenAfterSurname) ++out.writtenAfterSurname;
-      if (source & kFromLexicon) ++out.fromLexicon;
-      if (source & kFromSecondList) ++out.fromSecondList;
-      if (source & kFromThirdList) ++out.fromThirdList;
+      if (source & kFromLexicon) ++out.given.lexicon;
+      if (source & kFromSecondList) ++out.given.secondList;
+      if (source & kFromThirdList) ++out.given.thirdList;
       if (source == kFromSecondList) ++out.secondList;
       if (source == kFromThirdList) ++out.thirdList;
     }
@@ -337,6 +337,11 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     list(head, {h.reading}, h.entries.front().first, 0, JoinStrings(entries, " "));
   }
   out.found = static_cast<long>(out.listed.size());
+  if (const auto few = ListsGivingTooFew(out.given); !few.empty()) {
+    std::string lines;
+    for (const std::string& line : few) lines += "\n  " + line;
+    throw std::runtime_error("the sound check's word lists:" + lines);
+  }
   std::stable_sort(out.listed.begin(), out.listed.end(),
                    [](const SoundCollision& a, const SoundCollision& b) { return a.weight > b.weight; });
   out.unreviewed = static_cast<long>(unreviewed.size());
@@ -478,8 +483,9 @@ void WriteCollisionListing(const std::string& path, const SoundReview& review) {
   out << "# Every word of the three word lists a name can read as (the third list's from frequency "
       << kThirdListFloor << "), in every place and after a surname of any sound, and the heads of longer "
       << "words after a surname (the lexicon's from weight " << kHeadWeight << "): " << review.found
-      << " found (" << review.fromLexicon << " of the lexicon, " << review.fromSecondList << " of the second "
-      << "word list, " << review.fromThirdList << " of the third; " << review.secondList
+      << " found (" << review.given.lexicon << " of the lexicon, " << review.given.secondList
+      << " of the second "
+      << "word list, " << review.given.thirdList << " of the third; " << review.secondList
       << " only the second holds, " << review.thirdList << " only the third; " << review.withFixedChar
       << " only with a fixed character, " << review.writtenAfterSurname << " only written so, "
       << review.heads << " heads), " << review.kept << " kept, " << review.refused << " refused in review.\n";

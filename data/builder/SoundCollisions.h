@@ -11,6 +11,7 @@
 #include "data/builder/Dictionary.h"
 #include "data/builder/FrequencyList.h"
 #include "data/builder/Lexicon.h"
+#include "data/builder/ListContributions.h"
 #include "data/builder/SoundReviewTable.h"
 #include "data/builder/WordList.h"
 #include "interfaces/db/IRefusedWords.h"
@@ -118,7 +119,7 @@ struct SoundReview {
   long secondList = 0;           // of those found, words only the second word list holds
   long thirdList = 0;            // of those found, words only the third word list holds
   // Of those found, the words each list holds (a word two lists hold counts for both).
-  long fromLexicon = 0, fromSecondList = 0, fromThirdList = 0;
+  ListContributions given;
   long unreviewed = 0;  // collisions without a verdict (listed with "?"): the build must fail
   // Refusals of words written with a character the dictionary lacks that nothing reads (汙名), passed over.
   long outsideDictionary = 0;
@@ -128,7 +129,8 @@ struct SoundReview {
 // read as it, after a surname of any sound, with the heads of longer words, and joins them with the
 // review table, whose every answer takes effect. A word the review leaves unanswered takes the answer of
 // another written form of it; two written forms answered apart are an error, since they are one word.
-// Throws std::runtime_error on a malformed row and on such variants.
+// Throws std::runtime_error on a malformed row, on such variants and on a list that gives too few words
+// (ListsGivingTooFew).
 SoundReview ReviewSoundCollisions(const std::string& tablesDir, const std::vector<DictRow>& dict,
                                   const Lexicon& lexicon, const WordList& words,
                                   const FrequencyList& frequencies);

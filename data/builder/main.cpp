@@ -174,9 +174,9 @@ int main(int argc, char** argv) {
           " surname pairs (same syllable or an ill word), " + std::to_string(banned.writtenWords) +
           " words of the sound review banned as written.\n\n";
     md += "Sound collisions: " + std::to_string(review.found) +
-          " words of the three lists a name can read as (" + std::to_string(review.fromLexicon) +
-          " of the lexicon, " + std::to_string(review.fromSecondList) + " of the second word list, " +
-          std::to_string(review.fromThirdList) + " of the third from frequency " +
+          " words of the three lists a name can read as (" + std::to_string(review.given.lexicon) +
+          " of the lexicon, " + std::to_string(review.given.secondList) + " of the second word list, " +
+          std::to_string(review.given.thirdList) + " of the third from frequency " +
           std::to_string(kThirdListFloor) + "; " + std::to_string(review.secondList) +
           " only the second holds, " + std::to_string(review.thirdList) + " only the third), " +
           std::to_string(review.withFixedChar) + " of them only with a fixed character after the surname, " +
