@@ -39,11 +39,12 @@ constexpr int kFromLexicon = 1;
 constexpr int kFromSecondList = 2;
 constexpr int kFromThirdList = 4;
 
-// Every two- and three-character word of the lexicon and the second word list is listed, in every
-// place a name can read as it, whatever its weight: each was read by its meaning in review. The third
-// list's words are listed from this frequency of use; the rarer ones were read in review too, and the
-// table's answers refuse a name whatever the listing, but the build does not require an answer of them.
-constexpr long kThirdListFloor = 5;
+// Every two- and three-character word of the three lists is listed, in every place a name can read as
+// it, whatever its weight: each was read by its meaning in review. The third list's words are listed
+// from this frequency of use, which takes the whole list (its rarest words are used twice): read in
+// review, its 70,000 words below frequency 5 hold ill words a family knows (丧夫, 男尸, 鞭尸, 屎尿, 掏粪,
+// 独臂), so no floor of use loses none. The review refuses those rare words only in their own tones.
+constexpr long kThirdListFloor = 1;
 // The two-character heads a parent hears after a surname inside the lexicon's longer words (乱七 of
 // 乱七八糟, 无家 of 无家可归) are listed from this weight, while the rarer entries below it are mostly
 // names of people, places and products and technical terms that nobody hears in a name. The second word
