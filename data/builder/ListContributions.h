@@ -8,7 +8,7 @@
 namespace databuild {
 
 // Each list gives tens of thousands of the words a name can read as (the lexicon about 39,000, the
-// second word list about 64,000, the third from its floor about 67,000); one giving fewer than this was
+// second word list about 64,000, the third about 133,000); one giving fewer than this was
 // not read as the builder reads it, and the words only it holds would go unread (the ill words of
 // the third list among them: 浮尸, 寿衣).
 constexpr long kLeastWordsOfAList = 20000;

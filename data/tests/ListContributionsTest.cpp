@@ -19,12 +19,12 @@ TEST(ListContributions, NamesEachListThatGaveTooFewWords) {
     ListContributions given;
     std::vector<std::string> named;  // the start of each line
   } cases[] = {
-      {"as built", {38972, 64411, 66646}, {}},
+      {"as built", {38973, 64411, 133336}, {}},
       {"each at the least", {enough, enough, enough}, {}},
       {"the third list's words skipped",
        {38972, 64411, 833},
        {"the third word list (QTV_FREQLIST) gave 833 words"}},
-      {"the second list empty", {38972, 0, 66646}, {"the second word list (QTV_WORDLIST) gave 0 words"}},
+      {"the second list empty", {38973, 0, 133336}, {"the second word list (QTV_WORDLIST) gave 0 words"}},
       {"one short of the least",
        {enough - 1, enough, enough},
        {"the lexicon (QTV_LEXICON) gave 19999 words"}},
