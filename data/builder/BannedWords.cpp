@@ -40,18 +40,24 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   // before an everyday word), the better known of those: 范统 is heard as 饭桶. A name that is no word at all
   // (a given pair rejected as written, the surname said twice) is heard as none unless another rule gives
   // one.
-  const auto reading = [&](const std::string& word) {
+  // As heard by two characters of tones `first` and `second`: whether they say the word in its own.
+  const auto reading = [&](const std::string& word, int first = -1, int second = -1) {
     const auto r = reviewed.find(word);
-    return r == reviewed.end() ? HeardAs{word, Heard::kNone}
-                               : HeardAs{r->second.heardAs, r->second.heard, r->second.strongestTheme};
+    if (r == reviewed.end()) return HeardAs{word, Heard::kNone};
+    const std::vector<int>& said = r->second.saidTones;
+    const auto says = [](int tone, int saidTone) { return saidTone == kAnyTone || tone == saidTone; };
+    return HeardAs{r->second.heardAs, r->second.heard, r->second.strongestTheme,
+                   said.size() == 2 && says(first, said[0]) && says(second, said[1])};
   };
   // Which of two words a name reads as it is told, as the name test chooses: the one that tells more,
-  // and of two that tell alike the better known (殷晶 as 阴茎, not the 阴精 of old medicine).
-  const auto tellsMore = [&](HeardKind kind, const std::string& word, HeardKind keptKind,
-                             const std::string& keptWord) {
+  // of two that tell alike the one it says in its own tones (折晶 as 蛇精 before 射精), then the better
+  // known (殷晶 as 阴茎, not the 阴精 of old medicine).
+  const auto tellsMore = [&](HeardKind kind, bool exact, const std::string& word, HeardKind keptKind,
+                             bool keptExact, const std::string& keptWord) {
     const int rank = namerules::TellingWeight(kind), keptRank = namerules::TellingWeight(keptKind);
-    return rank > keptRank ||
-           (rank == keptRank && KnownWeight(lexicon, word) > KnownWeight(lexicon, keptWord));
+    if (rank != keptRank) return rank > keptRank;
+    if (exact != keptExact) return exact;
+    return KnownWeight(lexicon, word) > KnownWeight(lexicon, keptWord);
   };
   const auto hear = [&](const std::string& word, const HeardAs& heard) {
     if (reviewed.count(word)) {
@@ -62,7 +68,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     if (added) return;
     // A pair that reads as a word of the strongest themes stays marked, whichever word it is told as.
     const bool strongest = heard.strongestTheme || kept->second.strongestTheme;
-    if (tellsMore(NameTestKind(heard.heard), heard.word, NameTestKind(kept->second.heard), kept->second.word))
+    if (tellsMore(NameTestKind(heard.heard), heard.saidExactly, heard.word, NameTestKind(kept->second.heard),
+                  kept->second.saidExactly, kept->second.word))
       kept->second = heard;
     kept->second.strongestTheme = strongest;
   };
@@ -195,7 +202,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     // A sound that reads as a word of the strongest themes stays marked, whichever word it is told as.
     row.strongestTheme = row.strongestTheme || kept->second.strongestTheme;
     kept->second.strongestTheme = row.strongestTheme;
-    if (tellsMore(row.kind, row.word, kept->second.kind, kept->second.word)) kept->second = row;
+    if (tellsMore(row.kind, false, row.word, kept->second.kind, false, kept->second.word)) kept->second = row;
   };
   for (const auto* sounds : {&illSounds, &headSounds})
     for (const auto& [sound, word] : *sounds) keepSound(sound.first + " " + sound.second, false, word);
@@ -231,7 +238,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
         !lastChars.count(a.row->jt) || std::any_of(said.begin(), said.end(), [&](const SaidReading& s) {
           return s.syllable == a.syllable && s.tone == a.tone && heardAfter(s, heard);
         });
-    add(a.row->jt + b.row->jt, kGivenPair | (asSurname ? kAfterSurname : 0), out.soundPairs, reading(heard));
+    add(a.row->jt + b.row->jt, kGivenPair | (asSurname ? kAfterSurname : 0), out.soundPairs,
+        reading(heard, a.tone, b.tone));
   };
   // A word heard whatever the tones is heard in any common characters a family may type, not only the
   // pool's (王妮玛 as 尼玛, though 玛 is no name character).
@@ -270,7 +278,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
              ++s)
           if (heardAfter(said[r], s->second))
             for (const Sounding& b : anyCharOf(s->first.second))
-              add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(s->second), true, &syllable);
+              add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(s->second, tone, b.tone), true,
+                  &syllable);
       for (const auto* sounds : {&tonedSounds, &tonedHeads}) {
         for (const TonedPair& p : *sounds) {
           if (p.first != syllable || (p.firstTone != kAnyTone && tone != p.firstTone) ||
@@ -278,7 +287,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
             continue;
           for (const Sounding& b : anyCharOf(p.second))
             if (carries(b, p.secondTone))
-              add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(p.word), true, &syllable);
+              add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(p.word, tone, b.tone), true,
+                  &syllable);
         }
       }
     }

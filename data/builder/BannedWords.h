@@ -25,6 +25,7 @@ struct HeardAs {
   std::string word;
   Heard heard = Heard::kNone;
   bool strongestTheme = false;  // the word is of the strongest themes (RefusedSound::strongestTheme)
+  bool saidExactly = false;     // the banned word says it in its own tones (蛇精 in 折晶, not 射精)
 };
 
 struct BannedWords {

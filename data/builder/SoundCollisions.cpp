@@ -430,11 +430,14 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       }
       if (surname) refused.syllables[0] = surname->syllable;
     }
-    if (v.tones) {
+    // The tones the word is said in, which a 禁调 refusal refuses by; a 禁 word's tell which of several
+    // words a name says exactly (折晶 shé jīng is 蛇精 before 射精).
+    {
+      std::vector<int> tones;
       bool untoned = false;
       for (size_t i = 0; i < cps.size(); ++i) {
         if (i == 0 && surname) {
-          refused.tones.push_back(surname->tone);
+          tones.push_back(surname->tone);
           continue;
         }
         const auto it = byChar.find(Utf8(cps[i]));
@@ -463,14 +466,16 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
         // A light syllable no character carries (the r of 窑姐儿) keeps its light tone, which no name has.
         if (light && tone == 0 && !heardThrough) tone = kNeutralTone;
         untoned = untoned || (tone == 0 && !heardThrough);
-        if (untoned && !outsideDictionary)
+        if (untoned && v.tones && !outsideDictionary)
           throw std::runtime_error(reviewPath + ": no tone for " + Utf8(cps[i]) + " in " + word);
-        refused.tones.push_back(tone);
+        tones.push_back(tone);
       }
-      if (untoned) {
+      if (untoned && v.tones) {
         ++out.outsideDictionary;
         continue;
       }
+      if (v.tones) refused.tones = tones;
+      if (!untoned) refused.saidTones = std::move(tones);
     }
     out.refusedWords.emplace(word, refused);
   }

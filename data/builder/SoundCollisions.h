@@ -91,6 +91,9 @@ struct RefusedSound {
   std::vector<std::string> syllables;  // toneless
   // Empty unless the tones decide; 0 for a light syllable of an ill word, heard in any tone.
   std::vector<int> tones;
+  // The tones the word is said in, as `tones` gives them, also where they do not decide; empty where a
+  // tone of it is unknown.
+  std::vector<int> saidTones;
   std::string reason;
   bool afterSurnameOnly = false;  // a head of longer words, heard only after a surname
   bool asWrittenOnly = false;     // two characters, refused as written and never by sound

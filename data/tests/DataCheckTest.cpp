@@ -439,6 +439,8 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
       {"侯子", "猴子", 1},
       {"潘金", "潘金莲", 1},
       {"殷晶", "阴茎", 1},
+      // Of two that tell alike, the word the pair says in its own tones (折晶 shé jīng: 蛇精, not 射精).
+      {"折晶", "蛇精", 1},
       // Omens are no tease: told as such.
       {"吴子", "无子", 4},
       {"段厚", "断后", 4},

@@ -189,10 +189,12 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"阙", "德", "缺德", kTease},   // by the quē many say
       {"番", "金莲", "潘金莲", kTease},
       // Read as the second reference of surname readings says where the word list is silent: 秘 bì,
-      // 句 gōu, 洗 xiǎn.
+      // 句 gōu, 洗 xiǎn, 折 shé (and 佘, a surname the list lacks, of the same reading).
       {"秘", "晶", "闭经", kOmen},
       {"句", "尹", "勾引", kTease},
       {"洗", "恶", "险恶", kTease},
+      {"折", "晶", "蛇精", kTease},  // shé jīng, in its own tones before the 射精 of another
+      {"佘", "晶", "蛇精", kTease},
       {"过", "诗涵", nullptr, kNone},     // guō shī, no 过失
       {"薄", "熙来", "薄熙来", kPerson},  // a leader's whole name no list holds
       {"劉", "洛怡", "流落", kTease},
