@@ -300,8 +300,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     answer(c);
   };
   const auto toneless = [](const ListedWord& w) { return JoinStrings(w.syllables, " "); };
-  // The third list's words from its floor of use; a name is read as a rarer one only where the review
-  // answers it.
+  // The third list's words from its floor of use (kThirdListFloor).
   const auto inThird = [&](const std::string& word) {
     const auto third = frequencies.Words().find(word);
     return third != frequencies.Words().end() && third->second >= kThirdListFloor ? kFromThirdList : 0;

@@ -1,8 +1,9 @@
 #pragma once
-// Sound collisions: the common words of the lexicon a proposed name can read as, by toneless
+// Sound collisions: every word of the three word lists a proposed name can read as, by toneless
 // syllables, in the three places a name reads as a word (the given pair, the surname's last
 // character with the first given character, the whole name), listed for review; and the verdicts
-// of tables/sound_review.tsv, which keeps the harmless words and refuses the rest with a reason.
+// of tables/sound_review.tsv, which keeps the harmless words and refuses the rest with a reason and,
+// for an ill word, its theme.
 #include <map>
 #include <set>
 #include <string>
@@ -109,7 +110,7 @@ struct RefusedSound {
 };
 
 struct SoundReview {
-  std::vector<SoundCollision> listed;                // every collision above the weights, by weight
+  std::vector<SoundCollision> listed;                // every collision, by weight
   std::map<std::string, RefusedSound> refusedWords;  // words refused in review, two or three characters
   // Words the review keeps (留) that readers know (kKnownWordFrequency), each with the first syllables
   // its readings give it: no rule of the builder refuses a name for reading as them, neither the ill words of
