@@ -451,8 +451,9 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
         // character's own tone.
         // A suffix said light is heard through too (子 of 聋子, 虫子 and 瘸子, 头 of 骨头): a listener takes
         // 龙梓 for 聋子 and 种紫涵 for 虫子, as the name's own tone is what the light syllable leaves free;
-        // but not a word whose toneless sound the review finds in many good names (瘤子 and 刘梓涵, 马子
-        // and 马梓涵), which it refuses only in its own tones.
+        // an ill word whose toneless sound many good names share as well (阎王 in 颜旺). A word very many
+        // good names say (瘤子 and 刘梓涵, 孙子 and 孙梓涵) is only told, as everyday words are: in its own
+        // tones, so through its light syllable in none.
         int said = 0;
         if (inSecond != second.end() && inSecond->second.syllables[i] == refused.syllables[i])
           said = inSecond->second.tones[i];
@@ -460,7 +461,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
           said = head->second.tones[i];
         const bool light = said == kNeutralTone;
         if (said != 0 && (!light || cps.size() == 2)) tone = said;
-        const bool heardThrough = light && HeardInAnyTone(v.heard) && !v.soundOfManyNames;
+        const bool heardThrough = light && HeardInAnyTone(v.heard);
         if (heardThrough) tone = kAnyTone;
         // A light syllable no character carries (the r of 窑姐儿) keeps its light tone, which no name has.
         if (light && tone == 0 && !heardThrough) tone = kNeutralTone;

@@ -74,7 +74,6 @@ std::map<std::string, ReviewVerdict> LoadSoundReview(const std::string& path) {
                           t.Cell(r, "reason"),
                           Heard::kNone,
                           t.Cell(r, "theme")};
-    verdict.soundOfManyNames = verdict.reason.find(kSoundOfManyNames) != std::string::npos;
     if (verdict.refuse && verdict.reason.empty())
       throw std::runtime_error(path + ": a refusal needs its reason: " + shown);
     // A refusal says how the name is heard, which the name test tells; a word kept is heard as none.

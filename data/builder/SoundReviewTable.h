@@ -45,12 +45,7 @@ struct ReviewVerdict {
   std::string reason;
   Heard heard = Heard::kNone;
   std::string theme;  // empty for a kept word
-  // The reason says the word's toneless sound is that of many good names (许多好名字: 找死 and 赵思, 瘤子
-  // and 刘梓涵): it is heard only in its own tones, a light syllable of it in none.
-  bool soundOfManyNames = false;
 };
-// The mark of such a reason.
-inline constexpr char kSoundOfManyNames[] = "许多好名字";
 
 // The answers by word. Throws std::runtime_error when the file cannot be read, on an unknown verdict,
 // heard or theme, on a refusal without its reason or how it is heard, on a kept word heard as one or

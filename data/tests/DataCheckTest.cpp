@@ -432,8 +432,9 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
       {"胡言", "胡言乱语", 1},
       {"胡图", "糊涂", 1},
       // An ill word's light syllable is heard in any tone, a noun suffix too (龙梓 lóng zǐ as 聋子 lóng zi,
-      // 种紫 as 虫子, 侯子 as 猴子).
+      // 种紫 as 虫子, 侯子 as 猴子), and so is one whose toneless sound many good names share (丽吉 as 痢疾).
       {"龙梓", "聋子", 1},
+      {"丽吉", "痢疾", 1},
       {"龙子", "聋子", 1},
       {"种紫", "虫子", 1},
       {"侯子", "猴子", 1},

@@ -38,7 +38,7 @@ TEST(SoundReviewTable, ReadsEachWordWithItsThemeAndWhetherItIsOfTheStrongest) {
                              "禁调\t罪行或刑罚之事，声调相同才读作它\t凶词\t牢狱\t监狱\n"
                              "禁调\t中性的身体部位\t日常词\t中性\t左臂\n"
                              "禁调\t名人之名\t人名\t\t刘德华\n"
-                             "禁调\t凶词，但其无调读音是许多好名字的读音\t不吉\t疾病\t瘤子\n");
+                             "禁调\t许多好名字同音同调，声调相同时只提一句\t日常词\t疾病\t瘤子\n");
   ASSERT_EQ(7u, verdicts.size());
   EXPECT_FALSE(verdicts.at("王子").refuse);
   EXPECT_EQ("", verdicts.at("王子").theme);
@@ -47,10 +47,6 @@ TEST(SoundReviewTable, ReadsEachWordWithItsThemeAndWhetherItIsOfTheStrongest) {
   EXPECT_EQ(databuild::Heard::kIllWord, verdicts.at("勃起").heard);
   EXPECT_EQ("中性", verdicts.at("左臂").theme);
   EXPECT_EQ("", verdicts.at("刘德华").theme);
-  // A reason that says the word's toneless sound is that of many good names keeps its light syllable
-  // from being heard in any tone (刘梓涵 is no 瘤子).
-  EXPECT_TRUE(verdicts.at("瘤子").soundOfManyNames);
-  EXPECT_FALSE(verdicts.at("勃起").soundOfManyNames);
   // Sex, death, excretion, disease and bodily defects are the strongest; prison, divorce and a
   // neutral word are not.
   for (const char* theme : {"色情", "死亡", "排泄", "疾病", "残缺"})
