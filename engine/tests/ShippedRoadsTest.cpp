@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cmake/TestPaths.h"
+#include "core/db/NameDbAccess.h"
 #include "core/db/ResultDbKey.h"
 #include "core/db/SqliteDbAccess.h"
 #include "core/namerules/RefusedReading.h"
@@ -353,6 +354,38 @@ TEST_F(ShippedRoadsTest, ASurnameTheListLacksIsHeardAsAListedOneOfItsReading) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A character a family types is one character to the engine and to the name test, every character
+// of the dictionary in either form: a traditional form that stands for two characters is the common
+// one (鍾 钟, not the rare 锺; 蘋 苹, 線 线), so a name is counted with the strokes it is shown with.
+TEST_F(ShippedRoadsTest, TheEngineAndTheNameTestFindOneCharacterForEachTyped) {
+  CNameDbAccess nameTest;
+  ASSERT_TRUE(nameTest.Init(db_));
+  CNameEngine engine;
+  ASSERT_TRUE(engine.SetDbAccess(db_));
+  auto typed = tovin::Query(db_, "select sJtWord from DICTINFO union select sFtWord from DICTINFO", 1);
+  ASSERT_TRUE(typed);
+  ASSERT_GT(typed->size(), 8000u);
+  std::map<std::string, std::string> found;
+  for (const tovin::Row& row : *typed) {
+    std::vector<CHARACTER> byEngine(1);
+    byEngine[0].sCharacter = row[0];
+    ASSERT_TRUE(engine.GetCharacterInfoByText(byEngine)) << row[0];
+    CHARACTER byNameTest;
+    ASSERT_TRUE(nameTest.GetDictInfo(row[0], byNameTest)) << row[0];
+    EXPECT_EQ(byEngine[0].sCharacter, byNameTest.sCharacter) << row[0];
+    EXPECT_EQ(byEngine[0].iWordCount, byNameTest.iWordCount) << row[0];
+    found[row[0]] = byEngine[0].sCharacter;
+  }
+  EXPECT_EQ(found["鍾"], "钟");
+  EXPECT_EQ(found["蘋"], "苹");
+  EXPECT_EQ(found["線"], "线");
+  EXPECT_EQ(found["锺"], "锺") << "the rare one typed is itself";
 }
 
 }  // namespace

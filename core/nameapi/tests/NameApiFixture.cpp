@@ -16,7 +16,8 @@ namespace {
 //   张文张 11/7/11: person 18 and outer 12, social relations under "82" (element digits would be "71");
 //   钱明 and 公孙文明 read as refused words (前明 by the surname and the first character, 损文明 by
 //   the sound from 孙 on), 钱轩 as an everyday word (前线), 钱文 as a well-known name, 炎明 as no
-//   word at all.
+//   word at all;
+//   华明 a surname its families say huà, where a given name reads 华 huá (sSurnameReadings).
 const char kDictionary[] = R"sql(
 create table DICTINFO (sJtWord text, sFtWord text, sPinYin text, sWuXing text, sJiXion text, iBhNum integer,
   iJtBhNum integer, sTone text, sPronunciation text, iWordKind integer);
@@ -32,6 +33,8 @@ insert into DICTINFO values
   ('公','公','gong','木','吉',4,4,'1','gōng',1), ('孙','孫','sun','金','吉',9,6,'1','sūn',1),
   ('文','文','wen','水','吉',7,4,'2','wén',1),
   ('龘','龘','da','火','吉',41,48,'2','dá',1), ('齉','齉','nang','金','吉',40,36,'4','nàng',1);
+alter table DICTINFO add column sSurnameReadings text not null default '';
+insert into DICTINFO values ('华','華','hua|hua','水','吉',14,6,'2|4','huá|huà',1,'hua4|hua2');
 create table RESULTSANCAI (iType integer, sJiXion text, sCode text, sResult text);
 insert into RESULTSANCAI values
   (0,'吉','197','天人地三才相生'), (1,'半凶半吉','97','基础稍有波折'),
