@@ -7,7 +7,9 @@
 // ('#' lines and lines whose first column holds no '-' are skipped: a header). Prints one TSV line
 // per name: the name, the score, whether the test refuses it (refused: it reads as a word the naming
 // engine refuses; kept; untested: not a name the test takes), the characters that read so, the word
-// the report tells, how it is heard (tease, omen, everyday, person, none), and the report's comment.
+// the report tells, how it is heard (tease, omen, everyday, person, none), the word of the strongest
+// ill themes that keeps a name the test passes from the engine's proposals (薄琪 beside 勃起), and the
+// report's comment.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -50,7 +52,7 @@ void PrintVerdict(CAstroApiMgr& api, INameDbAccess& names, const std::string& fu
   NT_PLATE_INFO plate;
   NT_EXPLAIN_INFO explain;
   if (!api.Call(kApiNamePlate, &name, &plate) || !api.Call(kApiNameExplain, &name, &explain)) {
-    std::printf("%s\t\tuntested\t\t\t\t\n", full.c_str());
+    std::printf("%s\t\tuntested\t\t\t\t\t\n", full.c_str());
     return;
   }
   // The characters as the plate holds them (陈 for a 陳 typed), as the report hears them.
@@ -59,12 +61,15 @@ void PrintVerdict(CAstroApiMgr& api, INameDbAccess& names, const std::string& fu
     if (!c.sCharacter.empty()) given.push_back(c.sCharacter);
   namerules::BannedWordLookup words;
   words.SetSource(&names);
-  const auto refusal =
-      namerules::FindRefusal(words, namerules::SurnameLast(plate.pep_kxname).sCharacter, given);
-  std::printf("%s\t%.1f\t%s\t%s\t%s\t%s\t%s\n", full.c_str(), explain.dNameScore,
+  const std::string& last = namerules::SurnameLast(plate.pep_kxname).sCharacter;
+  const auto refusal = namerules::FindRefusal(words, last, given);
+  const auto near =
+      refusal || given.empty() ? std::nullopt : namerules::FindUnproposed(words, last, given[0]);
+  std::printf("%s\t%.1f\t%s\t%s\t%s\t%s\t%s\t%s\n", full.c_str(), explain.dNameScore,
               refusal ? (refusal->unanswered ? "untested" : "refused") : "kept",
               refusal ? refusal->written.c_str() : "", refusal ? refusal->word.c_str() : "",
-              refusal ? HeardText(refusal->kind) : "", explain.strNameComments.c_str());
+              refusal ? HeardText(refusal->kind) : "", near ? near->word.c_str() : "",
+              explain.strNameComments.c_str());
 }
 
 }  // namespace

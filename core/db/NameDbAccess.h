@@ -23,6 +23,7 @@ public:
   TableAnswer GetRefusedSound(const std::string& toneless, const std::string& toned,
                               HeardWord& heard) override;
   TableAnswer GetReadings(const std::string& ch, CharReadings& readings) override;
+  TableAnswer GetUnproposedSound(const std::string& toned, HeardWord& heard) override;
 
 private:
   // Hands the row of a character found as the naming engine finds it (namerules::DictRowOf: by its

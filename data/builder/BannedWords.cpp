@@ -19,6 +19,33 @@ constexpr long kKnownWordWeight = 100;
 
 using SyllablePair = std::pair<std::string, std::string>;
 
+// The tone of a syllable said light (子 of 虫子): no name character carries it, so a name is heard
+// through it in any tone of the syllable.
+constexpr int kLightTone = 5;
+
+// The strongest ill themes, which a family hears in a name offered to it even a tone away: sex,
+// death, excretion, disease and bodily defects. Until the review marks each word's theme, a word is
+// taken to be of them by the reason the review gives it; the reason of the milder medical words (咽炎,
+// 针剂) names no theme of them.
+constexpr const char* kStrongestThemeReasons[] = {"色情", "性与避孕", "俚语或不雅", "死亡", "丧葬",
+                                                  "丧事", "残疾",     "病痛",       "排泄", "粗俗的身体部位"};
+
+bool OfTheStrongestThemes(const RefusedSound& refused) {
+  const HeardKind kind = NameTestKind(refused.heard);
+  if (kind != HeardKind::kTease && kind != HeardKind::kOmen) return false;
+  return std::any_of(std::begin(kStrongestThemeReasons), std::end(kStrongestThemeReasons),
+                     [&](const char* reason) { return refused.reason.find(reason) != std::string::npos; });
+}
+
+// Whether two syllables said in tones `first` and `second` come within one tone of a word said in
+// `word`'s (a light syllable, or one heard in any tone, matching every tone).
+bool WithinOneTone(const std::vector<int>& word, int first, int second) {
+  const auto off = [](int wordTone, int tone) {
+    return wordTone != kAnyTone && wordTone != kLightTone && wordTone != tone ? 1 : 0;
+  };
+  return off(word[0], first) + off(word[1], second) <= 1;
+}
+
 // How well known a word is: the lexicon's weight (a word it lacks weighs nothing).
 long KnownWeight(const Lexicon& lexicon, const std::string& word) {
   const auto it = lexicon.TwoCharWords().find(word);
@@ -290,22 +317,82 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       }
     }
   }
+
+  // The engine's proposals keep further from the strongest ill words than the name test does: a
+  // family is offered a name, and hears 勃起 in 薄琪 (bó qí) though the tones differ in one syllable.
+  // A word refused whatever the tones reaches every such name already.
+  std::vector<std::pair<std::string, const RefusedSound*>> strongest;
+  for (const auto& [word, refused] : reviewed)
+    if (refused.syllables.size() == 2 && !refused.tones.empty() && !refused.asWrittenOnly &&
+        OfTheStrongestThemes(refused))
+      strongest.emplace_back(word, &refused);
+  out.strongestWords = static_cast<long>(strongest.size());
+  // After a surname of the list, in each reading its families say, with any character a family may
+  // fix; a pair the name test refuses there already, or written as a word the review keeps and reads
+  // the surname so, is left as it is.
+  const auto notPropose = [&](const std::string& pair, const std::string& word, const std::string& syllable) {
+    if (const auto kept = review.keptWords.find(pair);
+        kept != review.keptWords.end() && kept->second.count(syllable))
+      return;
+    const auto it = out.words.find(pair);
+    if (it != out.words.end() && (it->second & (kAfterSurname | kNotProposed)) != 0) return;
+    if (it == out.words.end()) {
+      out.words.emplace(pair, kNotProposed);
+      out.heardAs.emplace(pair, reading(word));
+    } else {
+      it->second |= kNotProposed;
+    }
+    ++out.unproposedPairs;
+  };
+  for (const std::string& last : lastChars)
+    for (const SaidReading& said : SurnameReadings(*byChar.at(last)))
+      for (const auto& [word, refused] : strongest) {
+        if (refused->syllables[0] != said.syllable || !heardAfter(said, word)) continue;
+        for (const Sounding& b : anyCharOf(refused->syllables[1]))
+          if (WithinOneTone(refused->tones, said.tone, b.tone))
+            notPropose(last + b.row->jt, word, said.syllable);
+      }
+  // After a surname the list lacks, by the sound it makes with the first given character: each
+  // sound within one tone, of the words heard so the one that tells most, but those the name test
+  // refuses already.
+  std::map<std::string, BannedWords::WholeNameSound> unproposed;
+  for (const auto& [word, refused] : strongest) {
+    const std::string& first = refused->syllables[0];
+    const std::string& second = refused->syllables[1];
+    if (afterSurname.count(first + " " + second)) continue;
+    for (int a = 1; a <= kLightTone; ++a)
+      for (int b = 1; b <= kLightTone; ++b) {
+        const std::string sound = first + std::to_string(a) + " " + second + std::to_string(b);
+        if (!WithinOneTone(refused->tones, a, b) || afterSurname.count(sound)) continue;
+        BannedWords::WholeNameSound row{sound, refused->heardAs, refused->reason, true,
+                                        NameTestKind(refused->heard)};
+        const auto [kept, added] = unproposed.emplace(sound, row);
+        if (!added && tellsMore(row.kind, row.word, kept->second.kind, kept->second.word)) kept->second = row;
+      }
+  }
+  for (auto& [sound, row] : unproposed) out.unproposedSounds.push_back(std::move(row));
   return out;
 }
 
 void WriteWholeNameSounds(platform::SqliteDb& db, const BannedWords& banned, Summary& summary) {
   std::vector<std::vector<platform::SqlParam>> rows;
   std::set<std::string> seen;
-  for (const auto* sounds : {&banned.wholeNameSounds, &banned.surnameSounds})
+  for (const auto* sounds : {&banned.wholeNameSounds, &banned.surnameSounds, &banned.unproposedSounds})
     for (const auto& w : *sounds)
       if (seen.insert(w.sound).second)
-        rows.push_back({w.sound, w.tones ? 1 : 0, w.word, w.reason, static_cast<int>(w.kind)});
+        rows.push_back({w.sound, w.tones ? 1 : 0, w.word, w.reason, static_cast<int>(w.kind),
+                        sounds == &banned.unproposedSounds ? 1 : 0});
   CreateAndInsert(
       db, "DEROGATORYSOUND",
       "sSound TEXT PRIMARY KEY, iTones INTEGER NOT NULL, sWord TEXT NOT NULL, sReason TEXT NOT NULL, "
-      "iKind INTEGER NOT NULL",
-      {"sSound", "iTones", "sWord", "sReason", "iKind"}, rows);
+      "iKind INTEGER NOT NULL, iProposalsOnly INTEGER NOT NULL",
+      {"sSound", "iTones", "sWord", "sReason", "iKind", "iProposalsOnly"}, rows);
   summary.rows.emplace_back("NameResult.db DEROGATORYSOUND", rows.size());
+  summary.extra += "\nProposals only: " + std::to_string(banned.strongestWords) +
+                   " words of the strongest ill themes keep " + std::to_string(banned.unproposedPairs) +
+                   " surname pairs within one tone of them from the engine's proposals, and " +
+                   std::to_string(banned.unproposedSounds.size()) +
+                   " sounds after a surname the list lacks; the name test refuses none of them.\n";
 }
 
 }  // namespace databuild

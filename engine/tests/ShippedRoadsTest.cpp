@@ -389,3 +389,52 @@ TEST_F(ShippedRoadsTest, TheEngineAndTheNameTestFindOneCharacterForEachTyped) {
 }
 
 }  // namespace
+
+namespace {
+
+// Proposals keep further from the strongest ill words than the name test does: a surname, said as
+// its families say it, with a first given character within one tone of one (薄琪 and 薄琦, bó qí,
+// beside 勃起 bó qǐ) is proposed on no road, and a fixed first character so finds no names; the name
+// test still passes such a name.
+TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords) {
+  const struct {
+    const char* surname;
+    const char* first;
+  } cases[] = {{"薄", "琪"}, {"薄", "琦"}};
+  const Road roads[] = {
+      {"curated pairs", "？？", true}, {"every combination", "？？", false},  {"fixed last", "？轩", false},
+      {"one character", "？", false},  {"three characters", "？？？", false},
+  };
+  namerules::BannedWordLookup words;
+  words.SetDb(db_);
+  CNameEngine engine;
+  ASSERT_TRUE(engine.SetDbAccess(db_));
+  for (const auto& c : cases) {
+    EXPECT_FALSE(namerules::FindRefusal(words, c.surname, {c.first, "娜"})) << c.surname << c.first;
+    EXPECT_TRUE(namerules::FindUnproposed(words, c.surname, c.first)) << c.surname << c.first;
+    for (const bool boy : {true, false}) {
+      TOVIN_USER_INFO request;
+      request.sFamilyName = c.surname;
+      request.bSex = boy;
+      request.bTackCareNNc = true;
+      for (const Road& road : roads) {
+        request.sSecondName = road.pattern;
+        request.iNameNum = static_cast<int>(SplitCharacters(road.pattern).size());
+        request.bUseNameLevel = road.curated;
+        std::vector<TOVIN_GROUP> groups = engine.SetUserTQInfo(request);
+        ASSERT_FALSE(groups.empty()) << c.surname << " " << road.what;
+        if (groups.size() > 40) groups.resize(40);  // the first eight pages
+        if (request.iNameNum != 3) engine.GetShowNameByPage(groups);
+        for (const TOVIN_GROUP& g : groups)
+          for (const FIT_NAME_ITEM& name : g.fit_name_vcr)
+            EXPECT_NE(name.sNameStr.rfind(c.first, 0), 0u) << c.surname << name.sNameStr << " " << road.what;
+      }
+      request.sSecondName = std::string(c.first) + "？";
+      request.iNameNum = 2;
+      request.bUseNameLevel = false;
+      EXPECT_TRUE(engine.SetUserTQInfo(request).empty()) << c.surname << c.first << "？";
+    }
+  }
+}
+
+}  // namespace

@@ -17,7 +17,9 @@ namespace {
 //   钱明 and 公孙文明 read as refused words (前明 by the surname and the first character, 损文明 by
 //   the sound from 孙 on), 钱轩 as an everyday word (前线), 钱文 as a well-known name, 炎明 as no
 //   word at all;
-//   华明 a surname its families say huà, where a given name reads 华 huá (sSurnameReadings).
+//   华明 a surname its families say huà, where a given name reads 华 huá (sSurnameReadings);
+//   炎轩 and 炎烨 kept from the naming engine's proposals alone (the pair's place 8, a sound of
+//   iProposalsOnly), which the name test does not refuse.
 const char kDictionary[] = R"sql(
 create table DICTINFO (sJtWord text, sFtWord text, sPinYin text, sWuXing text, sJiXion text, iBhNum integer,
   iJtBhNum integer, sTone text, sPronunciation text, iWordKind integer);
@@ -56,10 +58,13 @@ insert into ResultTotal values
   (89.5,100.5,'优秀','数理好，读来像“{word}”','数理好，不吉利“{word}”','优秀，像词语“{word}”','优秀，像名人“{word}”');
 create table DEROGATORYWORD (sBadWord text primary key, iScope integer not null, sWord text not null,
   iKind integer not null);
-insert into DEROGATORYWORD values ('钱明',2,'前明',1), ('炎明',2,'',0), ('钱轩',2,'前线',2), ('钱文',2,'钱文',3);
+insert into DEROGATORYWORD values ('钱明',2,'前明',1), ('炎明',2,'',0), ('钱轩',2,'前线',2), ('钱文',2,'钱文',3),
+  ('炎轩',8,'艳选',1);
 create table DEROGATORYSOUND (sSound text primary key, iTones integer not null, sWord text not null,
   sReason text not null, iKind integer not null);
 insert into DEROGATORYSOUND values ('sun wen ming',0,'损文明','',1);
+alter table DEROGATORYSOUND add column iProposalsOnly integer not null default 0;
+insert into DEROGATORYSOUND values ('yan2 ye4',1,'艳夜','',1,1);
 create table RESULTNUM (iNum integer, sJiXion text, sResult text);
 )sql";
 

@@ -234,6 +234,8 @@ TEST_F(NameApiTest, ANameThatReadsAsARefusedWordIsToldSo) {
       {"钱", "轩", "良好，像词语“前线”"},        // an everyday word, told mildly
       {"钱", "文", "优秀，像名人“钱文”"},        // a well-known name likewise
       {"炎", "明", "良好"},
+      {"炎", "轩", "良好"},  // kept from the engine's proposals alone: the name test refuses neither
+      {"炎", "烨", "优秀"},
   };
   for (const auto& c : cases) {
     PEP_NAME in = Name(c.surname, c.given);
