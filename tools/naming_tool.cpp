@@ -188,7 +188,8 @@ int main(int argc, char** argv) {
   std::vector<TOVIN_GROUP> page(
       groups.begin() + static_cast<long>(first),
       groups.begin() + static_cast<long>(std::min(groups.size(), first + kGroupsPerPage)));
-  TqModule_GetShowNameByPage(page);
+  // A three-character name's groups come with their names; the page call fills the others.
+  if (request.iNameNum != 3) TqModule_GetShowNameByPage(page);
   for (const TOVIN_GROUP& g : page) PrintGroup(g, o.namesOnly);
   return 0;
 }
