@@ -104,11 +104,12 @@ std::optional<Refusal> HeardByReading(BannedWordLookup& words, const std::string
   for (size_t is = 0; is < said.size(); ++is) {
     const CharReading& s = said[is];
     // A sound refused whatever the tones and one refused with them are asked apart, so the name is
-    // told the word that tells most (曲崇 as 蛆虫 rather than 驱虫), as after a listed surname.
+    // told the word that tells most (曲崇 as 蛆虫 rather than 驱虫), and of two that tell alike the one it
+    // says in its own tones (佘晶 as 蛇精 rather than 射精), as after a listed surname.
     for (const CharReading& r : heard) {
       const std::string toneless = s.syllable + " " + r.syllable;
       const std::string toned = s.syllable + s.tone + " " + r.syllable + r.tone;
-      for (const std::string& sound : {toneless, toned}) {
+      for (const std::string& sound : {toned, toneless}) {
         auto refusal = Refused(words.Sound(sound, sound), written);
         if (is >= inFull && refusal && !Ill(*refusal)) continue;
         if (Settles(best, std::move(refusal))) return best;

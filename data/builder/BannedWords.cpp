@@ -13,37 +13,19 @@
 namespace databuild {
 namespace {
 
-// A lexicon word holding an unfit character counts as an ill word only when readers know it; rarer
-// words would ban names for a sound nobody hears.
-constexpr long kKnownWordWeight = 100;
-
 using SyllablePair = std::pair<std::string, std::string>;
 
 // The tone of a syllable said light (子 of 虫子): no name character carries it, so a name is heard
 // through it in any tone of the syllable.
 constexpr int kLightTone = 5;
 
-// The strongest ill themes, which a family hears in a name offered to it even a tone away: sex,
-// death, excretion, disease and bodily defects. Until the review marks each word's theme, a word is
-// taken to be of them by the reason the review gives it; the reason of the milder medical words (咽炎,
-// 针剂) names no theme of them.
-constexpr const char* kStrongestThemeReasons[] = {"色情", "性与避孕", "俚语或不雅", "死亡", "丧葬",
-                                                  "丧事", "残疾",     "病痛",       "排泄", "粗俗的身体部位"};
-
-bool OfTheStrongestThemes(const RefusedSound& refused) {
-  const HeardKind kind = NameTestKind(refused.heard);
-  if (kind != HeardKind::kTease && kind != HeardKind::kOmen) return false;
-  return std::any_of(std::begin(kStrongestThemeReasons), std::end(kStrongestThemeReasons),
-                     [&](const char* reason) { return refused.reason.find(reason) != std::string::npos; });
-}
-
-// Whether two syllables said in tones `first` and `second` come within one tone of a word said in
-// `word`'s (a light syllable, or one heard in any tone, matching every tone).
-bool WithinOneTone(const std::vector<int>& word, int first, int second) {
+// In how many of their tones two syllables said in tones `first` and `second` differ from a word
+// said in `word`'s (a light syllable, or one heard in any tone, matching every tone).
+int TonesOff(const std::vector<int>& word, int first, int second) {
   const auto off = [](int wordTone, int tone) {
     return wordTone != kAnyTone && wordTone != kLightTone && wordTone != tone ? 1 : 0;
   };
-  return off(word[0], first) + off(word[1], second) <= 1;
+  return off(word[0], first) + off(word[1], second);
 }
 
 // How well known a word is: the lexicon's weight (a word it lacks weighs nothing).
@@ -61,17 +43,6 @@ void KeepBestKnown(std::map<SyllablePair, std::string>& sounds, const SyllablePa
 
 }  // namespace
 
-std::set<std::string> IllWordsByMeaning(const std::string& dir, const Lexicon& lexicon) {
-  std::set<std::string> illWords;
-  const std::set<char32_t> unfit = LoadUnfitChars(dir);
-  for (const auto& [word, weight] : lexicon.TwoCharWords()) {
-    if (weight < kKnownWordWeight) continue;
-    const std::u32string cps = Codepoints(word);
-    if (unfit.count(cps[0]) || unfit.count(cps[1])) illWords.insert(word);
-  }
-  return illWords;
-}
-
 BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>& dict, const Lexicon& lexicon,
                              const SoundReview& review) {
   const std::map<std::string, RefusedSound>& reviewed = review.refusedWords;
@@ -82,17 +53,24 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   // before an everyday word), the better known of those: 范统 is heard as 饭桶. A name that is no word at all
   // (a given pair rejected as written, the surname said twice) is heard as none unless another rule gives
   // one.
-  const auto reading = [&](const std::string& word) {
+  // As heard by two characters of tones `first` and `second`: whether they say the word in its own.
+  const auto reading = [&](const std::string& word, int first = -1, int second = -1) {
     const auto r = reviewed.find(word);
-    return r == reviewed.end() ? HeardAs{word, Heard::kNone} : HeardAs{r->second.heardAs, r->second.heard};
+    if (r == reviewed.end()) return HeardAs{word, Heard::kNone};
+    const std::vector<int>& said = r->second.saidTones;
+    const auto says = [](int tone, int saidTone) { return saidTone == kAnyTone || tone == saidTone; };
+    return HeardAs{r->second.heardAs, r->second.heard, r->second.strongestTheme,
+                   said.size() == 2 && says(first, said[0]) && says(second, said[1])};
   };
   // Which of two words a name reads as it is told, as the name test chooses: the one that tells more,
-  // and of two that tell alike the better known (殷晶 as 阴茎, not the 阴精 of old medicine).
-  const auto tellsMore = [&](HeardKind kind, const std::string& word, HeardKind keptKind,
-                             const std::string& keptWord) {
+  // of two that tell alike the one it says in its own tones (折晶 as 蛇精 before 射精), then the better
+  // known (殷晶 as 阴茎, not the 阴精 of old medicine).
+  const auto tellsMore = [&](HeardKind kind, bool exact, const std::string& word, HeardKind keptKind,
+                             bool keptExact, const std::string& keptWord) {
     const int rank = namerules::TellingWeight(kind), keptRank = namerules::TellingWeight(keptKind);
-    return rank > keptRank ||
-           (rank == keptRank && KnownWeight(lexicon, word) > KnownWeight(lexicon, keptWord));
+    if (rank != keptRank) return rank > keptRank;
+    if (exact != keptExact) return exact;
+    return KnownWeight(lexicon, word) > KnownWeight(lexicon, keptWord);
   };
   const auto hear = [&](const std::string& word, const HeardAs& heard) {
     if (reviewed.count(word)) {
@@ -100,9 +78,13 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       return;
     }
     const auto [kept, added] = out.heardAs.emplace(word, heard);
-    if (!added &&
-        tellsMore(NameTestKind(heard.heard), heard.word, NameTestKind(kept->second.heard), kept->second.word))
+    if (added) return;
+    // A pair that reads as a word of the strongest themes stays marked, whichever word it is told as.
+    const bool strongest = heard.strongestTheme || kept->second.strongestTheme;
+    if (tellsMore(NameTestKind(heard.heard), heard.saidExactly, heard.word, NameTestKind(kept->second.heard),
+                  kept->second.saidExactly, kept->second.word))
       kept->second = heard;
+    kept->second.strongestTheme = strongest;
   };
   std::unordered_map<std::string, const DictRow*> byChar;
   // The characters of each syllable with the tone they take in it: a name character in each reading a
@@ -173,8 +155,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
         sounds = std::move(longer);
       }
       for (const std::string& sound : sounds)
-        out.wholeNameSounds.push_back(
-            {sound, refused.heardAs, refused.reason, !refused.tones.empty(), NameTestKind(refused.heard)});
+        out.wholeNameSounds.push_back({sound, refused.heardAs, refused.reason, !refused.tones.empty(),
+                                       NameTestKind(refused.heard), refused.strongestTheme});
     } else if (refused.tones.empty()) {
       KeepBestKnown(refused.afterSurnameOnly ? headSounds : illSounds,
                     {refused.syllables[0], refused.syllables[1]}, word, lexicon);
@@ -226,10 +208,14 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   std::map<std::string, BannedWords::WholeNameSound> afterSurname;
   const auto keepSound = [&](const std::string& sound, bool toned, const std::string& word) {
     const RefusedSound& refused = reviewed.at(word);
-    BannedWords::WholeNameSound row{sound, refused.heardAs, refused.reason, toned,
-                                    NameTestKind(refused.heard)};
+    BannedWords::WholeNameSound row{
+        sound, refused.heardAs, refused.reason, toned, NameTestKind(refused.heard), refused.strongestTheme};
     const auto [kept, added] = afterSurname.emplace(sound, row);
-    if (!added && tellsMore(row.kind, row.word, kept->second.kind, kept->second.word)) kept->second = row;
+    if (added) return;
+    // A sound that reads as a word of the strongest themes stays marked, whichever word it is told as.
+    row.strongestTheme = row.strongestTheme || kept->second.strongestTheme;
+    kept->second.strongestTheme = row.strongestTheme;
+    if (tellsMore(row.kind, false, row.word, kept->second.kind, false, kept->second.word)) kept->second = row;
   };
   for (const auto* sounds : {&illSounds, &headSounds})
     for (const auto& [sound, word] : *sounds) keepSound(sound.first + " " + sound.second, false, word);
@@ -265,7 +251,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
         !lastChars.count(a.row->jt) || std::any_of(said.begin(), said.end(), [&](const SaidReading& s) {
           return s.syllable == a.syllable && s.tone == a.tone && heardAfter(s, heard);
         });
-    add(a.row->jt + b.row->jt, kGivenPair | (asSurname ? kAfterSurname : 0), out.soundPairs, reading(heard));
+    add(a.row->jt + b.row->jt, kGivenPair | (asSurname ? kAfterSurname : 0), out.soundPairs,
+        reading(heard, a.tone, b.tone));
   };
   // A word heard whatever the tones is heard in any common characters a family may type, not only the
   // pool's (王妮玛 as 尼玛, though 玛 is no name character).
@@ -304,7 +291,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
              ++s)
           if (heardAfter(said[r], s->second))
             for (const Sounding& b : anyCharOf(s->first.second))
-              add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(s->second), true, &syllable);
+              add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(s->second, tone, b.tone), true,
+                  &syllable);
       for (const auto* sounds : {&tonedSounds, &tonedHeads}) {
         for (const TonedPair& p : *sounds) {
           if (p.first != syllable || (p.firstTone != kAnyTone && tone != p.firstTone) ||
@@ -312,7 +300,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
             continue;
           for (const Sounding& b : anyCharOf(p.second))
             if (carries(b, p.secondTone))
-              add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(p.word), true, &syllable);
+              add(last + b.row->jt, kAfterSurname, out.surnamePairs, reading(p.word, tone, b.tone), true,
+                  &syllable);
         }
       }
     }
@@ -320,17 +309,19 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
 
   // The engine's proposals keep further from the strongest ill words than the name test does: a
   // family is offered a name, and hears 勃起 in 薄琪 (bó qí) though the tones differ in one syllable.
-  // A word refused whatever the tones reaches every such name already.
+  // A word refused whatever the tones reaches every such name already; the head of a longer word (屎壳
+  // of 屎壳郎) calls it up only said as the saying says it, so 史珂 is no 屎壳郎 here either.
   std::vector<std::pair<std::string, const RefusedSound*>> strongest;
   for (const auto& [word, refused] : reviewed)
     if (refused.syllables.size() == 2 && !refused.tones.empty() && !refused.asWrittenOnly &&
-        OfTheStrongestThemes(refused))
+        !refused.afterSurnameOnly && refused.strongestTheme)
       strongest.emplace_back(word, &refused);
   out.strongestWords = static_cast<long>(strongest.size());
   // After a surname of the list, in each reading its families say, with any character a family may
   // fix; a pair the name test refuses there already, or written as a word the review keeps and reads
   // the surname so, is left as it is.
-  const auto notPropose = [&](const std::string& pair, const std::string& word, const std::string& syllable) {
+  const auto notPropose = [&](const std::string& pair, const std::string& word, const std::string& syllable,
+                              int first, int second) {
     if (const auto kept = review.keptWords.find(pair);
         kept != review.keptWords.end() && kept->second.count(syllable))
       return;
@@ -338,7 +329,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     if (it != out.words.end() && (it->second & (kAfterSurname | kNotProposed)) != 0) return;
     if (it == out.words.end()) {
       out.words.emplace(pair, kNotProposed);
-      out.heardAs.emplace(pair, reading(word));
+      out.heardAs.emplace(pair, reading(word, first, second));
     } else {
       it->second |= kNotProposed;
     }
@@ -349,13 +340,14 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       for (const auto& [word, refused] : strongest) {
         if (refused->syllables[0] != said.syllable || !heardAfter(said, word)) continue;
         for (const Sounding& b : anyCharOf(refused->syllables[1]))
-          if (WithinOneTone(refused->tones, said.tone, b.tone))
-            notPropose(last + b.row->jt, word, said.syllable);
+          if (TonesOff(refused->tones, said.tone, b.tone) <= 1)
+            notPropose(last + b.row->jt, word, said.syllable, said.tone, b.tone);
       }
   // After a surname the list lacks, by the sound it makes with the first given character: each
   // sound within one tone, of the words heard so the one that tells most, but those the name test
   // refuses already.
-  std::map<std::string, BannedWords::WholeNameSound> unproposed;
+  // Of two words a sound comes near, the one that tells more, then the one it says in its tones.
+  std::map<std::string, std::pair<BannedWords::WholeNameSound, bool>> unproposed;  // with: said exactly
   for (const auto& [word, refused] : strongest) {
     const std::string& first = refused->syllables[0];
     const std::string& second = refused->syllables[1];
@@ -363,14 +355,17 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     for (int a = 1; a <= kLightTone; ++a)
       for (int b = 1; b <= kLightTone; ++b) {
         const std::string sound = first + std::to_string(a) + " " + second + std::to_string(b);
-        if (!WithinOneTone(refused->tones, a, b) || afterSurname.count(sound)) continue;
-        BannedWords::WholeNameSound row{sound, refused->heardAs, refused->reason, true,
-                                        NameTestKind(refused->heard)};
-        const auto [kept, added] = unproposed.emplace(sound, row);
-        if (!added && tellsMore(row.kind, row.word, kept->second.kind, kept->second.word)) kept->second = row;
+        const int off = TonesOff(refused->tones, a, b);
+        if (off > 1 || afterSurname.count(sound)) continue;
+        BannedWords::WholeNameSound row{
+            sound, refused->heardAs, refused->reason, true, NameTestKind(refused->heard), true};
+        const auto [kept, added] = unproposed.emplace(sound, std::make_pair(row, off == 0));
+        auto& [keptRow, keptExact] = kept->second;
+        if (!added && tellsMore(row.kind, off == 0, row.word, keptRow.kind, keptExact, keptRow.word))
+          kept->second = {row, off == 0};
       }
   }
-  for (auto& [sound, row] : unproposed) out.unproposedSounds.push_back(std::move(row));
+  for (auto& [sound, row] : unproposed) out.unproposedSounds.push_back(std::move(row.first));
   return out;
 }
 

@@ -28,6 +28,8 @@ constexpr int kNotProposed = 8;
 struct HeardAs {
   std::string word;
   Heard heard = Heard::kNone;
+  bool strongestTheme = false;  // the word is of the strongest themes (RefusedSound::strongestTheme)
+  bool saidExactly = false;     // the banned word says it in its own tones (蛇精 in 折晶, not 射精)
 };
 
 struct BannedWords {
@@ -45,6 +47,7 @@ struct BannedWords {
     std::string sound, word, reason;
     bool tones = false;
     HeardKind kind = HeardKind::kNone;
+    bool strongestTheme = false;  // the word is of the strongest themes (RefusedSound::strongestTheme)
   };
   std::vector<WholeNameSound> wholeNameSounds;
   // The two-character refusals by the sound of the surname's last character and the first given
@@ -88,10 +91,6 @@ struct BannedWords {
 // of another kind.
 BannedWords BuildBannedWords(const std::string& tablesDir, const std::vector<DictRow>& dict,
                              const Lexicon& lexicon, const SoundReview& review);
-
-// The words ill by their meaning, which the sound review must answer: the well-known lexicon words
-// holding a character of unfit_chars.tsv.
-std::set<std::string> IllWordsByMeaning(const std::string& tablesDir, const Lexicon& lexicon);
 
 // DEROGATORYSOUND: the sounds (sSound, iTones 1 where the sound carries tones, sWord, sReason, iKind)
 // the engine refuses a name by: of the surname's last character and the given characters, and of the

@@ -554,12 +554,11 @@ void DictionaryBuilder::ApplyHeardReadings(std::vector<DictRow>& rows) const {
                              JoinStrings(unanswered, ", "));
 }
 
-std::set<char32_t> LoadUnfitChars(const std::string& tablesDir, const std::string& kind) {
+std::set<char32_t> LoadUnfitChars(const std::string& tablesDir) {
   std::set<char32_t> chars;
   const auto table = TsvTable::Load(tablesDir + "/unfit_chars.tsv");
   for (size_t r = 0; r < table.Size(); ++r)
-    if (kind.empty() || table.Cell(r, "kind") == kind)
-      for (char32_t cp : Codepoints(table.Cell(r, "chars"))) chars.insert(cp);
+    for (char32_t cp : Codepoints(table.Cell(r, "chars"))) chars.insert(cp);
   return chars;
 }
 

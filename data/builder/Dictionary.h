@@ -61,10 +61,8 @@ constexpr long kUsualCommonness = 1000;
 // Kangxi stroke count of a radical by its number among the 214 (0 when out of range).
 int KangxiRadicalStrokes(int radical);
 
-// The rows of unfit_chars.tsv whose characters carry an ill meaning (not its particles and kinship words).
-inline constexpr char kIllMeaningKind[] = "凶义";
-// The characters of unfit_chars.tsv in `tablesDir`, of the rows of `kind` alone where one is given.
-std::set<char32_t> LoadUnfitChars(const std::string& tablesDir, const std::string& kind = {});
+// The characters of unfit_chars.tsv in `tablesDir`.
+std::set<char32_t> LoadUnfitChars(const std::string& tablesDir);
 
 // A reading a surname of surnames.tsv is said in, marked and a syllable a character ("yuè", "mò qí"),
 // and whether few of its families say it.

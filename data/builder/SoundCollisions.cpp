@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kNeutralTone = 5;
 
-// The suffixes a word says light that form many nouns and particles: an ill word is not heard through
-// them in another tone (窑子 is no 姚子).
-const std::set<std::string> kLightSuffixes = {"子", "头", "巴", "儿", "么", "们", "的", "了", "着", "过"};
-
 // The texts of the answers the builder gives by the table's own rules.
 constexpr char kInfamousHeadReason[] = "姓与首字写作恶名人物全名的开头，写法相同即读作其人";
 constexpr char kSharedHeadReason[] = "许多词共用的词头，名字里听不出其中哪一句";
@@ -34,18 +30,12 @@ int ToneOf(const DictRow& row, const std::string& syllable) {
   return 0;
 }
 
-constexpr std::pair<Heard, const char*> kHeardTexts[] = {
-    {Heard::kIllWord, "凶词"},  {Heard::kOmen, "不吉"},           {Heard::kNickname, "外号"},
-    {Heard::kInfamous, "恶名"}, {Heard::kEverydayWord, "日常词"}, {Heard::kPerson, "人名"},
-};
-
 std::string PlacesText(int places) {
   std::vector<std::string> out;
   if (places & kCollidesAsGivenPair) out.push_back("名");
   if (places & kCollidesAfterSurname) out.push_back("姓+首字");
   if (places & kCollidesAsWholeName) out.push_back("全名");
   if (places & kCollidesWithFixedChar) out.push_back("姓+定字");
-  if (places & kIllByMeaning) out.push_back("字义");
   if (places & kWrittenAfterSurname) out.push_back("姓+字成词");
   if (places & kCollidesAfterAnySurname) out.push_back("他姓");
   return JoinStrings(out, ",");
@@ -115,22 +105,6 @@ std::map<std::string, Head> HeadsOfLongerWords(const Lexicon& lexicon, const Wor
 
 }  // namespace
 
-Heard HeardOf(const std::string& text) {
-  for (const auto& [heard, t] : kHeardTexts)
-    if (text == t) return heard;
-  throw std::invalid_argument("heard must be 凶词, 不吉, 外号, 恶名, 日常词 or 人名, not " + text);
-}
-
-const char* HeardText(Heard heard) {
-  for (const auto& [h, t] : kHeardTexts)
-    if (h == heard) return t;
-  return "";
-}
-
-bool HeardInAnyTone(Heard heard) {
-  return heard == Heard::kIllWord || heard == Heard::kOmen || heard == Heard::kNickname;
-}
-
 HeardKind NameTestKind(Heard heard) {
   switch (heard) {
     case Heard::kIllWord:
@@ -151,7 +125,7 @@ HeardKind NameTestKind(Heard heard) {
 
 SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<DictRow>& dict,
                                   const Lexicon& lexicon, const WordList& words,
-                                  const FrequencyList& frequencies, const std::set<std::string>& illWords) {
+                                  const FrequencyList& frequencies) {
   std::unordered_map<std::string, const DictRow*> byChar;
   std::set<std::string> nameSyllables, surnameSyllables, anySyllables;
   for (const DictRow& row : dict) {
@@ -185,52 +159,9 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       for (const SaidReading& said : SurnameReadings(*it->second)) surnameSyllables.insert(said.syllable);
   }
 
-  // The reviewed verdicts: 留 keeps, 禁 refuses by sound, 禁调 by sound where the tones match too, 禁字
-  // only as written.
-  struct Verdict {
-    std::string text;
-    bool refuse = false;
-    bool tones = false;
-    bool asWritten = false;
-    std::string reason;
-    Heard heard = Heard::kNone;
-  };
-  std::map<std::string, Verdict> verdicts;
-  const auto t = TsvTable::Load(dir + "/sound_review.tsv");
-  for (size_t r = 0; r < t.Size(); ++r) {
-    const std::string& v = t.Cell(r, "verdict");
-    if (v != "留" && v != "禁" && v != "禁调" && v != "像词" && v != "禁字")
-      throw std::runtime_error(t.Path() + ": verdict must be 留, 禁, 禁调, 像词 or 禁字, not " + v);
-    // 像词 refuses as 禁调 does; the name reads as the word rather than as a name, which no one is
-    // teased with.
-    Verdict verdict{v, v != "留", v == "禁调" || v == "像词", v == "禁字", t.Cell(r, "reason")};
-    if (verdict.refuse && verdict.reason.empty())
-      throw std::runtime_error(t.Path() + ": a refusal needs its reason");
-    // A refusal says how the name is heard, which the name test tells; a word kept is heard as none.
-    const std::string& heard = t.Cell(r, "heard");
-    if (verdict.refuse == heard.empty())
-      throw std::runtime_error(
-          t.Path() + ": " +
-          (heard.empty() ? "a refusal needs how it is heard: " : "a kept word is heard as no word: ") +
-          t.Cell(r, "words").substr(0, 40));
-    try {
-      if (verdict.refuse) verdict.heard = HeardOf(heard);
-    } catch (const std::invalid_argument& e) {
-      throw std::runtime_error(t.Path() + ": " + e.what());
-    }
-    if (v == "像词" && verdict.heard != Heard::kEverydayWord)
-      throw std::runtime_error(t.Path() + ": 像词 is heard as an everyday word (日常词)");
-    for (const auto& w : Split(t.Cell(r, "words"), ' ')) {
-      if (w.empty()) continue;
-      const size_t n = platform::Utf8CharCount(w);
-      if (n != 2 && n != 3)
-        throw std::runtime_error(t.Path() + ": not a word of two or three characters: " + w);
-      // A whole name is matched by its sound alone.
-      if (verdict.asWritten && n != 2)
-        throw std::runtime_error(t.Path() + ": 禁字 refuses two characters as written, not " + w);
-      if (!verdicts.emplace(w, verdict).second) throw std::runtime_error(t.Path() + ": word twice: " + w);
-    }
-  }
+  using Verdict = ReviewVerdict;
+  const std::string reviewPath = dir + "/sound_review.tsv";
+  std::map<std::string, Verdict> verdicts = LoadSoundReview(reviewPath);
   // Two written forms of one word (帐号, 账号) are one word to a parent: answered apart they would
   // refuse a name for one form and keep it for the other.
   std::vector<std::string> apart;
@@ -242,7 +173,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
   if (!apart.empty()) {
     std::string shown;
     for (size_t i = 0; i < apart.size() && i < 10; ++i) shown += "; " + apart[i];
-    throw std::runtime_error(t.Path() + ": " + std::to_string(apart.size()) +
+    throw std::runtime_error(reviewPath + ": " + std::to_string(apart.size()) +
                              " written forms of one word answered apart" + shown);
   }
 
@@ -256,56 +187,44 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     const std::string head = Utf8(cps[0]) + Utf8(cps[1]);
     const auto answered = verdicts.find(head);
     if (answered != verdicts.end() && !answered->second.refuse)
-      throw std::runtime_error(t.Path() + ": " + head + " opens the infamous name " + word +
+      throw std::runtime_error(reviewPath + ": " + head + " opens the infamous name " + word +
                                ", which refuses it after its surname; the table keeps it");
     if (answered != verdicts.end()) continue;
-    verdicts.emplace(head, Verdict{"禁字", true, false, true, kInfamousHeadReason, v.heard});
+    verdicts.emplace(head, Verdict{"禁字", true, false, true, kInfamousHeadReason, v.heard, v.theme});
     headOfFigure.emplace(head, word);
   }
   // A head shared by many entries of the lists is heard as none of them.
-  const auto heads = HeadsOfLongerWords(lexicon, words, kFixedCharCollisionWeight);
+  const auto heads = HeadsOfLongerWords(lexicon, words, kHeadWeight);
   for (const auto& [head, h] : heads) {
     if (static_cast<int>(h.opens.size()) < kSharedHeadEntries) continue;
     const auto answered = verdicts.find(head);
     if (answered != verdicts.end() && answered->second.refuse && !headOfFigure.count(head))
-      throw std::runtime_error(t.Path() + ": " + head + " opens " + std::to_string(h.opens.size()) +
+      throw std::runtime_error(reviewPath + ": " + head + " opens " + std::to_string(h.opens.size()) +
                                " entries of the lists and is heard as none of them; the table refuses it");
-    verdicts.emplace(head, Verdict{"留", false, false, false, kSharedHeadReason, Heard::kNone});
+    verdicts.emplace(head, Verdict{"留", false, false, false, kSharedHeadReason, Heard::kNone, ""});
   }
 
   SoundReview out;
   std::vector<std::string> unreviewed;
-  // The third list's words of the themes: those holding a character of an ill meaning, common enough
-  // for readers to know.
-  const std::set<char32_t> illChars = LoadUnfitChars(dir, kIllMeaningKind);
-  std::set<std::string> themeWords;
-  for (const auto& [word, frequency] : frequencies.Words()) {
-    if (frequency < kThemeWordFrequency) continue;
-    for (char32_t cp : Codepoints(word))
-      if (illChars.count(cp)) themeWords.insert(word);
-  }
-  // The places a reading collides in; a surname with a fixed character only for words so common,
-  // or for any word of the second list, which has no weights, and any word of the themes. A word of
-  // the themes collides after a surname of any sound, as a surname the list lacks is heard by its
-  // reading.
-  const auto placesOf = [&](const std::vector<std::string>& s, long weight, bool unweighted, bool themed) {
-    const bool listed = unweighted || weight >= kTwoCharCollisionWeight;
-    const bool surname = surnameSyllables.count(s[0]) != 0;
+  // The places a reading collides in. Every word is heard after a surname of any sound, listed or not,
+  // as a surname the list lacks is heard by its reading (符诗 as 浮尸 after 符, 厍晶 as 射精 after 厍),
+  // and with a character a family fixes after the surname, of any syllable (吴赖 as 无赖).
+  const auto placesOf = [&](const std::vector<std::string>& s) {
     int here = 0;
+    const bool named = nameSyllables.count(s.back()) != 0;
     if (s.size() == 2) {
-      if (listed && nameSyllables.count(s[0]) && nameSyllables.count(s[1])) here |= kCollidesAsGivenPair;
-      if (surname || themed) {
-        if (listed && nameSyllables.count(s[1]))
-          here |= kCollidesAfterSurname;
-        else if ((unweighted || weight >= kFixedCharCollisionWeight) && anySyllables.count(s[1]))
-          here |= kCollidesWithFixedChar;
-      }
-    } else if (s.size() == 3 && (unweighted || weight >= kThreeCharCollisionWeight) && (surname || themed) &&
-               nameSyllables.count(s[1]) && nameSyllables.count(s[2])) {
-      here |= kCollidesAsWholeName;
+      if (nameSyllables.count(s[0]) && named) here |= kCollidesAsGivenPair;
+      if (named)
+        here |= kCollidesAfterSurname;
+      else if (anySyllables.count(s[1]))
+        here |= kCollidesWithFixedChar;
+    } else if (s.size() == 3 && named) {
+      if (nameSyllables.count(s[1]))
+        here |= kCollidesAsWholeName;
+      else if (anySyllables.count(s[1]))
+        here |= kCollidesWithFixedChar;
     }
-    if (!surname && (here & (kCollidesAfterSurname | kCollidesWithFixedChar | kCollidesAsWholeName)))
-      here |= kCollidesAfterAnySurname;
+    if (here != 0 && !surnameSyllables.count(s[0])) here |= kCollidesAfterAnySurname;
     return here;
   };
   // The answer of a word, or of another written form of it.
@@ -316,13 +235,13 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     return nullptr;
   };
   std::map<std::string, Verdict> inherited;
-  // Joins a listed word with its answer; the review's answer holds over the rule that takes words
-  // of an unfit character as ill unread.
+  // Joins a listed word with its answer.
   const auto answer = [&](SoundCollision& c) {
     if (const Verdict* v = verdictOf(c.word)) {
       c.verdict = v->text;
       c.reason = v->reason;
       c.heard = HeardText(v->heard);
+      c.theme = v->theme;
       ++(v->refuse ? out.refused : out.kept);
       if (!verdicts.count(c.word)) inherited.emplace(c.word, *v);
     } else {
@@ -332,30 +251,26 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     out.listed.push_back(c);
   };
   const auto& second = words.Words();
-  // Lists a word of the lexicon, the second list (secondOnly) or the third (thirdOnly); a head with the
-  // longer words it opens.
+  // Lists a word of the three lists, or a head with the longer words it opens; `source` tells which
+  // list holds it (kFromLexicon ... bits).
   const auto list = [&](const std::string& word, const std::vector<std::string>& readings, long weight,
-                        bool secondOnly, const std::string& heardIn, bool thirdOnly = false) {
-    const auto inSecond = second.find(word);
-    const bool ill = inSecond != second.end() && inSecond->second.ill;
-    const bool themed = heardIn.empty() && (ill || themeWords.count(word) != 0);
-    const bool unweighted = secondOnly || thirdOnly || themed;
-    int places = 0, placesUnthemed = 0;
+                        int source, const std::string& heardIn) {
+    int places = 0;
     std::string sound;
     for (const std::string& reading : readings) {
       const auto s = Split(reading, ' ');
       if (s.size() != Codepoints(word).size()) continue;
-      const int here = placesOf(s, weight, unweighted, themed);
+      // A head is heard only after a surname; as two given characters it is no word.
+      const int here =
+          heardIn.empty() ? placesOf(s) : placesOf(s) & (kCollidesAfterSurname | kCollidesWithFixedChar);
       if (here != 0 && sound.empty()) sound = reading;
       places |= here;
-      if (!thirdOnly) placesUnthemed |= placesOf(s, weight, secondOnly || ill, false);
     }
     // A lexicon word written with a surname's last character first, whatever its reading (曾经 after 曾).
     const std::u32string cps = Codepoints(word);
-    if (heardIn.empty() && !secondOnly && !thirdOnly && cps.size() == 2 && weight >= kSurnameWordWeight &&
+    if (heardIn.empty() && (source & kFromLexicon) && cps.size() == 2 && weight >= kSurnameWordWeight &&
         surnameLastChars.count(Utf8(cps[0]))) {
       places |= kWrittenAfterSurname;
-      placesUnthemed |= kWrittenAfterSurname;
       if (sound.empty() && !readings.empty()) sound = readings[0];
     }
     if (places == 0) return;
@@ -365,52 +280,51 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     c.weight = weight;
     c.places = places;
     c.heardIn = heardIn;
-    if (const auto listed = words.Words().find(word); listed != words.Words().end())
-      c.gloss = listed->second.gloss;
+    if (const auto listed = second.find(word); listed != second.end()) c.gloss = listed->second.gloss;
     c.variants = JoinStrings(
         std::vector<std::string>(words.VariantsOf(word).begin(), words.VariantsOf(word).end()), " ");
     if (const auto h = heads.find(word); !heardIn.empty() && h != heads.end())
       c.opens = static_cast<int>(h->second.opens.size());
     if (!heardIn.empty()) {
       ++out.heads;
-    } else if (places == kCollidesWithFixedChar) {
-      ++out.withFixedChar;
-    } else if (places == kWrittenAfterSurname) {
-      ++out.writtenAfterSurname;
+    } else {
+      if (places == kCollidesWithFixedChar || places == (kCollidesWithFixedChar | kCollidesAfterAnySurname))
+        ++out.withFixedChar;
+      if (places == kWrittenAfterSurname) ++out.writtenAfterSurname;
+      if (source & kFromLexicon) ++out.given.lexicon;
+      if (source & kFromSecondList) ++out.given.secondList;
+      if (source & kFromThirdList) ++out.given.thirdList;
+      if (source == kFromSecondList) ++out.secondList;
+      if (source == kFromThirdList) ++out.thirdList;
     }
-    if (secondOnly) ++out.secondList;
-    if (thirdOnly) ++out.thirdList;
     answer(c);
-    // The words ill by meaning are listed wherever they stand (below), with the pass or without it.
-    if (placesUnthemed == 0 && !illWords.count(word)) {
-      ++out.themePass;
-      if (c.verdict == "留") {
-        ++out.themeKept;
-      } else if (c.verdict != "?") {
-        ++out.themeRefused;
-      }
-    }
   };
   const auto toneless = [](const ListedWord& w) { return JoinStrings(w.syllables, " "); };
-  for (const auto& [word, weight] : lexicon.TwoCharWords())
-    list(word, lexicon.Readings(word), weight, false, "");
-  for (const auto& [word, weight] : lexicon.ThreeCharWords())
-    list(word, lexicon.Readings(word), weight, false, "");
+  // The third list's words from its floor of use (kThirdListFloor).
+  const auto inThird = [&](const std::string& word) {
+    const auto third = frequencies.Words().find(word);
+    return third != frequencies.Words().end() && third->second >= kThirdListFloor ? kFromThirdList : 0;
+  };
+  for (const auto* lexiconWords : {&lexicon.TwoCharWords(), &lexicon.ThreeCharWords()})
+    for (const auto& [word, weight] : *lexiconWords)
+      list(word, lexicon.Readings(word), weight,
+           kFromLexicon | (second.count(word) ? kFromSecondList : 0) | inThird(word), "");
   for (const auto& [word, listed] : second) {
     const size_t n = listed.syllables.size();
     if ((n == 2 && !lexicon.TwoCharWords().count(word)) || (n == 3 && !lexicon.ThreeCharWords().count(word)))
-      list(word, {toneless(listed)}, 0, true, "");
+      list(word, {toneless(listed)}, 0, kFromSecondList | inThird(word), "");
   }
-  // The third list's words of the themes that neither other list holds, read by their characters'
-  // readings in words.
+  // The third list's words that neither other list holds, read by their characters' readings in words;
+  // one of a character the dictionary lacks (兔脣) is in no name the program takes.
   std::map<std::string, std::string> thirdReadings;
-  for (const std::string& word : themeWords) {
-    if (lexicon.TwoCharWords().count(word) || lexicon.ThreeCharWords().count(word) || second.count(word))
+  for (const auto& [word, frequency] : frequencies.Words()) {
+    if (frequency < kThirdListFloor || lexicon.TwoCharWords().count(word) ||
+        lexicon.ThreeCharWords().count(word) || second.count(word))
       continue;
     const auto reading = readByCharacters(word, true);
     if (!reading) continue;
     thirdReadings.emplace(word, *reading);
-    list(word, {*reading}, 0, false, "", true);
+    list(word, {*reading}, 0, kFromThirdList, "");
   }
   // A head is heard only after a surname; as two given characters it is no word.
   for (const auto& [head, h] : heads) {
@@ -419,25 +333,14 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     if (!surnameSyllables.count(s[0])) continue;
     std::vector<std::string> entries;
     for (size_t i = 0; i < h.entries.size() && i < 3; ++i) entries.push_back(h.entries[i].second);
-    const long weight = h.entries.front().first;
-    list(head, {h.reading}, weight, weight < kFixedCharCollisionWeight, JoinStrings(entries, " "));
-  }
-  // An ill word by meaning refuses the names reading as it wherever they stand, so one that no place
-  // above lists is answered too (望了 holds only a particle, 亡国 is no 王国).
-  std::set<std::string> listedWords;
-  for (const SoundCollision& c : out.listed) listedWords.insert(c.word);
-  for (const std::string& word : illWords) {
-    if (listedWords.count(word) || platform::Utf8CharCount(word) != 2) continue;
-    const auto readings = lexicon.Readings(word);
-    const auto weight = lexicon.TwoCharWords().find(word);
-    SoundCollision c;
-    c.word = word;
-    c.sound = readings.empty() ? "" : readings[0];
-    c.weight = weight == lexicon.TwoCharWords().end() ? 0 : weight->second;
-    c.places = kIllByMeaning;
-    answer(c);
+    list(head, {h.reading}, h.entries.front().first, 0, JoinStrings(entries, " "));
   }
   out.found = static_cast<long>(out.listed.size());
+  if (const auto few = ListsGivingTooFew(out.given); !few.empty()) {
+    std::string lines;
+    for (const std::string& line : few) lines += "\n  " + line;
+    throw std::runtime_error("the sound check's word lists:" + lines);
+  }
   std::stable_sort(out.listed.begin(), out.listed.end(),
                    [](const SoundCollision& a, const SoundCollision& b) { return a.weight > b.weight; });
   out.unreviewed = static_cast<long>(unreviewed.size());
@@ -447,7 +350,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
 
   // The readings of a word, toneless: the lexicon's, else the second list's, else that of the longer
   // words it opens (乱七 of 乱七八糟), else the third list's, else its characters' first readings
-  // (猪一群); none where the dictionary lacks a character of it.
+  // (猪一群), else that of the word it is a written form of; none where nothing reads it.
   const auto readingsOf = [&](const std::string& word) {
     auto readings = lexicon.Readings(word);
     if (const auto inSecond = second.find(word); readings.empty() && inSecond != second.end())
@@ -458,24 +361,45 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       readings.push_back(third->second);
     if (readings.empty())
       if (const auto reading = readByCharacters(word, false)) readings.push_back(*reading);
+    // A written form the second list gives only as another's variant is said as that word (操屄 of 肏屄).
+    for (const std::string& other : words.VariantsOf(word))
+      if (const auto inSecond = second.find(other); readings.empty() && inSecond != second.end())
+        readings.push_back(toneless(inSecond->second));
     return readings;
   };
 
   // Every answer of the table takes effect, also for a word rarer than the listing's weights (饭桶),
   // and for the written forms of a word the table answers under another.
   verdicts.insert(inherited.begin(), inherited.end());
+  // A name written as a word the review keeps reads as that word only where readers know the word: the
+  // first two lists' words and heads, and the third list's common ones (王国 is no 亡国); a rare word of
+  // the third list (龙子 8, 衣分 3) is no word a listener hears in 龙子轩, who hears 聋子.
+  const auto known = [&](const std::string& word) {
+    const auto third = frequencies.Words().find(word);
+    return lexicon.TwoCharWords().count(word) || lexicon.ThreeCharWords().count(word) || second.count(word) ||
+           heads.count(word) || (third != frequencies.Words().end() && third->second >= kKnownWordFrequency);
+  };
   for (const auto& [word, v] : verdicts) {
     if (!v.refuse) {
+      if (!known(word)) continue;
       std::set<std::string>& firstSyllables = out.keptWords[word];
       for (const std::string& reading : readingsOf(word)) firstSyllables.insert(Split(reading, ' ').front());
       continue;
     }
     const std::u32string cps = Codepoints(word);
+    // A word written with a character the dictionary lacks (汙名, 犛牛: old written forms) is in no name
+    // the program takes; where no list reads it, or a tone of it, it is heard through the form the
+    // dictionary holds (污名, 牦牛), which the review answers, and is passed over. One of the dictionary's
+    // characters must be read: the build stops on it.
+    const bool outsideDictionary =
+        std::any_of(cps.begin(), cps.end(), [&](char32_t cp) { return !byChar.count(Utf8(cp)); });
     RefusedSound refused;
     refused.reason = v.reason;
     refused.afterSurnameOnly = listedHeads.count(word) != 0 || headOfFigure.count(word) != 0;
     refused.asWrittenOnly = v.asWritten;
     refused.heard = v.heard;
+    refused.theme = v.theme;
+    refused.strongestTheme = HeardAsIll(v.heard) && ThemeOf(v.theme).strongest;
     const auto head = heads.find(word);
     if (const auto figure = headOfFigure.find(word); figure != headOfFigure.end())
       refused.heardAs = figure->second;
@@ -484,11 +408,15 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     else
       refused.heardAs = word;
     const auto readings = readingsOf(word);
-    if (readings.empty()) throw std::runtime_error(t.Path() + ": no reading for " + word);
+    if (readings.empty() && outsideDictionary) {
+      ++out.outsideDictionary;
+      continue;
+    }
+    if (readings.empty()) throw std::runtime_error(reviewPath + ": no reading for " + word);
     const auto inSecond = second.find(word);
     refused.syllables = Split(readings[0], ' ');
     if (refused.syllables.size() != cps.size())
-      throw std::runtime_error(t.Path() + ": no reading for " + word);
+      throw std::runtime_error(reviewPath + ": no reading for " + word);
     // A person is called by the family's own reading of the surname (罗志祥 luó, 任正非 rén), not by
     // the one its character takes in words (罗 luō of 罗嗦, 任 rèn of 任务).
     std::optional<HeardReading> surname;
@@ -501,10 +429,14 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       }
       if (surname) refused.syllables[0] = surname->syllable;
     }
-    if (v.tones) {
+    // The tones the word is said in, which a 禁调 refusal refuses by; a 禁 word's tell which of several
+    // words a name says exactly (折晶 shé jīng is 蛇精 before 射精).
+    {
+      std::vector<int> tones;
+      bool untoned = false;
       for (size_t i = 0; i < cps.size(); ++i) {
         if (i == 0 && surname) {
-          refused.tones.push_back(surname->tone);
+          tones.push_back(surname->tone);
           continue;
         }
         const auto it = byChar.find(Utf8(cps[i]));
@@ -517,9 +449,10 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
         // such a two-character word is refused only as
         // written, and a whole name that reads as a neutral phrase (杜子腾 as 肚子疼) takes the
         // character's own tone.
-        // A suffix said light (子 of 聋子 and 窑子, 头, 巴) is not: name characters carry its syllable in
-        // full (姚子轩, 龙子轩), and through it every such name would read as one of the many ill nouns
-        // it forms.
+        // A suffix said light is heard through too (子 of 聋子, 虫子 and 瘸子, 头 of 骨头): a listener takes
+        // 龙梓 for 聋子 and 种紫涵 for 虫子, as the name's own tone is what the light syllable leaves free;
+        // but not a word whose toneless sound the review finds in many good names (瘤子 and 刘梓涵, 马子
+        // and 马梓涵), which it refuses only in its own tones.
         int said = 0;
         if (inSecond != second.end() && inSecond->second.syllables[i] == refused.syllables[i])
           said = inSecond->second.tones[i];
@@ -527,12 +460,21 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
           said = head->second.tones[i];
         const bool light = said == kNeutralTone;
         if (said != 0 && (!light || cps.size() == 2)) tone = said;
-        const bool heardThrough = light && HeardInAnyTone(v.heard) && !kLightSuffixes.count(Utf8(cps[i]));
+        const bool heardThrough = light && HeardInAnyTone(v.heard) && !v.soundOfManyNames;
         if (heardThrough) tone = kAnyTone;
-        if (tone == 0 && !heardThrough)
-          throw std::runtime_error(t.Path() + ": no tone for " + Utf8(cps[i]) + " in " + word);
-        refused.tones.push_back(tone);
+        // A light syllable no character carries (the r of 窑姐儿) keeps its light tone, which no name has.
+        if (light && tone == 0 && !heardThrough) tone = kNeutralTone;
+        untoned = untoned || (tone == 0 && !heardThrough);
+        if (untoned && v.tones && !outsideDictionary)
+          throw std::runtime_error(reviewPath + ": no tone for " + Utf8(cps[i]) + " in " + word);
+        tones.push_back(tone);
       }
+      if (untoned && v.tones) {
+        ++out.outsideDictionary;
+        continue;
+      }
+      if (v.tones) refused.tones = tones;
+      if (!untoned) refused.saidTones = std::move(tones);
     }
     out.refusedWords.emplace(word, refused);
   }
@@ -542,27 +484,21 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
 void WriteCollisionListing(const std::string& path, const SoundReview& review) {
   std::ofstream out(path);
   if (!out) throw std::runtime_error("cannot write " + path);
-  out << "# Sound collisions of the lexicon's common words with proposed names (two-character words of "
-         "weight at least "
-      << kTwoCharCollisionWeight << ", three-character words of weight at least " << kThreeCharCollisionWeight
-      << "; a surname with a fixed character of any syllable, and the heads of longer words after a surname, "
-         "from weight "
-      << kFixedCharCollisionWeight
-      << ", any word of the themes (the second list's ill words, the third list's from frequency "
-      << kThemeWordFrequency << ") at any weight and after a surname of any sound; every word written with a "
-      << "surname's character first from weight " << kSurnameWordWeight << "): " << review.found << " found ("
-      << review.withFixedChar << " only with a fixed character, " << review.writtenAfterSurname
-      << " only written so, " << review.heads << " heads, " << review.secondList
-      << " from the second word list only, " << review.thirdList << " from the third only; "
-      << review.themePass << " only by the pass over the themes after a surname of any sound, "
-      << review.themeKept << " of them kept and " << review.themeRefused << " refused), " << review.kept
-      << " kept, " << review.refused << " refused in review.\n";
-  out << "word\tsound\tweight\tplaces\tverdict\treason\theard\tgloss\tvariants\n";
+  out << "# Every word of the three word lists a name can read as (the third list's from frequency "
+      << kThirdListFloor << "), in every place and after a surname of any sound, and the heads of longer "
+      << "words after a surname (the lexicon's from weight " << kHeadWeight << "): " << review.found
+      << " found (" << review.given.lexicon << " of the lexicon, " << review.given.secondList
+      << " of the second "
+      << "word list, " << review.given.thirdList << " of the third; " << review.secondList
+      << " only the second holds, " << review.thirdList << " only the third; " << review.withFixedChar
+      << " only with a fixed character, " << review.writtenAfterSurname << " only written so, "
+      << review.heads << " heads), " << review.kept << " kept, " << review.refused << " refused in review.\n";
+  out << "word\tsound\tweight\tplaces\tverdict\treason\theard\ttheme\tgloss\tvariants\n";
   for (const SoundCollision& c : review.listed) {
     out << c.word << '\t' << c.sound << '\t' << c.weight << '\t' << PlacesText(c.places);
     if (!c.heardIn.empty()) out << "，词头（" << c.opens << "）：" << c.heardIn;
-    out << '\t' << c.verdict << '\t' << c.reason << '\t' << c.heard << '\t' << c.gloss << '\t' << c.variants
-        << '\n';
+    out << '\t' << c.verdict << '\t' << c.reason << '\t' << c.heard << '\t' << c.theme << '\t' << c.gloss
+        << '\t' << c.variants << '\n';
   }
   if (!out) throw std::runtime_error("cannot write " + path);
 }
@@ -572,7 +508,9 @@ void WriteRefusals(const std::string& path, const SoundReview& review) {
   if (!out) throw std::runtime_error("cannot write " + path);
   out << "# Every word the sound review refuses, with the sound a name is refused by (tones where they "
          "decide, none on a light syllable an ill word is heard through in any tone; 禁字 is refused only as "
-         "written), what such a name is heard as and how.\nword\tverdict\tsound\treason\theard_as\theard\n";
+         "written), what such a name is heard as and how, what the word is about and whether that is of the "
+         "strongest themes (sex, death, excretion, disease, bodily defects).\n"
+         "word\tverdict\tsound\treason\theard_as\theard\ttheme\tstrongest\n";
   for (const auto& [word, refused] : review.refusedWords) {
     std::string sound;
     for (size_t i = 0; i < refused.syllables.size(); ++i)
@@ -581,7 +519,8 @@ void WriteRefusals(const std::string& path, const SoundReview& review) {
           (refused.tones.empty() || refused.tones[i] == kAnyTone ? "" : std::to_string(refused.tones[i]));
     const char* verdict = refused.asWrittenOnly ? "禁字" : refused.tones.empty() ? "禁" : "禁调";
     out << word << '\t' << verdict << '\t' << sound << '\t' << refused.reason << '\t' << refused.heardAs
-        << '\t' << HeardText(refused.heard) << '\n';
+        << '\t' << HeardText(refused.heard) << '\t' << refused.theme << '\t'
+        << (refused.strongestTheme ? 1 : 0) << '\n';
   }
   if (!out) throw std::runtime_error("cannot write " + path);
 }

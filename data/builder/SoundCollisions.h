@@ -1,8 +1,9 @@
 #pragma once
-// Sound collisions: the common words of the lexicon a proposed name can read as, by toneless
+// Sound collisions: every word of the three word lists a proposed name can read as, by toneless
 // syllables, in the three places a name reads as a word (the given pair, the surname's last
 // character with the first given character, the whole name), listed for review; and the verdicts
-// of tables/sound_review.tsv, which keeps the harmless words and refuses the rest with a reason.
+// of tables/sound_review.tsv, which keeps the harmless words and refuses the rest with a reason and,
+// for an ill word, its theme.
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +12,8 @@
 #include "data/builder/Dictionary.h"
 #include "data/builder/FrequencyList.h"
 #include "data/builder/Lexicon.h"
+#include "data/builder/ListContributions.h"
+#include "data/builder/SoundReviewTable.h"
 #include "data/builder/WordList.h"
 #include "interfaces/db/IRefusedWords.h"
 
@@ -23,63 +26,44 @@ constexpr int kCollidesAsWholeName = 8;
 // The surname's last character with a character the family fixes first, which may be any of the
 // dictionary: words whose second syllable no proposed character has (吴赖 and 伍赖 as 无赖, 刘氓 as 流氓).
 constexpr int kCollidesWithFixedChar = 16;
-// A word ill by its meaning (a character of unfit_chars.tsv in a well-known word) that no place above
-// lists: it still refuses every name reading as it, so it is answered like the rest.
-constexpr int kIllByMeaning = 32;
 // A lexicon word written with a surname's last character first and a character a family may fix,
 // of weight at least kSurnameWordWeight, whatever its reading (李国, 曾经 céng jīng after 曾 zēng): a
 // name written so reads as the word on paper, so every such word is answered.
 constexpr int kWrittenAfterSurname = 64;
-// A word of the themes that make a name a joke or a curse (death and burial, the body and sex,
-// excretion, illness, insult, crime, loss: the second list's glosses mark it, or the third list's
-// word holds a character of an ill meaning) after a surname whose sound no surname of the list has:
-// a surname the list lacks is heard by its reading (符诗 as 浮尸 after 符, 厍晶 as 射精 after 厍), so
-// such a word is answered whatever the surname's sound.
+// After a surname whose sound no surname of the list has: a surname the list lacks is heard by its
+// reading (符诗 as 浮尸 after 符, 厍晶 as 射精 after 厍), so every word is answered whatever the surname's
+// sound (a mark of the listing: every word is heard so).
 constexpr int kCollidesAfterAnySurname = 128;
 
-// Words at least this common are listed: two-character words, which two name characters or a
-// surname and a name character can read as, and three-character words, which a whole name of a
-// surname and two name characters can read as. Every word of the lexicon has been reviewed, so the
-// weights take in every one (the least weight a word has is 1, 湖㳇); a larger lexicon would raise
-// them to what its review covers.
-constexpr long kTwoCharCollisionWeight = 1;
-constexpr long kThreeCharCollisionWeight = 1;
-// The words a surname makes with a fixed character of any syllable, and the two-character heads a
-// parent hears after a surname inside the lexicon's longer words (乱七 of 乱七八糟, 无家 of 无家可归),
-// are listed from this weight: it takes in the everyday words (马虎 353, 无赖 569, 流氓 2784, 危险
-// 6173) while the rarer entries below it are mostly names of people, places and products and
-// technical terms that nobody hears in a name. The second word list has no weights and no names of
-// people and places, so its words are listed in every place they collide, and the heads of its
-// four-character sayings whatever their use: a saying is no name.
-// An ill word of the second list (its glosses mark it: 阳具 "penis") is listed there at any weight
-// of the lexicon: a family fixing a character after the surname must not meet it unread.
-constexpr long kFixedCharCollisionWeight = 300;
+// Which word lists hold a listed word (bits).
+constexpr int kFromLexicon = 1;
+constexpr int kFromSecondList = 2;
+constexpr int kFromThirdList = 4;
+
+// Every two- and three-character word of the three lists is listed, in every place a name can read as
+// it, whatever its weight: each was read by its meaning in review. The third list's words are listed
+// from this frequency of use, which takes the whole list (its rarest words are used twice): read in
+// review, its 70,000 words below frequency 5 hold ill words a family knows (丧夫, 男尸, 鞭尸, 屎尿, 掏粪,
+// 独臂), so no floor of use loses none. The review refuses those rare words only in their own tones.
+constexpr long kThirdListFloor = 1;
+// The two-character heads a parent hears after a surname inside the lexicon's longer words (乱七 of
+// 乱七八糟, 无家 of 无家可归) are listed from this weight, while the rarer entries below it are mostly
+// names of people, places and products and technical terms that nobody hears in a name. The second word
+// list has no weights and no names of people and places, so the heads of its four-character sayings are
+// listed whatever their use: a saying is no name.
+constexpr long kHeadWeight = 300;
 // A surname followed by a character that together make a word or a name this well known reads as that
 // word (刘海 "bangs", 张扬 "showy", 高兴 "glad") or that person (王菲, 姚明) wherever the name is written
 // so; every such word is listed (kWrittenAfterSurname) and answered, and refused only by its answer.
 constexpr long kSurnameWordWeight = 150;
-// The third word list's words of the themes (holding a character of an ill meaning) are listed from
-// this frequency of use: it takes in the words readers know (浮尸 50, 寿衣 49, 阴毛 24), while the rarer
-// ones are mostly technical terms, old usages and fragments of longer words.
-constexpr long kThemeWordFrequency = 20;
+// A word only the third list holds is one readers know from this frequency of use (浮尸 50, 寿衣 49, 阴毛
+// 24); a name written as a rarer one (龙子 8, 衣分 3) is heard by its sound, not as that word.
+constexpr long kKnownWordFrequency = 20;
 // A head of longer words opening at least this many entries of the two lists is shared by many words
 // (胡锦 opens only 胡锦涛, 高血 four words of one illness): the review table's header gives the rule that
 // reads a head by this measure.
 constexpr int kSharedHeadEntries = 5;
 
-// How a name reading as a refused word is heard (the review table's `heard` column): an ill word (凶词:
-// insults, vulgar and sexual words, crime), an ill omen (不吉: death, a family without heirs, serious
-// illness, ruin), a nickname children are called by (外号: animals, food, body parts), an infamous or
-// mocked figure (恶名: 潘金莲, 猪八戒), an everyday word (日常词: 周末, 公安, a place), a well-known
-// person (人名: 章子怡, 温家宝).
-enum class Heard { kNone, kIllWord, kOmen, kNickname, kInfamous, kEverydayWord, kPerson };
-// Of the table's text; throws std::invalid_argument on another text.
-Heard HeardOf(const std::string& text);
-const char* HeardText(Heard heard);
-// A word children tease with, an ill word, an omen or a nickname, is heard through a light syllable in any
-// tone of it (糊涂 hú tu in 胡图 hú tú, 骆驼 in 骆拓); an everyday word only as written, in its own
-// tones (盒子 is no 何梓, 寒碜 no 韩晨), as is a mild colloquial one the review files so.
-bool HeardInAnyTone(Heard heard);
 // What the name test tells of a name heard so.
 HeardKind NameTestKind(Heard heard);
 
@@ -96,6 +80,7 @@ struct SoundCollision {
   std::string verdict;
   std::string reason;
   std::string heard;  // how a refused word is heard (凶词, 外号, 恶名, 日常词, 人名)
+  std::string theme;  // what a refused word is about (色情, 死亡, 骂人 …); empty for a kept word
 };
 
 // A refused word: refused by its toneless syllables, only where the tones match too, or only where it
@@ -107,6 +92,9 @@ struct RefusedSound {
   std::vector<std::string> syllables;  // toneless
   // Empty unless the tones decide; 0 for a light syllable of an ill word, heard in any tone.
   std::vector<int> tones;
+  // The tones the word is said in, as `tones` gives them, also where they do not decide; empty where a
+  // tone of it is unknown.
+  std::vector<int> saidTones;
   std::string reason;
   bool afterSurnameOnly = false;  // a head of longer words, heard only after a surname
   bool asWrittenOnly = false;     // two characters, refused as written and never by sound
@@ -114,38 +102,43 @@ struct RefusedSound {
   // the saying or name it opens (胡言乱语, 温家宝, 潘金莲 for 潘金).
   std::string heardAs;
   Heard heard = Heard::kNone;
+  std::string theme;  // what the word is about, by the review (色情, 死亡, 离异 …); may be empty for a
+                      // word heard as an everyday word or a person
+  // The word is heard as ill (a tease or an omen) and is of the strongest themes (sex, death,
+  // excretion, disease, bodily defects: 勃起, 绝命, 拉屎, 闭经, 瘸子).
+  bool strongestTheme = false;
 };
 
 struct SoundReview {
-  std::vector<SoundCollision> listed;                // every collision above the weights, by weight
+  std::vector<SoundCollision> listed;                // every collision, by weight
   std::map<std::string, RefusedSound> refusedWords;  // words refused in review, two or three characters
-  // Words the review keeps (留), each with the first syllables its readings give it: no rule of the
-  // builder refuses a name for reading as them, neither the ill words of an unfit character nor a
-  // surname's well-known words; after a surname only where the word reads its character as the family
-  // says it (朴素 pǔ sù is no name to a family that says piáo: 嫖宿).
+  // Words the review keeps (留) that readers know (kKnownWordFrequency), each with the first syllables
+  // its readings give it: no rule of the builder refuses a name for reading as them, neither the ill words of
+  // an unfit character nor a surname's well-known words; after a surname only where the word reads its
+  // character as the family says it (朴素 pǔ sù is no name to a family that says piáo: 嫖宿).
   std::map<std::string, std::set<std::string>> keptWords;
   long found = 0, kept = 0, refused = 0;
   long withFixedChar = 0;        // of those found, words read only with a fixed character after the surname
   long writtenAfterSurname = 0;  // of those found, words only written with a surname's character
   long heads = 0;                // of those found, heads of longer words
-  long secondList = 0;           // of those found, words and heads only the second word list holds
+  long secondList = 0;           // of those found, words only the second word list holds
   long thirdList = 0;            // of those found, words only the third word list holds
-  // Of those found, the words only the pass over the themes lists (after a surname of any sound, or
-  // from the third list), and how many of them the review keeps and refuses.
-  long themePass = 0, themeKept = 0, themeRefused = 0;
+  // Of those found, the words each list holds (a word two lists hold counts for both).
+  ListContributions given;
   long unreviewed = 0;  // collisions without a verdict (listed with "?"): the build must fail
+  // Refusals of words written with a character the dictionary lacks that nothing reads (汙名), passed over.
+  long outsideDictionary = 0;
 };
 
-// Lists the collisions of the word lists and joins them with the review table. `illWords` are the
-// words ill by their meaning, which the review answers too, wherever a name reads as them. The words of
-// the themes that make a name a joke or a curse (the second list's ill words, the third list's words
-// holding a character unfit_chars.tsv gives an ill meaning, from kThemeWordFrequency) are listed after a
-// surname of any sound. A word the review leaves unanswered takes the answer of another written form
-// of it; two written forms answered apart are an error, since they are one word. Throws
-// std::runtime_error on a malformed row and on such variants.
+// Lists every word of the three word lists (the third from kThirdListFloor) in every place a name can
+// read as it, after a surname of any sound, with the heads of longer words, and joins them with the
+// review table, whose every answer takes effect. A word the review leaves unanswered takes the answer of
+// another written form of it; two written forms answered apart are an error, since they are one word.
+// Throws std::runtime_error on a malformed row, on such variants and on a list that gives too few words
+// (ListsGivingTooFew).
 SoundReview ReviewSoundCollisions(const std::string& tablesDir, const std::vector<DictRow>& dict,
                                   const Lexicon& lexicon, const WordList& words,
-                                  const FrequencyList& frequencies, const std::set<std::string>& illWords);
+                                  const FrequencyList& frequencies);
 
 // The listing as TSV (word, sound, weight, places, verdict, reason, gloss, variants), for the reviewer.
 void WriteCollisionListing(const std::string& path, const SoundReview& review);

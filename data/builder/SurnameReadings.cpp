@@ -1,6 +1,8 @@
 #include "data/builder/SurnameReadings.h"
 
+#include "core/namerules/Pinyin.h"
 #include "data/builder/Text.h"
+#include "data/builder/Tsv.h"
 
 namespace databuild {
 
@@ -40,6 +42,31 @@ std::vector<std::string> SurnameReadingsUnheard(const std::vector<ListedSurname>
         out.push_back(surname + " " + reading + ": left, but " +
                       (holds(listed, surname, reading) ? "listed" : "no surname of the word list read so"));
   return out;
+}
+
+SurnameReadingSets SurnameReadingsOf(const std::string& path, const std::vector<std::string>& columns) {
+  const auto table = TsvTable::Load(path);
+  SurnameReadingSets out;
+  for (size_t r = 0; r < table.Size(); ++r)
+    for (const std::string& column : columns)
+      for (const std::string& marked : Split(table.Cell(r, column), '|')) {
+        std::string reading;
+        for (const std::string& syllable : Split(marked, ' ')) {
+          const namerules::Reading parsed = namerules::ParseReading(syllable);
+          reading += (reading.empty() ? "" : " ") + parsed.plain + std::to_string(parsed.tone);
+        }
+        if (!reading.empty()) out[table.Cell(r, "surname")].insert(reading);
+      }
+  return out;
+}
+
+std::vector<std::string> SurnameListsUnheard(const std::string& tablesDir,
+                                             const std::vector<ListedSurname>& reference,
+                                             const std::map<char32_t, std::string>& usual) {
+  const auto listed =
+      SurnameReadingsOf(tablesDir + "/surnames.tsv", {"reading", "other_readings", "rare_readings"});
+  const auto left = SurnameReadingsOf(tablesDir + "/surnames_left.tsv", {"reading"});
+  return SurnameReadingsUnheard(reference, usual, listed, left);
 }
 
 }  // namespace databuild

@@ -1,6 +1,7 @@
 #pragma once
-// The surname list held against the second word list's surnames: a surname the word list reads
-// otherwise than its characters' usual readings (召 shào, 那 nā, 万俟 mò qí) is heard in the
+// The surname list held against the references of surname readings (the word list's surnames, and
+// where it is silent the second reference, SurnameReference.h): a surname a reference reads otherwise
+// than its characters' usual readings (召 shào, 那 nā, 万俟 mò qí, 句 gōu, 秘 bì) is heard in the
 // dictionary's usual reading until the list holds it, so the build stops on one the list neither
 // holds in that reading nor leaves out with its reason (surnames_left.tsv).
 #include <map>
@@ -25,5 +26,15 @@ std::vector<std::string> SurnameReadingsUnheard(const std::vector<ListedSurname>
                                                 const std::map<char32_t, std::string>& usual,
                                                 const SurnameReadingSets& listed,
                                                 const SurnameReadingSets& left);
+
+// The readings a table of surnames gives them in `columns` ("mò qí" as "mo4 qi2", "|" between
+// readings), by surname. Throws std::runtime_error when the table cannot be read.
+SurnameReadingSets SurnameReadingsOf(const std::string& path, const std::vector<std::string>& columns);
+
+// SurnameReadingsUnheard over the surname list (its reading, other and rare readings) and what it
+// leaves out, tables/surnames.tsv and tables/surnames_left.tsv of `tablesDir`.
+std::vector<std::string> SurnameListsUnheard(const std::string& tablesDir,
+                                             const std::vector<ListedSurname>& reference,
+                                             const std::map<char32_t, std::string>& usual);
 
 }  // namespace databuild

@@ -60,75 +60,6 @@ std::string VariantTarget(const std::string& gloss) {
   return {};
 }
 
-// The marks and words of a gloss that make a word ill (IllGloss): the themes that make a name a joke
-// or a curse. Marks are matched as written; words whole and lower-cased, a word ending in '*' by its
-// start ("castrat*" takes "castrated"), one starting with '*' by its end ("*itis" takes "pharyngitis").
-// The net is wide on purpose: every word it takes is read in the sound review, which keeps the
-// harmless ones (熄火 "to die down"), while a word it missed would never be read.
-constexpr const char* kIllMarks[] = {"(vulgar)", "(derog.)", "(derogatory)", "(offensive)", "(pejorative)"};
-constexpr const char* kIllWords[] = {
-    // death and burial
-    "die", "dies", "died", "dying", "dead", "death", "deceased", "corpse*", "funeral*", "burial", "bury",
-    "buried", "grave", "graves", "graveyard*", "tomb*", "coffin*", "cemeter*", "mourn*", "suicid*", "execut*",
-    "behead*", "murder*", "kill", "kills", "killed", "killing", "killer", "perish*", "cremat*", "drown*",
-    "slaughter*", "massacre*", "assassin*", "mortuary", "morgue", "hearse", "shroud*", "carcass*",
-    "skeleton*", "underworld", "netherworld", "hell",
-    // illness and disability
-    "disease*", "illness*", "sick", "sickness", "cancer*", "tumor*", "tumour*", "lepro*", "paraly*", "blind",
-    "deaf", "mute", "crippl*", "insane", "lunatic*", "venereal", "syphil*", "impoten*", "sterile", "barren",
-    "miscarr*", "abort*", "epidemic*", "plague*", "*itis", "infect*", "fever", "ulcer*", "wound*", "injur*",
-    "fractur*", "bleed*", "diabetes", "asthma", "tubercul*", "pneumonia", "leukemia", "epilep*", "dementia",
-    "disab*", "deform*", "lame", "stammer*", "stutter*", "pregnan*",
-    // the body's crude parts, sex
-    "penis", "vagina*", "testicl*", "scrotum", "anus", "anal", "genital*", "pubic", "nipple*", "buttock*",
-    "butt", "ass", "arse", "crotch", "groin", "sex", "sexual*", "rape", "raped", "adulter*", "fornicat*",
-    "masturbat*", "ejaculat*", "semen", "sperm", "orgasm*", "erection*", "intercourse", "copulat*", "lewd*",
-    "obscen*", "porn*", "erotic*", "naked", "nude", "exhibitionis*", "seduc*", "cuckold*", "horny", "lust",
-    "lustful", "lecher*", "pervert*", "homosexual*", "condom*", "aphrodisiac*", "castrat*", "eunuch*",
-    "prostitut*", "whore*", "brothel*", "pimp*", "concubin*", "mistress*", "slut*", "hussy",
-    // excretion and filth
-    "feces", "faeces", "excrement", "excret*", "shit*", "urin*", "fart*", "defecat*", "dung", "manure",
-    "piss*", "pee", "poop*", "toilet*", "latrine*", "lavator*", "restroom*", "diaper*", "vomit*", "puke*",
-    "snot", "phlegm", "pus", "stink*", "smelly", "filth*", "diarrh*", "constipat*", "hemorrhoid*",
-    "haemorrhoid*",
-    // insult
-    "idiot*", "stupid*", "fool", "fools", "foolish*", "moron*", "imbecil*", "dumb", "dunce", "blockhead*",
-    "bastard*", "bitch*", "scoundrel*", "rascal*", "hooligan*", "hoodlum*", "villain*", "rogue*", "thug*",
-    "scum", "bum", "loafer*", "wicked*", "evil", "shameless*", "coward*", "ugly", "lazy", "glutton*",
-    "miser*",
-    // crime
-    "thief", "thieves", "steal", "stole", "stolen", "theft", "rob", "robbery", "robber*", "bandit*",
-    "gangster*", "kidnap*", "arson*", "smuggl*", "brib*", "corrupt*", "embezzl*", "extort*", "blackmail*",
-    "gambl*", "narcotic*", "cheat*", "swindl*", "fraud*", "crime*", "criminal*", "prison*", "jail*",
-    "poison*", "traitor*", "treason*",
-    // loss, misfortune and a family without heirs
-    "lose", "loss", "lost", "ruin*", "doom*", "jinx*", "unlucky", "ominous", "inauspicious", "bankrupt*",
-    "misfortun*", "disaster*", "calamit*", "curse", "cursed", "ghost*", "demon*", "devil*", "widow*",
-    "orphan*", "childless", "heirless", "offspring", "descendant*"};
-
-bool IllGloss(const std::string& gloss) {
-  for (const char* mark : kIllMarks)
-    if (gloss.find(mark) != std::string::npos) return true;
-  std::string lower = gloss;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (size_t at = 0; at < lower.size();) {
-    while (at < lower.size() && !std::isalpha(static_cast<unsigned char>(lower[at]))) ++at;
-    size_t end = at;
-    while (end < lower.size() && std::isalpha(static_cast<unsigned char>(lower[end]))) ++end;
-    const std::string_view word(lower.data() + at, end - at);
-    for (const std::string_view ill : kIllWords) {
-      const size_t n = ill.size() - 1;
-      const bool matches = ill.front() == '*'
-                               ? word.size() > n && word.substr(word.size() - n) == ill.substr(1)
-                           : ill.back() == '*' ? word.substr(0, n) == ill.substr(0, n)
-                                               : word == ill;
-      if (matches) return true;
-    }
-    at = end;
-  }
-  return false;
-}
-
 // The gloss that makes an entry of one character a surname, and of two a compound one: "surname Piao",
 // "two-character surname Moqi", never "Mori (Japanese surname)".
 bool SurnameGloss(const std::vector<std::string>& glosses, size_t characters) {
@@ -182,11 +113,7 @@ WordList WordList::Load(const std::string& path) {
       explainedAlike[key].insert(word);
     }
     if (!glosses.empty()) reading.word.gloss = glosses.front();
-    bool ill = false;
-    for (const auto& g : glosses) ill = ill || IllGloss(g);
-    // A word's entries of other readings and senses each may mark it ill (相公 "male prostitute").
-    const auto [listed, added] = list.words_.emplace(word, std::move(reading.word));
-    listed->second.ill = listed->second.ill || ill;
+    list.words_.emplace(word, std::move(reading.word));
   }
   if (list.words_.empty()) throw std::runtime_error(path + ": no word");
 

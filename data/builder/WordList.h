@@ -16,11 +16,6 @@ struct ListedWord {
   std::vector<std::string> syllables;  // toneless, ü written v: "lv"
   std::vector<int> tones;              // 1-4, 5 for the neutral tone
   std::string gloss;                   // the first English gloss, for the reviewer
-  // One of its glosses marks it ill: the list's own usage marks (vulgar, derogatory, offensive) or a
-  // gloss of death and burial, illness, the body and sex, excretion, insult, crime, loss or misfortune
-  // (阳具 "penis", 公厕 "public toilet", 绝后 "to have no offspring"). The sound review reads such a
-  // word wherever a name can meet it, after a surname of any sound.
-  bool ill = false;
 };
 
 // A surname the list glosses as one ("surname Piao", "two-character surname Moqi"), one or two

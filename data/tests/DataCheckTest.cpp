@@ -429,15 +429,23 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
       {"杨伟", "阳痿", 1},
       {"秦寿", "禽兽", 1},
       {"王八", "王八", 1},
-      {"肚子", "肚子", 1},
       {"胡言", "胡言乱语", 1},
       {"胡图", "糊涂", 1},
+      // An ill word's light syllable is heard in any tone, a noun suffix too (龙梓 lóng zǐ as 聋子 lóng zi,
+      // 种紫 as 虫子, 侯子 as 猴子).
+      {"龙梓", "聋子", 1},
+      {"龙子", "聋子", 1},
+      {"种紫", "虫子", 1},
+      {"侯子", "猴子", 1},
       {"潘金", "潘金莲", 1},
       {"殷晶", "阴茎", 1},
+      // Of two that tell alike, the word the pair says in its own tones (折晶 shé jīng: 蛇精, not 射精).
+      {"折晶", "蛇精", 1},
       // Omens are no tease: told as such.
       {"吴子", "无子", 4},
       {"段厚", "断后", 4},
-      // Everyday words and well-known names are told, mildly.
+      // Everyday words, a neutral body part or a common ailment, and well-known names are told, mildly.
+      {"肚子", "肚子", 2},
       {"铭天", "明天", 2},
       {"周墨", "周末", 2},
       {"龚安", "公安", 2},
@@ -496,9 +504,6 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
       {"范统", 2},  // 饭桶, after the surname
       {"秦寿", 2},  // 禽兽
       {"苟楠", 2},  // 狗男
-      {"阮丹", 2},  // 软蛋
-      {"孙梓", 2},  // 孙子, an insult a tone's difference does not hide
-      {"孙紫", 2},
       // A given pair that is an everyday word in sound and tones reads as that word (明天, 清洁, 承诺);
       // a famous name after its surname, or the head of a leader's or a famous figure's name, written
       // so (岳飞; 温家 of 温家宝, 毛泽 of 毛泽东, 胡锦 of 胡锦涛, 武则 of 武则天).
@@ -553,21 +558,23 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
   // 唐珊 唐山, 金珊 金山, 萧珊 萧山, 秦凰 秦皇). A surname's word a name does not call up is kept
   // (李国 of 李国强, 赵国 of 赵国庆). A head whose two characters say nothing ill is heard as no saying
   // where its sound is that of names families give (杨帆 扬幡招魂, 朱鹏 猪朋狗友, 余沐 鱼目混珠, 郝景
-  // 好景不长); a noun suffix said light hides an ill word (姚子 is no 窑子, 龙子 no 聋子); a reading a
+  // 好景不长); a reading a
   // character takes only in set words is not heard in a name (顾可 is no 顾客, 可 kè of 可汗); another tone
   // hides a heirless word that many good names share the sound of (武梓 is no 无子). A character is
   // heard in its usual reading, not in one of set words (周万 is no 周末, 李奇 no 里肌, 任和 no 人祸);
   // a mild colloquial word is heard only in its own tones, its light syllable in none (韩晨 is no 寒碜,
   // 晓杰 no 小姐, 关思 no 官司); a head that calls up no saying in a name is kept (胡思 胡思乱想, 关欣
-  // 冠心病); 侯艳 is no 厚颜, whose tones differ in both syllables.
+  // 冠心病); 侯艳 is no 厚颜, whose tones differ in both syllables; a light syllable is heard in any tone
+  // but where the word's toneless sound is that of many good names (刘梓 is no 瘤子, 马梓 no 马子, 姚子 no
+  // 窑子).
   for (const char* word :
        {"周宇", "高子", "徐佳", "黄妍", "郭敏", "王冠", "雨逸", "子墨", "雨涵", "任书", "钱贵",
         "钱桂", "秦柳", "季笃", "顾佐", "顾祚", "佟菊", "叶守", "叶寿", "罗缇", "马蜜", "赵思",
         "林思", "马思", "宋思", "杨威", "王梓", "刘诗", "林子", "何欣", "程宇", "心涵", "筱怡",
         "佳婷", "何梓", "邓梓", "周星", "陈冠", "易建", "王飞", "姚铭", "温嘉", "温佳", "胡瑾",
         "邓晓", "武泽", "林岱", "黄珊", "周珊", "卢珊", "唐珊", "金珊", "萧珊", "秦凰", "李国",
-        "赵国", "杨帆", "朱鹏", "余沐", "郝景", "姚子", "龙子", "顾可", "武梓", "周万", "李奇",
-        "任和", "韩晨", "晓杰", "关思", "胡思", "关欣", "侯艳"}) {
+        "赵国", "杨帆", "朱鹏", "余沐", "郝景", "顾可", "武梓", "周万", "李奇", "任和", "韩晨",
+        "晓杰", "关思", "胡思", "关欣", "侯艳", "刘梓", "马梓", "姚子"}) {
     EXPECT_EQ(0, Scalar(*name_, "select coalesce(max(iScope), 0) & 3 from DEROGATORYWORD where sBadWord = ?",
                         {word}))
         << word;

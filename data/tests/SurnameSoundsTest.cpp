@@ -62,17 +62,49 @@ protected:
 
 // The list's surnames are read as families read them (翟 zhái, not the dí of its other words; 单 shàn; 朴
 // piáo, though given names read it pǔ; 华 huà, and the huá many say; 阚 kàn, 召 shào, 过 guō, which the
-// dictionary reads hǎn, zhào and guò; 蔚 yù, and the wèi given names and many families say), and each of
+// dictionary reads hǎn, zhào and guò; 蔚 yù, and the wèi given names and many families say; 秘 bì, 句
+// gōu, which the word list glosses no surname for), and each of
 // them, its own row beside a form the statistics once counted with it (傅 beside 付, 萧 beside 肖), is
 // heard after its own reading; a compound surname by its last character as it says it (万俟 mò qí).
 TEST_F(SurnameSounds, EachSurnameOfTheListIsReadAsItsFamilyReadsIt) {
   const std::map<std::string, std::string> readings = {
-      {"翟", "zhai2"},    {"单", "shan4"},     {"傅", "fu4"},       {"付", "fu4"},      {"穆", "mu4"},
-      {"仲", "zhong4"},   {"濮", "pu2"},       {"钮", "niu3"},      {"阳", "yang2"},    {"朴", "piao2"},
-      {"区", "ou1"},      {"薄", "bo2"},       {"华", "hua4|hua2"}, {"乐", "yue4|le4"}, {"覃", "qin2|tan2"},
-      {"盖", "ge3|gai4"}, {"燕", "yan1|yan4"}, {"俟", "qi2"},       {"纪", "ji4;ji3"},  {"阚", "kan4"},
-      {"召", "shao4"},    {"过", "guo1"},      {"干", "gan1"},      {"角", "jue2"},     {"蔚", "yu4|wei4"},
-      {"那", "na1|na4"},  {"阙", "que4|que1"}, {"於", "yu1|yu2"},   {"律", "lv4"}};
+      {"翟", "zhai2"},
+      {"单", "shan4"},
+      {"傅", "fu4"},
+      {"付", "fu4"},
+      {"穆", "mu4"},
+      {"仲", "zhong4"},
+      {"濮", "pu2"},
+      {"钮", "niu3"},
+      {"阳", "yang2"},
+      {"朴", "piao2"},
+      {"区", "ou1"},
+      {"薄", "bo2"},
+      {"华", "hua4|hua2"},
+      {"乐", "yue4|le4"},
+      {"覃", "qin2|tan2"},
+      {"盖", "ge3|gai4"},
+      {"燕", "yan1|yan4"},
+      {"俟", "qi2"},
+      {"纪", "ji4;ji3"},
+      {"阚", "kan4"},
+      {"召", "shao4"},
+      {"过", "guo1"},
+      {"干", "gan1"},
+      {"角", "jue2"},
+      {"蔚", "yu4|wei4"},
+      {"那", "na1|na4"},
+      {"阙", "que4|que1"},
+      {"於", "yu1|yu2"},
+      {"律", "lv4"},
+      // Read where the word list is silent, by the second reference: 秘 bì, 句 gōu, 折 shé, 洗 xiǎn, and 能
+      // nài with the néng other families say; 宁 níng, and the nìng of the dictionaries few say.
+      {"秘", "bi4"},
+      {"句", "gou1"},
+      {"折", "she2"},
+      {"洗", "xian3"},
+      {"能", "nai4|neng2"},
+      {"宁", "ning2;ning4"}};
   std::set<std::string> listed;
   for (const auto& row : ReadTable(kSourceDir + "tables/surnames.tsv"))
     listed.insert(SplitCharacters(row.at("surname")).back());

@@ -35,17 +35,6 @@ TEST(WordList, KeepsCommonWordsWithTheirTonesAndLeavesNamesAndMereVariantsOut) {
   EXPECT_EQ(1u, words.count("鸡奸"));
 }
 
-// A word is ill where a gloss marks it (the list's own marks, words of the body and sex, excretion,
-// death, illness, heirs) in any of its senses, by whole gloss words, a stem by its start and an
-// ending by its end ("pharyngitis"): a sickle is no sick word, nor an hour an "-itis".
-TEST(WordList, MarksIllWordsByTheirGlosses) {
-  const WordList list = WordList::Load(datacheck::kSourceDir + "tests/wordlist_fixture.js");
-  for (const char* ill : {"阳具", "绝后", "相公", "小蜜", "公厕", "射精", "咽炎"})
-    EXPECT_TRUE(list.Words().at(ill).ill) << ill;
-  for (const char* plain : {"镰刀", "盒子", "王子", "胡作非为", "小时"})
-    EXPECT_FALSE(list.Words().at(plain).ill) << plain;
-}
-
 TEST(WordList, ToldWrittenFormsOfOneWordApartFromOtherWords) {
   const WordList list = WordList::Load(datacheck::kSourceDir + "tests/wordlist_fixture.js");
   // Explained alike word for word in one reading, or named as a variant.

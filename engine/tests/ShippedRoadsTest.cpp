@@ -159,12 +159,12 @@ TEST_F(ShippedRoadsTest, EveryRoadProposesOnlyFitCharacters) {
 namespace {
 
 // A fixed character is any the family types, not only one the pool proposes: one that makes an ill
-// word with the surname (费物 as 废物, 殷险 as 阴险, 苟眼 as 狗眼, 苟且, 吴赖 and 伍赖 as 无赖, 陈腐,
+// word with the surname (费物 as 废物, 殷险 as 阴险, 苟眼 as 狗眼, 苟且, 吴赖 as 无赖 in its tones, 陈腐,
 // 危险 written so, 罗莉 as 萝莉 by the surname's own tone) or the surname's own syllable and tone (陈晨)
-// would put it into every name, so the request finds no names; the same character after another
-// surname, one of the surname's syllable in another tone (王望), the head of a saying that a name of
-// other tones does not call up (史珂 is no 屎壳郎) and a harmless one (张嘉, 李思, 陈宇) still find
-// them.
+// would put it into every name, so the request finds no names, as does one within a tone of a word of
+// the strongest ill themes, which proposals keep clear of (史珂 beside 屎壳, 过诗 beside 裹尸); the same
+// character after another surname, one of the surname's syllable in another tone (王望), one two
+// tones from such a word (施珂) and a harmless one (张嘉, 李思, 陈宇) still find them.
 TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
   const struct {
     const char* surname;
@@ -180,11 +180,12 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"李", "物？", true, true},
       {"李", "险？", false, true},
       {"王", "？物", true, true},
-      {"史", "珂？", false, true},
+      {"史", "珂？", false, false},
+      {"施", "珂？", false, true},
       {"王", "望？", true, true},
       {"苟", "且？", true, false},
       {"吴", "赖？", true, false},
-      {"伍", "赖？", true, false},
+      {"伍", "赖？", true, true},  // wǔ lài, a tone from 无赖
       {"陈", "腐？", true, false},
       {"危", "险？", true, false},
       {"罗", "莉？", false, false},
@@ -199,7 +200,8 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"付", "馥？", false, false},
       {"穆", "碑？", true, false},
       {"沐", "碑？", true, false},
-      {"富", "思？", false, true},
+      {"富", "嘉？", false, true},
+      {"富", "思？", false, false},  // a tone from 赴死
       // A surname read otherwise as a surname, by its families' readings: 朴 is piáo, never pǔ (普),
       // 区 ōu, never qū (驱); said twice only in its own (燕嫣 yān yān, 乐悦; 燕艳 and 盖概 are names),
       // an ill word in any (乐晶 as 月经 by yuè, 盖邦 as 丐帮 by the gài many say); 陳 typed is 陈.
@@ -213,11 +215,11 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"乐", "晶？", false, false},
       {"盖", "邦？", true, false},
       {"陳", "晨？", true, false},
-      // 阚 kàn said twice in its own tone (瞰), not in another (侃 kǎn); 过 guō (过诗 is no 过失), 干 gān
-      // (干尸), 角 jué (绝子).
+      // 阚 kàn said twice in its own tone (瞰), not in another (侃 kǎn); 过 guō (过诗 is no 过失, but a
+      // tone from 裹尸), 干 gān (干尸), 角 jué (绝子).
       {"阚", "侃？", true, true},
       {"阚", "瞰？", true, false},
-      {"过", "诗？", false, true},
+      {"过", "诗？", false, false},
       {"干", "诗？", false, false},
       {"角", "梓？", true, false},
   };
@@ -238,10 +240,10 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
 }
 
 // The classic mocked names never come back on any road, whatever their tones: 杜子腾 (肚子疼), 朱逸群
-// (猪一群), 魏生津 (卫生巾) as whole names, 范统 (饭桶) and 秦寿 (禽兽) as the surname with the first
-// given character, the insults a surname makes with a first character that the lexicon lacks; and a
-// word refused only where the tones match, read with the surname's own tone (罗 luó: 罗莉 萝莉) and
-// syllable (朴 piáo: 朴珂 嫖客).
+// (猪一群), 魏生津 (卫生巾) as whole names, 秦寿 (禽兽) as the surname with the first given character,
+// the insults a surname makes with a first character that the lexicon lacks; and a word refused only
+// where the tones match (范统 饭桶, as 范彤 is a name), read with the surname's own tone (罗 luó: 罗莉 萝莉)
+// and syllable (朴 piáo: 朴珂 嫖客).
 TEST_F(ShippedRoadsTest, MockedNamesAreRefusedBySound) {
   // 苟 reads as 狗: 苟楠 狗男, 苟琰 狗眼, 苟冠 狗官, and 苟炜 as 狗尾 in its own tones (苟惟 is a name).
   const struct {
@@ -251,7 +253,7 @@ TEST_F(ShippedRoadsTest, MockedNamesAreRefusedBySound) {
       {"杜", "zi teng"},
       {"朱", "yi qun"},
       {"魏", "sheng jin"},
-      {"范", "tong"},
+      {"范", "tong3"},  // 范统 in the tones of 饭桶
       {"秦", "shou"},
       {"苟", "nan"},
       {"苟", "yan"},
@@ -319,7 +321,7 @@ TEST_F(ShippedRoadsTest, ASurnameTheListLacksIsHeardAsAListedOneOfItsReading) {
     const char* listed;  // the last character of a surname of the list, of the same reading
   } surnames[] = {{"富", "付"}, {"沐", "穆"}, {"钟离", "黎"}};
   const Road roads[] = {
-      {"fixed first", "思？", false},       {"fixed last", "？轩", false},   {"one character", "？", false},
+      {"fixed first", "嘉？", false},       {"fixed last", "？轩", false},   {"one character", "？", false},
       {"every combination", "？？", false}, {"curated pairs", "？？", true},
   };
   namerules::BannedWordLookup listedTest;
@@ -394,13 +396,16 @@ namespace {
 
 // Proposals keep further from the strongest ill words than the name test does: a surname, said as
 // its families say it, with a first given character within one tone of one (薄琪 and 薄琦, bó qí,
-// beside 勃起 bó qǐ) is proposed on no road, and a fixed first character so finds no names; the name
-// test still passes such a name.
+// beside 勃起 bó qǐ; 阙梓 què zǐ beside 瘸子 qué zi, its light syllable in any tone; 角明 beside 绝命) is
+// proposed on no road, and a fixed first character so finds no names; the name test still passes
+// such a name. 种紫 (虫子) and 秘菁 (闭经, 秘 said bì) are the name test's refusals.
 TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords) {
   const struct {
     const char* surname;
     const char* first;
-  } cases[] = {{"薄", "琪"}, {"薄", "琦"}};
+    bool nameTestPasses;
+  } cases[] = {{"薄", "琪", true}, {"薄", "琦", true},  {"阙", "梓", true},
+               {"角", "明", true}, {"种", "紫", false}, {"秘", "菁", false}};
   const Road roads[] = {
       {"curated pairs", "？？", true}, {"every combination", "？？", false},  {"fixed last", "？轩", false},
       {"one character", "？", false},  {"three characters", "？？？", false},
@@ -410,8 +415,11 @@ TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords)
   CNameEngine engine;
   ASSERT_TRUE(engine.SetDbAccess(db_));
   for (const auto& c : cases) {
-    EXPECT_FALSE(namerules::FindRefusal(words, c.surname, {c.first, "娜"})) << c.surname << c.first;
-    EXPECT_TRUE(namerules::FindUnproposed(words, c.surname, c.first)) << c.surname << c.first;
+    const bool passes = !namerules::FindRefusal(words, c.surname, {c.first, "轩"});
+    EXPECT_EQ(passes, c.nameTestPasses) << c.surname << c.first;
+    if (passes) {
+      EXPECT_TRUE(namerules::FindUnproposed(words, c.surname, c.first)) << c.surname << c.first;
+    }
     for (const bool boy : {true, false}) {
       TOVIN_USER_INFO request;
       request.sFamilyName = c.surname;

@@ -148,6 +148,9 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"西", "门庆", "西门庆", kTease},    // an infamous figure's whole name
       {"林", "忠", "临终", kOmen},         // a death word: an omen, no tease
       {"吴", "子豪", "无子", kOmen},       // wishing a family no heir: an omen, no tease
+      // An ill word's light syllable is heard in any tone: 聋子 lóng zi in 龙梓 lóng zǐ, 虫子 in 种紫涵.
+      {"龙", "梓", "聋子", kTease},
+      {"种", "紫涵", "虫子", kTease},
       {"韦", "菲倩", "为非作歹", kTease},  // the head of an ill saying
       {"周", "墨轩", "周末", kWord},       // an everyday word, told mildly
       {"王", "明天", "明天", kWord},
@@ -158,10 +161,10 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"邢", "知行", nullptr, kNone},     // 邢 and 行 are not said together: no 行刑
       // A surname the list lacks is heard as a listed one of its reading (富 as 付 and 傅, 沐 and 慕 as
       // 穆 and 木), a two-character one by its last character (钟离 as 黎); 翟 as its families say it, zhái.
-      {"傅", "燮", "腹泻", kOmen},
-      {"付", "燮", "腹泻", kOmen},
-      {"富", "燮", "腹泻", kOmen},
-      {"傅", "谢", "腹泻", kOmen},
+      {"傅", "燮", "腹泻", kWord},
+      {"付", "燮", "腹泻", kWord},
+      {"富", "燮", "腹泻", kWord},
+      {"傅", "谢", "腹泻", kWord},
       {"穆", "碑", "墓碑", kOmen},
       {"沐", "碑", "墓碑", kOmen},
       {"慕", "碑", "墓碑", kOmen},
@@ -176,7 +179,7 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"薄", "绮逸", "勃起", kTease},
       {"盖", "宛莹", "割腕", kOmen},
       {"盖", "邦", "丐帮", kTease},
-      {"燕", "妍瑞", "咽炎", kOmen},
+      {"燕", "妍瑞", "咽炎", kWord},  // a common ailment, told mildly
       {"乐", "晶", "月经", kOmen},
       {"华", "彦", "化验", kWord},
       {"区", "崇", nullptr, kNone},   // ōu chóng, no 蛆虫
@@ -185,6 +188,13 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"朴", "素", "嫖宿", kTease},   // though 朴素 pǔ sù is
       {"阙", "德", "缺德", kTease},   // by the quē many say
       {"番", "金莲", "潘金莲", kTease},
+      // Read as the second reference of surname readings says where the word list is silent: 秘 bì,
+      // 句 gōu, 洗 xiǎn, 折 shé (and 佘, a surname the list lacks, of the same reading).
+      {"秘", "晶", "闭经", kOmen},
+      {"句", "尹", "勾引", kTease},
+      {"洗", "恶", "险恶", kTease},
+      {"折", "晶", "蛇精", kTease},  // shé jīng, in its own tones before the 射精 of another
+      {"佘", "晶", "蛇精", kTease},
       {"过", "诗涵", nullptr, kNone},     // guō shī, no 过失
       {"薄", "熙来", "薄熙来", kPerson},  // a leader's whole name no list holds
       {"劉", "洛怡", "流落", kTease},

@@ -27,7 +27,8 @@ insert into DICTINFO values ('张','zhang','1','zhang1'), ('章','zhang','1','zh
   ('墨','mo','4','mo4'), ('末','mo','4','mo4'), ('付','fu','4','fu4'), ('富','fu','4','fu4'),
   ('馥','fu','4','fu4'), ('燮','xie','4','xie4'), ('谢','xie','4','xie4'), ('木','mu','4','mu4'),
   ('沐','mu','4','mu4'), ('碑','bei','1','bei1'), ('背','bei','4','bei4'), ('杯','bei','1','bei1'),
-  ('离','li','2','li2'), ('黎','li','2','li2'), ('婚','hun','1','hun1'), ('出','chu','1','chu1');
+  ('离','li','2','li2'), ('黎','li','2','li2'), ('婚','hun','1','hun1'), ('出','chu','1','chu1'),
+  ('佘','she','2','she2');
 alter table DICTINFO add column sSurnameReadings text not null default '';
 insert into DICTINFO values ('乐','le|yue','4|4','le4','yue4|le4;yao4'), ('悦','yue','4','yue4',''),
   ('勒','le','4','le4',''), ('晶','jing','1','jing1','');
@@ -43,7 +44,8 @@ insert into DEROGATORYSOUND values ('zhang ning an',0,'长宁安','',1), ('wang2
   ('wang2 ling2 yuan2',1,'王陵园','',1), ('fu xie',0,'腹泻','',1), ('mu4 bei1',1,'墓碑','',4),
   ('li2 hun1',1,'离婚','',2), ('yue4 jing1 an1',1,'月经安','',1), ('le4 ming2 an1',1,'勒明安','',2), ('yao4 ming2 an1',1,'要明安','',2),
   ('yao4 an1 ming2',1,'要安明','',1),
-  ('yue4 jing1',1,'月经','',4), ('yao4 ming2 jing1',1,'要明晶','',2);
+  ('yue4 jing1',1,'月经','',4), ('yao4 ming2 jing1',1,'要明晶','',2),
+  ('she jing',0,'射精','',1), ('she2 jing1',1,'蛇精','',1);
 )sql";
 
 void OpenNameDb(SqliteDbAccess& db, BannedWordLookup& words) {
@@ -137,6 +139,11 @@ TEST(RefusedReading, ASurnameTheListLacksIsHeardByItsReading) {
   }
   EXPECT_TRUE(FindRefusal(words, "付", {"出"}));
   EXPECT_FALSE(FindRefusal(words, "富", {"出"}));
+  // Of two words that tell alike, the one the name says in its own tones: 佘晶 shé jīng as 蛇精, though
+  // 射精 shè jīng is refused whatever the tones.
+  const auto exact = FindRefusal(words, "佘", {"晶"});
+  ASSERT_TRUE(exact);
+  EXPECT_EQ("蛇精", exact->word);
 }
 
 // A dictionary without the readings a listener may take (sHeardReadings: an older one, or one with

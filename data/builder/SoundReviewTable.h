@@ -1,0 +1,62 @@
+#pragma once
+// The sound review table (tables/sound_review.tsv): each word a name can read as, answered by a
+// reader with a verdict, its reason, how a name reading as it is heard and, for an ill word, what it
+// is about (its theme). Read here with every rule its header states about one row.
+#include <map>
+#include <string>
+
+namespace databuild {
+
+// How a name reading as a refused word is heard (the review table's `heard` column): an ill word (凶词:
+// insults, vulgar and sexual words, crime), an ill omen (不吉: death, a family without heirs, serious
+// illness, ruin), a nickname children are called by (外号: animals, food, body parts), an infamous or
+// mocked figure (恶名: 潘金莲, 猪八戒), an everyday word (日常词: 周末, 公安, a place), a well-known
+// person (人名: 章子怡, 温家宝).
+enum class Heard { kNone, kIllWord, kOmen, kNickname, kInfamous, kEverydayWord, kPerson };
+// Of the table's text; throws std::invalid_argument on another text.
+Heard HeardOf(const std::string& text);
+const char* HeardText(Heard heard);
+// A word children tease with, an ill word, an omen or a nickname, is heard through a light syllable in any
+// tone of it (糊涂 hú tu in 胡图 hú tú, 骆驼 in 骆拓); an everyday word only as written, in its own
+// tones (盒子 is no 何梓, 寒碜 no 韩晨), as is a mild colloquial one the review files so.
+bool HeardInAnyTone(Heard heard);
+// Whether a name heard so is told as an ill word (a tease or an omen: 凶词, 不吉, 外号, 恶名), whose
+// refusal says what the word is about (its theme); an everyday word or a person is told only mildly.
+bool HeardAsIll(Heard heard);
+
+// What an ill word is about (the review table's `theme` column), in the table's Chinese: 色情 死亡 排泄
+// 疾病 残缺 骂人 罪行 …
+struct Theme {
+  const char* text;
+  // The five themes a family minds most in a child's name (sex, death, excretion, disease, bodily
+  // defects): a name that comes near such a word is no name to propose.
+  bool strongest;
+};
+// Throws std::invalid_argument on a text that names no theme.
+const Theme& ThemeOf(const std::string& text);
+
+// One word's answer: 留 keeps, 禁 refuses by sound, 禁调 (and 像词) by sound where the tones match too,
+// 禁字 only as written.
+struct ReviewVerdict {
+  std::string text;  // 留, 禁, 禁调, 像词, 禁字
+  bool refuse = false;
+  bool tones = false;
+  bool asWritten = false;
+  std::string reason;
+  Heard heard = Heard::kNone;
+  std::string theme;  // empty for a kept word
+  // The reason says the word's toneless sound is that of many good names (许多好名字: 找死 and 赵思, 瘤子
+  // and 刘梓涵): it is heard only in its own tones, a light syllable of it in none.
+  bool soundOfManyNames = false;
+};
+// The mark of such a reason.
+inline constexpr char kSoundOfManyNames[] = "许多好名字";
+
+// The answers by word. Throws std::runtime_error when the file cannot be read, on an unknown verdict,
+// heard or theme, on a refusal without its reason or how it is heard, on a kept word heard as one or
+// given a theme, on a refusal heard as an ill word (凶词, 不吉, 外号, 恶名) without its theme or as
+// 中性, on a 像词 not heard as an everyday word, on a word not of two or three characters (禁字: two),
+// and on a word answered twice.
+std::map<std::string, ReviewVerdict> LoadSoundReview(const std::string& path);
+
+}  // namespace databuild
