@@ -58,7 +58,7 @@ class IRefusedWords {
 public:
   virtual ~IRefusedWords() = default;
   // A row refusing `word` in one of `places` (bits: namerules::kGivenPair, kAfterSurname,
-  // kWithSurname), with what it is heard as.
+  // kWithSurname; kNotProposed, which only the naming engine asks), with what it is heard as.
   virtual TableAnswer GetBannedWord(const std::string& word, int places, HeardWord& heard) = 0;
   // A row refusing a whole name that reads as `toneless` ("wei sheng jin"), or as `toned` ("wei4
   // sheng1 jin1") for the sounds refused only with their tones, with what it is heard as.
