@@ -128,9 +128,10 @@ void CNameEngine::GetFamilyNameExp(const PEP_NAME& name, PEP_NAME_INFO_DETAIL& d
 bool CNameEngine::GetCharacterInfoByText(std::vector<CHARACTER>& chars) {
   const std::string select = "select sJtWord,sFtWord,iBhNum,iJtBhNum,sWuXing,sBuShou from DICTINFO where ";
   for (CHARACTER& c : chars) {
-    DbRowList rows;
-    if (!namerules::DictRowsOf(pDbAccess, select, c.sCharacter, rows)) return false;
-    for (const DbRow& row : rows) {
+    std::optional<DbRow> found;
+    if (!namerules::DictRowOf(pDbAccess, select, c.sCharacter, found)) return false;
+    if (found) {
+      const DbRow& row = *found;
       c.sCharacter = row[0];
       c.sTraditChar = row[1];
       c.iWordCount = tovin::ToInt(row[2]);

@@ -253,12 +253,15 @@ bool CNameEngine::FixedCharClashesWithSurname() const {
   for (size_t i = 0; i < given.size(); ++i) {
     if (given[i].sCharacter.empty()) continue;
     if (namerules::SurnamePairRefusal(bannedLookup, last, given[i].sCharacter, i)) return true;
+    if (i == 0 && namerules::FindUnproposed(bannedLookup, last, given[i].sCharacter)) return true;
   }
   return false;
 }
 
 bool CNameEngine::NameAllowed(const std::vector<std::string>& given) const {
-  return !namerules::FindRefusal(bannedLookup, LastSurnameChar(), given);
+  const std::string last = LastSurnameChar();
+  return !given.empty() && !namerules::FindRefusal(bannedLookup, last, given) &&
+         !namerules::FindUnproposed(bannedLookup, last, given.front());
 }
 
 bool CNameEngine::PairAllowed(const std::string& first, const std::string& second) const {

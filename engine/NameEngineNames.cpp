@@ -163,8 +163,12 @@ bool CNameEngine::BuildPoolList(int strokes, Place place, int elements, const st
   sql += SexClause();
   auto rows = tovin::Query(pDbAccess, sql, 9, params);
   if (!rows || rows->empty()) return false;
+  // A character right after the surname (the first place, or a one-character name) that no name may
+  // hold there is passed over before the cap, so the next one takes its place on the page.
+  const bool afterSurname = place != Place::Second;
   for (const tovin::Row& row : *rows) {
     if (!radicals.empty() && !ContainsAnyChar(tovin::Cell(row, 8), radicals)) continue;
+    if (afterSurname && !PairAllowed(tovin::Cell(row, 0), "")) continue;
     list.push_back(PoolChar(row, strokes));
     if (cap != 0 && list.size() >= cap) break;
   }

@@ -69,6 +69,8 @@ void CNameEngine::RunPoolGenerator(const std::vector<std::string>& triples, cons
       if (rows->empty()) empty = true;
       for (const tovin::Row& row : *rows) {
         if (static_cast<int>(pools[pos].size()) >= caps[pos]) break;
+        // One that no name may hold right after the surname leaves its place to the next.
+        if (pos == 0 && !PairAllowed(tovin::Cell(row, 0), "")) continue;
         pools[pos].push_back(PoolChar(row, strokes[pos]));
       }
     }

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "core/namerules/DictRows.h"
-#include "core/namerules/RefusedReading.h"
 #include "engine/NameEngine.h"
 #include "engine/TextUtil.h"
 #include "platform/core/Codepage.h"
@@ -103,9 +102,10 @@ bool CNameEngine::LookupChar(const std::string& ch, bool withMeanings, CHARACTER
   const std::string select = "select sJtWord,sFtWord,sPinYin,sWuXing,sJiXion," + sStrokeColumn +
                              ",sTone,iUseFrequency,iWordKind" +
                              (withMeanings ? ",sWordMean,sPronunciation" : "") + " from DICTINFO where ";
-  DbRowList rows;
-  if (!namerules::DictRowsOf(pDbAccess, select, ch, rows)) return false;
-  for (const DbRow& row : rows) {
+  std::optional<DbRow> found;
+  if (!namerules::DictRowOf(pDbAccess, select, ch, found)) return false;
+  if (found) {
+    const DbRow& row = *found;
     out.sCharacter = row[0];
     out.sTraditChar = row[1];
     out.sPhonetic = row[2];
@@ -157,7 +157,8 @@ bool CNameEngine::GetSurnameChars() {
     if (pattern[i] == kFreeMark) continue;
     if (!LookupChar(pattern[i], false, kxName.chrKxSecondName[i])) return false;
   }
-  namerules::ReadSurnameAsSaid(bannedLookup, kxName);
+  // The request reads the surname's strokes and character alone: its reading is shown and weighed
+  // by the analysis of a name (GetKxName).
   return true;
 }
 

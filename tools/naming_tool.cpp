@@ -29,9 +29,9 @@
 #include "core/db/ResultDbKey.h"
 #include "core/namerules/NameDbShape.h"
 #include "interfaces/engine/TovinFuns.h"
-#include "interfaces/shell/testing/StubAstroContext.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Codepage.h"
+#include "tools/ToolContext.h"
 
 namespace {
 
@@ -40,19 +40,6 @@ constexpr char kFree[] = "？";
 constexpr char kUsage[] =
     "usage: qtv-naming [--first 字|--last 字|--single] [--all-pairs] [--simplified] [--frequent-only]\n"
     "                  [--page N] [--names] <surname> [pattern] [男|女] [yyyy-mm-dd] [hour]\n";
-
-// The host as far as the engine needs it: the database manager, and no name-test API.
-class ToolContext : public shell::testing::StubAstroContext {
-public:
-  explicit ToolContext(IDbAccessMgr* manager) : manager_(manager) {}
-  bool GetDbAccessMgr(IDbAccessMgr** out) override {
-    *out = manager_;
-    return true;
-  }
-
-private:
-  IDbAccessMgr* manager_;
-};
 
 const char* LuckWord(int luck) {
   return luck == 2 ? "吉" : luck == 1 ? "半吉" : "凶";
@@ -167,7 +154,7 @@ int main(int argc, char** argv) {
   request.bUseBhNum = !o.simplified;
 
   CDbAccessMgr manager(platform::ProgramDir(), platform::UserDataDir(), ResultDbKey());
-  ToolContext context(&manager);
+  tools::ToolContext context(&manager);
   if (!TqModule_SetAstroContext(&context)) {
     std::fprintf(stderr, "qtv-naming: %s\nqtv-naming: cannot open %s/data/NameResult.db\n",
                  namerules::kNameDbCannotAnswer, platform::ProgramDir().c_str());
@@ -201,7 +188,8 @@ int main(int argc, char** argv) {
   std::vector<TOVIN_GROUP> page(
       groups.begin() + static_cast<long>(first),
       groups.begin() + static_cast<long>(std::min(groups.size(), first + kGroupsPerPage)));
-  TqModule_GetShowNameByPage(page);
+  // A three-character name's groups come with their names; the page call fills the others.
+  if (request.iNameNum != 3) TqModule_GetShowNameByPage(page);
   for (const TOVIN_GROUP& g : page) PrintGroup(g, o.namesOnly);
   return 0;
 }

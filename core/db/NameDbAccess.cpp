@@ -99,3 +99,7 @@ TableAnswer CNameDbAccess::GetRefusedSound(const std::string& toneless, const st
 TableAnswer CNameDbAccess::GetReadings(const std::string& ch, CharReadings& readings) {
   return refused_.GetReadings(ch, readings);
 }
+
+TableAnswer CNameDbAccess::GetUnproposedSound(const std::string& toned, HeardWord& heard) {
+  return refused_.GetUnproposedSound(toned, heard);
+}

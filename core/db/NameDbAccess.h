@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "core/db/ResultAccessor.h"
 #include "core/namerules/DbRefusedWords.h"
 #include "core/namerules/DictRows.h"
@@ -21,15 +23,17 @@ public:
   TableAnswer GetRefusedSound(const std::string& toneless, const std::string& toned,
                               HeardWord& heard) override;
   TableAnswer GetReadings(const std::string& ch, CharReadings& readings) override;
+  TableAnswer GetUnproposedSound(const std::string& toned, HeardWord& heard) override;
 
 private:
-  // Hands the first row of a character found as the naming engine finds it (by its simplified form,
-  // else its traditional one) to fn; false when there is none or the database cannot answer.
+  // Hands the row of a character found as the naming engine finds it (namerules::DictRowOf: by its
+  // simplified form, else its traditional one) to fn; false when there is none or the database
+  // cannot answer.
   template <class Fn>
   bool OnDictRow(const std::string& select, const std::string& ch, Fn&& fn) const {
-    DbRowList rows;
-    if (!namerules::DictRowsOf(db_, select, ch, rows) || rows.empty()) return false;
-    fn(rows.front());
+    std::optional<DbRow> row;
+    if (!namerules::DictRowOf(db_, select, ch, row) || !row) return false;
+    fn(*row);
     return true;
   }
 

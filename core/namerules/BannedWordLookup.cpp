@@ -31,6 +31,7 @@ void BannedWordLookup::SetDb(IDbAccess* db) {
   source_ = DbRefusedWords(db);
   words_.clear();
   sounds_.clear();
+  unproposed_.clear();
   readings_.clear();
 }
 
@@ -62,6 +63,16 @@ BannedWordLookup::Answer BannedWordLookup::Sound(const std::string& toneless, co
   const TableAnswer found = Source().GetRefusedSound(toneless, toned, heard);
   Answer answer = AnswerOf(found, std::move(heard));
   if (!answer.unanswered) sounds_.emplace(toned, answer);
+  return answer;
+}
+
+BannedWordLookup::Answer BannedWordLookup::UnproposedSound(const std::string& toned) {
+  const auto kept = unproposed_.find(toned);
+  if (kept != unproposed_.end()) return kept->second;
+  HeardWord heard;
+  const TableAnswer found = Source().GetUnproposedSound(toned, heard);
+  Answer answer = AnswerOf(found, std::move(heard));
+  if (!answer.unanswered) unproposed_.emplace(toned, answer);
   return answer;
 }
 

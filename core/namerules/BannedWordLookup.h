@@ -40,6 +40,9 @@ public:
   // Whether a whole name reading as `toneless` ("wei sheng jin"), or as `toned` ("wei4 sheng1
   // jin1") for the sounds refused only with their tones, is refused.
   Answer Sound(const std::string& toneless, const std::string& toned);
+  // Whether the engine keeps from its proposals a name whose surname and first given character sound
+  // `toned` ("bo2 qi2"), which the name test does not refuse.
+  Answer UnproposedSound(const std::string& toned);
   // The readings of a character (by its simplified form); null when the list lacks it or the
   // database cannot say. Valid until SetSource or SetDb.
   const CharReadings* ReadingsOf(const std::string& ch);
@@ -53,8 +56,9 @@ private:
   // SetDb's statements over its database (held by value, so that a copied lookup never asks
   // another lookup's member), or SetSource's source. No database nor source: nothing is answered.
   std::variant<DbRefusedWords, IRefusedWords*> source_;
-  std::unordered_map<std::string, Answer> words_;   // by the places' digit and the word: "6王安"
-  std::unordered_map<std::string, Answer> sounds_;  // by the toned sound, which holds the toneless one
+  std::unordered_map<std::string, Answer> words_;       // by the places' digit and the word: "6王安"
+  std::unordered_map<std::string, Answer> sounds_;      // by the toned sound, which holds the toneless one
+  std::unordered_map<std::string, Answer> unproposed_;  // by the toned sound
   std::unordered_map<std::string, std::optional<CharReadings>> readings_;
 };
 

@@ -55,12 +55,21 @@ TableAnswer DbRefusedWords::GetBannedWord(const std::string& word, int places, H
 
 TableAnswer DbRefusedWords::GetRefusedSound(const std::string& toneless, const std::string& toned,
                                             HeardWord& heard) {
-  if (!Shape().refusedSounds) return TableAnswer::kNoRow;
+  const NameDbShape& shape = Shape();
+  if (!shape.refusedSounds) return TableAnswer::kNoRow;
   // A sound refused with its tones is the nearer reading where both rows match (mei2 liang2 xin1 as
-  // 没良心, not the toneless 昧良心).
-  return FirstHeard(
-      db_, "select sWord, iKind from DEROGATORYSOUND where sSound in (?, ?) order by iTones desc limit 1",
-      {toneless, toned}, heard);
+  // 没良心, not the toneless 昧良心); a sound kept from proposals alone refuses no name here.
+  return FirstHeard(db_,
+                    std::string("select sWord, iKind from DEROGATORYSOUND where sSound in (?, ?)") +
+                        (shape.unproposedSounds ? " and iProposalsOnly = 0" : "") +
+                        " order by iTones desc limit 1",
+                    {toneless, toned}, heard);
+}
+
+TableAnswer DbRefusedWords::GetUnproposedSound(const std::string& toned, HeardWord& heard) {
+  if (!Shape().unproposedSounds) return TableAnswer::kNoRow;
+  return FirstHeard(db_, "select sWord, iKind from DEROGATORYSOUND where sSound = ? and iProposalsOnly <> 0",
+                    {toned}, heard);
 }
 
 TableAnswer DbRefusedWords::GetReadings(const std::string& ch, CharReadings& readings) {

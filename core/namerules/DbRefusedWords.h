@@ -21,6 +21,10 @@ namespace namerules {
 inline constexpr int kGivenPair = 1;
 inline constexpr int kAfterSurname = 2;
 inline constexpr int kWithSurname = 4;
+// Kept from the naming engine's proposals alone, the name test refusing nothing for it: the
+// surname's last character and the first given character within one tone of a word of the
+// strongest ill themes (薄琪 bó qí beside 勃起 bó qǐ).
+inline constexpr int kNotProposed = 8;
 // The places a word of a bare list is refused in: where every name database's list is tested, the
 // two given characters and the surname's last character with the first given character (a name
 // holds the word). The surname with a later given character is not said together, so not there.
@@ -35,6 +39,7 @@ public:
   TableAnswer GetRefusedSound(const std::string& toneless, const std::string& toned,
                               HeardWord& heard) override;
   TableAnswer GetReadings(const std::string& ch, CharReadings& readings) override;
+  TableAnswer GetUnproposedSound(const std::string& toned, HeardWord& heard) override;
 
   // What the database holds. Kept once its banned words could be read; probed again at each
   // question until then, so a file that could not be read is read once it can.

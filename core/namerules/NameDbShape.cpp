@@ -31,6 +31,7 @@ NameDbShape ProbeNameDb(IDbAccess* db) {
   shape.bannedWords = Readable(*db, "DEROGATORYWORD", "sBadWord");
   shape.wordPlaces = Readable(*db, "DEROGATORYWORD", "iScope, sWord, iKind");
   shape.refusedSounds = Readable(*db, "DEROGATORYSOUND", "sSound, iTones, sWord, iKind");
+  shape.unproposedSounds = shape.refusedSounds && Readable(*db, "DEROGATORYSOUND", "iProposalsOnly");
   shape.heardReadings = Readable(*db, "DICTINFO", "sHeardReadings");
   shape.surnameReadings = Readable(*db, "DICTINFO", "sSurnameReadings");
   shape.nameAlone = Readable(*db, "DICTINFO", "iNameAlone");

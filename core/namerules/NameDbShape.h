@@ -22,8 +22,11 @@ struct NameDbShape {
   bool curated = false;      // NameLevel, NameLevelJt, NameLevels: the curated names
   bool bannedWords = false;  // DEROGATORYWORD.sBadWord: one banned two-character word a row
   // Ours.
-  bool wordPlaces = false;       // DEROGATORYWORD.iScope, sWord, iKind: where a word is refused, how heard
-  bool refusedSounds = false;    // DEROGATORYSOUND: refused whole-name sounds
+  bool wordPlaces = false;     // DEROGATORYWORD.iScope, sWord, iKind: where a word is refused, how heard
+  bool refusedSounds = false;  // DEROGATORYSOUND: refused whole-name sounds
+  // DEROGATORYSOUND.iProposalsOnly: sounds the engine alone keeps from its proposals, which the name
+  // test does not hear
+  bool unproposedSounds = false;
   bool heardReadings = false;    // DICTINFO.sHeardReadings: every reading a listener may take
   bool surnameReadings = false;  // DICTINFO.sSurnameReadings: the readings families say a surname in
   bool nameAlone = false;        // DICTINFO.iNameAlone: characters that stand alone as a name

@@ -159,6 +159,27 @@ std::optional<Refusal> SurnamePairRefusal(BannedWordLookup& words, const std::st
   return refusal;
 }
 
+std::optional<Refusal> FindUnproposed(BannedWordLookup& words, const std::string& last,
+                                      const std::string& first) {
+  const std::string written = last + first;
+  std::optional<Refusal> best;
+  if (Settles(best, Refused(words.Word(written, kNotProposed), written)) || best ||
+      ListedAsSurname(words, last))
+    return best;
+  const auto* surname = words.ReadingsOf(last);
+  const auto* given = words.ReadingsOf(first);
+  if (!surname || !given) return best;
+  std::vector<CharReading> heard = given->heard;
+  if (heard.empty()) heard.push_back(given->first);
+  // Every reading its families say, those few say too: the words are all ill ones.
+  for (const CharReading& s : SaidAsSurname(*surname))
+    for (const CharReading& r : heard)
+      if (Settles(best,
+                  Refused(words.UnproposedSound(s.syllable + s.tone + " " + r.syllable + r.tone), written)))
+        return best;
+  return best;
+}
+
 std::optional<Refusal> FindRefusal(BannedWordLookup& words, const std::string& last,
                                    const std::vector<std::string>& given) {
   if (given.empty()) return std::nullopt;

@@ -56,4 +56,15 @@ std::optional<Refusal> SurnamePairRefusal(BannedWordLookup& words, const std::st
 std::optional<Refusal> FindRefusal(BannedWordLookup& words, const std::string& last,
                                    const std::vector<std::string>& given);
 
+// What keeps a name from the naming engine's proposals though the name test passes it (an earlier
+// ruling: proposals may be stricter than the test of a name a family already chose): the surname's
+// last character `last`, said as its families say it, and the first given character `first` come
+// within one tone of a word of the strongest ill themes, sex, death, excretion, disease and bodily
+// defects (薄琪 bó qí beside 勃起 bó qǐ; a light syllable in any tone). After a surname of the list by
+// the tables' pairs (DEROGATORYWORD place kNotProposed), after one they lack by its reading and the
+// first character's, as FindRefusal hears it. The word it comes near, or one the database cannot
+// answer; nothing in a database without such rows.
+std::optional<Refusal> FindUnproposed(BannedWordLookup& words, const std::string& last,
+                                      const std::string& first);
+
 }  // namespace namerules

@@ -15,6 +15,19 @@ namespace {
 
 using SyllablePair = std::pair<std::string, std::string>;
 
+// The tone of a syllable said light (子 of 虫子): no name character carries it, so a name is heard
+// through it in any tone of the syllable.
+constexpr int kLightTone = 5;
+
+// In how many of their tones two syllables said in tones `first` and `second` differ from a word
+// said in `word`'s (a light syllable, or one heard in any tone, matching every tone).
+int TonesOff(const std::vector<int>& word, int first, int second) {
+  const auto off = [](int wordTone, int tone) {
+    return wordTone != kAnyTone && wordTone != kLightTone && wordTone != tone ? 1 : 0;
+  };
+  return off(word[0], first) + off(word[1], second);
+}
+
 // How well known a word is: the lexicon's weight (a word it lacks weighs nothing).
 long KnownWeight(const Lexicon& lexicon, const std::string& word) {
   const auto it = lexicon.TwoCharWords().find(word);
@@ -293,22 +306,88 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       }
     }
   }
+
+  // The engine's proposals keep further from the strongest ill words than the name test does: a
+  // family is offered a name, and hears 勃起 in 薄琪 (bó qí) though the tones differ in one syllable.
+  // A word refused whatever the tones reaches every such name already; the head of a longer word (屎壳
+  // of 屎壳郎) calls it up only said as the saying says it, so 史珂 is no 屎壳郎 here either.
+  std::vector<std::pair<std::string, const RefusedSound*>> strongest;
+  for (const auto& [word, refused] : reviewed)
+    if (refused.syllables.size() == 2 && !refused.tones.empty() && !refused.asWrittenOnly &&
+        !refused.afterSurnameOnly && refused.strongestTheme)
+      strongest.emplace_back(word, &refused);
+  out.strongestWords = static_cast<long>(strongest.size());
+  // After a surname of the list, in each reading its families say, with any character a family may
+  // fix; a pair the name test refuses there already, or written as a word the review keeps and reads
+  // the surname so, is left as it is.
+  const auto notPropose = [&](const std::string& pair, const std::string& word, const std::string& syllable,
+                              int first, int second) {
+    if (const auto kept = review.keptWords.find(pair);
+        kept != review.keptWords.end() && kept->second.count(syllable))
+      return;
+    const auto it = out.words.find(pair);
+    if (it != out.words.end() && (it->second & (kAfterSurname | kNotProposed)) != 0) return;
+    if (it == out.words.end()) {
+      out.words.emplace(pair, kNotProposed);
+      out.heardAs.emplace(pair, reading(word, first, second));
+    } else {
+      it->second |= kNotProposed;
+    }
+    ++out.unproposedPairs;
+  };
+  for (const std::string& last : lastChars)
+    for (const SaidReading& said : SurnameReadings(*byChar.at(last)))
+      for (const auto& [word, refused] : strongest) {
+        if (refused->syllables[0] != said.syllable || !heardAfter(said, word)) continue;
+        for (const Sounding& b : anyCharOf(refused->syllables[1]))
+          if (TonesOff(refused->tones, said.tone, b.tone) <= 1)
+            notPropose(last + b.row->jt, word, said.syllable, said.tone, b.tone);
+      }
+  // After a surname the list lacks, by the sound it makes with the first given character: each
+  // sound within one tone, of the words heard so the one that tells most, but those the name test
+  // refuses already.
+  // Of two words a sound comes near, the one that tells more, then the one it says in its tones.
+  std::map<std::string, std::pair<BannedWords::WholeNameSound, bool>> unproposed;  // with: said exactly
+  for (const auto& [word, refused] : strongest) {
+    const std::string& first = refused->syllables[0];
+    const std::string& second = refused->syllables[1];
+    if (afterSurname.count(first + " " + second)) continue;
+    for (int a = 1; a <= kLightTone; ++a)
+      for (int b = 1; b <= kLightTone; ++b) {
+        const std::string sound = first + std::to_string(a) + " " + second + std::to_string(b);
+        const int off = TonesOff(refused->tones, a, b);
+        if (off > 1 || afterSurname.count(sound)) continue;
+        BannedWords::WholeNameSound row{
+            sound, refused->heardAs, refused->reason, true, NameTestKind(refused->heard), true};
+        const auto [kept, added] = unproposed.emplace(sound, std::make_pair(row, off == 0));
+        auto& [keptRow, keptExact] = kept->second;
+        if (!added && tellsMore(row.kind, off == 0, row.word, keptRow.kind, keptExact, keptRow.word))
+          kept->second = {row, off == 0};
+      }
+  }
+  for (auto& [sound, row] : unproposed) out.unproposedSounds.push_back(std::move(row.first));
   return out;
 }
 
 void WriteWholeNameSounds(platform::SqliteDb& db, const BannedWords& banned, Summary& summary) {
   std::vector<std::vector<platform::SqlParam>> rows;
   std::set<std::string> seen;
-  for (const auto* sounds : {&banned.wholeNameSounds, &banned.surnameSounds})
+  for (const auto* sounds : {&banned.wholeNameSounds, &banned.surnameSounds, &banned.unproposedSounds})
     for (const auto& w : *sounds)
       if (seen.insert(w.sound).second)
-        rows.push_back({w.sound, w.tones ? 1 : 0, w.word, w.reason, static_cast<int>(w.kind)});
+        rows.push_back({w.sound, w.tones ? 1 : 0, w.word, w.reason, static_cast<int>(w.kind),
+                        sounds == &banned.unproposedSounds ? 1 : 0});
   CreateAndInsert(
       db, "DEROGATORYSOUND",
       "sSound TEXT PRIMARY KEY, iTones INTEGER NOT NULL, sWord TEXT NOT NULL, sReason TEXT NOT NULL, "
-      "iKind INTEGER NOT NULL",
-      {"sSound", "iTones", "sWord", "sReason", "iKind"}, rows);
+      "iKind INTEGER NOT NULL, iProposalsOnly INTEGER NOT NULL",
+      {"sSound", "iTones", "sWord", "sReason", "iKind", "iProposalsOnly"}, rows);
   summary.rows.emplace_back("NameResult.db DEROGATORYSOUND", rows.size());
+  summary.extra += "\nProposals only: " + std::to_string(banned.strongestWords) +
+                   " words of the strongest ill themes keep " + std::to_string(banned.unproposedPairs) +
+                   " surname pairs within one tone of them from the engine's proposals, and " +
+                   std::to_string(banned.unproposedSounds.size()) +
+                   " sounds after a surname the list lacks; the name test refuses none of them.\n";
 }
 
 }  // namespace databuild

@@ -19,6 +19,10 @@ namespace databuild {
 constexpr int kGivenPair = 1;
 constexpr int kAfterSurname = 2;
 constexpr int kWithSurname = 4;
+// Kept from the engine's proposals alone, the name test refusing nothing for it: the surname's last
+// character and the first given character within one tone of a word of the strongest ill themes
+// (薄琪 bó qí beside 勃起 bó qǐ), which a family would hear in a name it is offered.
+constexpr int kNotProposed = 8;
 
 // The refused word a banned word reads as and how it is heard, for the name test to tell.
 struct HeardAs {
@@ -51,13 +55,19 @@ struct BannedWords {
   // the name is heard as: how a surname the list lacks is heard (傅燮 as 腹泻, 沐碑 as 墓碑), since the
   // rows of `words` name only the list's surnames.
   std::vector<WholeNameSound> surnameSounds;
-  long reviewedWords = 0;  // words refused in the sound review
-  long writtenOnly = 0;    // of them, refused only as written (温家 of 温家宝, not 温嘉)
-  long listed = 0;         // words of derogatory_words.tsv
-  long soundPairs = 0;     // pairs of name characters that read like an ill word
-  long surnamePairs = 0;   // a surname's last character with a character of its syllable
-                           // or one that makes an ill word after it
-  long writtenWords = 0;   // words refused in the sound review, as written
+  // The sounds of the surname's last character and the first given character within one tone of a
+  // word of the strongest ill themes ("bo2 qi2" beside 勃起 bo2 qi3; a light syllable in any tone), with
+  // the word: how the engine keeps such a name from its proposals after a surname the list lacks.
+  std::vector<WholeNameSound> unproposedSounds;
+  long reviewedWords = 0;    // words refused in the sound review
+  long writtenOnly = 0;      // of them, refused only as written (温家 of 温家宝, not 温嘉)
+  long listed = 0;           // words of derogatory_words.tsv
+  long soundPairs = 0;       // pairs of name characters that read like an ill word
+  long surnamePairs = 0;     // a surname's last character with a character of its syllable
+                             // or one that makes an ill word after it
+  long writtenWords = 0;     // words refused in the sound review, as written
+  long strongestWords = 0;   // two-character refusals of the strongest ill themes, heard by their sound
+  long unproposedPairs = 0;  // surname pairs kept from proposals alone (kNotProposed)
 };
 
 // Builds the list from derogatory_words.tsv (given pairs rejected as written) and the refusals of the
@@ -72,15 +82,22 @@ struct BannedWords {
 // (温嘉 stays); a three-character one refuses a whole name by its sound (卫生巾 bans 魏生津 for 魏).
 // For each surname's last character the list also bans the character itself and each character of the
 // syllable and tone of the surname's own reading (陈宸, 韩涵, 朴朴: anywhere in the given name). A pair
-// written as a word the review keeps (王子, 王国) is banned by no sound. Throws std::runtime_error on a
-// listed word that is not two characters or a row of another kind.
+// written as a word the review keeps (王子, 王国) is banned by no sound. The engine's proposals keep
+// further from the strongest ill words (sex, death, excretion, disease, bodily defects) than the name
+// test does: a character after a surname of the list, said as its families say it, that comes within
+// one tone of one (a light syllable in any tone: 薄琪 bó qí beside 勃起 bó qǐ, 阙梓 beside 瘸子) is
+// kept from proposals alone (kNotProposed), and so is such a sound after a surname the list lacks
+// (unproposedSounds). Throws std::runtime_error on a listed word that is not two characters or a row
+// of another kind.
 BannedWords BuildBannedWords(const std::string& tablesDir, const std::vector<DictRow>& dict,
                              const Lexicon& lexicon, const SoundReview& review);
 
-// DEROGATORYSOUND: the sounds (sSound, iTones 1 where the sound carries tones, sWord, sReason) the
-// engine refuses a name by: of the surname's last character and the given characters, and of the
+// DEROGATORYSOUND: the sounds (sSound, iTones 1 where the sound carries tones, sWord, sReason, iKind)
+// the engine refuses a name by: of the surname's last character and the given characters, and of the
 // surname's last character and the first given character alone, which the list's rows do not reach
-// after a surname it lacks. The two are told apart by their number of syllables.
+// after a surname it lacks; the two are told apart by their number of syllables. iProposalsOnly is 1
+// on the sounds that keep a name from the engine's proposals alone (unproposedSounds), which the name
+// test does not hear.
 void WriteWholeNameSounds(platform::SqliteDb& db, const BannedWords& banned, Summary& summary);
 
 }  // namespace databuild

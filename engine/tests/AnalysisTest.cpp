@@ -96,6 +96,28 @@ TEST_F(AnalysisTest, FullAnalysisScores) {
   EXPECT_EQ(engine.GetNameInfoDetail(Name("王", "僻"), "龙", child, false).iZyAddOrMinus, -40);
 }
 
+// A surname its families say otherwise than a given name reads its character (华 huà, where 华 in a
+// name is huá) is shown in the family's reading and its tones are weighed so, by the short analysis
+// of a page's names and by the full one alike: 华明 huà míng differs in tone (5), huá míng would not (4).
+TEST_F(AnalysisTest, TheSurnameIsShownAndWeighedAsItsFamiliesSayIt) {
+  ASSERT_TRUE(
+      db->RunSql("alter table DICTINFO add column sSurnameReadings text not null default '';"
+                 "update DICTINFO set sPinYin = 'hua|hua', sTone = '2|4', sPronunciation = 'huá|huà', "
+                 "sSurnameReadings = 'hua4|hua2' where sJtWord = '华'"));
+  const PEP_NAME_INFO_DETAIL shortForm = engine.GetNameInfoSimple(Name("华", "明"));
+  const PEP_NAME_INFO_DETAIL full =
+      engine.GetNameInfoDetail(Name("华", "明"), "龙", TOVIN_USER_DETAIL(), false);
+  for (const PEP_NAME_INFO_DETAIL* d : {&shortForm, &full}) {
+    const CHARACTER& surname = d->KXName.chrKxFamilyName[0];
+    EXPECT_EQ(surname.sTone, "4|2");
+    EXPECT_EQ(surname.sPronunciation, "huà|huá");
+    EXPECT_EQ(d->iToneValue, 5);
+  }
+  EXPECT_EQ(full.iSymAddOrMinus, 3);
+  // As a given character it keeps the reading names give it.
+  EXPECT_EQ(engine.GetNameInfoSimple(Name("王", "华")).KXName.chrKxSecondName[0].sTone, "2|4");
+}
+
 TEST(ScoreTest, EightCharactersBonus) {
   TOVIN_USER_DETAIL child;
   child.sBaZiAdvice = "命主日干五行为火,日主偏弱,宜补充火木,忌水金";

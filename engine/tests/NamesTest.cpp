@@ -167,6 +167,64 @@ TEST_F(NamesTest, SurnameWordsAndEchoesRefuseNamesOnEveryRoad) {
   EXPECT_EQ(Names(single[0]), (std::vector<std::string>{"华"}));
 }
 
+// A name whose surname and first given character come within one tone of a word of the strongest ill
+// themes (薄琪 beside 勃起), which the name test passes, is kept from every road: by the pair's place
+// after a surname of the list's rows (王), by the sound kept from proposals after one heard by its
+// reading (李); a fixed first character so makes the request find no names. Its place is taken by
+// the next character, so every road keeps its groups and every page as many names. A database
+// without those rows proposes the names as before.
+TEST_F(NamesTest, ProposalsKeepClearOfTheStrongestIllWordsAndFillThePlace) {
+  const std::string near = SyntheticChar(0);  // 9 strokes, read ka0 (first tone)
+  ASSERT_TRUE(db->RunSql("insert into DEROGATORYWORD values (?, 8, '勃起', 1)", {"王" + near}));
+  ASSERT_TRUE(
+      db->RunSql("alter table DEROGATORYSOUND add column iProposalsOnly integer not null default 0;"
+                 "insert into DEROGATORYSOUND values ('li3 ka01', 1, '勃起', '', 1, 1)"));
+  auto before = MakeNameDb();
+  const struct {
+    std::string pattern;
+    bool curated;
+  } roads[] = {{"？？", true}, {"？？", false}, {"？安", false}, {"？", false}, {"？？？", false}};
+  for (const char* surname : {"王", "李"}) {
+    for (const auto& road : roads) {
+      TOVIN_USER_INFO r;
+      r.sFamilyName = surname;
+      r.sSecondName = road.pattern;
+      r.iNameNum = static_cast<int>(SplitCharacters(road.pattern).size());
+      r.bUseNameLevel = road.curated;
+      const std::string what = surname + road.pattern + (road.curated ? " curated" : "");
+      CNameEngine was, is;
+      was.SetDbAccess(before.get());
+      is.SetDbAccess(db.get());
+      std::vector<TOVIN_GROUP> wasGroups = was.SetUserTQInfo(r), isGroups = is.SetUserTQInfo(r);
+      ASSERT_EQ(isGroups.size(), wasGroups.size()) << what;
+      ASSERT_FALSE(isGroups.empty()) << what;
+      if (r.iNameNum != 3) {  // a three-character name's groups come with their names
+        was.GetShowNameByPage(wasGroups);
+        is.GetShowNameByPage(isGroups);
+      }
+      size_t nearBefore = 0;
+      for (size_t i = 0; i < isGroups.size(); ++i) {
+        for (const std::string& name : Names(wasGroups[i])) nearBefore += name.rfind(near, 0) == 0;
+        for (const std::string& name : Names(isGroups[i])) EXPECT_NE(name.rfind(near, 0), 0u) << what << name;
+        // A page shows 27 names a group, the marker group's whole codes until it holds 27.
+        EXPECT_GE(isGroups[i].fit_name_vcr.size(), std::min<size_t>(wasGroups[i].fit_name_vcr.size(), 27))
+            << what << " " << isGroups[i].iFirstSnameNum << "-" << isGroups[i].iSecondSnameNum;
+      }
+      EXPECT_GT(nearBefore, 0u) << what << ": the database without the rows proposes them";
+    }
+    engine = CNameEngine();
+    engine.SetDbAccess(db.get());
+    TOVIN_USER_INFO fixed;
+    fixed.sFamilyName = surname;
+    fixed.iNameNum = 2;
+    fixed.bUseNameLevel = false;
+    fixed.sSecondName = near + "？";
+    EXPECT_TRUE(engine.SetUserTQInfo(fixed).empty()) << surname;
+    fixed.sSecondName = SyntheticChar(1) + "？";
+    EXPECT_FALSE(engine.SetUserTQInfo(fixed).empty()) << surname;
+  }
+}
+
 // A fixed character that reads as a banned word with the surname would put the clash into every
 // name of its road (吴赖 as 无赖): the request finds no names, on the two-character roads and the
 // three-character one alike. Right after the surname a word of scope 2 clashes; in the second

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cmake/TestPaths.h"
+#include "core/db/NameDbAccess.h"
 #include "core/db/ResultDbKey.h"
 #include "core/db/SqliteDbAccess.h"
 #include "core/namerules/RefusedReading.h"
@@ -160,10 +161,10 @@ namespace {
 // A fixed character is any the family types, not only one the pool proposes: one that makes an ill
 // word with the surname (费物 as 废物, 殷险 as 阴险, 苟眼 as 狗眼, 苟且, 吴赖 as 无赖 in its tones, 陈腐,
 // 危险 written so, 罗莉 as 萝莉 by the surname's own tone) or the surname's own syllable and tone (陈晨)
-// would put it into every name, so the request finds no names; the same character after another
-// surname, one of the surname's syllable in another tone (王望), the head of a saying that a name of
-// other tones does not call up (史珂 is no 屎壳郎) and a harmless one (张嘉, 李思, 陈宇) still find
-// them.
+// would put it into every name, so the request finds no names, as does one within a tone of a word of
+// the strongest ill themes, which proposals keep clear of (史珂 beside 屎壳, 过诗 beside 裹尸); the same
+// character after another surname, one of the surname's syllable in another tone (王望), one two
+// tones from such a word (施珂) and a harmless one (张嘉, 李思, 陈宇) still find them.
 TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
   const struct {
     const char* surname;
@@ -179,7 +180,8 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"李", "物？", true, true},
       {"李", "险？", false, true},
       {"王", "？物", true, true},
-      {"史", "珂？", false, true},
+      {"史", "珂？", false, false},
+      {"施", "珂？", false, true},
       {"王", "望？", true, true},
       {"苟", "且？", true, false},
       {"吴", "赖？", true, false},
@@ -198,7 +200,8 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"付", "馥？", false, false},
       {"穆", "碑？", true, false},
       {"沐", "碑？", true, false},
-      {"富", "思？", false, true},
+      {"富", "嘉？", false, true},
+      {"富", "思？", false, false},  // a tone from 赴死
       // A surname read otherwise as a surname, by its families' readings: 朴 is piáo, never pǔ (普),
       // 区 ōu, never qū (驱); said twice only in its own (燕嫣 yān yān, 乐悦; 燕艳 and 盖概 are names),
       // an ill word in any (乐晶 as 月经 by yuè, 盖邦 as 丐帮 by the gài many say); 陳 typed is 陈.
@@ -212,11 +215,11 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"乐", "晶？", false, false},
       {"盖", "邦？", true, false},
       {"陳", "晨？", true, false},
-      // 阚 kàn said twice in its own tone (瞰), not in another (侃 kǎn); 过 guō (过诗 is no 过失), 干 gān
-      // (干尸), 角 jué (绝子).
+      // 阚 kàn said twice in its own tone (瞰), not in another (侃 kǎn); 过 guō (过诗 is no 过失, but a
+      // tone from 裹尸), 干 gān (干尸), 角 jué (绝子).
       {"阚", "侃？", true, true},
       {"阚", "瞰？", true, false},
-      {"过", "诗？", false, true},
+      {"过", "诗？", false, false},
       {"干", "诗？", false, false},
       {"角", "梓？", true, false},
   };
@@ -318,7 +321,7 @@ TEST_F(ShippedRoadsTest, ASurnameTheListLacksIsHeardAsAListedOneOfItsReading) {
     const char* listed;  // the last character of a surname of the list, of the same reading
   } surnames[] = {{"富", "付"}, {"沐", "穆"}, {"钟离", "黎"}};
   const Road roads[] = {
-      {"fixed first", "思？", false},       {"fixed last", "？轩", false},   {"one character", "？", false},
+      {"fixed first", "嘉？", false},       {"fixed last", "？轩", false},   {"one character", "？", false},
       {"every combination", "？？", false}, {"curated pairs", "？？", true},
   };
   namerules::BannedWordLookup listedTest;
@@ -351,6 +354,93 @@ TEST_F(ShippedRoadsTest, ASurnameTheListLacksIsHeardAsAListedOneOfItsReading) {
         }
         EXPECT_GT(names, 20u) << s.unlisted << " " << road.what;
       }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A character a family types is one character to the engine and to the name test, every character
+// of the dictionary in either form: a traditional form that stands for two characters is the common
+// one (鍾 钟, not the rare 锺; 蘋 苹, 線 线), so a name is counted with the strokes it is shown with.
+TEST_F(ShippedRoadsTest, TheEngineAndTheNameTestFindOneCharacterForEachTyped) {
+  CNameDbAccess nameTest;
+  ASSERT_TRUE(nameTest.Init(db_));
+  CNameEngine engine;
+  ASSERT_TRUE(engine.SetDbAccess(db_));
+  auto typed = tovin::Query(db_, "select sJtWord from DICTINFO union select sFtWord from DICTINFO", 1);
+  ASSERT_TRUE(typed);
+  ASSERT_GT(typed->size(), 8000u);
+  std::map<std::string, std::string> found;
+  for (const tovin::Row& row : *typed) {
+    std::vector<CHARACTER> byEngine(1);
+    byEngine[0].sCharacter = row[0];
+    ASSERT_TRUE(engine.GetCharacterInfoByText(byEngine)) << row[0];
+    CHARACTER byNameTest;
+    ASSERT_TRUE(nameTest.GetDictInfo(row[0], byNameTest)) << row[0];
+    EXPECT_EQ(byEngine[0].sCharacter, byNameTest.sCharacter) << row[0];
+    EXPECT_EQ(byEngine[0].iWordCount, byNameTest.iWordCount) << row[0];
+    found[row[0]] = byEngine[0].sCharacter;
+  }
+  EXPECT_EQ(found["鍾"], "钟");
+  EXPECT_EQ(found["蘋"], "苹");
+  EXPECT_EQ(found["線"], "线");
+  EXPECT_EQ(found["锺"], "锺") << "the rare one typed is itself";
+}
+
+}  // namespace
+
+namespace {
+
+// Proposals keep further from the strongest ill words than the name test does: a surname, said as
+// its families say it, with a first given character within one tone of one (薄琪 and 薄琦, bó qí,
+// beside 勃起 bó qǐ; 阙梓 què zǐ beside 瘸子 qué zi, its light syllable in any tone; 角明 beside 绝命) is
+// proposed on no road, and a fixed first character so finds no names; the name test still passes
+// such a name. 种紫 (虫子) and 秘菁 (闭经, 秘 said bì) are the name test's refusals.
+TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords) {
+  const struct {
+    const char* surname;
+    const char* first;
+    bool nameTestPasses;
+  } cases[] = {{"薄", "琪", true}, {"薄", "琦", true},  {"阙", "梓", true},
+               {"角", "明", true}, {"种", "紫", false}, {"秘", "菁", false}};
+  const Road roads[] = {
+      {"curated pairs", "？？", true}, {"every combination", "？？", false},  {"fixed last", "？轩", false},
+      {"one character", "？", false},  {"three characters", "？？？", false},
+  };
+  namerules::BannedWordLookup words;
+  words.SetDb(db_);
+  CNameEngine engine;
+  ASSERT_TRUE(engine.SetDbAccess(db_));
+  for (const auto& c : cases) {
+    const bool passes = !namerules::FindRefusal(words, c.surname, {c.first, "轩"});
+    EXPECT_EQ(passes, c.nameTestPasses) << c.surname << c.first;
+    if (passes) {
+      EXPECT_TRUE(namerules::FindUnproposed(words, c.surname, c.first)) << c.surname << c.first;
+    }
+    for (const bool boy : {true, false}) {
+      TOVIN_USER_INFO request;
+      request.sFamilyName = c.surname;
+      request.bSex = boy;
+      request.bTackCareNNc = true;
+      for (const Road& road : roads) {
+        request.sSecondName = road.pattern;
+        request.iNameNum = static_cast<int>(SplitCharacters(road.pattern).size());
+        request.bUseNameLevel = road.curated;
+        std::vector<TOVIN_GROUP> groups = engine.SetUserTQInfo(request);
+        ASSERT_FALSE(groups.empty()) << c.surname << " " << road.what;
+        if (groups.size() > 40) groups.resize(40);  // the first eight pages
+        if (request.iNameNum != 3) engine.GetShowNameByPage(groups);
+        for (const TOVIN_GROUP& g : groups)
+          for (const FIT_NAME_ITEM& name : g.fit_name_vcr)
+            EXPECT_NE(name.sNameStr.rfind(c.first, 0), 0u) << c.surname << name.sNameStr << " " << road.what;
+      }
+      request.sSecondName = std::string(c.first) + "？";
+      request.iNameNum = 2;
+      request.bUseNameLevel = false;
+      EXPECT_TRUE(engine.SetUserTQInfo(request).empty()) << c.surname << c.first << "？";
     }
   }
 }

@@ -2,7 +2,8 @@
 // The refused words of the name database, as the test of a whole name asks them
 // (namerules::BannedWordLookup): the two-character words refused in some places of a name
 // (DEROGATORYWORD) and the refused whole-name sounds (DEROGATORYSOUND), each with the refused word a
-// name reading so is heard as and how, and each character's readings (DICTINFO). The name-test
+// name reading so is heard as and how, each character's readings (DICTINFO), and the sounds the
+// naming engine alone keeps from its proposals. The name-test
 // accessor answers them (INameDbAccess); the naming engine, which reads its database itself, asks
 // them through namerules::DbRefusedWords. Both run the same statements.
 #include <string>
@@ -57,7 +58,7 @@ class IRefusedWords {
 public:
   virtual ~IRefusedWords() = default;
   // A row refusing `word` in one of `places` (bits: namerules::kGivenPair, kAfterSurname,
-  // kWithSurname), with what it is heard as.
+  // kWithSurname; kNotProposed, which only the naming engine asks), with what it is heard as.
   virtual TableAnswer GetBannedWord(const std::string& word, int places, HeardWord& heard) = 0;
   // A row refusing a whole name that reads as `toneless` ("wei sheng jin"), or as `toned` ("wei4
   // sheng1 jin1") for the sounds refused only with their tones, with what it is heard as.
@@ -65,4 +66,9 @@ public:
                                       HeardWord& heard) = 0;
   // A character's readings by its simplified form.
   virtual TableAnswer GetReadings(const std::string& ch, CharReadings& readings) = 0;
+  // A row keeping from the naming engine's proposals alone a name whose surname's last character and
+  // first given character sound `toned` ("bo2 qi2": within one tone of 勃起, a word of the strongest
+  // ill themes), with what it comes near; the name test refuses no name for it. kNoRow in a database
+  // without such rows.
+  virtual TableAnswer GetUnproposedSound(const std::string& toned, HeardWord& heard) = 0;
 };

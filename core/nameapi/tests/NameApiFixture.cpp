@@ -16,7 +16,10 @@ namespace {
 //   张文张 11/7/11: person 18 and outer 12, social relations under "82" (element digits would be "71");
 //   钱明 and 公孙文明 read as refused words (前明 by the surname and the first character, 损文明 by
 //   the sound from 孙 on), 钱轩 as an everyday word (前线), 钱文 as a well-known name, 炎明 as no
-//   word at all.
+//   word at all;
+//   华明 a surname its families say huà, where a given name reads 华 huá (sSurnameReadings);
+//   炎轩 and 炎烨 kept from the naming engine's proposals alone (the pair's place 8, a sound of
+//   iProposalsOnly), which the name test does not refuse.
 const char kDictionary[] = R"sql(
 create table DICTINFO (sJtWord text, sFtWord text, sPinYin text, sWuXing text, sJiXion text, iBhNum integer,
   iJtBhNum integer, sTone text, sPronunciation text, iWordKind integer);
@@ -32,6 +35,8 @@ insert into DICTINFO values
   ('公','公','gong','木','吉',4,4,'1','gōng',1), ('孙','孫','sun','金','吉',9,6,'1','sūn',1),
   ('文','文','wen','水','吉',7,4,'2','wén',1),
   ('龘','龘','da','火','吉',41,48,'2','dá',1), ('齉','齉','nang','金','吉',40,36,'4','nàng',1);
+alter table DICTINFO add column sSurnameReadings text not null default '';
+insert into DICTINFO values ('华','華','hua|hua','水','吉',14,6,'2|4','huá|huà',1,'hua4|hua2');
 create table RESULTSANCAI (iType integer, sJiXion text, sCode text, sResult text);
 insert into RESULTSANCAI values
   (0,'吉','197','天人地三才相生'), (1,'半凶半吉','97','基础稍有波折'),
@@ -53,10 +58,13 @@ insert into ResultTotal values
   (89.5,100.5,'优秀','数理好，读来像“{word}”','数理好，不吉利“{word}”','优秀，像词语“{word}”','优秀，像名人“{word}”');
 create table DEROGATORYWORD (sBadWord text primary key, iScope integer not null, sWord text not null,
   iKind integer not null);
-insert into DEROGATORYWORD values ('钱明',2,'前明',1), ('炎明',2,'',0), ('钱轩',2,'前线',2), ('钱文',2,'钱文',3);
+insert into DEROGATORYWORD values ('钱明',2,'前明',1), ('炎明',2,'',0), ('钱轩',2,'前线',2), ('钱文',2,'钱文',3),
+  ('炎轩',8,'艳选',1);
 create table DEROGATORYSOUND (sSound text primary key, iTones integer not null, sWord text not null,
   sReason text not null, iKind integer not null);
 insert into DEROGATORYSOUND values ('sun wen ming',0,'损文明','',1);
+alter table DEROGATORYSOUND add column iProposalsOnly integer not null default 0;
+insert into DEROGATORYSOUND values ('yan2 ye4',1,'艳夜','',1,1);
 create table RESULTNUM (iNum integer, sJiXion text, sResult text);
 )sql";
 

@@ -234,6 +234,8 @@ TEST_F(NameApiTest, ANameThatReadsAsARefusedWordIsToldSo) {
       {"钱", "轩", "良好，像词语“前线”"},        // an everyday word, told mildly
       {"钱", "文", "优秀，像名人“钱文”"},        // a well-known name likewise
       {"炎", "明", "良好"},
+      {"炎", "轩", "良好"},  // kept from the engine's proposals alone: the name test refuses neither
+      {"炎", "烨", "优秀"},
   };
   for (const auto& c : cases) {
     PEP_NAME in = Name(c.surname, c.given);
@@ -251,6 +253,28 @@ TEST_F(NameApiTest, ANameThatReadsAsARefusedWordIsToldSo) {
   NtPlateExpInfo full;
   ASSERT_TRUE(api_.Call(kApiPersonPlateExplain, &person, &full));
   EXPECT_EQ(full.ntExplain.strNameComments, "中平，读来像“前明”");  // the chart's bonus changes the band
+}
+
+// A surname its families say otherwise than a given name reads its character (华 huà, where 华 in a
+// name is huá) stands on the plate in the family's reading, and the sound of the name is weighed so
+// in every score: 华明 huà míng differs in tone (+3), huá míng would not (+1).
+TEST_F(NameApiTest, TheSurnameIsShownAndWeighedAsItsFamiliesSayIt) {
+  PEP_NAME in = Name("华", "明");
+  NT_PLATE_INFO plate;
+  ASSERT_TRUE(api_.Call(kApiNamePlate, &in, &plate));
+  EXPECT_EQ(plate.pep_kxname.chrKxFamilyName[0].sTone, "4|2");
+  EXPECT_EQ(plate.pep_kxname.chrKxFamilyName[0].sPronunciation, "huà|huá");
+  NT_EXPLAIN_INFO e;
+  ASSERT_TRUE(api_.Call(kApiNameExplain, &in, &e));
+  EXPECT_EQ(e.iSymAddOrMinus, 3);
+  PeopleInfo person = Person("华-明");
+  NtSimpleInfo simple;
+  ASSERT_TRUE(api_.Call(kApiPersonSimpleInfo, &person, &simple));
+  EXPECT_EQ(simple.iSymAddOrMinus, 3);
+  // As a given character it keeps the reading names give it.
+  in = Name("钱", "华");
+  ASSERT_TRUE(api_.Call(kApiNamePlate, &in, &plate));
+  EXPECT_EQ(plate.pep_kxname.chrKxSecondName[0].sTone, "2|4");
 }
 
 namespace {

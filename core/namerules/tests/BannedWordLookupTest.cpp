@@ -87,17 +87,25 @@ TEST(BannedWordLookup, KeepsAnswersForItsDatabaseOnly) {
   auto first = MakeNameDb();
   auto second = MakeNameDb();
   ASSERT_TRUE(second->RunSql("insert into DEROGATORYWORD values ('明华', 1, '冥华', 1)"));
+  // A sound the engine alone keeps from its proposals; the name test's statement passes it.
+  ASSERT_TRUE(
+      first->RunSql("alter table DEROGATORYSOUND add column iProposalsOnly integer not null default 0;"
+                    "insert into DEROGATORYSOUND values ('bo2 qi2', 1, '勃起', '', 1, 1)"));
   BannedWordLookup lookup;
   lookup.SetDb(first.get());
   EXPECT_FALSE(lookup.Word("明华", 1).refused);
   EXPECT_TRUE(lookup.Word("王八", 2).refused);
   EXPECT_TRUE(lookup.ReadingsOf("明"));
+  EXPECT_EQ(lookup.UnproposedSound("bo2 qi2").word, "勃起");
+  EXPECT_FALSE(lookup.Sound("bo qi", "bo2 qi2").refused);
   first->Close();  // a query would fail now
   EXPECT_FALSE(lookup.Word("明华", 1).refused);
   EXPECT_EQ(lookup.Word("王八", 2).word, "王八");
   EXPECT_TRUE(lookup.ReadingsOf("明"));
+  EXPECT_EQ(lookup.UnproposedSound("bo2 qi2").word, "勃起");
   lookup.SetDb(second.get());
   EXPECT_EQ(lookup.Word("明华", 1).word, "冥华");
+  EXPECT_FALSE(lookup.UnproposedSound("bo2 qi2").refused);
 }
 
 // Without the banned words a database cannot answer: every word is refused, unanswered. The refused

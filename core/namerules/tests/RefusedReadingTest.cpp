@@ -269,6 +269,88 @@ TEST(RefusedReading, ASurnameSaidTwoWaysIsHeardInEach) {
   EXPECT_EQ(name.chrKxSecondName[0].sPhonetic, "le|yue") << "a given character keeps its own first";
 }
 
+// The naming engine keeps from its proposals a name whose surname and first given character come
+// within one tone of a word of the strongest ill themes (薄琪 bó qí beside 勃起 bó qǐ), which the name
+// test passes: after a surname of the list by the pair's place (8), after one it lacks (伯, of 薄's
+// reading) by the sound kept from proposals alone. The name test hears neither, and a word refused
+// outright is the name test's as ever.
+const char kUnproposed[] = R"sql(
+insert into DICTINFO (sJtWord, sPinYin, sTone, sHeardReadings, sSurnameReadings) values
+  ('薄','bo|bao','2|2','bo2','bo2'), ('伯','bo','2','bo2',''), ('琪','qi','2','qi2',''),
+  ('启','qi','3','qi3','');
+insert into DEROGATORYWORD values ('薄薄',6,'',0), ('薄启',2,'勃起',1), ('薄琪',8,'勃起',1), ('张宁',9,'仗宁',1);
+alter table DEROGATORYSOUND add column iProposalsOnly integer not null default 0;
+insert into DEROGATORYSOUND values ('bo2 qi3',1,'勃起','',1,0), ('bo2 qi2',1,'勃起','',1,1);
+)sql";
+
+TEST(RefusedReading, ProposalsKeepClearOfTheStrongestIllWords) {
+  SqliteDbAccess db;
+  BannedWordLookup words;
+  ASSERT_NO_FATAL_FAILURE(OpenNameDb(db, words));
+  ASSERT_TRUE(db.RunSql(kUnproposed));
+  const struct {
+    const char* surname;
+    const char* given;
+    const char* refused;  // what the name test refuses it as; null: nothing
+    const char* near;     // what keeps it from proposals besides; null: nothing
+  } cases[] = {
+      {"薄", "琪安", nullptr, "勃起"},
+      {"伯", "琪安", nullptr, "勃起"},  // a listed surname, and by its reading
+      {"薄", "启", "勃起", nullptr},
+      {"伯", "启", "勃起", nullptr},     // the name test's as ever
+      {"薄", "安琪", nullptr, nullptr},  // right after the surname only
+      {"张", "宁", nullptr, "仗宁"},
+      {"王", "张宁", "仗宁", nullptr},  // a row of both kinds
+      {"张", "明", "仗明", nullptr},
+      {"王", "琪", nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    const auto given = SplitCharacters(c.given);
+    const auto refusal = FindRefusal(words, c.surname, given);
+    ASSERT_EQ(refusal.has_value(), c.refused != nullptr) << c.surname << c.given;
+    if (refusal) {
+      EXPECT_EQ(refusal->word, c.refused) << c.surname << c.given;
+      continue;
+    }
+    const auto near = namerules::FindUnproposed(words, c.surname, given[0]);
+    ASSERT_EQ(near.has_value(), c.near != nullptr) << c.surname << c.given;
+    if (!near) continue;
+    EXPECT_EQ(near->word, c.near) << c.surname << c.given;
+    EXPECT_EQ(near->written, std::string(c.surname) + given[0]) << c.surname << c.given;
+    EXPECT_FALSE(near->unanswered) << c.surname << c.given;
+  }
+}
+
+// A name database from before the rule, without the sounds kept from proposals alone (no
+// iProposalsOnly) or with its banned words as a bare list, keeps nothing more from proposals; one
+// that cannot be read keeps every name out.
+TEST(RefusedReading, ADatabaseWithoutTheRuleKeepsNothingMoreFromProposals) {
+  const char* const cuts[] = {
+      "select 1",
+      "create table BARE as select sBadWord from DEROGATORYWORD; drop table DEROGATORYWORD;"
+      "alter table BARE rename to DEROGATORYWORD; drop table DEROGATORYSOUND",
+  };
+  for (const char* cut : cuts) {
+    SqliteDbAccess db;
+    OpenCut(db, cut);
+    ASSERT_TRUE(
+        db.RunSql("insert into DICTINFO (sJtWord, sPinYin, sTone, sHeardReadings, sSurnameReadings) values "
+                  "('伯','bo','2','bo2',''), ('琪','qi','2','qi2','')"));
+    BannedWordLookup words;
+    words.SetDb(&db);
+    EXPECT_FALSE(words.DbShape()->unproposedSounds) << cut;
+    EXPECT_FALSE(namerules::FindUnproposed(words, "伯", "琪")) << cut;
+    EXPECT_FALSE(namerules::FindUnproposed(words, "张", "明")) << cut;
+  }
+  SqliteDbAccess empty;
+  ASSERT_TRUE(empty.Open(":memory:", "", ""));
+  BannedWordLookup words;
+  words.SetDb(&empty);
+  const auto near = namerules::FindUnproposed(words, "张", "明");
+  ASSERT_TRUE(near);
+  EXPECT_TRUE(near->unanswered);
+}
+
 TEST(RefusedReading, ADatabaseThatCannotSayRefusesUnanswered) {
   SqliteDbAccess db;
   ASSERT_TRUE(db.Open(":memory:", "", ""));
