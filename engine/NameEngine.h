@@ -52,17 +52,19 @@ public:
   static double LuckDeduction(const TOVIN_GROUP& group);
   static int ElementLuckKey(const std::string& element, const std::string& luck, int frequency, int kind);
   // Whether the request's surname with the given characters reads as no refused word
-  // (namerules::FindRefusal, the test the name test reports by) and does not come within one tone
-  // of a word of the strongest ill themes right after the surname, which the name test passes but
-  // proposals keep clear of (namerules::FindUnproposed: 薄琪 beside 勃起); a database that cannot
-  // say refuses.
+  // (namerules::FindRefusal, the test the name test reports by) and, where the engine chooses the
+  // first given character, does not come within one tone of a word of the strongest ill themes right
+  // after the surname, which the name test passes but proposals keep clear of
+  // (namerules::FindUnproposed: 薄琪 beside 勃起); a first character the family fixed is its own
+  // choice, held back by the name test alone (林思X). A database that cannot say refuses.
   bool NameAllowed(const std::vector<std::string>& given) const;
   // NameAllowed of a one- or two-character given name (`second` empty for one).
   bool PairAllowed(const std::string& first, const std::string& second) const;
   // Whether a fixed given character reads as a refused word with the surname's last character
-  // (吴赖 as 无赖, 孙紫 as 孙子; a fixed second character of the surname's own syllable), or a fixed
-  // first one comes within one tone of a word of the strongest ill themes (薄琪): then every name of
-  // the road would, and the request finds none.
+  // (吴赖 as 无赖, 孙紫 as 孙子; a fixed second character of the surname's own syllable): then every
+  // name of the road would, and the request finds none. Only what the name test refuses clashes: a
+  // fixed first character a tone from a word of the strongest ill themes (林思 beside 临死) is the
+  // family's own choice.
   bool FixedCharClashesWithSurname() const;
   // PairAllowed, and not two characters of one syllable: the test of the pools' pairs.
   bool PoolPairAllowed(const std::string& first, const std::string& second) const;

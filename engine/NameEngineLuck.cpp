@@ -253,15 +253,16 @@ bool CNameEngine::FixedCharClashesWithSurname() const {
   for (size_t i = 0; i < given.size(); ++i) {
     if (given[i].sCharacter.empty()) continue;
     if (namerules::SurnamePairRefusal(bannedLookup, last, given[i].sCharacter, i)) return true;
-    if (i == 0 && namerules::FindUnproposed(bannedLookup, last, given[i].sCharacter)) return true;
   }
   return false;
 }
 
 bool CNameEngine::NameAllowed(const std::vector<std::string>& given) const {
   const std::string last = LastSurnameChar();
-  return !given.empty() && !namerules::FindRefusal(bannedLookup, last, given) &&
-         !namerules::FindUnproposed(bannedLookup, last, given.front());
+  if (given.empty() || namerules::FindRefusal(bannedLookup, last, given)) return false;
+  // The stricter distance is kept by the characters the engine chooses, not by one the family fixed.
+  const bool firstFixed = !kxName.chrKxSecondName[0].sCharacter.empty();
+  return firstFixed || !namerules::FindUnproposed(bannedLookup, last, given.front());
 }
 
 bool CNameEngine::PairAllowed(const std::string& first, const std::string& second) const {

@@ -168,11 +168,12 @@ TEST_F(NamesTest, SurnameWordsAndEchoesRefuseNamesOnEveryRoad) {
 }
 
 // A name whose surname and first given character come within one tone of a word of the strongest ill
-// themes (薄琪 beside 勃起), which the name test passes, is kept from every road: by the pair's place
-// after a surname of the list's rows (王), by the sound kept from proposals after one heard by its
-// reading (李); a fixed first character so makes the request find no names. Its place is taken by
-// the next character, so every road keeps its groups and every page as many names. A database
-// without those rows proposes the names as before.
+// themes (薄琪 beside 勃起), which the name test passes, is kept from every road where the engine
+// chooses that character: by the pair's place after a surname of the list's rows (王), by the sound
+// kept from proposals after one heard by its reading (李). Its place is taken by the next character,
+// so every road keeps its groups and every page as many names. A database without those rows proposes
+// the names as before. A first character the family fixed is its own choice: the request finds the
+// names it finds without the rows (林思X is no 临死 to a family that chose 思).
 TEST_F(NamesTest, ProposalsKeepClearOfTheStrongestIllWordsAndFillThePlace) {
   const std::string near = SyntheticChar(0);  // 9 strokes, read ka0 (first tone)
   ASSERT_TRUE(db->RunSql("insert into DEROGATORYWORD values (?, 8, '勃起', 1)", {"王" + near}));
@@ -212,16 +213,28 @@ TEST_F(NamesTest, ProposalsKeepClearOfTheStrongestIllWordsAndFillThePlace) {
       }
       EXPECT_GT(nearBefore, 0u) << what << ": the database without the rows proposes them";
     }
-    engine = CNameEngine();
-    engine.SetDbAccess(db.get());
-    TOVIN_USER_INFO fixed;
-    fixed.sFamilyName = surname;
-    fixed.iNameNum = 2;
-    fixed.bUseNameLevel = false;
-    fixed.sSecondName = near + "？";
-    EXPECT_TRUE(engine.SetUserTQInfo(fixed).empty()) << surname;
-    fixed.sSecondName = SyntheticChar(1) + "？";
-    EXPECT_FALSE(engine.SetUserTQInfo(fixed).empty()) << surname;
+    for (const std::string free : {"？", "？？"}) {
+      TOVIN_USER_INFO fixed;
+      fixed.sFamilyName = surname;
+      fixed.sSecondName = near + free;
+      fixed.iNameNum = 1 + static_cast<int>(SplitCharacters(free).size());
+      fixed.bUseNameLevel = false;
+      const std::string what = surname + fixed.sSecondName;
+      CNameEngine was, is;
+      was.SetDbAccess(before.get());
+      is.SetDbAccess(db.get());
+      std::vector<TOVIN_GROUP> wasGroups = was.SetUserTQInfo(fixed), isGroups = is.SetUserTQInfo(fixed);
+      ASSERT_FALSE(isGroups.empty()) << what;
+      ASSERT_EQ(isGroups.size(), wasGroups.size()) << what;
+      if (fixed.iNameNum != 3) is.GetShowNameByPage(isGroups);
+      size_t names = 0;
+      for (const TOVIN_GROUP& g : isGroups)
+        for (const std::string& name : Names(g)) {
+          EXPECT_EQ(name.rfind(near, 0), 0u) << what << name;
+          ++names;
+        }
+      EXPECT_GT(names, 0u) << what;
+    }
   }
 }
 
