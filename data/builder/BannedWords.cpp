@@ -308,15 +308,12 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   }
 
   // The engine's proposals keep further from the strongest ill words than the name test does: a
-  // family is offered a name, and hears 勃起 in 薄琪 (bó qí) though the tones differ in one syllable.
-  // A word refused whatever the tones reaches every such name already; the head of a longer word (屎壳
-  // of 屎壳郎) calls it up only said as the saying says it, so 史珂 is no 屎壳郎 here either.
-  std::vector<std::pair<std::string, const RefusedSound*>> strongest;
+  // family is offered a name, and hears 勃起 in 薄琪 (bó qí) though the tones differ in one syllable
+  // (ProposalsKeepAToneAway says of which words).
+  std::vector<std::pair<std::string, const RefusedSound*>> keptAway;
   for (const auto& [word, refused] : reviewed)
-    if (refused.syllables.size() == 2 && !refused.tones.empty() && !refused.asWrittenOnly &&
-        !refused.afterSurnameOnly && refused.strongestTheme)
-      strongest.emplace_back(word, &refused);
-  out.strongestWords = static_cast<long>(strongest.size());
+    if (ProposalsKeepAToneAway(refused)) keptAway.emplace_back(word, &refused);
+  out.strongestWords = static_cast<long>(keptAway.size());
   // After a surname of the list, in each reading its families say, with any character a family may
   // fix; a pair the name test refuses there already, or written as a word the review keeps and reads
   // the surname so, is left as it is.
@@ -337,7 +334,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   };
   for (const std::string& last : lastChars)
     for (const SaidReading& said : SurnameReadings(*byChar.at(last)))
-      for (const auto& [word, refused] : strongest) {
+      for (const auto& [word, refused] : keptAway) {
         if (refused->syllables[0] != said.syllable || !heardAfter(said, word)) continue;
         for (const Sounding& b : anyCharOf(refused->syllables[1]))
           if (TonesOff(refused->tones, said.tone, b.tone) <= 1)
@@ -348,7 +345,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   // refuses already.
   // Of two words a sound comes near, the one that tells more, then the one it says in its tones.
   std::map<std::string, std::pair<BannedWords::WholeNameSound, bool>> unproposed;  // with: said exactly
-  for (const auto& [word, refused] : strongest) {
+  for (const auto& [word, refused] : keptAway) {
     const std::string& first = refused->syllables[0];
     const std::string& second = refused->syllables[1];
     if (afterSurname.count(first + " " + second)) continue;
@@ -383,11 +380,15 @@ void WriteWholeNameSounds(platform::SqliteDb& db, const BannedWords& banned, Sum
       "iKind INTEGER NOT NULL, iProposalsOnly INTEGER NOT NULL",
       {"sSound", "iTones", "sWord", "sReason", "iKind", "iProposalsOnly"}, rows);
   summary.rows.emplace_back("NameResult.db DEROGATORYSOUND", rows.size());
-  summary.extra += "\nProposals only: " + std::to_string(banned.strongestWords) +
-                   " words of the strongest ill themes keep " + std::to_string(banned.unproposedPairs) +
-                   " surname pairs within one tone of them from the engine's proposals, and " +
-                   std::to_string(banned.unproposedSounds.size()) +
-                   " sounds after a surname the list lacks; the name test refuses none of them.\n";
+  summary.extra +=
+      "\nProposals only: " + std::to_string(banned.strongestWords) +
+      " known words of the strongest ill themes, whose toneless sound is not that of many good "
+      "names, keep " +
+      std::to_string(banned.unproposedPairs) +
+      " surname pairs within one tone of them from the engine's proposals, and " +
+      std::to_string(banned.unproposedSounds.size()) +
+      " sounds after a surname the list lacks, when the engine chose the character; the name test "
+      "refuses none of them.\n";
 }
 
 }  // namespace databuild

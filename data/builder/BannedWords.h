@@ -21,7 +21,8 @@ constexpr int kAfterSurname = 2;
 constexpr int kWithSurname = 4;
 // Kept from the engine's proposals alone, the name test refusing nothing for it: the surname's last
 // character and the first given character within one tone of a word of the strongest ill themes
-// (薄琪 bó qí beside 勃起 bó qǐ), which a family would hear in a name it is offered.
+// (薄琪 bó qí beside 勃起 bó qǐ; ProposalsKeepAToneAway says which words), which a family would hear
+// in a name it is offered. The engine asks it only of a first character it chose.
 constexpr int kNotProposed = 8;
 
 // The refused word a banned word reads as and how it is heard, for the name test to tell.
@@ -66,7 +67,7 @@ struct BannedWords {
   long surnamePairs = 0;     // a surname's last character with a character of its syllable
                              // or one that makes an ill word after it
   long writtenWords = 0;     // words refused in the sound review, as written
-  long strongestWords = 0;   // two-character refusals of the strongest ill themes, heard by their sound
+  long strongestWords = 0;   // words the proposals keep a tone away from (ProposalsKeepAToneAway)
   long unproposedPairs = 0;  // surname pairs kept from proposals alone (kNotProposed)
 };
 
@@ -87,8 +88,9 @@ struct BannedWords {
 // test does: a character after a surname of the list, said as its families say it, that comes within
 // one tone of one (a light syllable in any tone: 薄琪 bó qí beside 勃起 bó qǐ, 阙梓 beside 瘸子) is
 // kept from proposals alone (kNotProposed), and so is such a sound after a surname the list lacks
-// (unproposedSounds). Throws std::runtime_error on a listed word that is not two characters or a row
-// of another kind.
+// (unproposedSounds); only words readers know whose toneless sound is not that of many good names
+// count (ProposalsKeepAToneAway: 临死 keeps 林思 back from no proposal, nor 尸衣 石一). Throws
+// std::runtime_error on a listed word that is not two characters or a row of another kind.
 BannedWords BuildBannedWords(const std::string& tablesDir, const std::vector<DictRow>& dict,
                              const Lexicon& lexicon, const SoundReview& review);
 

@@ -105,6 +105,11 @@ std::map<std::string, Head> HeadsOfLongerWords(const Lexicon& lexicon, const Wor
 
 }  // namespace
 
+bool ProposalsKeepAToneAway(const RefusedSound& refused) {
+  return refused.syllables.size() == 2 && !refused.tones.empty() && !refused.asWrittenOnly &&
+         !refused.afterSurnameOnly && refused.strongestTheme && refused.known && !refused.soundOfGoodNames;
+}
+
 HeardKind NameTestKind(Heard heard) {
   switch (heard) {
     case Heard::kIllWord:
@@ -400,6 +405,8 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     refused.heard = v.heard;
     refused.theme = v.theme;
     refused.strongestTheme = HeardAsIll(v.heard) && ThemeOf(v.theme).strongest;
+    refused.known = known(word);
+    refused.soundOfGoodNames = v.soundOfGoodNames;
     const auto head = heads.find(word);
     if (const auto figure = headOfFigure.find(word); figure != headOfFigure.end())
       refused.heardAs = figure->second;
@@ -510,8 +517,12 @@ void WriteRefusals(const std::string& path, const SoundReview& review) {
   out << "# Every word the sound review refuses, with the sound a name is refused by (tones where they "
          "decide, none on a light syllable an ill word is heard through in any tone; 禁字 is refused only as "
          "written), what such a name is heard as and how, what the word is about and whether that is of the "
-         "strongest themes (sex, death, excretion, disease, bodily defects).\n"
-         "word\tverdict\tsound\treason\theard_as\theard\ttheme\tstrongest\n";
+         "strongest themes (sex, death, excretion, disease, bodily defects), and whether the engine's "
+         "proposals "
+         "keep a tone's distance from it after a surname (a known word of those themes whose toneless sound "
+         "is "
+         "not that of many good names).\n"
+         "word\tverdict\tsound\treason\theard_as\theard\ttheme\tstrongest\tkept_a_tone_away\n";
   for (const auto& [word, refused] : review.refusedWords) {
     std::string sound;
     for (size_t i = 0; i < refused.syllables.size(); ++i)
@@ -521,7 +532,7 @@ void WriteRefusals(const std::string& path, const SoundReview& review) {
     const char* verdict = refused.asWrittenOnly ? "禁字" : refused.tones.empty() ? "禁" : "禁调";
     out << word << '\t' << verdict << '\t' << sound << '\t' << refused.reason << '\t' << refused.heardAs
         << '\t' << HeardText(refused.heard) << '\t' << refused.theme << '\t'
-        << (refused.strongestTheme ? 1 : 0) << '\n';
+        << (refused.strongestTheme ? 1 : 0) << '\t' << (ProposalsKeepAToneAway(refused) ? 1 : 0) << '\n';
   }
   if (!out) throw std::runtime_error("cannot write " + path);
 }

@@ -107,7 +107,20 @@ struct RefusedSound {
   // The word is heard as ill (a tease or an omen) and is of the strongest themes (sex, death,
   // excretion, disease, bodily defects: 勃起, 绝命, 拉屎, 闭经, 瘸子).
   bool strongestTheme = false;
+  // Readers know the word: the lexicon's and the second list's words, the third list's from
+  // kKnownWordFrequency (尸衣, of its rare words, is none).
+  bool known = false;
+  // The review finds the word's toneless sound in many good names (kSoundOfGoodNames: 临死 and 林思涵).
+  bool soundOfGoodNames = false;
 };
+
+// Whether the engine's proposals keep a tone's distance from the word after a surname (薄琪 bó qí
+// beside 勃起 bó qǐ), which the name test hears only in its tones: a two-character word refused by
+// its sound in its tones (a word refused whatever the tones reaches every such name already), not
+// only as a head of longer words (屎壳 of 屎壳郎 calls the saying up only as it says it), of the
+// strongest themes and heard as ill, one readers know, and whose toneless sound is not that of many
+// good names (临死 is no reason to keep 林思涵 back, nor 亡母 王沐宸).
+bool ProposalsKeepAToneAway(const RefusedSound& refused);
 
 struct SoundReview {
   std::vector<SoundCollision> listed;                // every collision, by weight

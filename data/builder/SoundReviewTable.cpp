@@ -74,6 +74,11 @@ std::map<std::string, ReviewVerdict> LoadSoundReview(const std::string& path) {
                           t.Cell(r, "reason"),
                           Heard::kNone,
                           t.Cell(r, "theme")};
+    verdict.soundOfGoodNames = verdict.reason.find(kSoundOfGoodNames) != std::string::npos;
+    // A word many good names say but for its tones is refused in its tones only.
+    if (verdict.soundOfGoodNames && v == "禁")
+      throw std::runtime_error(path + ": 禁 refuses whatever the tones, not a sound many good names share (" +
+                               std::string(kSoundOfGoodNames) + "): " + shown);
     if (verdict.refuse && verdict.reason.empty())
       throw std::runtime_error(path + ": a refusal needs its reason: " + shown);
     // A refusal says how the name is heard, which the name test tells; a word kept is heard as none.

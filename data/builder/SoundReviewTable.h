@@ -45,13 +45,21 @@ struct ReviewVerdict {
   std::string reason;
   Heard heard = Heard::kNone;
   std::string theme;  // empty for a kept word
+  // The reason says the word's toneless sound is that of many good names (kSoundOfGoodNames: 临死 and
+  // 林思涵, 亡母 and 王沐宸): a name is heard as it only in its own tones, so a name a tone off is no
+  // nearer to it than to those good names.
+  bool soundOfGoodNames = false;
 };
+
+// The words of a reason that says many good names share the word's toneless sound.
+inline constexpr char kSoundOfGoodNames[] = "许多好名字";
 
 // The answers by word. Throws std::runtime_error when the file cannot be read, on an unknown verdict,
 // heard or theme, on a refusal without its reason or how it is heard, on a kept word heard as one or
 // given a theme, on a refusal heard as an ill word (凶词, 不吉, 外号, 恶名) without its theme or as
-// 中性, on a 像词 not heard as an everyday word, on a word not of two or three characters (禁字: two),
-// and on a word answered twice.
+// 中性, on a 像词 not heard as an everyday word, on a 禁 (whatever the tones) whose reason says many good
+// names share its sound, on a word not of two or three characters (禁字: two), and on a word answered
+// twice.
 std::map<std::string, ReviewVerdict> LoadSoundReview(const std::string& path);
 
 }  // namespace databuild

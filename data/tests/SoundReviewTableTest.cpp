@@ -32,14 +32,16 @@ std::map<std::string, databuild::ReviewVerdict> Load(const qtv::testing::TempDir
 
 TEST(SoundReviewTable, ReadsEachWordWithItsThemeAndWhetherItIsOfTheStrongest) {
   qtv::testing::TempDir dir;
-  const auto verdicts = Load(dir,
-                             "留\t中性的词\t\t\t王子 林子\n"
-                             "禁调\t俚语或不雅，声调相同才读作它\t凶词\t色情\t勃起\n"
-                             "禁调\t罪行或刑罚之事，声调相同才读作它\t凶词\t牢狱\t监狱\n"
-                             "禁调\t中性的身体部位\t日常词\t中性\t左臂\n"
-                             "禁调\t名人之名\t人名\t\t刘德华\n"
-                             "禁调\t许多好名字同音同调，声调相同时只提一句\t日常词\t疾病\t瘤子\n");
-  ASSERT_EQ(7u, verdicts.size());
+  const auto verdicts =
+      Load(dir,
+           "留\t中性的词\t\t\t王子 林子\n"
+           "禁调\t俚语或不雅，声调相同才读作它\t凶词\t色情\t勃起\n"
+           "禁调\t罪行或刑罚之事，声调相同才读作它\t凶词\t牢狱\t监狱\n"
+           "禁调\t中性的身体部位\t日常词\t中性\t左臂\n"
+           "禁调\t名人之名\t人名\t\t刘德华\n"
+           "禁调\t许多好名字同音同调，声调相同时只提一句\t日常词\t疾病\t瘤子\n"
+           "禁调\t凶词，但其无调读音是许多好名字的读音，声调相同才读作它\t不吉\t死亡\t临死\n");
+  ASSERT_EQ(8u, verdicts.size());
   EXPECT_FALSE(verdicts.at("王子").refuse);
   EXPECT_EQ("", verdicts.at("王子").theme);
   EXPECT_EQ("色情", verdicts.at("勃起").theme);
@@ -47,6 +49,10 @@ TEST(SoundReviewTable, ReadsEachWordWithItsThemeAndWhetherItIsOfTheStrongest) {
   EXPECT_EQ(databuild::Heard::kIllWord, verdicts.at("勃起").heard);
   EXPECT_EQ("中性", verdicts.at("左臂").theme);
   EXPECT_EQ("", verdicts.at("刘德华").theme);
+  // A reason saying many good names share the word's toneless sound marks it so.
+  EXPECT_TRUE(verdicts.at("临死").soundOfGoodNames);
+  EXPECT_TRUE(verdicts.at("瘤子").soundOfGoodNames);
+  EXPECT_FALSE(verdicts.at("勃起").soundOfGoodNames);
   // Sex, death, excretion, disease and bodily defects are the strongest; prison, divorce and a
   // neutral word are not.
   for (const char* theme : {"色情", "死亡", "排泄", "疾病", "残缺"})
@@ -73,6 +79,7 @@ TEST(SoundReviewTable, StopsOnARowThatBreaksItsRules) {
       {"禁调\t否定\t丧气\t负面\t离异\n", "heard must be"},
       {"禁止\t否定\t凶词\t负面\t离异\n", "verdict must be"},
       {"像词\t日常词语\t凶词\t负面\t明天\n", "像词 is heard as an everyday word"},
+      {"禁\t凶词，但其无调读音是许多好名字的读音\t不吉\t死亡\t临死\n", "not a sound many good names share"},
       {"禁字\t写法相同\t人名\t\t温家宝\n", "禁字 refuses two characters"},
       {"禁调\t否定\t凶词\t负面\t离\n", "not a word of two or three characters"},
       {"禁调\t否定\t凶词\t负面\t离异\n留\t中性的词\t\t\t离异\n", "word twice"},
@@ -114,6 +121,37 @@ TEST(SoundReviewTable, EveryIllRefusalOfTheBuildCarriesItsTheme) {
   for (const auto& [word, mark] : words) {
     ASSERT_TRUE(strongest.count(word)) << word << " is refused";
     EXPECT_EQ(mark, strongest.at(word)) << word << " " << themeOf.at(word);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Of the words of the strongest themes, the engine's proposals keep a tone's distance only from those
+// readers know whose toneless sound few good names share (ProposalsKeepAToneAway): 勃起 (薄琪), 瘸子
+// (阙梓), 绝命 (角明) and 闭经 (秘菁), but not 临死 and 麻子, whose sounds many good names say (林思涵,
+// 马梓涵), nor 尸衣, a rare word of jieba's, nor 瘤子, told only mildly.
+TEST(SoundReviewTable, ProposalsKeepAToneAwayFromKnownWordsOfASoundFewGoodNamesShare) {
+  std::map<std::string, std::string> away;
+  std::vector<std::string> wrong;
+  for (const auto& row : ReadTable(kListingDir + "sound_refusals.tsv")) {
+    const std::string& word = row.at("word");
+    away[word] = row.at("kept_a_tone_away");
+    if (away[word] != "1") continue;
+    if (row.at("strongest") != "1" || row.at("verdict") != "禁调" ||
+        row.at("reason").find(databuild::kSoundOfGoodNames) != std::string::npos ||
+        datacheck::Words(row.at("sound")).size() != 2)
+      wrong.push_back(word);
+  }
+  EXPECT_TRUE(wrong.empty()) << datacheck::Shown(wrong);
+  const std::pair<const char*, const char*> words[] = {
+      {"勃起", "1"}, {"瘸子", "1"}, {"绝命", "1"}, {"闭经", "1"},
+      {"临死", "0"}, {"麻子", "0"}, {"尸衣", "0"}, {"瘤子", "0"},
+  };
+  for (const auto& [word, mark] : words) {
+    ASSERT_TRUE(away.count(word)) << word << " is refused";
+    EXPECT_EQ(mark, away.at(word)) << word;
   }
 }
 

@@ -161,10 +161,11 @@ namespace {
 // A fixed character is any the family types, not only one the pool proposes: one that makes an ill
 // word with the surname (费物 as 废物, 殷险 as 阴险, 苟眼 as 狗眼, 苟且, 吴赖 as 无赖 in its tones, 陈腐,
 // 危险 written so, 罗莉 as 萝莉 by the surname's own tone) or the surname's own syllable and tone (陈晨)
-// would put it into every name, so the request finds no names, as does one within a tone of a word of
-// the strongest ill themes, which proposals keep clear of (史珂 beside 屎壳, 过诗 beside 裹尸); the same
-// character after another surname, one of the surname's syllable in another tone (王望), one two
-// tones from such a word (施珂) and a harmless one (张嘉, 李思, 陈宇) still find them.
+// would put it into every name, so the request finds no names; the same character after another
+// surname, one of the surname's syllable in another tone (王望) and a harmless one (张嘉, 李思, 陈宇)
+// still find them. Only what the name test refuses clashes: a fixed first character a tone from a
+// word of the strongest ill themes, which the engine would not choose itself (薄琪 beside 勃起, 史珂
+// beside 屎壳, 过诗 beside 裹尸, 林思 beside 临死), is the family's own choice and finds names.
 TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
   const struct {
     const char* surname;
@@ -180,7 +181,7 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"李", "物？", true, true},
       {"李", "险？", false, true},
       {"王", "？物", true, true},
-      {"史", "珂？", false, false},
+      {"史", "珂？", false, true},
       {"施", "珂？", false, true},
       {"王", "望？", true, true},
       {"苟", "且？", true, false},
@@ -192,6 +193,8 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"李", "赖？", true, true},
       {"张", "嘉？", true, true},
       {"李", "思？", false, true},
+      {"林", "思？", false, true},
+      {"薄", "琪？", false, true},
       {"陈", "宇？", true, true},
       // After a surname the list lacks, by its reading as after a listed one of that reading: 富 and
       // 付 said twice (馥), 沐 and 穆 as 墓碑.
@@ -201,7 +204,7 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"穆", "碑？", true, false},
       {"沐", "碑？", true, false},
       {"富", "嘉？", false, true},
-      {"富", "思？", false, false},  // a tone from 赴死
+      {"富", "思？", false, true},  // a tone from 赴死
       // A surname read otherwise as a surname, by its families' readings: 朴 is piáo, never pǔ (普),
       // 区 ōu, never qū (驱); said twice only in its own (燕嫣 yān yān, 乐悦; 燕艳 and 盖概 are names),
       // an ill word in any (乐晶 as 月经 by yuè, 盖邦 as 丐帮 by the gài many say); 陳 typed is 陈.
@@ -215,11 +218,11 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"乐", "晶？", false, false},
       {"盖", "邦？", true, false},
       {"陳", "晨？", true, false},
-      // 阚 kàn said twice in its own tone (瞰), not in another (侃 kǎn); 过 guō (过诗 is no 过失, but a
-      // tone from 裹尸), 干 gān (干尸), 角 jué (绝子).
+      // 阚 kàn said twice in its own tone (瞰), not in another (侃 kǎn); 过 guō (过诗 is no 过失), 干 gān
+      // (干尸), 角 jué (绝子).
       {"阚", "侃？", true, true},
       {"阚", "瞰？", true, false},
-      {"过", "诗？", false, false},
+      {"过", "诗？", false, true},
       {"干", "诗？", false, false},
       {"角", "梓？", true, false},
   };
@@ -395,10 +398,11 @@ TEST_F(ShippedRoadsTest, TheEngineAndTheNameTestFindOneCharacterForEachTyped) {
 namespace {
 
 // Proposals keep further from the strongest ill words than the name test does: a surname, said as
-// its families say it, with a first given character within one tone of one (薄琪 and 薄琦, bó qí,
-// beside 勃起 bó qǐ; 阙梓 què zǐ beside 瘸子 qué zi, its light syllable in any tone; 角明 beside 绝命) is
-// proposed on no road, and a fixed first character so finds no names; the name test still passes
-// such a name. 种紫 (虫子) and 秘菁 (闭经, 秘 said bì) are the name test's refusals.
+// its families say it, with a first given character the engine chose within one tone of one (薄琪 and
+// 薄琦, bó qí, beside 勃起 bó qǐ; 阙梓 què zǐ beside 瘸子 qué zi, its light syllable in any tone; 角明
+// beside 绝命) is proposed on no road; the name test still passes such a name, and so a family that
+// fixes the character finds names, each with it. 种紫 (虫子) and 秘菁 (闭经, 秘 said bì) are the name
+// test's refusals, which find none.
 TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords) {
   const struct {
     const char* surname;
@@ -440,8 +444,57 @@ TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords)
       request.sSecondName = std::string(c.first) + "？";
       request.iNameNum = 2;
       request.bUseNameLevel = false;
-      EXPECT_TRUE(engine.SetUserTQInfo(request).empty()) << c.surname << c.first << "？";
+      std::vector<TOVIN_GROUP> fixed = engine.SetUserTQInfo(request);
+      EXPECT_EQ(fixed.empty(), !passes) << c.surname << c.first << "？";
+      if (fixed.size() > 5) fixed.resize(5);  // the first page
+      engine.GetShowNameByPage(fixed);
+      size_t names = 0;
+      for (const TOVIN_GROUP& g : fixed)
+        for (const FIT_NAME_ITEM& name : g.fit_name_vcr) {
+          EXPECT_EQ(name.sNameStr.rfind(c.first, 0), 0u) << c.surname << name.sNameStr;
+          ++names;
+        }
+      EXPECT_EQ(names > 0, passes) << c.surname << c.first << "？";
     }
+  }
+}
+
+// The distance is kept from the words a family hears, not from every word of those themes: a word
+// whose toneless sound many good names share (临死 and 林思涵, 僵死 and 姜思琪, 送死 and 宋思涵, 麻子 and
+// 马梓涵) or one few readers know (尸衣, of jieba's rare words, and 石一诺) keeps no name back the name
+// test passes, so the roads propose such names again, on the first pages.
+TEST_F(ShippedRoadsTest, NamesOfASoundManyGoodNamesShareAreProposed) {
+  const struct {
+    const char* surname;
+    const char* first;
+    const char* road;  // the pattern of the road whose first pages hold such names
+  } cases[] = {{"林", "思", "？？"},
+               {"姜", "思", "？？"},
+               {"宋", "思", "？？"},
+               {"马", "梓", "？？"},
+               {"石", "一", "？？？"}};
+  namerules::BannedWordLookup words;
+  words.SetDb(db_);
+  CNameEngine engine;
+  ASSERT_TRUE(engine.SetDbAccess(db_));
+  for (const auto& c : cases) {
+    EXPECT_FALSE(namerules::FindUnproposed(words, c.surname, c.first)) << c.surname << c.first;
+    size_t found = 0;
+    for (const bool boy : {true, false}) {
+      TOVIN_USER_INFO request;
+      request.sFamilyName = c.surname;
+      request.bSex = boy;
+      request.bTackCareNNc = true;
+      request.sSecondName = c.road;
+      request.iNameNum = static_cast<int>(SplitCharacters(c.road).size());
+      request.bUseNameLevel = request.iNameNum == 2;
+      std::vector<TOVIN_GROUP> groups = engine.SetUserTQInfo(request);
+      if (groups.size() > 5) groups.resize(5);  // the first page
+      if (request.iNameNum != 3) engine.GetShowNameByPage(groups);
+      for (const TOVIN_GROUP& g : groups)
+        for (const FIT_NAME_ITEM& name : g.fit_name_vcr) found += name.sNameStr.rfind(c.first, 0) == 0;
+    }
+    EXPECT_GT(found, 0u) << c.surname << c.first << " on the first pages of " << c.road;
   }
 }
 
