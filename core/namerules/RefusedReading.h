@@ -60,10 +60,12 @@ std::optional<Refusal> FindRefusal(BannedWordLookup& words, const std::string& l
 // ruling: proposals may be stricter than the test of a name a family already chose): the surname's
 // last character `last`, said as its families say it, and the first given character `first` come
 // within one tone of a word of the strongest ill themes, sex, death, excretion, disease and bodily
-// defects (薄琪 bó qí beside 勃起 bó qǐ; a light syllable in any tone). After a surname of the list by
-// the tables' pairs (DEROGATORYWORD place kNotProposed), after one they lack by its reading and the
-// first character's, as FindRefusal hears it. The word it comes near, or one the database cannot
-// answer; nothing in a database without such rows.
+// defects (薄琪 bó qí beside 勃起 bó qǐ; a light syllable in any tone), of the words the database
+// builder lists for it (a family knows them and few good names share their sound: not 临死 of 林思).
+// After a surname of the list by the tables' pairs (DEROGATORYWORD place kNotProposed), after one they
+// lack by its reading and the first character's, as FindRefusal hears it. The word it comes near, or
+// one the database cannot answer; nothing in a database without such rows. The engine asks it of a
+// first character it chose, never of one the family fixed.
 std::optional<Refusal> FindUnproposed(BannedWordLookup& words, const std::string& last,
                                       const std::string& first);
 
