@@ -231,10 +231,12 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   for (auto& [sound, row] : afterSurname) out.surnameSounds.push_back(std::move(row));
 
   std::set<std::string> lastChars;
+  std::set<std::string> commonestLastChars;  // of the kCommonestSurnames first rows, by frequency
   const auto surnames = TsvTable::Load(dir + "/surnames.tsv");
   for (size_t r = 0; r < surnames.Size(); ++r) {
     const std::u32string cps = Codepoints(surnames.Cell(r, "surname"));
     lastChars.insert(Utf8(cps.back()));
+    if (r < kCommonestSurnames) commonestLastChars.insert(Utf8(cps.back()));
   }
   // Whether a surname said so refuses a name for the word heard after it: in a reading few of its
   // families say only a tease or an omen does (纪辉 as 脊灰 by jǐ; 纪浩 is no 几号).
@@ -309,11 +311,14 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
 
   // The engine's proposals keep further from the strongest ill words than the name test does: a
   // family is offered a name, and hears 勃起 in 薄琪 (bó qí) though the tones differ in one syllable
-  // (ProposalsKeepAToneAway says of which words).
+  // (ProposalsKeepAToneAway says of which words, after which surnames).
   std::vector<std::pair<std::string, const RefusedSound*>> keptAway;
-  for (const auto& [word, refused] : reviewed)
-    if (ProposalsKeepAToneAway(refused)) keptAway.emplace_back(word, &refused);
-  out.strongestWords = static_cast<long>(keptAway.size());
+  for (const auto& [word, refused] : reviewed) {
+    if (ProposalsKeepAToneAway(refused)) ++out.strongestWords;
+    if (!ProposalsKeepAToneAway(refused, true)) continue;
+    keptAway.emplace_back(word, &refused);
+    if (!ProposalsKeepAToneAway(refused)) ++out.strongestAfterRareSurnames;
+  }
   // After a surname of the list, in each reading its families say, with any character a family may
   // fix; a pair the name test refuses there already, or written as a word the review keeps and reads
   // the surname so, is left as it is.
@@ -336,13 +341,14 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     for (const SaidReading& said : SurnameReadings(*byChar.at(last)))
       for (const auto& [word, refused] : keptAway) {
         if (refused->syllables[0] != said.syllable || !heardAfter(said, word)) continue;
+        if (commonestLastChars.count(last) && !ProposalsKeepAToneAway(*refused)) continue;
         for (const Sounding& b : anyCharOf(refused->syllables[1]))
           if (TonesOff(refused->tones, said.tone, b.tone) <= 1)
             notPropose(last + b.row->jt, word, said.syllable, said.tone, b.tone);
       }
-  // After a surname the list lacks, by the sound it makes with the first given character: each
-  // sound within one tone, of the words heard so the one that tells most, but those the name test
-  // refuses already.
+  // After a surname the list lacks, a rare one, by the sound it makes with the first given
+  // character: each sound within one tone, of the words heard so the one that tells most, but those
+  // the name test refuses already.
   // Of two words a sound comes near, the one that tells more, then the one it says in its tones.
   std::map<std::string, std::pair<BannedWords::WholeNameSound, bool>> unproposed;  // with: said exactly
   for (const auto& [word, refused] : keptAway) {
@@ -383,8 +389,9 @@ void WriteWholeNameSounds(platform::SqliteDb& db, const BannedWords& banned, Sum
   summary.extra +=
       "\nProposals only: " + std::to_string(banned.strongestWords) +
       " known words of the strongest ill themes, whose toneless sound is not that of many good "
-      "names, keep " +
-      std::to_string(banned.unproposedPairs) +
+      "names, and after a surname not among the " +
+      std::to_string(kCommonestSurnames) + " commonest " + std::to_string(banned.strongestAfterRareSurnames) +
+      " whose sound is, keep " + std::to_string(banned.unproposedPairs) +
       " surname pairs within one tone of them from the engine's proposals, and " +
       std::to_string(banned.unproposedSounds.size()) +
       " sounds after a surname the list lacks, when the engine chose the character; the name test "

@@ -60,15 +60,16 @@ struct BannedWords {
   // word of the strongest ill themes ("bo2 qi2" beside 勃起 bo2 qi3; a light syllable in any tone), with
   // the word: how the engine keeps such a name from its proposals after a surname the list lacks.
   std::vector<WholeNameSound> unproposedSounds;
-  long reviewedWords = 0;    // words refused in the sound review
-  long writtenOnly = 0;      // of them, refused only as written (温家 of 温家宝, not 温嘉)
-  long listed = 0;           // words of derogatory_words.tsv
-  long soundPairs = 0;       // pairs of name characters that read like an ill word
-  long surnamePairs = 0;     // a surname's last character with a character of its syllable
-                             // or one that makes an ill word after it
-  long writtenWords = 0;     // words refused in the sound review, as written
-  long strongestWords = 0;   // words the proposals keep a tone away from (ProposalsKeepAToneAway)
-  long unproposedPairs = 0;  // surname pairs kept from proposals alone (kNotProposed)
+  long reviewedWords = 0;               // words refused in the sound review
+  long writtenOnly = 0;                 // of them, refused only as written (温家 of 温家宝, not 温嘉)
+  long listed = 0;                      // words of derogatory_words.tsv
+  long soundPairs = 0;                  // pairs of name characters that read like an ill word
+  long surnamePairs = 0;                // a surname's last character with a character of its syllable
+                                        // or one that makes an ill word after it
+  long writtenWords = 0;                // words refused in the sound review, as written
+  long strongestWords = 0;              // words the proposals keep a tone away from after any surname
+  long strongestAfterRareSurnames = 0;  // and those only after a surname not among the commonest
+  long unproposedPairs = 0;             // surname pairs kept from proposals alone (kNotProposed)
 };
 
 // Builds the list from derogatory_words.tsv (given pairs rejected as written) and the refusals of the
@@ -89,7 +90,8 @@ struct BannedWords {
 // one tone of one (a light syllable in any tone: 薄琪 bó qí beside 勃起 bó qǐ, 阙梓 beside 瘸子) is
 // kept from proposals alone (kNotProposed), and so is such a sound after a surname the list lacks
 // (unproposedSounds); only words readers know whose toneless sound is not that of many good names
-// count (ProposalsKeepAToneAway: 临死 keeps 林思 back from no proposal, nor 尸衣 石一). Throws
+// count (ProposalsKeepAToneAway: 临死 keeps 林思 back from no proposal, nor 尸衣 石一), those whose
+// sound is that of many good names only after a surname not among the commonest (燕思 beside 淹死). Throws
 // std::runtime_error on a listed word that is not two characters or a row of another kind.
 BannedWords BuildBannedWords(const std::string& tablesDir, const std::vector<DictRow>& dict,
                              const Lexicon& lexicon, const SoundReview& review);

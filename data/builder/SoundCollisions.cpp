@@ -105,9 +105,10 @@ std::map<std::string, Head> HeadsOfLongerWords(const Lexicon& lexicon, const Wor
 
 }  // namespace
 
-bool ProposalsKeepAToneAway(const RefusedSound& refused) {
+bool ProposalsKeepAToneAway(const RefusedSound& refused, bool afterRareSurname) {
   return refused.syllables.size() == 2 && !refused.tones.empty() && !refused.asWrittenOnly &&
-         !refused.afterSurnameOnly && refused.strongestTheme && refused.known && !refused.soundOfGoodNames;
+         !refused.afterSurnameOnly && refused.strongestTheme && refused.known &&
+         (afterRareSurname || !refused.soundOfGoodNames);
 }
 
 HeardKind NameTestKind(Heard heard) {
@@ -520,8 +521,8 @@ void WriteRefusals(const std::string& path, const SoundReview& review) {
          "strongest themes (sex, death, excretion, disease, bodily defects), and whether the engine's "
          "proposals "
          "keep a tone's distance from it after a surname (a known word of those themes whose toneless sound "
-         "is "
-         "not that of many good names).\n"
+         "is not that of many good names: 1; one whose sound is, only after a surname not among the "
+         "hundred commonest: rare).\n"
          "word\tverdict\tsound\treason\theard_as\theard\ttheme\tstrongest\tkept_a_tone_away\n";
   for (const auto& [word, refused] : review.refusedWords) {
     std::string sound;
@@ -532,7 +533,11 @@ void WriteRefusals(const std::string& path, const SoundReview& review) {
     const char* verdict = refused.asWrittenOnly ? "禁字" : refused.tones.empty() ? "禁" : "禁调";
     out << word << '\t' << verdict << '\t' << sound << '\t' << refused.reason << '\t' << refused.heardAs
         << '\t' << HeardText(refused.heard) << '\t' << refused.theme << '\t'
-        << (refused.strongestTheme ? 1 : 0) << '\t' << (ProposalsKeepAToneAway(refused) ? 1 : 0) << '\n';
+        << (refused.strongestTheme ? 1 : 0) << '\t'
+        << (ProposalsKeepAToneAway(refused)         ? "1"
+            : ProposalsKeepAToneAway(refused, true) ? "rare"
+                                                    : "0")
+        << '\n';
   }
   if (!out) throw std::runtime_error("cannot write " + path);
 }

@@ -119,8 +119,15 @@ struct RefusedSound {
 // its sound in its tones (a word refused whatever the tones reaches every such name already), not
 // only as a head of longer words (屎壳 of 屎壳郎 calls the saying up only as it says it), of the
 // strongest themes and heard as ill, one readers know, and whose toneless sound is not that of many
-// good names (临死 is no reason to keep 林思涵 back, nor 亡母 王沐宸).
-bool ProposalsKeepAToneAway(const RefusedSound& refused);
+// good names (临死 is no reason to keep 林思涵 back, nor 亡母 王沐宸). Those good names are names of the
+// commonest families; after a rarer surname (`afterRareSurname`, kCommonestSurnames) the proposals keep
+// a tone away from such a word too: 燕思彤 is 淹死 to a family, and few 燕 families lose a name by it.
+bool ProposalsKeepAToneAway(const RefusedSound& refused, bool afterRareSurname = false);
+
+// The surnames whose families give most of the good names that share an ill word's toneless sound
+// (林思涵, 马梓涵, 孟一诺, 李焕): the first rows of surnames.tsv, which lists surnames by frequency.
+// The common names the program checks are tried after as many (data/tests/CommonNamesTest.cpp).
+inline constexpr size_t kCommonestSurnames = 100;
 
 struct SoundReview {
   std::vector<SoundCollision> listed;                // every collision, by weight

@@ -400,16 +400,17 @@ namespace {
 // Proposals keep further from the strongest ill words than the name test does: a surname, said as
 // its families say it, with a first given character the engine chose within one tone of one (薄琪 and
 // 薄琦, bó qí, beside 勃起 bó qǐ; 阙梓 què zǐ beside 瘸子 qué zi, its light syllable in any tone; 角明
-// beside 绝命) is proposed on no road; the name test still passes such a name, and so a family that
-// fixes the character finds names, each with it. 种紫 (虫子) and 秘菁 (闭经, 秘 said bì) are the name
-// test's refusals, which find none.
+// beside 绝命; after a surname not among the commonest, 燕思 yān sī beside 淹死 and 秘思 bì sī beside 必死,
+// though the toneless sound is that of many good names of common families) is proposed on no road;
+// the name test still passes such a name, and so a family that fixes the character finds names, each
+// with it. 种紫 (虫子) and 秘菁 (闭经, 秘 said bì) are the name test's refusals, which find none.
 TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords) {
   const struct {
     const char* surname;
     const char* first;
     bool nameTestPasses;
-  } cases[] = {{"薄", "琪", true}, {"薄", "琦", true},  {"阙", "梓", true},
-               {"角", "明", true}, {"种", "紫", false}, {"秘", "菁", false}};
+  } cases[] = {{"薄", "琪", true}, {"薄", "琦", true}, {"阙", "梓", true},  {"角", "明", true},
+               {"燕", "思", true}, {"秘", "思", true}, {"种", "紫", false}, {"秘", "菁", false}};
   const Road roads[] = {
       {"curated pairs", "？？", true}, {"every combination", "？？", false},  {"fixed last", "？轩", false},
       {"one character", "？", false},  {"three characters", "？？？", false},
@@ -461,8 +462,9 @@ TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords)
 
 // The distance is kept from the words a family hears, not from every word of those themes: a word
 // whose toneless sound many good names share (临死 and 林思涵, 僵死 and 姜思琪, 送死 and 宋思涵, 麻子 and
-// 马梓涵) or one few readers know (尸衣, of jieba's rare words, and 石一诺) keeps no name back the name
-// test passes, so the roads propose such names again, on the first pages.
+// 马梓涵), after the commonest surnames whose families give those names, or one few readers know (尸衣, of
+// jieba's rare words, and 石一诺) keeps no name back the name test passes, so the roads propose such names
+// again, on the first pages.
 TEST_F(ShippedRoadsTest, NamesOfASoundManyGoodNamesShareAreProposed) {
   const struct {
     const char* surname;
