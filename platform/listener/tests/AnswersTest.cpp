@@ -568,7 +568,7 @@ TEST(Answers, AConnectionBegunOwingHasNoFirstMoments) {
   ASSERT_TRUE(newcomer && newcomer->Send("GET /page HTTP/1.1\r\nConnection: close\r\n\r\n"));
   EXPECT_EQ(StatusOf(newcomer->ReadAnswer(20000)), 200);
   EXPECT_TRUE(owed->PeerGone(5000)) << "the answer was not displaced";
-  newcomer.reset();
+  EXPECT_TRUE(newcomer->WaitClosed(5000)) << "the newcomer still holds the only place";
   ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() == 0; }));
   EXPECT_FALSE(owing.Handshakes()) << "the displaced answer did not count";
 }
