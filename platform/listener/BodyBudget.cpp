@@ -90,8 +90,18 @@ BodyBudget::Short BodyBudget::Room(const Body& body, size_t need, bool idle, int
                                    std::vector<Id>* chosen) const {
   Freed freed;
   const bool slowAnswers = !idle && MayEndSlowAnswers(body, need, now);
-  for (Short share; (share = ShortOf(body, need, freed)) != Short::None;) {
+  // A small newcomer (a login, a report, a small answer) whose address's or network's share is held
+  // by what may not end for it is booked past that share, within the whole: answers taken at pace by
+  // an office's readers used to give way to every small request of the office that came while its
+  // share was full, and not ending them, their neighbours were told the server was busy.
+  const bool small = std::max<uint64_t>(body.declared, body.held + need) <= limits_.smallBodyBytes;
+  Short passed = Short::None;
+  for (Short share; (share = ShortOf(body, need, freed, passed)) != Short::None;) {
     const auto* victim = idle ? nullptr : Victim(body, need, share, slowAnswers, *chosen, freed, now);
+    if (!victim && small && !idle && share != Short::Budget) {
+      passed = share;
+      continue;
+    }
     if (!victim) return share;
     const Body& gives = victim->second;
     chosen->push_back(victim->first);
@@ -223,10 +233,12 @@ size_t BodyBudget::HeldBy(const std::unordered_map<std::string, size_t>& table,
   return (held == table.end() ? 0 : held->second) - (gone == freed.end() ? 0 : gone->second);
 }
 
-BodyBudget::Short BodyBudget::ShortOf(const Body& body, size_t need, const Freed& freed) const {
-  if (HeldBy(byAddress_, freed.byAddress, body.address) + need > limits_.bodyMemoryPerAddress)
+BodyBudget::Short BodyBudget::ShortOf(const Body& body, size_t need, const Freed& freed, Short passed) const {
+  if (passed < Short::Address &&
+      HeldBy(byAddress_, freed.byAddress, body.address) + need > limits_.bodyMemoryPerAddress)
     return Short::Address;
-  if (HeldBy(byNetwork_, freed.byNetwork, body.network) + need > limits_.bodyMemoryPerNetwork)
+  if (passed < Short::Network &&
+      HeldBy(byNetwork_, freed.byNetwork, body.network) + need > limits_.bodyMemoryPerNetwork)
     return Short::Network;
   const bool small = std::max<uint64_t>(body.declared, body.held + need) <= limits_.smallBodyBytes;
   const size_t room =

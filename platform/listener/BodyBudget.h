@@ -164,7 +164,8 @@ private:
   // A newcomer booking `need` more for `body` that may end answers taken slowly: a large one, of an
   // address not remembered as slow.
   bool MayEndSlowAnswers(const Body& body, size_t need, int64_t now) const;
-  Short ShortOf(const Body& body, size_t need, const Freed& freed) const;
+  // `passed`: the shares up to that one (the address's, then the network's) are not asked.
+  Short ShortOf(const Body& body, size_t need, const Freed& freed, Short passed = Short::None) const;
   // The body to end for `body`'s booking of `need` past `share`, or null: one idle or behind of the
   // network holding most, and there the largest; when there is none, a body keeping pace of an address
   // holding more than `body`'s would once booked, or (`slowAnswers`) an answer taken slowly of an

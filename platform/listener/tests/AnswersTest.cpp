@@ -202,14 +202,15 @@ TEST(Answers, AConnectionClosedBeforeItsAnswerHasGoneIsReset) {
   }
 }
 
-// An address whose answers nearly fill its share of the memory: a request whose answer would find
-// room there runs, and its answer is sent though it passes the share (it used to be refused with 503
-// after its route had run: a registration stored while the family was told the server was busy); one
-// that would find none is refused before it runs. Each asks a path of its own, whose answers' size the
-// listener has not seen. The clock stands still: no answer falls idle.
+// Answers that nearly fill the memory: a request whose answer would find room there runs, and its
+// answer is sent though it passes what the memory holds (it used to be refused with 503 after its
+// route had run: a registration stored while the family was told the server was busy); one that would
+// find none is refused before it runs. Each asks a path of its own, whose answers' size the listener
+// has not seen. The clock stands still: no answer falls idle.
 TEST(Answers, ARouteThatRanGetsItsAnswer) {
   ConnectionLimits limits;
-  limits.bodyMemoryPerAddress = kBigAnswer * 3 / 2;
+  limits.bodyMemoryBudget = kBigAnswer * 3 / 2;
+  limits.smallBodyRoom = 0;
   Answers srv(limits);
   ASSERT_TRUE(srv.Started());
   auto ask = [](int path) { return "GET /large/" + std::to_string(path) + " HTTP/1.1\r\n\r\n"; };

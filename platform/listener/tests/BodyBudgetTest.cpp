@@ -278,7 +278,7 @@ TEST_F(Budget, AnswersTakenAtPaceGiveWayOnlyWhenTakenSlowly) {
     Pace pace;
     size_t windowKib = 0;  // taken at once, before the pace
   };
-  enum Kind { kAnswer, kReservation, kSmallBody };
+  enum Kind { kAnswer, kReservation, kSmallBody, kSmallBodyBooked };
   struct Newcomer {
     const char* address;
     const char* network;
@@ -334,6 +334,11 @@ TEST_F(Budget, AnswersTakenAtPaceGiveWayOnlyWhenTakenSlowly) {
        join(office(4), {{"x1", "X", 200, kSlow}, {"y1", "Y", 200, kFast}}),
        {"z1", "Z", 10, kSmallBody},
        {}},
+      // The office's network holds 900 KiB of its 800; its neighbour's login is small.
+      {"a small body of a network whose share answers taken at pace hold goes past the share",
+       office(6),
+       {"o7", "O", 10, kSmallBodyBooked},
+       {}},
       {"of the address holding most, the one taken slowest",
        join(office(3), {{"x1", "X", 150, kSlow}, {"x1", "X", 100, kSlower}, {"y1", "Y", 200, kSlower}}),
        {"z1", "Z", 100},
@@ -374,8 +379,9 @@ TEST_F(Budget, AnswersTakenAtPaceGiveWayOnlyWhenTakenSlowly) {
                   BodyBudget::Reserved::Booked);
         break;
       case kSmallBody:
+      case kSmallBodyBooked:
         Begin(kNewcomer, c.newcomer.network, bytes, c.newcomer.address);
-        EXPECT_FALSE(Hold(kNewcomer, bytes)) << "no room made";
+        EXPECT_EQ(Hold(kNewcomer, bytes), c.newcomer.kind == kSmallBodyBooked);
         break;
     }
     EXPECT_EQ(ended, c.ended);
