@@ -119,6 +119,15 @@ bool AnswerBegun(int port, const RawTlsClient& client) {
   return Eventually([&] { return ServerSendQueues(port, client.LocalPort()).openBytes >= 64 * 1024; });
 }
 
+// Memory for one large answer and a half, none of it kept for small bodies: a second large answer
+// finds room only once the first has gone.
+ConnectionLimits RoomForALargeAnswerAndAHalf() {
+  ConnectionLimits limits;
+  limits.bodyMemoryBudget = kBigAnswer * 3 / 2;
+  limits.smallBodyRoom = 0;
+  return limits;
+}
+
 std::unique_ptr<RawTlsClient> Client(int port, const std::string& source,
                                      const platform::listener::testing::SocketShape& shape = {}) {
   auto client = std::make_unique<RawTlsClient>();
@@ -208,9 +217,7 @@ TEST(Answers, AConnectionClosedBeforeItsAnswerHasGoneIsReset) {
 // find none is refused before it runs. Each asks a path of its own, whose answers' size the listener
 // has not seen. The clock stands still: no answer falls idle.
 TEST(Answers, ARouteThatRanGetsItsAnswer) {
-  ConnectionLimits limits;
-  limits.bodyMemoryBudget = kBigAnswer * 3 / 2;
-  limits.smallBodyRoom = 0;
+  const ConnectionLimits limits = RoomForALargeAnswerAndAHalf();
   Answers srv(limits);
   ASSERT_TRUE(srv.Started());
   auto ask = [](int path) { return "GET /large/" + std::to_string(path) + " HTTP/1.1\r\n\r\n"; };
@@ -245,9 +252,7 @@ TEST(Answers, ARouteThatRanGetsItsAnswer) {
 // half: an address that left an answer idle is remembered as slow; it asks first, then two prompt
 // ones, while a holder's answer fills it.
 TEST(Answers, ALargeAnswerWaitsForRoomPromptAddressesFirst) {
-  ConnectionLimits limits;
-  limits.bodyMemoryBudget = kBigAnswer * 3 / 2;
-  limits.smallBodyRoom = 0;
+  const ConnectionLimits limits = RoomForALargeAnswerAndAHalf();
   Answers srv(limits);
   ASSERT_TRUE(srv.Started());
   const std::string ask = "GET /large HTTP/1.1\r\n\r\n";
@@ -460,8 +465,9 @@ TEST(Answers, OnlyAnswersTheirClientsLeftHoldBackTheirAddress) {
       if (c.taken) readers.back()->Swallow(c.taken, 5000, took);
       ASSERT_GE(took, c.taken);
     }
-    for (const auto& reader : readers)
-      if (!c.taken) ASSERT_TRUE(AnswerBegun(srv.Port(), *reader));
+    if (!c.taken) {
+      for (const auto& reader : readers) ASSERT_TRUE(AnswerBegun(srv.Port(), *reader));
+    }
     ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() >= answers * kListAnswer; }));
     // The listener sees what each client acknowledged only when it looks (every 100 ms of real time):
     // it looks a few times before its clock moves on, so that what was taken counts before, not after.
