@@ -24,11 +24,14 @@ namespace bench::load {
 constexpr int kReadTimeoutSeconds = 10;
 
 // How a client takes an answer: all it can as soon as it comes, or `bytes` at a time with a pause of
-// `everyMs` after each; and how long it waits to ask again once refused or reset.
+// `everyMs` after each; how long it waits to ask again once refused or reset; and what its system
+// takes before it reads (its receive buffer, 0: the system's), which over loopback's large segments is
+// what it acknowledges at once.
 struct Pace {
   size_t bytes = 64 * 1024;
   int everyMs = 0;
   int retryMs = 0;
+  int window = 0;
 };
 constexpr Pace kAtOnce{};
 
@@ -57,9 +60,10 @@ public:
     return context;
   }
 
-  bool Open(SSL_CTX* context, const std::string& source, int port) {
+  bool Open(SSL_CTX* context, const std::string& source, int port, int window = 0) {
     fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd_ < 0) return false;
+    if (window) setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
     sockaddr_in from{};
     from.sin_family = AF_INET;
     inet_pton(AF_INET, source.c_str(), &from.sin_addr);
@@ -94,12 +98,13 @@ public:
 
   // Reads one answer whole at `pace`, adding what came to `bytes`: its status, 0 when the connection
   // ended first, -1 when `stop` was set first. `closes` is set when the answer ends the connection,
-  // `length` to its body's.
-  int ReadAnswer(std::atomic<uint64_t>& bytes, bool* closes, size_t* length, const Pace& pace,
+  // `length` to its body's, `began` once any of it came.
+  int ReadAnswer(std::atomic<uint64_t>& bytes, bool* closes, size_t* length, bool* began, const Pace& pace,
                  const std::atomic<bool>& stop) {
     std::string head;
     size_t end = std::string::npos, got = 0;
     *length = 0;
+    *began = false;
     char buffer[64 * 1024];
     const int most = static_cast<int>(std::min(sizeof buffer, pace.bytes));
     for (;;) {
@@ -107,6 +112,7 @@ public:
       if (stop) return -1;
       const int n = SSL_read(ssl_, buffer, most);
       if (n <= 0) return 0;
+      *began = true;
       bytes += static_cast<uint64_t>(n);
       got += static_cast<size_t>(n);
       if (end == std::string::npos) {
@@ -126,10 +132,11 @@ private:
   SSL* ssl_ = nullptr;
 };
 
-// What the attackers took and how their answers went.
+// What the attackers took and how their answers went: `begun` the answers of which anything came but
+// refusals (whole, or ended after their first bytes).
 struct Taken {
   std::atomic<uint64_t> bytes{0};
-  std::atomic<int> answers{0}, refused{0}, ended{0}, opened{0};
+  std::atomic<int> answers{0}, refused{0}, ended{0}, opened{0}, begun{0};
   std::atomic<size_t> answerBytes{0};  // the body of the last answer
 };
 
@@ -159,7 +166,7 @@ private:
   void Run(const std::string& source, const std::string& ask) {
     while (!done_) {
       FastClient client;
-      if (!client.Open(context_, source, port_)) {
+      if (!client.Open(context_, source, port_, pace_.window)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         continue;
       }
@@ -168,7 +175,9 @@ private:
       for (bool closes = false; !done_ && !closes;) {
         if (!client.Send(ask)) break;
         size_t length = 0;
-        const int status = client.ReadAnswer(taken_.bytes, &closes, &length, pace_, done_);
+        bool began = false;
+        const int status = client.ReadAnswer(taken_.bytes, &closes, &length, &began, pace_, done_);
+        if (began && status != 503) ++taken_.begun;
         if (status < 0) break;  // the run is over: neither whole nor ended
         if (status == 0) {
           ++taken_.ended;
@@ -207,10 +216,14 @@ inline bool ListAskers(int port, const std::vector<std::string>& sources, int fi
   return true;
 }
 
-inline void PrintTaken(const char* who, const Taken& taken) {
+// How `who`'s answers went; with `seconds`, how many a second the server began for them.
+inline void PrintTaken(const char* who, const Taken& taken, double seconds = 0) {
   const int tried = taken.answers + taken.refused + taken.ended;
-  std::printf("  %s: %d of %d answers whole, %d refused 503, %d ended before they were whole\n", who,
+  std::printf("  %s: %d of %d answers whole, %d refused 503, %d ended before they were whole", who,
               taken.answers.load(), tried, taken.refused.load(), taken.ended.load());
+  if (seconds > 0)
+    std::printf("; %d answers begun (%.1f a second)", taken.begun.load(), taken.begun / seconds);
+  std::printf("\n");
 }
 
 }  // namespace bench::load

@@ -1,10 +1,13 @@
 #include "platform/listener/BatchedSend.h"
 
 #include <linux/sockios.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <string>
 
 namespace platform::listener {
@@ -159,6 +162,16 @@ size_t BatchMemory(BIO* bio) {
 size_t UnacknowledgedBytes(int fd) {
   int bytes = 0;
   return ioctl(fd, SIOCOUTQ, &bytes) == 0 && bytes > 0 ? static_cast<size_t>(bytes) : 0;
+}
+
+size_t PeerWindow(int fd) {
+  tcp_info info{};
+  socklen_t length = sizeof info;
+  // A system before Linux 5.4 gives a shorter record, without the peer's window.
+  if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0 ||
+      length < offsetof(tcp_info, tcpi_snd_wnd) + sizeof info.tcpi_snd_wnd)
+    return 0;
+  return info.tcpi_snd_wnd;
 }
 
 }  // namespace platform::listener

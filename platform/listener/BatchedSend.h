@@ -26,5 +26,8 @@ size_t BatchMemory(BIO* bio);
 // The bytes `fd` has sent that its peer has not acknowledged yet, and those still waiting to be sent,
 // as the system holds them (0 when it cannot tell).
 size_t UnacknowledgedBytes(int fd);
+// The receive window `fd`'s peer offers now, what its system would take before its program reads
+// (0 when the system does not say).
+size_t PeerWindow(int fd);
 
 }  // namespace platform::listener

@@ -7,6 +7,17 @@
 
 namespace platform::listener {
 
+namespace {
+
+// An address that took an answer slowly is remembered as slow this long after, unless it takes one
+// promptly meanwhile: longer than a slow answer lasts (a 900 KB list at 17 KB/s takes 50 s), so a flood
+// of them is known for what it is while it goes on.
+constexpr int64_t kSlowRememberedMs = 60000;
+// Below this many addresses the slow ones are never looked through for those forgotten.
+constexpr size_t kSlowPruneAbove = 4096;
+
+}  // namespace
+
 BodyStanding JudgeBody(const ConnectionLimits& limits, uint64_t received, int64_t sinceHeadMs,
                        int64_t quietMs) {
   const bool behind =
@@ -75,23 +86,35 @@ bool BodyBudget::Hold(Id id, uint64_t received, std::vector<Id>* ended) {
   return Book(body, need, idle, now, ended);
 }
 
-bool BodyBudget::Room(const Body& body, size_t need, bool idle, int64_t now, std::vector<Id>* chosen) const {
+BodyBudget::Short BodyBudget::Room(const Body& body, size_t need, bool idle, int64_t now,
+                                   std::vector<Id>* chosen) const {
   Freed freed;
-  for (Short share; (share = ShortOf(body, need, freed)) != Short::None;) {
-    const auto* victim = idle ? nullptr : Victim(body, need, share, *chosen, freed, now);
-    if (!victim) return false;
+  const bool slowAnswers = !idle && MayEndSlowAnswers(body, need, now);
+  // A small newcomer (a login, a report, a small answer) whose address's or network's share is held
+  // by what may not end for it is booked past that share, within the whole: answers taken at pace by
+  // an office's readers used to give way to every small request of the office that came while its
+  // share was full, and not ending them, their neighbours were told the server was busy.
+  const bool small = std::max<uint64_t>(body.declared, body.held + need) <= limits_.smallBodyBytes;
+  Short passed = Short::None;
+  for (Short share; (share = ShortOf(body, need, freed, passed)) != Short::None;) {
+    const auto* victim = idle ? nullptr : Victim(body, need, share, slowAnswers, *chosen, freed, now);
+    if (!victim && small && !idle && share != Short::Budget) {
+      passed = share;
+      continue;
+    }
+    if (!victim) return share;
     const Body& gives = victim->second;
     chosen->push_back(victim->first);
     freed.total += gives.held;
     freed.byNetwork[gives.network] += gives.held;
     freed.byAddress[gives.address] += gives.held;
   }
-  return true;
+  return Short::None;
 }
 
 bool BodyBudget::Book(Body& body, size_t need, bool idle, int64_t now, std::vector<Id>* ended) {
   std::vector<Id> chosen;
-  if (!Room(body, need, idle, now, &chosen)) return false;
+  if (Room(body, need, idle, now, &chosen) != Short::None) return false;
   for (Id gone : chosen) {
     Drop(bodies_.find(gone));
     ended->push_back(gone);
@@ -116,7 +139,40 @@ bool BodyBudget::Admit(Id id, const std::string& address, const std::string& net
   if (probe.held >= room) return true;
   std::vector<Id> chosen;
   if (it != bodies_.end()) chosen.push_back(id);  // not a body to end for its own answer
-  return Room(probe, room - probe.held, false, now, &chosen);
+  return Room(probe, room - probe.held, false, now, &chosen) == Short::None;
+}
+
+BodyBudget::Reserved BodyBudget::Reserve(Id id, const std::string& address, const std::string& network,
+                                         uint64_t bytes, std::vector<Id>* ended) {
+  std::lock_guard lock(mutex_);
+  const int64_t now = Now();
+  auto it = bodies_.find(id);
+  Body probe = it != bodies_.end() ? it->second : Fresh(address, network, bytes, now);
+  probe.declared = std::max<uint64_t>(probe.declared, bytes);
+  if (probe.held < bytes) {
+    std::vector<Id> chosen;
+    if (it != bodies_.end()) chosen.push_back(id);  // its own body becomes the answer's room
+    switch (Room(probe, bytes - probe.held, false, now, &chosen)) {
+      case Short::None:
+        break;
+      case Short::Address:
+        return Reserved::AddressFull;
+      case Short::Network:
+        return Reserved::NetworkFull;
+      case Short::Budget:
+        return Reserved::Full;
+    }
+    for (Id gone : chosen) {
+      if (gone == id) continue;
+      Drop(bodies_.find(gone));
+      ended->push_back(gone);
+    }
+  }
+  Body& booked = it != bodies_.end() ? it->second : (bodies_[id] = probe);
+  booked.declared = probe.declared;
+  booked.stage = Stage::Handling;
+  if (booked.held < bytes) Take(booked, bytes - booked.held);
+  return Reserved::Booked;
 }
 
 void BodyBudget::Answer(Id id, const std::string& address, const std::string& network, uint64_t bytes,
@@ -133,8 +189,41 @@ void BodyBudget::Sent(Id id, uint64_t bytes) {
   std::lock_guard lock(mutex_);
   auto it = bodies_.find(id);
   if (it == bodies_.end() || bytes == 0) return;
-  Bank(it->second, bytes, Now());
+  const int64_t now = Now();
+  Bank(it->second, bytes, now);
   it->second.moved += bytes;
+  // Its address is known for what it is as soon as it shows it, not only once the answer has gone.
+  if (HowTaken(it->second, now) == Taking::Slowly) MarkSlow(it->second.address, now);
+}
+
+void BodyBudget::Window(Id id, uint64_t bytes) {
+  std::lock_guard lock(mutex_);
+  if (auto it = bodies_.find(id); it != bodies_.end()) it->second.window = bytes;
+}
+
+uint64_t BodyBudget::Read(const Body& body) {
+  return body.moved > body.window ? body.moved - body.window : 0;
+}
+
+BodyBudget::Taking BodyBudget::HowTaken(const Body& body, int64_t now) const {
+  // Its pace is told once its client has had the pace window: a client that reads takes a few records
+  // past its first window in that time, one that does not takes none.
+  const int64_t since = now - body.startMs;
+  if (body.stage != Stage::Answering || since < limits_.bodyPaceWindowMs) return Taking::Unknown;
+  return static_cast<int64_t>(Read(body)) * 1000 < limits_.promptAnswerRate * since ? Taking::Slowly
+                                                                                    : Taking::Promptly;
+}
+
+bool BodyBudget::Slow(const std::string& address) const {
+  std::lock_guard lock(mutex_);
+  const auto it = slowUntil_.find(address);
+  return it != slowUntil_.end() && it->second > Now();
+}
+
+bool BodyBudget::MayEndSlowAnswers(const Body& body, size_t need, int64_t now) const {
+  const bool small = std::max<uint64_t>(body.declared, body.held + need) <= limits_.smallBodyBytes;
+  const auto slow = slowUntil_.find(body.address);
+  return !small && (slow == slowUntil_.end() || slow->second <= now);
 }
 
 size_t BodyBudget::HeldBy(const std::unordered_map<std::string, size_t>& table,
@@ -144,10 +233,12 @@ size_t BodyBudget::HeldBy(const std::unordered_map<std::string, size_t>& table,
   return (held == table.end() ? 0 : held->second) - (gone == freed.end() ? 0 : gone->second);
 }
 
-BodyBudget::Short BodyBudget::ShortOf(const Body& body, size_t need, const Freed& freed) const {
-  if (HeldBy(byAddress_, freed.byAddress, body.address) + need > limits_.bodyMemoryPerAddress)
+BodyBudget::Short BodyBudget::ShortOf(const Body& body, size_t need, const Freed& freed, Short passed) const {
+  if (passed < Short::Address &&
+      HeldBy(byAddress_, freed.byAddress, body.address) + need > limits_.bodyMemoryPerAddress)
     return Short::Address;
-  if (HeldBy(byNetwork_, freed.byNetwork, body.network) + need > limits_.bodyMemoryPerNetwork)
+  if (passed < Short::Network &&
+      HeldBy(byNetwork_, freed.byNetwork, body.network) + need > limits_.bodyMemoryPerNetwork)
     return Short::Network;
   const bool small = std::max<uint64_t>(body.declared, body.held + need) <= limits_.smallBodyBytes;
   const size_t room =
@@ -157,7 +248,7 @@ BodyBudget::Short BodyBudget::ShortOf(const Body& body, size_t need, const Freed
 }
 
 const std::pair<const BodyBudget::Id, BodyBudget::Body>* BodyBudget::Victim(const Body& body, size_t need,
-                                                                            Short share,
+                                                                            Short share, bool slowAnswers,
                                                                             const std::vector<Id>& chosen,
                                                                             const Freed& freed,
                                                                             int64_t now) const {
@@ -165,25 +256,33 @@ const std::pair<const BodyBudget::Id, BodyBudget::Body>* BodyBudget::Victim(cons
   auto address = [&](const Body& b) { return HeldBy(byAddress_, freed.byAddress, b.address); };
   // A body keeping pace gives way only to a newcomer whose address would hold less than its own
   // address does, whatever their networks hold: a network of many clients each holding little (an
-  // office or a campus behind one /16) keeps what each of them holds, however much that makes.
-  const size_t after = address(body) + need;
+  // office or a campus behind one /16) keeps what each of them holds, however much that makes. An
+  // answer taken at pace gives way to no one unless it is taken slowly, and then only to a newcomer
+  // that may end such answers, of an address holding less than the answer's does.
+  const size_t mine = address(body), after = mine + need;
   const std::pair<const Id, Body>* best = nullptr;
   // Idle or behind first, of the network holding most; then, of those keeping pace, the address
-  // holding most, and there the one moving slowest since it began (an answer taken at five times the
-  // minimum rate is soon whole; one taken at just above it holds its memory five times as long). Then
-  // the largest body; then the oldest.
+  // holding most, and there the one moving slowest (an answer taken at five times the minimum rate is
+  // soon whole; one taken at just above it holds its memory five times as long): a body since it
+  // began, an answer past its first window. Then the largest body; then the oldest.
   using Rank = std::tuple<bool, size_t, double, size_t, int64_t>;
   Rank bestRank{};
   for (const auto& entry : bodies_) {
     const Body& other = entry.second;
-    if (&other == &body || other.stage == Stage::Handling || other.held == 0) continue;
+    if (&other == &body || other.stage == Stage::Handling || other.stage == Stage::Admitting ||
+        other.held == 0)
+      continue;
     if (share == Short::Address && other.address != body.address) continue;
     if (share == Short::Network && other.network != body.network) continue;
     if (std::find(chosen.begin(), chosen.end(), entry.first) != chosen.end()) continue;
     const bool idle = IdleOrBehind(other, now);
-    if (!idle && (share == Short::Address || address(other) <= after)) continue;
+    const bool answer = other.stage == Stage::Answering;
+    if (!idle && share == Short::Address) continue;
+    if (!idle && !answer && address(other) <= after) continue;
+    if (!idle && answer && (!slowAnswers || address(other) <= mine || HowTaken(other, now) != Taking::Slowly))
+      continue;
     const double pace =
-        static_cast<double>(other.moved) / static_cast<double>(std::max<int64_t>(1, now - other.startMs));
+        static_cast<double>(Read(other)) / static_cast<double>(std::max<int64_t>(1, now - other.startMs));
     const Rank rank{idle, idle ? network(other) : address(other), idle ? 0.0 : -pace, other.held,
                     -other.startMs};
     if (!best || rank > bestRank) {
@@ -199,6 +298,11 @@ void BodyBudget::Whole(Id id) {
   if (auto it = bodies_.find(id); it != bodies_.end()) it->second.stage = Stage::Waiting;
 }
 
+void BodyBudget::Admitting(Id id) {
+  std::lock_guard lock(mutex_);
+  if (auto it = bodies_.find(id); it != bodies_.end()) it->second.stage = Stage::Admitting;
+}
+
 bool BodyBudget::Handle(Id id) {
   std::lock_guard lock(mutex_);
   auto it = bodies_.find(id);
@@ -207,13 +311,18 @@ bool BodyBudget::Handle(Id id) {
   return true;
 }
 
-void BodyBudget::Release(Id id) {
+bool BodyBudget::Release(Id id) {
   std::lock_guard lock(mutex_);
-  if (auto it = bodies_.find(id); it != bodies_.end()) Drop(it);
+  auto it = bodies_.find(id);
+  if (it == bodies_.end()) return false;
+  const bool held = it->second.held > 0;
+  Drop(it);
+  return held;
 }
 
 void BodyBudget::Drop(std::unordered_map<Id, Body>::iterator it) {
   const Body& body = it->second;
+  if (body.stage == Stage::Answering) Remember(body, Now());
   total_ -= body.held;
   for (auto* table : {&byAddress_, &byNetwork_}) {
     const std::string& key = table == &byAddress_ ? body.address : body.network;
@@ -221,6 +330,22 @@ void BodyBudget::Drop(std::unordered_map<Id, Body>::iterator it) {
     if (held != table->end() && (held->second -= body.held) == 0) table->erase(held);
   }
   bodies_.erase(it);
+}
+
+void BodyBudget::Remember(const Body& answer, int64_t now) {
+  const Taking taking = IdleOrBehind(answer, now)     ? Taking::Slowly
+                        : answer.moved >= answer.held ? Taking::Promptly
+                                                      : HowTaken(answer, now);
+  if (taking == Taking::Promptly) slowUntil_.erase(answer.address);
+  if (taking == Taking::Slowly) MarkSlow(answer.address, now);
+}
+
+void BodyBudget::MarkSlow(const std::string& address, int64_t now) {
+  if (slowUntil_.size() >= std::max(slowPruneAt_, kSlowPruneAbove)) {
+    std::erase_if(slowUntil_, [now](const auto& entry) { return entry.second <= now; });
+    slowPruneAt_ = 2 * slowUntil_.size();
+  }
+  slowUntil_[address] = now + kSlowRememberedMs;
 }
 
 size_t BodyBudget::Held() const {

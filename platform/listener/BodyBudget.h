@@ -19,10 +19,20 @@
 // A whole body waiting for a worker stays among them (it has stopped sending, so it falls behind as it
 // waits); only one a worker is handling is never ended. The answers waiting for their clients are
 // booked the same way, as bodies of their size judged by the pace their clients acknowledge them at:
-// a client that stops reading holds its answer's memory no longer than a body that stops sending. A
-// request is run only when its answer would find some room (Admit); its answer, once made, is kept
-// whatever it finds (the route has run), so the shares may be passed by what the routes running at
-// once answer beyond that room, and further requests of its address or network wait for what it holds.
+// a client that stops reading holds its answer's memory no longer than a body that stops sending. An
+// answer its client takes at pace is ended for no one unless it is taken slowly: what its client reads
+// past the window its system takes before its program reads, below twice the minimum rate for a few
+// seconds. Such an answer gives way only to a large newcomer of an address that
+// takes its own answers promptly and holds less than the answer's address; an address whose answers
+// were taken slowly or not at all lately is remembered, and neither ends another's answer nor goes
+// before the prompt ones while they wait for room (Reserve). An answer ended for another costs its
+// route's work for nothing and brings its client back to ask again: answers taken slowly used to give
+// way by fair shares, and a flood of them, each ended for the next, made the server begin twice the
+// answers. A request is run only when its answer would find some room (Admit); one whose answer is
+// expected to be large books that room before its route runs (Reserve), and waits while it cannot;
+// its answer, once made, is kept whatever it finds (the route has run), so the shares may be passed by
+// what the routes running at once answer beyond that room, and further requests of its address or
+// network wait for what it holds.
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -67,6 +77,9 @@ public:
   bool Hold(Id id, uint64_t received, std::vector<Id>* ended);
   // The body is whole and waits for a worker: it keeps its memory, and may still be ended (above).
   void Whole(Id id);
+  // The body is whole and waits for room for its request's answer (Reserve): it keeps its memory and is
+  // not ended, for the wait is the server's and bounded (a request that waits too long is refused).
+  void Admitting(Id id);
   // A worker takes the body: it keeps its memory until Answer or Release and is not ended. False when
   // it was ended while it waited (the caller refuses its request).
   bool Handle(Id id);
@@ -74,6 +87,14 @@ public:
   // `room` bytes beside what its body holds, counting what Hold would end to make room (nothing is
   // ended here: Answer does that once the answer is made). False: the request is refused unrun.
   bool Admit(Id id, const std::string& address, const std::string& network, uint64_t room) const;
+  // Where a reservation found no room: none (it is booked), or the narrowest share it could not take.
+  enum class Reserved { Booked, AddressFull, NetworkFull, Full };
+  // Books `bytes` for the answer to the request of `id` (from `address` in `network`) before its route
+  // runs, in place of what its body holds, making room as for an answer of that size (the ids ended
+  // for it in `ended`); it is then handled (never ended) until Answer books what was made. Otherwise
+  // nothing is booked or ended, and the request waits.
+  Reserved Reserve(Id id, const std::string& address, const std::string& network, uint64_t bytes,
+                   std::vector<Id>* ended);
   // The answer of `bytes` to the request of `id` waits for its client: it takes the place of the
   // request's body, if any, booked as a body whose bytes all came just now and making room as Hold
   // does, and is kept (booked past the shares) when no room can be made, for its route has run; from
@@ -82,15 +103,22 @@ public:
               std::vector<Id>* ended);
   // `bytes` more of the answer of `id` have been acknowledged by its client.
   void Sent(Id id, uint64_t bytes);
+  // The client of the answer of `id` takes `bytes` of it before its program reads a byte (its system's
+  // window): the answer's pace is what its client reads beyond them.
+  void Window(Id id, uint64_t bytes);
+  // Whether `address` took an answer slowly lately (below twice the minimum rate past its first
+  // window, or nothing at all) and has taken none promptly since.
+  bool Slow(const std::string& address) const;
   // The body's memory back (handled, refused, closed; or its answer gone); it is forgotten. Any id may
-  // be released.
-  void Release(Id id);
+  // be released. Whether it held any.
+  bool Release(Id id);
 
   size_t Held() const;  // all the bodies' together
 
 private:
-  // A body is read, then waits for a worker, is handled, and its answer waits for its client.
-  enum class Stage { Reading, Waiting, Handling, Answering };
+  // A body is read, then waits for a worker (or for room for its answer first), is handled, and its
+  // answer waits for its client.
+  enum class Stage { Reading, Admitting, Waiting, Handling, Answering };
   struct Body {
     std::string address, network;
     uint64_t declared = 0;
@@ -101,7 +129,10 @@ private:
     // to what minBodyRate asks of bodyPaceWindowMs, time spends it at minBodyRate.
     int64_t bankedMilli = 0, bankedAtMs = 0;
     Stage stage = Stage::Reading;
+    uint64_t window = 0;  // an answer: what its client's system takes before its program reads
   };
+  // How an answer is being taken, by what its client read past its first window.
+  enum class Taking { Unknown, Promptly, Slowly };
   // What a body's booking would be past, the narrowest first.
   enum class Short { None, Address, Network, Budget };
   // Memory already promised back by the bodies chosen to end, counted against each share.
@@ -118,22 +149,34 @@ private:
   Body Fresh(const std::string& address, const std::string& network, uint64_t declared, int64_t now) const;
   int64_t BankedMilli(const Body& body, int64_t now) const;
   void Bank(Body& body, uint64_t bytes, int64_t now) const;
-  // The bodies to end so that `body` can book `need` more bytes (none when it is `idle` itself); false
-  // when no room can be made.
-  bool Room(const Body& body, size_t need, bool idle, int64_t now, std::vector<Id>* chosen) const;
+  // The bodies to end so that `body` can book `need` more bytes (none when it is `idle` itself): None,
+  // or the share where no room can be made.
+  Short Room(const Body& body, size_t need, bool idle, int64_t now, std::vector<Id>* chosen) const;
   // Books `need` more bytes for the body, ending others to make room (none when it is `idle` itself).
   bool Book(Body& body, size_t need, bool idle, int64_t now, std::vector<Id>* ended);
   // Counts `need` more bytes as the body's, whatever the shares.
   void Take(Body& body, size_t need);
   bool IdleOrBehind(const Body& body, int64_t now) const;
-  Short ShortOf(const Body& body, size_t need, const Freed& freed) const;
+  // An answer: how its client takes it, once its pace past its first window can be told.
+  Taking HowTaken(const Body& body, int64_t now) const;
+  // What the body has moved: a body's bytes arrived, an answer's read by its client's program.
+  static uint64_t Read(const Body& body);
+  // A newcomer booking `need` more for `body` that may end answers taken slowly: a large one, of an
+  // address not remembered as slow.
+  bool MayEndSlowAnswers(const Body& body, size_t need, int64_t now) const;
+  // `passed`: the shares up to that one (the address's, then the network's) are not asked.
+  Short ShortOf(const Body& body, size_t need, const Freed& freed, Short passed = Short::None) const;
   // The body to end for `body`'s booking of `need` past `share`, or null: one idle or behind of the
-  // network holding most, and there the largest; when there is none, one keeping pace of an address
-  // holding more than `body`'s would once booked, of the one holding most, and there the slowest.
-  const std::pair<const Id, Body>* Victim(const Body& body, size_t need, Short share,
+  // network holding most, and there the largest; when there is none, a body keeping pace of an address
+  // holding more than `body`'s would once booked, or (`slowAnswers`) an answer taken slowly of an
+  // address holding more than `body`'s does, of the address holding most, and there the slowest.
+  const std::pair<const Id, Body>* Victim(const Body& body, size_t need, Short share, bool slowAnswers,
                                           const std::vector<Id>& chosen, const Freed& freed,
                                           int64_t now) const;
+  // Forgets the body, remembering how an answer's client took it.
   void Drop(std::unordered_map<Id, Body>::iterator body);
+  void Remember(const Body& answer, int64_t now);
+  void MarkSlow(const std::string& address, int64_t now);
 
   const ConnectionLimits limits_;
   Clock clock_;
@@ -141,6 +184,10 @@ private:
   std::unordered_map<Id, Body> bodies_;
   std::unordered_map<std::string, size_t> byAddress_, byNetwork_;
   size_t total_ = 0;
+  // The addresses that took an answer slowly lately, until when they are remembered as slow; looked
+  // through for those forgotten once it has grown to twice what the last look left.
+  std::unordered_map<std::string, int64_t> slowUntil_;
+  size_t slowPruneAt_ = 0;
 };
 
 }  // namespace platform::listener

@@ -11,10 +11,12 @@
 #include <string>
 
 #include "platform/listener/RequestFraming.h"
+#include "platform/listener/UnreadAnswers.h"
 
 namespace platform::listener {
 
-enum class Phase { Handshake, Head, Body, Answering, Draining };
+// Admission: its request whole, waiting for room for a large answer before it runs.
+enum class Phase { Handshake, Head, Body, Admission, Answering, Draining };
 
 struct Connection {
   ~Connection() {
@@ -42,8 +44,11 @@ struct Connection {
   int64_t lastByteMs = 0;   // when the body, or the answer, last moved
   uint32_t watching = 0;    // events registered with epoll; 0 when not registered
   bool held = false;        // waiting before its handshake: its address or network left answers unread
-  bool owing = false;       // begun while its address had answers unforgiven, until it reads one whole
+  UnreadPlace place;        // what it took of its address's and network's places when it began, until it
+                            // reads an answer whole
   int requests = 0;
+  size_t expected = 0;    // the answer its request is expected to make, when large; 0 when not
+  bool reserved = false;  // that answer's memory booked before its route runs
   // The answer: made by a worker, written by workers in turns as the socket takes it, gone once its
   // client has acknowledged it whole.
   std::string answer;           // let go once written whole
@@ -53,6 +58,7 @@ struct Connection {
   uint64_t acked = 0;           // of its bytes on the wire, those its client has acknowledged
   uint64_t ackedWhenTaken = 0;  // what had been when its client last took some (lastByteMs)
   int64_t lookedMs = 0;         // when that was last looked at
+  uint64_t window = 0;          // what its client's system takes before its program reads a byte
   bool booked = false;          // in the body memory
   bool roomWanted = false;      // the last turn found the socket full
   bool sendFailed = false;

@@ -37,6 +37,10 @@ constexpr size_t kSendBatchBytes = 64 * 1024;
 constexpr int kDrainMs = 2000;
 constexpr int kSweepMs = 100;
 constexpr int kCatchUpMs = 100;
+// A path's large answers are expected of its next requests for this long after the last of them.
+constexpr int64_t kAnswerSizeMs = 60000;
+// The most paths whose large answers are remembered.
+constexpr size_t kMostAnswerPaths = 64;
 constexpr char kBusy[] = "服务器繁忙，请稍后再试";
 
 // Our threads write to sockets the peer may have closed: that must be an error, not a signal.
@@ -224,6 +228,8 @@ void ConnectionHub::ReaderLoop() {
       Connection* conn = it->second.get();
       if (conn->phase == Phase::Draining)
         Drain(conn);
+      else if (conn->phase == Phase::Admission)
+        Finish(Forget(conn), EndedBy::Client);  // only a hang-up wakes it: its client is gone
       else if (conn->phase != Phase::Answering)
         Settle(conn, Pump(conn));
       else if (Written(*conn))
@@ -233,6 +239,7 @@ void ConnectionHub::ReaderLoop() {
     }
     TakeInbox();
     SweepDeadlines();
+    if (admitDue_.exchange(false)) AdmitWaiting();
   }
   // Stopping: connections close now, but for answers under way, which are sent what fits once the
   // workers have ended (Stop).
@@ -289,7 +296,7 @@ void ConnectionHub::TakeInbox() {
       else
         Settle(conn, Answered(conn));
     } else if (conn->phase == Phase::Handshake &&
-               unread_.Begin(conn->addressKey, conn->networkKey, &conn->owing) > 0) {
+               unread_.Begin(conn->addressKey, conn->networkKey, &conn->place) > 0) {
       // Its address or network left answers unread lately: it waits before its handshake, costing
       // nothing but its socket, until the sweep finds one forgiven. Not watched meanwhile: what its
       // client sends waits in the socket.
@@ -529,9 +536,14 @@ void ConnectionHub::SweepDeadlines() {
   std::vector<Connection*> expired;
   // By descriptor: the next request read on one of them may end the memory, and the connection, of
   // another.
-  std::vector<int> acknowledged, letGo;
+  std::vector<int> acknowledged, letGo, refused;
   for (const auto& [fd, conn] : open_) {
     const bool answering = conn->phase == Phase::Answering;
+    if (conn->phase == Phase::Admission) {
+      // Waited as long as a request may for room for its answer: told the server is busy.
+      if (now >= conn->deadline) refused.push_back(fd);
+      continue;
+    }
     // What its client acknowledged is seen here: the system wakes nobody for an acknowledgement.
     if (answering) NoteAcknowledged(*conn, now);
     const bool moving = answering || conn->phase == Phase::Body;
@@ -542,11 +554,13 @@ void ConnectionHub::SweepDeadlines() {
       acknowledged.push_back(fd);
     else if (moving)
       Judge(conn.get(), now);
-    else if (conn->held && unread_.Begin(conn->addressKey, conn->networkKey, &conn->owing) == 0)
+    else if (conn->held && unread_.Begin(conn->addressKey, conn->networkKey, &conn->place) == 0)
       letGo.push_back(fd);
   }
   // Too slow, or an answer its client took nothing of for the stall time.
   for (Connection* conn : expired) Finish(Forget(conn), EndedBy::Client);
+  for (int fd : refused)
+    if (auto it = open_.find(fd); it != open_.end()) Refuse(it->second.get(), 503, kBusy);
   for (int fd : letGo) {
     auto it = open_.find(fd);
     if (it == open_.end()) continue;
@@ -559,15 +573,117 @@ void ConnectionHub::SweepDeadlines() {
   for (int fd : acknowledged)
     if (auto it = open_.find(fd); it != open_.end())
       Settle(it->second.get(), Acknowledged(it->second.get(), 0));
+  // Answers taken slowly or idle may have become room for those waiting since the last look.
+  AdmitWaiting();
 }
 
-void ConnectionHub::Dispatch(Connection* conn) {
+JobQueue& ConnectionHub::JobsFor(const Connection& conn) {
   // What a route may carry is what it may cost: a body on the routes allowed bodies larger than the
   // default waits for workers of their own. A request without one (the share pages' GETs) costs no
   // more than any other.
-  JobQueue& jobs = conn->HasBody() && conn->bodyLimit > limits_.defaultBodyLimit ? heavyJobs_ : plainJobs_;
+  return conn.HasBody() && conn.bodyLimit > limits_.defaultBodyLimit ? heavyJobs_ : plainJobs_;
+}
+
+void ConnectionHub::Dispatch(Connection* conn) {
   budget_.Whole(conn->fd);
-  Queue(jobs, conn);
+  conn->expected = ExpectedAnswer(*conn);
+  conn->reserved = false;
+  if (conn->expected == 0) {
+    Queue(JobsFor(*conn), conn);
+    return;
+  }
+  // Its answer is expected to be large: it runs once that much is booked for it, and waits for room
+  // meanwhile, behind those that came before it, holding a place as an unfinished head does. Only its
+  // client's hang-up wakes the reader for it: what else it sends waits in the socket.
+  conn->phase = Phase::Admission;
+  budget_.Admitting(conn->fd);
+  conn->deadline = Now() + limits_.answerWaitMs;
+  Watch(conn, kResetOnly);
+  MayDisplace(conn, kWaiting);
+  auto [waiting, fresh] = admitting_.try_emplace(conn->networkKey);
+  if (fresh) admitTurns_.push_back(conn->networkKey);
+  waiting->second.push_back(conn->fd);
+  admitDue_ = true;
+}
+
+void ConnectionHub::AdmitWaiting() {
+  // Those of addresses that take their answers promptly first, then the others. The networks take
+  // turns, the first of each kind in each network in the order they came, and a network that found
+  // room goes to the back; a share that has no room is asked no more. Those of slow addresses end no
+  // answer taken at pace, so once one of them finds no room in the whole, none after it would.
+  std::unordered_map<std::string, bool> slowAddresses;
+  auto slowAddress = [&](const std::string& address) {
+    auto known = slowAddresses.find(address);
+    if (known == slowAddresses.end()) known = slowAddresses.emplace(address, budget_.Slow(address)).first;
+    return known->second;
+  };
+  std::unordered_set<std::string> fullAddresses;
+  std::vector<int> admitted;
+  for (const bool slow : {false, true}) {
+    const std::vector<std::string> turns(admitTurns_.begin(), admitTurns_.end());
+    for (const std::string& network : turns) {
+      auto& waiting = admitting_[network];
+      std::erase_if(waiting, [this](int fd) {
+        const auto it = open_.find(fd);
+        return it == open_.end() || it->second->phase != Phase::Admission;
+      });
+      BodyBudget::Reserved reserved = BodyBudget::Reserved::AddressFull;
+      for (const int fd : waiting) {
+        const auto it = open_.find(fd);
+        if (it == open_.end() || it->second->phase != Phase::Admission) continue;
+        Connection* conn = it->second.get();
+        if (slowAddress(conn->addressKey) != slow || fullAddresses.count(conn->addressKey)) continue;
+        std::vector<int> ended;
+        reserved = budget_.Reserve(fd, conn->addressKey, conn->networkKey, conn->expected, &ended);
+        if (reserved == BodyBudget::Reserved::AddressFull) {
+          fullAddresses.insert(conn->addressKey);
+          continue;
+        }
+        if (reserved == BodyBudget::Reserved::Booked) {
+          conn->reserved = true;
+          conn->phase = Phase::Body;
+          admitted.push_back(fd);
+          End(ended);
+          std::erase(admitTurns_, network);
+          admitTurns_.push_back(network);
+        }
+        break;
+      }
+      if (slow && reserved == BodyBudget::Reserved::Full) break;
+    }
+  }
+  for (const int fd : admitted)
+    if (auto it = open_.find(fd); it != open_.end() && it->second->reserved)
+      Queue(JobsFor(*it->second), it->second.get());
+  // A network that found room may find more for its next.
+  if (!admitted.empty()) admitDue_ = true;
+  std::erase_if(admitTurns_, [this](const std::string& network) {
+    auto waiting = admitting_.find(network);
+    std::erase_if(waiting->second, [this](int fd) {
+      const auto it = open_.find(fd);
+      return it == open_.end() || it->second->phase != Phase::Admission;
+    });
+    if (!waiting->second.empty()) return false;
+    admitting_.erase(waiting);
+    return true;
+  });
+}
+
+size_t ConnectionHub::ExpectedAnswer(const Connection& conn) const {
+  const auto it = answerSizes_.find(conn.head.method + " " + conn.head.path);
+  if (it == answerSizes_.end() || Now() - it->second.atMs >= kAnswerSizeMs) return 0;
+  return it->second.bytes;
+}
+
+void ConnectionHub::NoteAnswerSize(const Connection& conn, int64_t now) {
+  if (conn.answerBytes <= limits_.answerRoom) return;
+  // Only a route makes an answer this large, so the table holds the few paths that do; the oldest
+  // goes should it hold more.
+  if (answerSizes_.size() >= kMostAnswerPaths && !answerSizes_.count(conn.head.method + " " + conn.head.path))
+    answerSizes_.erase(
+        std::min_element(answerSizes_.begin(), answerSizes_.end(),
+                         [](const auto& a, const auto& b) { return a.second.atMs < b.second.atMs; }));
+  answerSizes_[conn.head.method + " " + conn.head.path] = {conn.answerBytes, now};
 }
 
 void ConnectionHub::Queue(JobQueue& jobs, Connection* conn) {
@@ -624,8 +740,8 @@ void ConnectionHub::Finish(std::unique_ptr<Connection> conn, EndedBy by) {
     // unless its client took none of it.
     if (LeftUnread(*conn, by)) unread_.Dropped(conn->addressKey, conn->networkKey);
   }
-  if (conn->owing) unread_.Settled(conn->addressKey);
-  budget_.Release(conn->fd);
+  Settled(*conn);
+  if (budget_.Release(conn->fd)) admitDue_ = true;
   std::lock_guard lock(mutex_);
   --connections_;
   auto it = perAddress_.find(conn->addressKey);

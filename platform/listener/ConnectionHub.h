@@ -15,6 +15,9 @@
 // by BodyBudget, with the answers waiting for their clients: a body that cannot book its memory ends
 // bodies (and answers) that hold theirs while idle or behind, whole ones waiting for a worker too. A
 // request runs only when its answer would find room; the answer of one that has run is always sent.
+// A request whose answer is expected to be large (its path answered that much lately) waits for room
+// before it runs, holding its connection and no worker, those of addresses that take their answers
+// promptly first, each in the order it came, and is told the server is busy if it waits too long.
 // A body must keep moving or the connection closes. An address or network whose clients left answers
 // unread lately, more of them than it may have unforgiven (UnreadAnswers), begins no new connection
 // until one is forgiven: its newcomers wait before their handshake.
@@ -31,10 +34,12 @@
 // body on the routes allowed large ones are handled by workers of their own, so they never hold up
 // the others.
 #include <openssl/ssl.h>
+#include <sys/epoll.h>
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -99,6 +104,10 @@ public:
 
 private:
   enum class Step { Wait, Ready, Closed };
+  // What a connection waiting for room for its answer, or for its client to acknowledge one, is woken
+  // by when only its client's reset or close can tell the reader anything (epoll reports a hang-up
+  // whatever is asked).
+  static constexpr uint32_t kResetOnly = EPOLLHUP;
   // Who ends a connection: its answer counts as left unread when its client did (it took nothing for
   // the stall time, reset or closed the connection), not when the server ended it or displaced it for
   // another's memory or place, unless its client had taken none of it.
@@ -118,6 +127,15 @@ private:
   Step Advance(Connection* conn);
   void Refuse(Connection* conn, int status, const char* message);
   void Dispatch(Connection* conn);
+  // The workers a whole request waits for.
+  JobQueue& JobsFor(const Connection& conn);
+  // The large answer the connection's request is expected to make (its path's lately), 0 when none.
+  size_t ExpectedAnswer(const Connection& conn) const;
+  // Notes the size of the answer the connection's request made, for the next requests of its path.
+  void NoteAnswerSize(const Connection& conn, int64_t now);
+  // Runs the requests waiting for room for their answers that now find it (prompt addresses' first,
+  // each in the order it came).
+  void AdmitWaiting();
   // Out of the reader's set, to wait for a worker with the others' requests.
   void Queue(JobQueue& jobs, Connection* conn);
   // A worker's: runs the request, or takes a turn at sending its answer.
@@ -133,6 +151,8 @@ private:
   // The answer being sent, closed now by `by`, was left unread by its client: with more than a
   // record's worth of it unacknowledged (see EndedBy).
   bool LeftUnread(const Connection& conn, EndedBy by) const;
+  // The connection read an answer whole, or closed: the places it took when it began are free.
+  void Settled(Connection& conn);
   // Counts what the client has acknowledged of the answer since the last look.
   void NoteAcknowledged(Connection& conn, int64_t now);
   // The reader's, once a worker has had the connection's answer: books it (after its first turn),
@@ -195,6 +215,18 @@ private:
   Displaceable displaceable_[kTiers];
   uint64_t arrivals_ = 0;
   int64_t lastSweepMs_ = 0;
+  // Requests waiting for room for their answers, by network, each network's by descriptor in the order
+  // they came (some may have gone meanwhile); the networks take turns. And whether room may have been
+  // made since they were last looked at.
+  std::unordered_map<std::string, std::deque<int>> admitting_;
+  std::deque<std::string> admitTurns_;
+  std::atomic<bool> admitDue_{false};
+  // The answers each request path made lately that were larger than answerRoom: how large, and when.
+  struct AnswerSize {
+    size_t bytes = 0;
+    int64_t atMs = 0;
+  };
+  std::unordered_map<std::string, AnswerSize> answerSizes_;
 
   // Hand-over between threads.
   std::mutex mutex_;

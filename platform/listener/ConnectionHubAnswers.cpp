@@ -19,16 +19,17 @@ namespace platform::listener {
 
 namespace {
 
-// What a connection waits for when only its client's reset can tell the reader anything (epoll
-// reports a hang-up whatever is asked).
-constexpr uint32_t kResetOnly = EPOLLHUP;
 // A client has taken some of its answer once it has acknowledged a record's worth more: a system
 // lets in a few bytes now and then for a client that reads nothing, as it packs what it holds, which
 // is no reading. A client must so take 16 KB every answerStallMs, about 3 KB a second.
 constexpr uint64_t kTakenBytes = 16 * 1024;
-// A client that reads has acknowledged a record's worth of its answer within a couple of round trips
-// of a slow link (the first flight of a connection carries a little less); one that has not in this
-// long is taking none of it.
+// A client's system takes the first bytes of an answer before its program reads any, as many as the
+// client chooses (a few KB, or hundreds): the window it offers when the answer begins, which its
+// system lets grow to about twice that as the bytes come (on Linux, a 2 KB window takes 2 to 4 KB, a
+// 256 KB one 460 to 520 KB). What it acknowledges beyond that its program read.
+constexpr uint64_t kWindowGrowth = 2;
+// A client that reads has taken a record's worth past its first window within a couple of round trips
+// of a slow link; one that has not in this long is taking none of it.
 constexpr int64_t kFirstTakeMs = 500;
 
 // Writes `size` bytes as TLS records, a record at a time, as far as the socket takes them: how many
@@ -123,14 +124,17 @@ void ConnectionHub::Serve(std::unique_ptr<Connection> conn) {
     return;
   }
   // A body ended for a newcomer while it waited, or an answer that would find no room, is refused by
-  // the reader, unrun.
-  conn->refused = (conn->HasBody() && !budget_.Handle(conn->fd)) ||
-                  !budget_.Admit(conn->fd, conn->addressKey, conn->networkKey, limits_.answerRoom);
+  // the reader, unrun. One booked for an answer expected to be large has its room.
+  conn->refused =
+      (conn->HasBody() && !budget_.Handle(conn->fd)) ||
+      (!conn->reserved && !budget_.Admit(conn->fd, conn->addressKey, conn->networkKey, limits_.answerRoom));
+  conn->reserved = false;
   if (!conn->refused) {
     const bool last = ++conn->requests >= limits_.maxRequestsPerConnection || stopping_;
     bool keep = false;
     conn->answerBytes = conn->answerSent = 0;
     conn->onWireAt = SocketTook(conn->sending);
+    conn->window = kWindowGrowth * PeerWindow(conn->fd);
     RequestStream stream(*conn, limits_.answerTurnBytes);
     try {
       keep = handler_(stream, last) && !last;
@@ -201,12 +205,19 @@ bool ConnectionHub::LeftUnread(const Connection& conn, EndedBy by) const {
   const uint64_t acknowledged = AcknowledgedBytes(conn);
   if (conn.phase != Phase::Answering || conn.answerBytes <= acknowledged + kTakenBytes) return false;
   if (by == EndedBy::Client) return true;
-  // Ended for another's memory or place: its client left it only when it was taking none of it (not a
-  // record's worth), for then it would have stalled had the memory not been short; a client taking
-  // it, however slowly, did not. Without this, clients that never read and open again once reset have
-  // their answers ended for their own newcomers, most within a second, never stalling, for ever. A
-  // connection begun owing (its address left answers unread lately) has no first moments to wait for.
-  return acknowledged < kTakenBytes && (conn.owing || Now() - conn.bodyStartMs >= kFirstTakeMs);
+  // Ended for another's memory or place: its client left it only when it was taking none of it, not a
+  // record's worth past what its system takes before its program reads, for then it would have stalled
+  // had the memory not been short; a client taking it, however slowly, did not. Without this, clients
+  // that never read and open again once reset have their answers ended for their own newcomers, most
+  // within a second, never stalling, for ever; judged by all they acknowledged, those whose systems
+  // take a few hundred KB at once were never counted. A connection begun owing (its address left
+  // answers unread lately, or its network did) has no first moments to wait for.
+  return acknowledged < conn.window + kTakenBytes &&
+         (conn.place.owing || Now() - conn.bodyStartMs >= kFirstTakeMs);
+}
+
+void ConnectionHub::Settled(Connection& conn) {
+  if (conn.place.owing || conn.place.turn) unread_.Settled(conn.addressKey, conn.networkKey, &conn.place);
 }
 
 void ConnectionHub::NoteAcknowledged(Connection& conn, int64_t now) {
@@ -230,8 +241,10 @@ ConnectionHub::Step ConnectionHub::Answered(Connection* conn) {
     // The route has run: its answer is kept whatever room it finds.
     std::vector<int> ended;
     budget_.Answer(conn->fd, conn->addressKey, conn->networkKey, conn->answerBytes, &ended);
+    budget_.Window(conn->fd, conn->window);
     budget_.Sent(conn->fd, conn->acked);
     conn->booked = true;
+    NoteAnswerSize(*conn, Now());
     End(ended);
     // No deadline for the whole: it goes as fast as its client takes it, as long as it moves.
     conn->deadline = INT64_MAX;
@@ -255,14 +268,13 @@ ConnectionHub::Step ConnectionHub::Acknowledged(Connection* conn, uint32_t woken
     Watch(conn, conn->closeAfterAnswer || woken ? kResetOnly : static_cast<uint32_t>(EPOLLIN));
     return Step::Wait;
   }
-  budget_.Release(conn->fd);
+  // All it acknowledged counts in how its client took it.
+  NoteAcknowledged(*conn, Now());
+  if (budget_.Release(conn->fd)) admitDue_ = true;
   conn->booked = false;
   conn->closeNotified = false;
-  if (conn->owing) {
-    // It reads its answers: its place among those its address may begin is free again.
-    unread_.Settled(conn->addressKey);
-    conn->owing = false;
-  }
+  // It reads its answers: its places among those its address and network may begin are free again.
+  Settled(*conn);
   conn->phase = Phase::Head;
   if (conn->closeAfterAnswer) return Step::Closed;
   // Kept alive: its next request is read now, and until its head is whole it holds a place as an

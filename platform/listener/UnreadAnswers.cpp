@@ -15,9 +15,21 @@ constexpr size_t kPruneAbove = 4096;
 constexpr UnreadPolicy kCleanTurnPolicy{UnreadAnswers::kCleanTurns, UnreadAnswers::kCleanTurnMs,
                                         UnreadAnswers::kCleanTurnMs};
 
+int CountOf(const std::unordered_map<std::string, int>& counts, const std::string& key) {
+  const auto it = counts.find(key);
+  return it == counts.end() ? 0 : it->second;
+}
+
+void Uncount(std::unordered_map<std::string, int>& counts, const std::string& key) {
+  auto it = counts.find(key);
+  if (it != counts.end() && --it->second <= 0) counts.erase(it);
+}
+
 }  // namespace
 
-UnreadAnswers::UnreadAnswers(Clock clock) : clock_(std::move(clock)) {}
+UnreadAnswers::UnreadAnswers(Clock clock) : clock_(std::move(clock)) {
+  byAddress_.keptMs = kLeftLatelyMs;
+}
 
 void UnreadAnswers::SetClock(Clock clock) {
   std::lock_guard lock(mutex_);
@@ -28,29 +40,39 @@ int64_t UnreadAnswers::Now() const {
   return clock_ ? clock_() : platform::SteadyMs();
 }
 
-int64_t UnreadAnswers::Begin(const std::string& address, const std::string& network, bool* owing) {
+int64_t UnreadAnswers::Begin(const std::string& address, const std::string& network, UnreadPlace* place) {
   std::lock_guard lock(mutex_);
   const int64_t now = Now();
   const bool unforgiven = Unforgiven(byAddress_, address, kAddressPolicy, now) > 0;
   // Its connections that owe count as answers it may yet leave.
-  const auto owed = owing_.find(address);
-  int64_t wait = Wait(byAddress_, address, kAddressPolicy, now, owed == owing_.end() ? 0 : owed->second);
+  const int owed = CountOf(owing_, address);
+  int64_t wait = Wait(byAddress_, address, kAddressPolicy, now, owed);
   const int64_t networkWait = Wait(byNetwork_, network, kNetworkPolicy, now);
-  if (networkWait > 0) {
-    // An address that left answers unread waits with its network; one that left none takes a turn.
-    wait = std::max(wait, unforgiven ? networkWait : Wait(cleanTurns_, network, kCleanTurnPolicy, now));
-    if (wait == 0) Add(cleanTurns_, network, kCleanTurnPolicy, now);
+  const bool turn = networkWait > 0 && !LeftLately(byAddress_, address, now);
+  if (networkWait > 0 && !turn) {
+    // An address that left answers unread lately waits with its network.
+    wait = std::max(wait, networkWait);
+  } else if (turn) {
+    // One that left none goes a connection at a time, and takes one of its network's turns: those held
+    // by connections under way and those spent lately, six in all.
+    if (owed > 0) wait = std::max(wait, kCleanTurnMs);
+    const int held = CountOf(turns_, network);
+    wait = std::max(wait, Wait(cleanTurns_, network, kCleanTurnPolicy, now, held));
+    if (held >= kCleanTurns) wait = std::max(wait, kCleanTurnMs);
   }
   if (wait > 0) return wait;
-  *owing = unforgiven;
-  if (unforgiven) ++owing_[address];
+  place->owing = unforgiven || turn;
+  place->turn = turn;
+  if (place->owing) ++owing_[address];
+  if (place->turn) ++turns_[network];
   return 0;
 }
 
-void UnreadAnswers::Settled(const std::string& address) {
+void UnreadAnswers::Settled(const std::string& address, const std::string& network, UnreadPlace* place) {
   std::lock_guard lock(mutex_);
-  auto it = owing_.find(address);
-  if (it != owing_.end() && --it->second <= 0) owing_.erase(it);
+  if (place->owing) Uncount(owing_, address);
+  if (place->turn) Uncount(turns_, network);
+  *place = {};
 }
 
 void UnreadAnswers::Dropped(const std::string& address, const std::string& network) {
@@ -59,12 +81,19 @@ void UnreadAnswers::Dropped(const std::string& address, const std::string& netwo
   // Its network counts it only up to its share, however many it leaves.
   if (Unforgiven(byAddress_, address, kAddressPolicy, now) < kAddressShareOfNetwork)
     Add(byNetwork_, network, kNetworkPolicy, now);
+  // A clean address's first answer left while its network waits spends one of the network's turns for
+  // a while, whether or not the connection that left it took one: a fresh address for each answer
+  // dropped costs the network its turns, not its neighbours' requests.
+  const bool clean = !LeftLately(byAddress_, address, now);
   Add(byAddress_, address, kAddressPolicy, now);
+  if (clean && Wait(byNetwork_, network, kNetworkPolicy, now) > 0)
+    Add(cleanTurns_, network, kCleanTurnPolicy, now);
 }
 
 size_t UnreadAnswers::Remembered() const {
   std::lock_guard lock(mutex_);
-  return byAddress_.clearAt.size() + byNetwork_.clearAt.size() + cleanTurns_.clearAt.size() + owing_.size();
+  return byAddress_.clearAt.size() + byNetwork_.clearAt.size() + cleanTurns_.clearAt.size() + owing_.size() +
+         turns_.size();
 }
 
 void UnreadAnswers::Add(Table& table, const std::string& key, const UnreadPolicy& policy, int64_t now) {
@@ -89,12 +118,19 @@ int UnreadAnswers::Unforgiven(const Table& table, const std::string& key, const 
   return static_cast<int>((it->second - now + policy.forgiveMs - 1) / policy.forgiveMs);
 }
 
+bool UnreadAnswers::LeftLately(const Table& table, const std::string& key, int64_t now) {
+  const auto it = table.clearAt.find(key);
+  return it != table.clearAt.end() && it->second + table.keptMs > now;
+}
+
 void UnreadAnswers::Prune(Table& table, const UnreadPolicy& policy, int64_t now) {
   if (table.clearAt.size() < std::max(table.pruneAt, kPruneAbove) && now < table.pruneAtMs) return;
-  std::erase_if(table.clearAt, [now](const auto& entry) { return entry.second <= now; });
+  std::erase_if(table.clearAt,
+                [&table, now](const auto& entry) { return entry.second + table.keptMs <= now; });
   table.pruneAt = 2 * table.clearAt.size();
-  // By then the keys an allowance covers now have been forgiven, however far the ceiling let them go.
-  table.pruneAtMs = now + (policy.unread - 1) * policy.forgiveMs + policy.longestWaitMs;
+  // By then the keys an allowance covers now have been forgiven, however far the ceiling let them go,
+  // and remembered as long as they are kept.
+  table.pruneAtMs = now + (policy.unread - 1) * policy.forgiveMs + policy.longestWaitMs + table.keptMs;
 }
 
 }  // namespace platform::listener

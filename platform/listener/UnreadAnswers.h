@@ -10,14 +10,16 @@
 // their head deadline, when they close). Answers the server ended itself (for a newcomer's memory, or
 // displaced at the connection cap) are not the client's doing and do not count, unless their clients
 // were taking none of them (the listener judges that: ConnectionHub::LeftUnread).
-// What the bounds keep from honest clients: a wait lasts half a minute at most however many answers
-// were left; an address counts in its network's tally for one answer at most, so a few clients that
-// drop their answers do not hold the households, offices and campuses that share their network; and
-// while a network waits, its addresses that left nothing unread go on in turns, a few a second. An
-// address that has answers unforgiven begins only as many connections at once as it may still leave
-// unread: each owes an answer read whole (or its close) before its place is free, so once a wait ends
-// its connections go one at a time, not all it holds at once. Clients that read their answers are
-// never held but for that: only answers their clients did not take count.
+// What the bounds keep from honest clients: a wait for answers left unread lasts half a minute past
+// the last of them at most; an address counts in its network's tally for one answer at most, so a few
+// clients that drop their answers do not hold the households, offices and campuses that share their
+// network; and while a network waits, its addresses that left nothing unread go on, each a connection
+// at a time, six of the network's at once. An address that has answers unforgiven begins only as many
+// connections at once as it may still leave unread: each owes an answer read whole (or its close)
+// before its place is free, so once a wait ends its connections go one at a time, not all it holds at
+// once; a connection beyond those waits for one of them to settle, which each does within its
+// deadlines (its head's, or its answer's stall time) unless it is reading its answer. Clients that
+// read their answers are never held but for that: only answers their clients did not take count.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -31,6 +33,13 @@ struct UnreadPolicy {
   int unread;             // unforgiven unread answers at which new connections wait
   int64_t forgiveMs;      // one is forgiven every so often
   int64_t longestWaitMs;  // a wait lasts no longer, however many answers were left unread
+};
+
+// The places a connection took when it began, given back once it has read an answer whole or closed.
+struct UnreadPlace {
+  bool owing = false;  // one of those its address may begin while it has answers unforgiven, or while
+                       // its network waits
+  bool turn = false;   // one of its network's turns, while it waits, for addresses that left none
 };
 
 // Used from any thread.
@@ -57,27 +66,37 @@ public:
   // addresses that began leaving answers unread within a minute.
   static constexpr int kAddressShareOfNetwork = 1;
   // While its network waits, an address that has nothing unforgiven of its own (a household that
-  // shares a provider's pool or a campus with the clients that left them) begins its connections in
-  // turns, six at once and one more every half second: a family's few requests go at once, each well
-  // within the program's 3 s, while a client that holds thousands of the network's addresses, a fresh
-  // one for each answer it drops, makes the server begin two answers a second there.
+  // shares a provider's pool or a campus with the clients that left them) begins its connections one
+  // at a time, each owing an answer read whole or its close, and the network's such addresses six at
+  // once: a family's requests go one after another, each well within the program's 3 s. A turn is
+  // given back when its connection settles; one whose address leaves its first answer unread (a client
+  // holding thousands of the network's addresses, a fresh one for each answer it drops) is given back
+  // only half a second later, so such a client makes the server begin two answers a second there. A
+  // turn used to be spent by every connection that began, given back each half second whatever the
+  // connection did: one fresh address every two seconds, dropping an answer, kept its network waiting
+  // while honest neighbours, asking four at a time, waited for turns past the program's time-out.
   static constexpr int kCleanTurns = 6;
   static constexpr int64_t kCleanTurnMs = 500;
+  // An address whose answers have all been forgiven still waits with its network for a minute after:
+  // a client that leaves an answer every twenty seconds or so (a reader below the least pace the server
+  // keeps answers for) is forgiven between its answers, and taking the turns meant for households, its
+  // answers holding them for seconds each, kept them waiting past the program's time-out.
+  static constexpr int64_t kLeftLatelyMs = 60000;
 
   explicit UnreadAnswers(Clock clock = {});
   void SetClock(Clock clock);
 
   // Whether a new connection of `address` (a ClientAddressKey) in `network` may begin its handshake:
-  // 0 when it may, and then it has taken its place: `owing` is set when its address has answers
-  // unforgiven, and stays until the connection has read an answer whole or closed (Settled). Otherwise
-  // how long it waits at least (it may go sooner when a connection of its address settles).
-  int64_t Begin(const std::string& address, const std::string& network, bool* owing);
-  // A connection that began owing has read an answer whole, or closed.
-  void Settled(const std::string& address);
+  // 0 when it may, and then it has taken its places in `place`, which stay until the connection has
+  // read an answer whole or closed (Settled). Otherwise how long it waits at least (it may go sooner
+  // when a connection of its address, or of its network, settles).
+  int64_t Begin(const std::string& address, const std::string& network, UnreadPlace* place);
+  // The connection that took `place` has read an answer whole, or closed: its places are free again.
+  void Settled(const std::string& address, const std::string& network, UnreadPlace* place);
   // An answer to `address` in `network` was left unread by its client.
   void Dropped(const std::string& address, const std::string& network);
-  // The addresses and networks remembered (those with an answer unforgiven or a turn taken, and a few
-  // more until the next look makes room), and the addresses with connections owing.
+  // The addresses and networks remembered (those with an answer unforgiven or a turn spent, and a few
+  // more until the next look makes room), and those with places taken.
   size_t Remembered() const;
 
 private:
@@ -87,6 +106,7 @@ private:
   // is never more than longestWaitMs past that.
   struct Table {
     std::unordered_map<std::string, int64_t> clearAt;
+    int64_t keptMs = 0;     // how long a key is remembered once all its answers are forgiven
     size_t pruneAt = 0;     // the size at which it is next looked through
     int64_t pruneAtMs = 0;  // and the time
   };
@@ -98,6 +118,8 @@ private:
                       int owed = 0);
   // How many of the key's answers are unforgiven.
   static int Unforgiven(const Table& table, const std::string& key, const UnreadPolicy& policy, int64_t now);
+  // Whether the key left an answer unread lately: one is unforgiven, or was forgiven within keptMs.
+  static bool LeftLately(const Table& table, const std::string& key, int64_t now);
   // Forgets the keys whose answers have all been forgiven, once the table has grown to twice what
   // its last look left (and a few thousand), and once every key it held then has been forgiven: so it
   // holds no more than twice the keys with answers dropped lately, forgets those of a flood that has
@@ -107,8 +129,10 @@ private:
   Clock clock_;
   mutable std::mutex mutex_;
   Table byAddress_, byNetwork_;
-  Table cleanTurns_;  // by network: the turns its clean addresses took while it waited
+  Table cleanTurns_;  // by network: the turns spent by its clean addresses' first answers left unread
   std::unordered_map<std::string, int> owing_;  // by address: its connections that owe
+  std::unordered_map<std::string, int> turns_;  // by network: its clean addresses' connections that hold
+                                                // a turn
 };
 
 }  // namespace platform::listener

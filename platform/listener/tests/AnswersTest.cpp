@@ -38,12 +38,13 @@ constexpr auto kUnread = UnreadAnswers::kAddressPolicy;
 constexpr platform::listener::testing::SocketShape kReadsNothing{.receiveBuffer = 2048,
                                                                  .ethernetSegments = true};
 
-// A peer with a large answer (its route counts its runs), a huge one whose route waits until the test
-// lets it go, a page, a list and a form that takes a body, on a clock the test drives.
+// A peer with a large answer (its route counts its runs; under /large/... on paths of its own too,
+// whose size the listener has not seen), a huge one whose route waits until the test lets it go, a
+// page, a list and a form that takes a body, on a clock the test drives.
 class Answers {
 public:
   explicit Answers(ConnectionLimits limits = {}) : peer_(limits) {
-    peer_.Http().Get("/large", [this](const httplib::Request&, httplib::Response& res) {
+    peer_.Http().Get(R"(/large(/\d+)?)", [this](const httplib::Request&, httplib::Response& res) {
       ++largeRuns_;
       res.set_content(std::string(kBigAnswer, 'L'), "text/plain");
     });
@@ -102,14 +103,29 @@ private:
   std::vector<uint64_t> seen_;
 };
 
-// Waits up to 20 s for `done`.
-bool Eventually(const std::function<bool()>& done) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+// Waits up to `ms` (20 s) for `done`.
+bool Eventually(const std::function<bool()>& done, int ms = 20000) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return true;
+}
+
+// Whether the answer to a client that reads nothing has begun: the server's socket holds much of it,
+// more than the handshake's last messages (its room may be booked long before its route runs).
+bool AnswerBegun(int port, const RawTlsClient& client) {
+  return Eventually([&] { return ServerSendQueues(port, client.LocalPort()).openBytes >= 64 * 1024; });
+}
+
+// Memory for one large answer and a half, none of it kept for small bodies: a second large answer
+// finds room only once the first has gone.
+ConnectionLimits RoomForALargeAnswerAndAHalf() {
+  ConnectionLimits limits;
+  limits.bodyMemoryBudget = kBigAnswer * 3 / 2;
+  limits.smallBodyRoom = 0;
+  return limits;
 }
 
 std::unique_ptr<RawTlsClient> Client(int port, const std::string& source,
@@ -195,23 +211,23 @@ TEST(Answers, AConnectionClosedBeforeItsAnswerHasGoneIsReset) {
   }
 }
 
-// An address whose answers nearly fill its share of the memory: a request whose answer would find
-// room there runs, and its answer is sent though it passes the share (it used to be refused with 503
-// after its route had run: a registration stored while the family was told the server was busy); one
-// that would find none is refused before it runs. The clock stands still: no answer falls idle.
+// Answers that nearly fill the memory: a request whose answer would find room there runs, and its
+// answer is sent though it passes what the memory holds (it used to be refused with 503 after its
+// route had run: a registration stored while the family was told the server was busy); one that would
+// find none is refused before it runs. Each asks a path of its own, whose answers' size the listener
+// has not seen. The clock stands still: no answer falls idle.
 TEST(Answers, ARouteThatRanGetsItsAnswer) {
-  ConnectionLimits limits;
-  limits.bodyMemoryPerAddress = kBigAnswer * 3 / 2;
+  const ConnectionLimits limits = RoomForALargeAnswerAndAHalf();
   Answers srv(limits);
   ASSERT_TRUE(srv.Started());
-  const std::string ask = "GET /large HTTP/1.1\r\n\r\n";
+  auto ask = [](int path) { return "GET /large/" + std::to_string(path) + " HTTP/1.1\r\n\r\n"; };
 
   auto holder = Client(srv.Port(), "127.0.5.4", kReadsNothing);
-  ASSERT_TRUE(holder && holder->Send(ask));
+  ASSERT_TRUE(holder && holder->Send(ask(1)));
   ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() >= kBigAnswer; }));
 
   auto reader = Client(srv.Port(), "127.0.5.4");
-  ASSERT_TRUE(reader && reader->Send(ask));
+  ASSERT_TRUE(reader && reader->Send(ask(2)));
   const std::string answer = reader->ReadAnswer(20000);
   EXPECT_EQ(StatusOf(answer), 200);
   EXPECT_GT(answer.size(), kBigAnswer);
@@ -220,14 +236,80 @@ TEST(Answers, ARouteThatRanGetsItsAnswer) {
       << "the answer read is still held";
 
   auto second = Client(srv.Port(), "127.0.5.4", kReadsNothing);
-  ASSERT_TRUE(second && second->Send(ask));
+  ASSERT_TRUE(second && second->Send(ask(3)));
   ASSERT_TRUE(Eventually([&] { return srv.LargeRuns() == 3 && srv.MemoryHeld() >= 2 * kBigAnswer; }))
       << "an answer that would find room was not run or not kept";
 
   auto refused = Client(srv.Port(), "127.0.5.4");
-  ASSERT_TRUE(refused && refused->Send(ask));
+  ASSERT_TRUE(refused && refused->Send(ask(4)));
   EXPECT_EQ(StatusOf(refused->ReadAnswer(20000)), 503);
   EXPECT_EQ(srv.LargeRuns(), 3) << "a request refused as busy had run";
+}
+
+// A request whose path answered much lately waits, before its route runs, until that much is booked
+// for it, in place of beginning an answer that another's would end: those of addresses that take
+// their answers promptly first, each kind in the order it came. Memory for one large answer and a
+// half: an address that left an answer idle is remembered as slow; it asks first, then two prompt
+// ones, while a holder's answer fills it.
+TEST(Answers, ALargeAnswerWaitsForRoomPromptAddressesFirst) {
+  const ConnectionLimits limits = RoomForALargeAnswerAndAHalf();
+  Answers srv(limits);
+  ASSERT_TRUE(srv.Started());
+  const std::string ask = "GET /large HTTP/1.1\r\n\r\n";
+
+  auto left = Client(srv.Port(), "127.0.10.1", kReadsNothing);
+  ASSERT_TRUE(left && left->Send(ask));
+  ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() >= kBigAnswer; }));
+  srv.Advance(limits.answerStallMs);
+  ASSERT_TRUE(left->PeerGone(5000));
+  ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() == 0; }));
+
+  auto holder = Client(srv.Port(), "127.0.10.2", kReadsNothing);
+  ASSERT_TRUE(holder && holder->Send(ask));
+  ASSERT_TRUE(Eventually([&] { return srv.LargeRuns() == 2 && srv.MemoryHeld() >= kBigAnswer; }));
+
+  std::vector<std::unique_ptr<RawTlsClient>> waiting;  // the slow address's, then two prompt ones
+  for (const char* source : {"127.0.10.1", "127.0.10.3", "127.0.10.4"}) {
+    waiting.push_back(Client(srv.Port(), source));
+    ASSERT_TRUE(waiting.back() && waiting.back()->Send(ask));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // in this order
+  }
+  EXPECT_FALSE(waiting[0]->Readable(500));
+  EXPECT_EQ(srv.LargeRuns(), 2) << "a route ran with no room for its answer";
+
+  // Room for one at a time: each answer holds it until it is read.
+  holder.reset();
+  ASSERT_TRUE(waiting[1]->Readable(20000)) << "the first prompt one did not run";
+  EXPECT_FALSE(waiting[2]->Readable(300));
+  EXPECT_FALSE(waiting[0]->Readable(0)) << "the slow one went before a prompt one";
+  EXPECT_EQ(StatusOf(waiting[1]->ReadAnswer(20000)), 200);
+  ASSERT_TRUE(waiting[2]->Readable(20000)) << "the second prompt one did not run next";
+  EXPECT_FALSE(waiting[0]->Readable(300)) << "the slow one went before a prompt one";
+  EXPECT_EQ(StatusOf(waiting[2]->ReadAnswer(20000)), 200);
+  EXPECT_EQ(StatusOf(waiting[0]->ReadAnswer(20000)), 200) << "the slow one did not run once there was room";
+  EXPECT_EQ(srv.LargeRuns(), 5);
+}
+
+// A request that waits for room as long as answerWaitMs is told the server is busy, unrun: here its
+// path answers more than an address may hold, so it never finds room.
+TEST(Answers, ARequestWaitsForRoomNoLongerThanTheCeiling) {
+  ConnectionLimits limits;
+  limits.bodyMemoryPerAddress = kBigAnswer / 2;
+  Answers srv(limits);
+  ASSERT_TRUE(srv.Started());
+  const std::string ask = "GET /large HTTP/1.1\r\n\r\n";
+  auto first = Client(srv.Port(), "127.0.11.1");
+  ASSERT_TRUE(first && first->Send(ask));
+  EXPECT_EQ(StatusOf(first->ReadAnswer(20000)), 200) << "its size not known yet: it runs, past the share";
+
+  auto waiting = Client(srv.Port(), "127.0.11.2");
+  ASSERT_TRUE(waiting && waiting->Send(ask));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the listener has it in hand
+  srv.Advance(limits.answerWaitMs - 1);
+  EXPECT_FALSE(waiting->Readable(300));
+  srv.Advance(1);
+  EXPECT_EQ(StatusOf(waiting->ReadAnswer(20000)), 503);
+  EXPECT_EQ(srv.LargeRuns(), 1) << "a request refused as busy had run";
 }
 
 // Clients that asked for a page with a form's body sent behind it, read nothing until their pages had
@@ -299,7 +381,7 @@ TEST(Answers, AnAddressWhoseAnswersGoUnreadBeginsNoMoreOfThem) {
     unread.push_back(Client(srv.Port(), attacker, kReadsNothing));
     ASSERT_TRUE(unread.back() && unread.back()->Send(ask));
   }
-  ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() >= unread.size() * kBigAnswer; }));
+  for (const auto& client : unread) ASSERT_TRUE(AnswerBegun(srv.Port(), *client));
   srv.Advance(limits.answerStallMs);
   for (auto& client : unread) EXPECT_TRUE(client->PeerGone(5000)) << "an unread answer was not dropped";
   EXPECT_EQ(srv.LargeRuns(), read + kUnread.unread);
@@ -334,23 +416,30 @@ TEST(Answers, AnAddressWhoseAnswersGoUnreadBeginsNoMoreOfThem) {
 // Four answers of one address closed before its client took them whole: those its client left (it
 // took nothing more for the stall time, or reset the connection) hold the address's next connection
 // before its handshake; those the server ended for a newcomer's memory, or displaced at the connection
-// cap for a newcomer's place, do not, however many, unless its client had taken none of them (it reads
-// nothing: its answers would have stalled had the memory not been short). Each case's address asks
-// for lists over a small window and takes the first 32 KB of each, or nothing.
+// cap for a newcomer's place, do not, however many, unless its client had taken none of them past what
+// its system takes before its program reads (it reads nothing: its answers would have stalled had the
+// memory not been short). Each case's address asks for lists over a small window and takes the first
+// 32 KB of each, or nothing; or over a window of 64 KB, which its system fills at once (it used to
+// count as taken, so clients that read nothing over a large window were never held).
 TEST(Answers, OnlyAnswersTheirClientsLeftHoldBackTheirAddress) {
   enum class Closed { kStalled, kReset, kEndedForMemory, kDisplaced };
   constexpr uint64_t kTaken = 32u << 10;
+  constexpr platform::listener::testing::SocketShape kLargeWindow{.receiveBuffer = 64 * 1024,
+                                                                  .ethernetSegments = true};
   const struct {
     const char* name;
     Closed closed;
     uint64_t taken;
     bool held;
+    platform::listener::testing::SocketShape shape = kReadsNothing;
   } cases[] = {
       {"took nothing more for the stall time", Closed::kStalled, kTaken, true},
       {"reset by the client", Closed::kReset, kTaken, true},
       {"ended for a newcomer's body", Closed::kEndedForMemory, kTaken, false},
       {"displaced at the connection cap", Closed::kDisplaced, kTaken, false},
       {"ended for a newcomer's body, none of it taken", Closed::kEndedForMemory, 0, true},
+      {"ended for a newcomer's body, a large window taken and nothing read", Closed::kEndedForMemory, 0, true,
+       kLargeWindow},
   };
   const int answers = UnreadAnswers::kAddressPolicy.unread;
   const std::string list = "GET /list HTTP/1.1\r\n\r\n", address = "127.0.8.1";
@@ -370,13 +459,19 @@ TEST(Answers, OnlyAnswersTheirClientsLeftHoldBackTheirAddress) {
     ASSERT_TRUE(srv.Started());
     std::vector<std::unique_ptr<RawTlsClient>> readers;
     for (int i = 0; i < answers; ++i) {
-      readers.push_back(Client(srv.Port(), address, kReadsNothing));
+      readers.push_back(Client(srv.Port(), address, c.shape));
       ASSERT_TRUE(readers.back() && readers.back()->Send(list));
       std::atomic<uint64_t> took{0};
       if (c.taken) readers.back()->Swallow(c.taken, 5000, took);
       ASSERT_GE(took, c.taken);
     }
+    if (!c.taken) {
+      for (const auto& reader : readers) ASSERT_TRUE(AnswerBegun(srv.Port(), *reader));
+    }
     ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() >= answers * kListAnswer; }));
+    // The listener sees what each client acknowledged only when it looks (every 100 ms of real time):
+    // it looks a few times before its clock moves on, so that what was taken counts before, not after.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     // Behind the minimum pace and idle, not yet stalled: a newcomer may end or displace them.
     if (c.closed != Closed::kStalled) srv.Advance(limits.answerStallMs - 500);
     std::vector<std::unique_ptr<RawTlsClient>> newcomers;
@@ -423,6 +518,87 @@ TEST(Answers, OnlyAnswersTheirClientsLeftHoldBackTheirAddress) {
       EXPECT_GT(next.ReadAnswer(20000).size(), kListAnswer);
     }
   }
+}
+
+// An address that left an answer unread begins its next connections owing: each an answer read whole
+// or its close. `Handshakes` tells whether a new connection of it gets through its handshake.
+class OwingAddress {
+public:
+  OwingAddress(Answers& srv, std::string address) : srv_(srv), address_(std::move(address)) {}
+
+  // Leaves one answer unread: it takes nothing of it for the stall time.
+  bool LeaveOne() {
+    auto client = Client(srv_.Port(), address_, kReadsNothing);
+    if (!client || !client->Send("GET /list HTTP/1.1\r\n\r\n") || !AnswerBegun(srv_.Port(), *client))
+      return false;
+    srv_.Advance(ConnectionLimits{}.answerStallMs);
+    return client->PeerGone(5000) && Eventually([&] { return srv_.MemoryHeld() == 0; });
+  }
+  // Whether a new connection of the address gets through its handshake within a second and a half
+  // (one held before it waits on a clock that does not move).
+  bool Handshakes() {
+    RawTlsClient next;
+    if (!next.Connect(address_, srv_.Port())) return false;
+    std::atomic<int> handshake{-1};
+    std::thread handshaking([&] { handshake = next.Handshake() ? 1 : 0; });
+    Eventually([&] { return handshake != -1; }, 1500);
+    const bool through = handshake == 1;
+    if (handshake == -1) srv_.Advance(ConnectionLimits{}.headDeadlineMs);  // closed at its head deadline
+    handshaking.join();
+    return through;
+  }
+
+private:
+  Answers& srv_;
+  const std::string address_;
+};
+
+// A connection begun owing (its address has three answers unforgiven: it may begin one), whose answer,
+// taking nothing, is displaced at the connection cap within its first half second: its client took
+// none of it, and a connection begun owing has no first moments to wait for, so it counts against the
+// address, which now has four unforgiven and waits. (Judged by its first moments alone it would not
+// count: an address that had left answers unread could go on opening connections whose answers
+// newcomers end before they are half a second old.)
+TEST(Answers, AConnectionBegunOwingHasNoFirstMoments) {
+  ConnectionLimits limits;
+  limits.maxConnections = 1;
+  Answers srv(limits);
+  ASSERT_TRUE(srv.Started());
+  OwingAddress owing(srv, "127.0.12.1");
+  for (int i = 0; i < UnreadAnswers::kAddressPolicy.unread - 1; ++i) ASSERT_TRUE(owing.LeaveOne());
+  auto owed = Client(srv.Port(), "127.0.12.1", kReadsNothing);
+  ASSERT_TRUE(owed && owed->Send("GET /list HTTP/1.1\r\n\r\n") && AnswerBegun(srv.Port(), *owed));
+  // Behind the minimum pace in its grace (a newcomer may displace it), yet not half a second old.
+  srv.Advance(450);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the listener judges it so
+  auto newcomer = Client(srv.Port(), "127.0.12.10");
+  ASSERT_TRUE(newcomer && newcomer->Send("GET /page HTTP/1.1\r\nConnection: close\r\n\r\n"));
+  EXPECT_EQ(StatusOf(newcomer->ReadAnswer(20000)), 200);
+  EXPECT_TRUE(owed->PeerGone(5000)) << "the answer was not displaced";
+  EXPECT_TRUE(newcomer->WaitClosed(5000)) << "the newcomer still holds the only place";
+  ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() == 0; }));
+  EXPECT_FALSE(owing.Handshakes()) << "the displaced answer did not count";
+}
+
+// A connection begun owing that reads its answer whole gives its place back then, not when it closes:
+// a keep-alive connection that has read its answer no longer holds one of the three its address may
+// begin while it has one answer unforgiven.
+TEST(Answers, AnAnswerReadWholeFreesItsPlaceBeforeItsConnectionCloses) {
+  Answers srv;
+  ASSERT_TRUE(srv.Started());
+  OwingAddress owing(srv, "127.0.13.1");
+  ASSERT_TRUE(owing.LeaveOne());
+  auto reader = Client(srv.Port(), "127.0.13.1");
+  ASSERT_TRUE(reader && reader->Send("GET /page HTTP/1.1\r\n\r\n"));
+  EXPECT_EQ(StatusOf(reader->ReadAnswer(20000)), 200);
+  std::vector<std::unique_ptr<RawTlsClient>> idle;
+  for (int i = 0; i < 2; ++i) {
+    idle.push_back(Client(srv.Port(), "127.0.13.1"));
+    ASSERT_TRUE(idle.back());
+  }
+  EXPECT_TRUE(owing.Handshakes()) << "the connection that read its answer still holds its place";
+  idle.push_back(Client(srv.Port(), "127.0.13.1"));
+  EXPECT_FALSE(owing.Handshakes()) << "more than three owing";
 }
 
 }  // namespace

@@ -261,24 +261,30 @@ TEST_F(Budget, EndsIdleBodiesThenFairSharesWithinTheShareThatIsShort) {
   }
 }
 
-// Answers booked at 0 and taken since at a steady pace (idle: nothing at all), then at 5 s a newcomer
-// that the memory cannot take beside them: which answers end for it. Those taken at pace used to go
-// by their network's holding, so sixteen readers of one office network each taking 80 KB/s lost
-// theirs to a flood from many networks whose answers each held little, and to every small request
-// that came while the memory was full.
-TEST_F(Budget, AnswersTakenAtPaceGoLastAndByAddress) {
-  enum Pace { kIdle = 0, kBehind = 8, kJustAbove = 17, kAbove = 20, kFast = 80 };  // KiB a second
+// Answers booked at 0 and taken since at a steady pace past the window their clients' systems took at
+// once (idle: nothing at all), then a newcomer that the memory cannot take beside them: which answers
+// end for it. An answer taken at pace gives way only when it is taken slowly (below twice the minimum
+// rate past its window, judged once the pace window has passed), to a large newcomer of an address that
+// takes its own answers promptly and holds less than the answer's; those taken at pace used to go by
+// fair shares, so a flood of answers taken just above the minimum ended one another for every newcomer,
+// and by their network's holding before that, so sixteen readers of one office network each taking
+// 80 KB/s lost theirs to a flood from many networks.
+TEST_F(Budget, AnswersTakenAtPaceGiveWayOnlyWhenTakenSlowly) {
+  enum Pace { kIdle = 0, kBehind = 8, kSlower = 18, kSlow = 20, kPrompt = 40, kFast = 80 };  // KiB a second
   struct Held {
     const char* address;
     const char* network;
     size_t kib;
     Pace pace;
+    size_t windowKib = 0;  // taken at once, before the pace
   };
+  enum Kind { kAnswer, kReservation, kSmallBody, kSmallBodyBooked };
   struct Newcomer {
     const char* address;
     const char* network;
     size_t kib;
-    bool answer;  // or a small body being read
+    Kind kind = kAnswer;
+    int64_t atMs = 5000;
   };
   auto office = [](size_t readers) {
     std::vector<Held> held;
@@ -296,54 +302,87 @@ TEST_F(Budget, AnswersTakenAtPaceGoLastAndByAddress) {
     Newcomer newcomer;
     std::vector<int> ended;  // indexes into held
   } cases[] = {
-      {"one taken idle before any taken at pace, whoever holds most",
-       join(office(4), {{"x1", "X", 200, kJustAbove}, {"y1", "Y", 100, kIdle}}),
-       {"z1", "Z", 100, true},
+      {"one taken idle before one taken slowly, whoever holds most",
+       join(office(4), {{"x1", "X", 200, kSlow}, {"y1", "Y", 100, kIdle}}),
+       {"z1", "Z", 100},
        {5}},
       {"one taken behind likewise",
-       join(office(4), {{"x1", "X", 200, kJustAbove}, {"y1", "Y", 100, kBehind}}),
-       {"z1", "Z", 100, true},
+       join(office(4), {{"x1", "X", 200, kSlow}, {"y1", "Y", 100, kBehind}}),
+       {"z1", "Z", 100},
        {5}},
-      {"of those taken at pace, one of the address holding most, not of the network holding most",
-       join(office(4), {{"x1", "X", 150, kJustAbove}, {"x1", "X", 100, kJustAbove}, {"y1", "Y", 50, kFast}}),
-       {"z1", "Z", 100, true},
+      {"then one taken slowly, of an address holding more than the newcomer's",
+       join(office(4), {{"x1", "X", 200, kSlow}, {"y1", "Y", 100, kFast}}),
+       {"z1", "Z", 100},
        {4}},
-      {"an office's, one an address, none for a newcomer whose address would hold as much",
-       join(office(5), {{"w1", "W", 150, kFast}}),
-       {"x1", "X", 150, true},
+      {"likewise for a request's room booked before its route runs",
+       join(office(4), {{"x1", "X", 200, kSlow}, {"y1", "Y", 100, kFast}}),
+       {"z1", "Z", 100, kReservation},
+       {4}},
+      {"none taken at twice the minimum or faster, whatever they hold",
+       join(office(4), {{"x1", "X", 200, kFast}, {"x1", "X", 100, kFast}}),
+       {"z1", "Z", 100},
+       {}},
+      {"none for a newcomer of an address that takes its own slowly",
+       join(office(4), {{"x1", "X", 190, kSlow}, {"s1", "S", 10, kSlow}, {"y1", "Y", 100, kFast}}),
+       {"s1", "S", 100},
+       {}},
+      {"none of an address holding no more than the newcomer's",
+       join(office(3), {{"x1", "X", 150, kSlow}, {"z1", "Z", 150, kFast}, {"y1", "Y", 150, kFast}}),
+       {"z1", "Z", 100},
+       {}},
+      {"none for a small body, which has the room kept for small ones or none",
+       join(office(4), {{"x1", "X", 200, kSlow}, {"y1", "Y", 200, kFast}}),
+       {"z1", "Z", 10, kSmallBody},
+       {}},
+      // The office's network holds 900 KiB of its 800; its neighbour's login is small.
+      {"a small body of a network whose share answers taken at pace hold goes past the share",
+       office(6),
+       {"o7", "O", 10, kSmallBodyBooked},
        {}},
       {"of the address holding most, the one taken slowest",
-       join(office(3), {{"x1", "X", 220, kFast}, {"x1", "X", 180, kJustAbove}}),
-       {"z1", "Z", 200, true},
+       join(office(3), {{"x1", "X", 150, kSlow}, {"x1", "X", 100, kSlower}, {"y1", "Y", 200, kSlower}}),
+       {"z1", "Z", 100},
        {4}},
-      {"within the newcomer's own network, by address before another network's",
-       join(office(4), {{"x1", "X", 160, kAbove}, {"x1", "X", 140, kAbove}}),
-       {"x2", "X", 150, true},
-       {4}},
-      // The memory filled past the large ones' room by answers booked beside the others, each address
-      // holding no more than its own would (none of them made room for another).
-      {"a small body in memory full of answers: the slowest of the addresses holding most",
-       join({{"w1", "W", 100, kFast}, {"x1", "X", 150, kJustAbove}, {"y1", "Y", 150, kAbove}}, office(4)),
-       {"z1", "Z", 10, false},
-       {1}},
+      // 120 KiB at once and 20 KiB/s since: 44 KiB/s in all, faster than the other's 40.
+      {"the window its client's system took at once is not read",
+       join(office(3), {{"x1", "X", 200, kSlow, 120}, {"y1", "Y", 200, kPrompt}, {"w1", "W", 50, kFast}}),
+       {"z1", "Z", 100},
+       {3}},
+      {"none taken slowly before its pace can be told",
+       join(office(4), {{"x1", "X", 200, kSlow}, {"y1", "Y", 100, kFast}}),
+       {"z1", "Z", 100, kAnswer, 3500},
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     now = 0;
     ended.clear();
-    for (size_t i = 0; i < c.held.size(); ++i)
-      budget.Answer(static_cast<int>(i), c.held[i].address, c.held[i].network, c.held[i].kib * kKiB, &ended);
+    for (size_t i = 0; i < c.held.size(); ++i) {
+      const int id = static_cast<int>(i);
+      budget.Answer(id, c.held[i].address, c.held[i].network, c.held[i].kib * kKiB, &ended);
+      budget.Window(id, c.held[i].windowKib * kKiB);
+      budget.Sent(id, c.held[i].windowKib * kKiB);
+    }
     ASSERT_TRUE(ended.empty());
-    for (now = 500; now <= 5000; now += 500)
+    for (now = 500; now <= c.newcomer.atMs; now += 500)
       for (size_t i = 0; i < c.held.size(); ++i) budget.Sent(static_cast<int>(i), c.held[i].pace * kKiB / 2);
-    now = 5000;
+    now = c.newcomer.atMs;
     ended.clear();
     constexpr int kNewcomer = 99;
-    if (c.newcomer.answer) {
-      budget.Answer(kNewcomer, c.newcomer.address, c.newcomer.network, c.newcomer.kib * kKiB, &ended);
-    } else {
-      Begin(kNewcomer, c.newcomer.network, c.newcomer.kib * kKiB, c.newcomer.address);
-      EXPECT_TRUE(Hold(kNewcomer, c.newcomer.kib * kKiB));
+    const size_t bytes = c.newcomer.kib * kKiB;
+    switch (c.newcomer.kind) {
+      case kAnswer:
+        budget.Answer(kNewcomer, c.newcomer.address, c.newcomer.network, bytes, &ended);
+        break;
+      case kReservation:
+        EXPECT_EQ(budget.Reserve(kNewcomer, c.newcomer.address, c.newcomer.network, bytes, &ended),
+                  BodyBudget::Reserved::Booked);
+        break;
+      case kSmallBody:
+      case kSmallBodyBooked:
+        Begin(kNewcomer, c.newcomer.network, bytes, c.newcomer.address);
+        EXPECT_EQ(Hold(kNewcomer, bytes), c.newcomer.kind == kSmallBodyBooked);
+        break;
     }
     EXPECT_EQ(ended, c.ended);
     for (int id = 0; id < static_cast<int>(c.held.size()); ++id) budget.Release(id);
@@ -391,6 +430,78 @@ TEST_F(Budget, AnswersAreBookedInPlaceOfTheirBodies) {
   ASSERT_TRUE(Hold(5, 400 * kKiB));
   EXPECT_EQ(ended, std::vector<int>{3});
   EXPECT_FALSE(budget.Handle(3)) << "ended while it waited";
+}
+
+// A request expected to answer much books that room before its route runs: in place of its body,
+// never ended for another while it is handled, making room as its answer would (idle bodies end for
+// it), and telling which share had none when there is none, booking nothing then. Its answer takes the
+// booking's place.
+TEST_F(Budget, ARequestBooksRoomForALargeAnswerBeforeItRuns) {
+  using Reserved = BodyBudget::Reserved;
+  Begin(1, "A", 100 * kKiB, "a1");
+  ASSERT_TRUE(Hold(1, 100 * kKiB));
+  budget.Whole(1);
+  EXPECT_EQ(budget.Reserve(1, "a1", "A", 300 * kKiB, &ended), Reserved::Booked);
+  EXPECT_EQ(budget.Held(), 300 * kKiB) << "its body's memory is part of the room";
+  EXPECT_EQ(budget.Reserve(2, "a1", "A", 400 * kKiB, &ended), Reserved::AddressFull);
+  EXPECT_EQ(budget.Reserve(2, "a2", "A", 600 * kKiB, &ended), Reserved::NetworkFull);
+  EXPECT_EQ(budget.Reserve(2, "b1", "B", 500 * kKiB, &ended), Reserved::Booked);
+  EXPECT_EQ(budget.Reserve(3, "c1", "C", 200 * kKiB, &ended), Reserved::Full) << "900 KiB for large ones";
+  EXPECT_EQ(budget.Held(), 800 * kKiB) << "none booked";
+  EXPECT_TRUE(ended.empty());
+
+  now = 5000;  // booked long ago and never moving: handled, not idle
+  EXPECT_EQ(budget.Reserve(3, "c1", "C", 200 * kKiB, &ended), Reserved::Full);
+  EXPECT_TRUE(ended.empty());
+  EXPECT_FALSE(budget.Admit(3, "c1", "C", 200 * kKiB));
+
+  budget.Answer(1, "a1", "A", 250 * kKiB, &ended);
+  EXPECT_EQ(budget.Held(), 750 * kKiB) << "the answer in the booking's place";
+  budget.Release(1);
+  budget.Release(2);
+
+  // Idle bodies end for a booking as they would for an answer: the largest of the network holding most.
+  Begin(4, "D", 500 * kKiB, "d1");
+  ASSERT_TRUE(Hold(4, 500 * kKiB));
+  Begin(6, "F", 350 * kKiB, "f1");
+  ASSERT_TRUE(Hold(6, 350 * kKiB));
+  now = 10000;
+  ended.clear();
+  EXPECT_EQ(budget.Reserve(5, "e1", "E", 300 * kKiB, &ended), Reserved::Booked);
+  EXPECT_EQ(ended, std::vector<int>{4});
+  for (int id : {5, 6}) budget.Release(id);
+  EXPECT_EQ(budget.Held(), 0u);
+}
+
+// An address is remembered as slow once an answer of its is taken slowly (as soon as its pace can be
+// told, not only when it goes), or is left idle, for a minute after; an answer it takes promptly and
+// whole clears it.
+TEST_F(Budget, AnAddressThatTakesItsAnswersSlowlyIsRememberedAMinute) {
+  // An answer of 900 KiB to `address` booked now, taken at `kibPerSecond` until `untilMs`.
+  auto take = [&](int id, const char* address, size_t kibPerSecond, int64_t untilMs) {
+    budget.Answer(id, address, "N", 900 * kKiB, &ended);
+    for (now += 500; now <= untilMs; now += 500) budget.Sent(id, kibPerSecond * kKiB / 2);
+    now = untilMs;
+  };
+  take(1, "a1", 20, 3500);
+  EXPECT_FALSE(budget.Slow("a1")) << "its pace cannot be told yet";
+  now = 4000;
+  budget.Sent(1, 10 * kKiB);
+  EXPECT_TRUE(budget.Slow("a1")) << "taken slowly, still going";
+  EXPECT_FALSE(budget.Slow("a2"));
+  budget.Release(1);
+  now = 4000 + 59999;
+  EXPECT_TRUE(budget.Slow("a1"));
+  now = 4000 + 60000;
+  EXPECT_FALSE(budget.Slow("a1")) << "remembered a minute";
+
+  take(2, "b1", 0, now + 5000);
+  budget.Release(2);
+  EXPECT_TRUE(budget.Slow("b1")) << "an answer left idle";
+  take(3, "b1", 400, now + 2500);
+  EXPECT_TRUE(budget.Slow("b1")) << "still remembered while the next goes";
+  budget.Release(3);
+  EXPECT_FALSE(budget.Slow("b1")) << "one taken promptly and whole";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,12 +15,14 @@
 namespace {
 
 using platform::listener::UnreadAnswers;
+using platform::listener::UnreadPlace;
 
 constexpr auto kAddress = UnreadAnswers::kAddressPolicy;
 constexpr auto kNetwork = UnreadAnswers::kNetworkPolicy;
 
 // What happens, in order, on the test's clock: answers left unread, connections begun (each expected
-// to wait so long, 0: it begins), connections settled (an answer read whole, or closed).
+// to wait so long, 0: it begins), connections settled (an answer read whole, or closed: the oldest
+// under way of the address).
 struct Step {
   enum Kind { kDrop, kBegin, kSettle } kind;
   int64_t atMs;
@@ -32,14 +36,15 @@ Step Drop(int64_t at, std::string address, std::string network, int count = 1) {
 Step Begin(int64_t at, std::string address, std::string network, int64_t waitMs, int count = 1) {
   return {Step::kBegin, at, std::move(address), std::move(network), count, waitMs};
 }
-Step Settle(int64_t at, std::string address) {
-  return {Step::kSettle, at, std::move(address), {}};
+Step Settle(int64_t at, std::string address, std::string network = "n") {
+  return {Step::kSettle, at, std::move(address), std::move(network)};
 }
 
-// `addresses` of network n ("a1", "a2", ...), each leaving `each` answers unread at `at`.
-std::vector<Step> Spread(int64_t at, int addresses, int each) {
+// `addresses` of network n ("a1", "a2", ... or another prefix), each leaving `each` answers unread at
+// `at`.
+std::vector<Step> Spread(int64_t at, int addresses, int each, const std::string& prefix = "a") {
   std::vector<Step> steps;
-  for (int i = 1; i <= addresses; ++i) steps.push_back(Drop(at, "a" + std::to_string(i), "n", each));
+  for (int i = 1; i <= addresses; ++i) steps.push_back(Drop(at, prefix + std::to_string(i), "n", each));
   return steps;
 }
 std::vector<Step> Then(std::vector<Step> steps, std::vector<Step> more) {
@@ -50,6 +55,7 @@ std::vector<Step> Then(std::vector<Step> steps, std::vector<Step> more) {
 void Play(const std::vector<Step>& steps) {
   int64_t now = 0;
   UnreadAnswers unread([&now] { return now; });
+  std::map<std::string, std::deque<UnreadPlace>> underWay;  // by address
   for (size_t i = 0; i < steps.size(); ++i) {
     const Step& step = steps[i];
     SCOPED_TRACE("step " + std::to_string(i));
@@ -58,51 +64,66 @@ void Play(const std::vector<Step>& steps) {
       if (step.kind == Step::kDrop) {
         unread.Dropped(step.address, step.network);
       } else if (step.kind == Step::kSettle) {
-        unread.Settled(step.address);
+        auto& places = underWay[step.address];
+        ASSERT_FALSE(places.empty()) << "no connection of " << step.address << " under way";
+        unread.Settled(step.address, step.network, &places.front());
+        places.pop_front();
       } else {
-        bool owing = false;
-        EXPECT_EQ(unread.Begin(step.address, step.network, &owing), step.waitMs) << "connection " << n;
+        UnreadPlace place;
+        EXPECT_EQ(unread.Begin(step.address, step.network, &place), step.waitMs) << "connection " << n;
+        if (step.waitMs == 0) underWay[step.address].push_back(place);
       }
     }
   }
 }
 
+// The policy in the figures the listener's README promises, so that changing one fails here.
 TEST(UnreadAnswers, AnAddressWaitsOnceItHasAsManyUnforgivenAsItMayAndNeverLongerThanTheCeiling) {
   ASSERT_EQ(kAddress.unread, 4);
-  const int64_t forgive = kAddress.forgiveMs, longest = kAddress.longestWaitMs;
-  ASSERT_GT(longest, forgive);
+  ASSERT_EQ(kAddress.forgiveMs, 15000);
+  ASSERT_EQ(kAddress.longestWaitMs, 30000);
   const struct {
     const char* name;
     std::vector<Step> steps;
   } cases[] = {
       {"none unread", {Begin(0, "a", "n", 0, 32)}},
       {"three at once: the next may begin", {Drop(0, "a", "n", 3), Begin(0, "a", "n", 0)}},
-      {"four at once: it waits till one is forgiven", {Drop(0, "a", "n", 4), Begin(0, "a", "n", forgive)}},
-      {"four at once, asked later", {Drop(0, "a", "n", 4), Begin(forgive - 1, "a", "n", 1)}},
-      {"four at once, one forgiven", {Drop(0, "a", "n", 4), Begin(forgive, "a", "n", 0)}},
-      {"five at once: two to be forgiven", {Drop(0, "a", "n", 5), Begin(0, "a", "n", 2 * forgive)}},
-      {"a hundred at once wait no longer than the ceiling",
-       {Drop(0, "a", "n", 100), Begin(0, "a", "n", longest), Begin(longest, "a", "n", 0)}},
-      {"nor do a hundred one after another",
-       {Drop(0, "a", "n", 50), Drop(longest - 1, "a", "n", 50), Begin(longest - 1, "a", "n", longest),
-        Begin(2 * longest - 1, "a", "n", 0)}},
+      {"four at once: it waits till one is forgiven", {Drop(0, "a", "n", 4), Begin(0, "a", "n", 15000)}},
+      {"four at once, asked later", {Drop(0, "a", "n", 4), Begin(14999, "a", "n", 1)}},
+      {"four at once, one forgiven", {Drop(0, "a", "n", 4), Begin(15000, "a", "n", 0)}},
+      {"five at once: two to be forgiven", {Drop(0, "a", "n", 5), Begin(0, "a", "n", 30000)}},
+      {"a hundred at once wait no longer than the ceiling, 30 s",
+       {Drop(0, "a", "n", 100), Begin(0, "a", "n", 30000), Begin(30000, "a", "n", 0)}},
+      {"nor do a hundred one after another, 30 s past the last",
+       {Drop(0, "a", "n", 50), Drop(29999, "a", "n", 50), Begin(29999, "a", "n", 30000),
+        Begin(59999, "a", "n", 0)}},
       {"four within a minute, one each forgiving time",
-       {Drop(0, "a", "n"), Drop(forgive, "a", "n"), Drop(2 * forgive, "a", "n"), Drop(3 * forgive, "a", "n"),
-        Begin(3 * forgive, "a", "n", 0)}},
+       {Drop(0, "a", "n"), Drop(15000, "a", "n"), Drop(30000, "a", "n"), Drop(45000, "a", "n"),
+        Begin(45000, "a", "n", 0)}},
       {"another address in another network", {Drop(0, "a", "n", 4), Begin(0, "b", "m", 0)}},
       // Once its wait is over it may leave one more: its connections begin one at a time, each owing
       // an answer read whole (or its close) before the next, not all it holds at once.
       {"after the wait, one connection at a time",
-       {Drop(0, "a", "n", 100), Begin(longest, "a", "n", 0), Begin(longest, "a", "n", forgive),
-        Settle(longest, "a"), Begin(longest, "a", "n", 0)}},
+       {Drop(0, "a", "n", 100), Begin(30000, "a", "n", 0), Begin(30000, "a", "n", 15000), Settle(30000, "a"),
+        Begin(30000, "a", "n", 0)}},
       {"and another when one more is forgiven",
-       {Drop(0, "a", "n", 100), Begin(longest, "a", "n", 0), Begin(longest + forgive, "a", "n", 0),
-        Begin(longest + forgive, "a", "n", forgive)}},
+       {Drop(0, "a", "n", 100), Begin(30000, "a", "n", 0), Begin(45000, "a", "n", 0),
+        Begin(45000, "a", "n", 15000)}},
       {"one left unread: three may begin at once, the fourth when one settles",
-       {Drop(0, "a", "n"), Begin(0, "a", "n", 0, 3), Begin(0, "a", "n", forgive), Settle(0, "a"),
+       {Drop(0, "a", "n"), Begin(0, "a", "n", 0, 3), Begin(0, "a", "n", 15000), Settle(0, "a"),
         Begin(0, "a", "n", 0)}},
       {"owing ends with the answers forgiven",
-       {Drop(0, "a", "n"), Begin(0, "a", "n", 0, 3), Begin(forgive, "a", "n", 0, 32)}},
+       {Drop(0, "a", "n"), Begin(0, "a", "n", 0, 3), Begin(15000, "a", "n", 0, 32)}},
+      // What bounds a wait while connections owe: each holds it a forgiving time longer, so three that
+      // never settle hold it until every answer is forgiven, 75 s past the last, never longer; each
+      // that settles (reads its answer, or closes within its deadlines) gives back its 15 s.
+      {"three owing hold a hundred's wait to 75 s past the last",
+       {Drop(0, "a", "n"), Begin(0, "a", "n", 0, 3), Drop(0, "a", "n", 99), Begin(0, "a", "n", 75000),
+        Begin(74999, "a", "n", 1), Begin(75000, "a", "n", 0)}},
+      {"each that settles gives back its part",
+       {Drop(0, "a", "n"), Begin(0, "a", "n", 0, 3), Drop(0, "a", "n", 99), Settle(10000, "a"),
+        Begin(10000, "a", "n", 50000), Settle(10000, "a"), Settle(10000, "a"), Begin(10000, "a", "n", 20000),
+        Begin(30000, "a", "n", 0)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -110,12 +131,26 @@ TEST(UnreadAnswers, AnAddressWaitsOnceItHasAsManyUnforgivenAsItMayAndNeverLonger
   }
 }
 
+// A network waits once sixteen of its addresses left answers unread lately, no longer than 30 s past
+// the last; meanwhile its addresses that left none go on, each a connection at a time and six of the
+// network's at once, a turn held while its connection is under way; a clean address's first answer
+// left unread spends a turn for half a second; an address forgiven within the last minute waits with
+// its network.
 TEST(UnreadAnswers, ANetworkWaitsForManyAddressesAndItsCleanAddressesGoOnInTurns) {
   ASSERT_EQ(kNetwork.unread, 16);
+  ASSERT_EQ(kNetwork.forgiveMs, 3750);
+  ASSERT_EQ(kNetwork.longestWaitMs, 30000);
   ASSERT_EQ(UnreadAnswers::kAddressShareOfNetwork, 1);
-  const int64_t forgive = kNetwork.forgiveMs, longest = kNetwork.longestWaitMs;
-  const int turns = UnreadAnswers::kCleanTurns;
-  const int64_t turn = UnreadAnswers::kCleanTurnMs;
+  ASSERT_EQ(UnreadAnswers::kCleanTurns, 6);
+  ASSERT_EQ(UnreadAnswers::kCleanTurnMs, 500);
+  ASSERT_EQ(UnreadAnswers::kLeftLatelyMs, 60000);
+  // Twenty-four addresses that left one each hold the network for its whole ceiling, 30 s.
+  const std::vector<Step> held = Spread(0, 24, 1);
+  auto clean = [](int64_t at, const char* first, int count) {
+    std::vector<Step> steps;
+    for (int i = 0; i < count; ++i) steps.push_back(Begin(at, first + std::to_string(i), "n", 0));
+    return steps;
+  };
   const struct {
     const char* name;
     std::vector<Step> steps;
@@ -124,18 +159,33 @@ TEST(UnreadAnswers, ANetworkWaitsForManyAddressesAndItsCleanAddressesGoOnInTurns
        Then(Spread(0, 1, 100), {Begin(0, "b", "n", 0, 32)})},
       {"nor do fifteen", Then(Spread(0, 15, 100), {Begin(0, "b", "n", 0, 32)})},
       {"sixteen hold its addresses that left one unread",
-       Then(Spread(0, 16, 1), {Begin(0, "a1", "n", forgive)})},
-      {"until one is forgiven", Then(Spread(0, 16, 1), {Begin(forgive, "a1", "n", 0)})},
-      {"however many addresses left them, no longer than the ceiling",
-       Then(Spread(0, 16, 1), Then(Spread(forgive, 40, 1), {Begin(forgive, "a1", "n", longest)}))},
-      {"a clean address goes on, in turns",
-       Then(Spread(0, 16, 1), {Begin(0, "b", "n", 0, turns), Begin(0, "c", "n", turn),
-                               Begin(turn, "c", "n", 0), Begin(turn, "d", "n", turn)})},
-      {"the turns are the network's, not the address's",
-       Then(Spread(0, 16, 1),
-            {Begin(0, "b", "n", 0), Begin(0, "c", "n", 0, turns - 1), Begin(0, "d", "n", turn)})},
+       Then(Spread(0, 16, 1), {Begin(0, "a1", "n", 3750)})},
+      {"until one is forgiven", Then(Spread(0, 16, 1), {Begin(3750, "a1", "n", 0)})},
+      {"however many addresses left them, no longer than the ceiling, 30 s",
+       Then(Spread(0, 16, 1), Then(Spread(3750, 40, 1), {Begin(3750, "a1", "n", 30000)}))},
+      {"twenty-four hold it for 30 s", Then(held, {Begin(29999, "a1", "n", 1), Begin(30000, "a1", "n", 0)})},
+      // The first answers left by the addresses that made it wait spent its turns, given back one each
+      // half second: all are back 3 s on.
+      {"its turns spent by the addresses that made it wait",
+       Then(held, {Begin(0, "b", "n", 500), Begin(500, "b", "n", 0)})},
+      {"a clean address goes on a connection at a time",
+       Then(held, {Begin(3000, "b", "n", 0), Begin(3000, "b", "n", 500), Settle(3000, "b"),
+                   Begin(3000, "b", "n", 0)})},
+      {"six of the network's at once, the seventh when one settles",
+       Then(held, Then(clean(3000, "c", 6),
+                       {Begin(3000, "x", "n", 500), Settle(3000, "c0"), Begin(3000, "x", "n", 0)}))},
+      {"a turn is held while its connection is under way, however long",
+       Then(held, Then(clean(3000, "c", 6), {Begin(20000, "x", "n", 500)}))},
+      {"a clean address's first answer left spends a turn for half a second",
+       Then(held, Then({Drop(3000, "y", "n", 3)},
+                       Then(clean(3000, "c", 5), {Begin(3000, "x", "n", 500), Begin(3500, "x", "n", 0)})))},
+      {"an address that left one waits with its network, though forgiven",
+       Then(held, {Begin(20000, "a1", "n", 10000)})},
+      {"for a minute after it was forgiven, then takes turns",
+       Then(held,
+            Then(Spread(74000, 24, 1, "z"), {Begin(74999, "a1", "n", 29001), Begin(75000, "a1", "n", 0)}))},
       {"without turns once the network's wait is over",
-       Then(Spread(0, 16, 1), {Begin(forgive, "b", "n", 0, 32)})},
+       Then(Spread(0, 16, 1), {Begin(3750, "b", "n", 0, 32)})},
       {"another network is not held", Then(Spread(0, 16, 1), {Drop(0, "b", "m"), Begin(0, "b", "m", 0)})},
   };
   for (const auto& c : cases) {
@@ -145,23 +195,25 @@ TEST(UnreadAnswers, ANetworkWaitsForManyAddressesAndItsCleanAddressesGoOnInTurns
 }
 
 // Answers dropped from many addresses, each in a network of its own (every /64 of a /48), are
-// forgotten once forgiven: the table does not keep every address it ever held back.
+// forgotten once forgiven and no longer remembered as left lately: the table does not keep every
+// address it ever held back.
 TEST(UnreadAnswers, AddressesAllForgivenAreForgotten) {
   int64_t now = 0;
   UnreadAnswers unread([&now] { return now; });
   constexpr int kAddresses = 10000;
   for (int i = 0; i < kAddresses; ++i) unread.Dropped("a" + std::to_string(i), "n" + std::to_string(i));
-  bool owing = false;
-  EXPECT_EQ(unread.Begin("a1", "n1", &owing), 0);
-  EXPECT_TRUE(owing);
-  unread.Settled("a1");
-  // By when any address or network could have been held the longest.
-  now = std::max((kAddress.unread - 1) * kAddress.forgiveMs + kAddress.longestWaitMs,
-                 (kNetwork.unread - 1) * kNetwork.forgiveMs + kNetwork.longestWaitMs);
+  UnreadPlace place;
+  EXPECT_EQ(unread.Begin("a1", "n1", &place), 0);
+  EXPECT_TRUE(place.owing);
+  unread.Settled("a1", "n1", &place);
+  // By when any address or network could have been held the longest, and remembered after.
+  now = std::max(
+      (kAddress.unread - 1) * kAddress.forgiveMs + kAddress.longestWaitMs + UnreadAnswers::kLeftLatelyMs,
+      (kNetwork.unread - 1) * kNetwork.forgiveMs + kNetwork.longestWaitMs);
   unread.Dropped("late", "late");
   EXPECT_LE(unread.Remembered(), 2u);
-  EXPECT_EQ(unread.Begin("a1", "n1", &owing), 0);
-  EXPECT_FALSE(owing);
+  EXPECT_EQ(unread.Begin("a1", "n1", &place), 0);
+  EXPECT_FALSE(place.owing);
 }
 
 }  // namespace
