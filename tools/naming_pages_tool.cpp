@@ -26,7 +26,7 @@
 #include "core/namerules/NameDbShape.h"
 #include "interfaces/engine/TovinFuns.h"
 #include "platform/core/AppPaths.h"
-#include "platform/core/Codepage.h"
+#include "platform/strings/StringHelpers.h"
 #include "tools/ToolContext.h"
 
 namespace {
@@ -40,17 +40,13 @@ struct Road {
   bool curated;
 };
 
-size_t CharCount(const std::string& text) {
-  return platform::ToWide(text, platform::Codepage::Utf8).size();
-}
-
 // The first page's names of one request, at most `limit` (0: all), and the number of groups.
 std::pair<size_t, std::string> FirstPage(const std::string& surname, bool boy, const Road& road,
                                          size_t limit) {
   TOVIN_USER_INFO request;
   request.sFamilyName = surname;
   request.sSecondName = road.pattern;
-  request.iNameNum = static_cast<int>(CharCount(road.pattern));
+  request.iNameNum = static_cast<int>(platform::Utf8CharCount(road.pattern));
   request.bSex = boy;
   request.bTackCareNNc = true;
   request.bUseNameLevel = road.curated;
@@ -97,7 +93,7 @@ int main(int argc, char** argv) {
       surnames.push_back(arg);
     }
   }
-  if (CharCount(first) != 1 || CharCount(last) != 1) {
+  if (platform::Utf8CharCount(first) != 1 || platform::Utf8CharCount(last) != 1) {
     std::fputs(kUsage, stderr);
     return 2;
   }

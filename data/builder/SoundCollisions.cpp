@@ -519,10 +519,9 @@ void WriteRefusals(const std::string& path, const SoundReview& review) {
          "decide, none on a light syllable an ill word is heard through in any tone; 禁字 is refused only as "
          "written), what such a name is heard as and how, what the word is about and whether that is of the "
          "strongest themes (sex, death, excretion, disease, bodily defects), and whether the engine's "
-         "proposals "
-         "keep a tone's distance from it after a surname (a known word of those themes whose toneless sound "
-         "is not that of many good names: 1; one whose sound is, only after a surname not among the "
-         "hundred commonest: rare).\n"
+         "proposals keep a tone's distance from it after a surname (a known word of those themes whose "
+         "toneless sound is not that of many good names: 1; one whose sound is, only after a surname not "
+         "among the hundred commonest: rare).\n"
          "word\tverdict\tsound\treason\theard_as\theard\ttheme\tstrongest\tkept_a_tone_away\n";
   for (const auto& [word, refused] : review.refusedWords) {
     std::string sound;

@@ -94,7 +94,7 @@ BodyBudget::Short BodyBudget::Room(const Body& body, size_t need, bool idle, int
   // by what may not end for it is booked past that share, within the whole: answers taken at pace by
   // an office's readers used to give way to every small request of the office that came while its
   // share was full, and not ending them, their neighbours were told the server was busy.
-  const bool small = std::max<uint64_t>(body.declared, body.held + need) <= limits_.smallBodyBytes;
+  const bool small = Small(body, need);
   Short passed = Short::None;
   for (Short share; (share = ShortOf(body, need, freed, passed)) != Short::None;) {
     const auto* victim = idle ? nullptr : Victim(body, need, share, slowAnswers, *chosen, freed, now);
@@ -220,10 +220,13 @@ bool BodyBudget::Slow(const std::string& address) const {
   return it != slowUntil_.end() && it->second > Now();
 }
 
+bool BodyBudget::Small(const Body& body, size_t need) const {
+  return std::max<uint64_t>(body.declared, body.held + need) <= limits_.smallBodyBytes;
+}
+
 bool BodyBudget::MayEndSlowAnswers(const Body& body, size_t need, int64_t now) const {
-  const bool small = std::max<uint64_t>(body.declared, body.held + need) <= limits_.smallBodyBytes;
   const auto slow = slowUntil_.find(body.address);
-  return !small && (slow == slowUntil_.end() || slow->second <= now);
+  return !Small(body, need) && (slow == slowUntil_.end() || slow->second <= now);
 }
 
 size_t BodyBudget::HeldBy(const std::unordered_map<std::string, size_t>& table,
@@ -240,7 +243,7 @@ BodyBudget::Short BodyBudget::ShortOf(const Body& body, size_t need, const Freed
   if (passed < Short::Network &&
       HeldBy(byNetwork_, freed.byNetwork, body.network) + need > limits_.bodyMemoryPerNetwork)
     return Short::Network;
-  const bool small = std::max<uint64_t>(body.declared, body.held + need) <= limits_.smallBodyBytes;
+  const bool small = Small(body, need);
   const size_t room =
       small ? limits_.bodyMemoryBudget
             : limits_.bodyMemoryBudget - std::min(limits_.smallBodyRoom, limits_.bodyMemoryBudget);

@@ -161,6 +161,8 @@ private:
   Taking HowTaken(const Body& body, int64_t now) const;
   // What the body has moved: a body's bytes arrived, an answer's read by its client's program.
   static uint64_t Read(const Body& body);
+  // Whether `body`, booking `need` more, is small (smallBodyBytes): a login, a report, a small answer.
+  bool Small(const Body& body, size_t need) const;
   // A newcomer booking `need` more for `body` that may end answers taken slowly: a large one, of an
   // address not remembered as slow.
   bool MayEndSlowAnswers(const Body& body, size_t need, int64_t now) const;

@@ -606,6 +606,11 @@ void ConnectionHub::Dispatch(Connection* conn) {
   admitDue_ = true;
 }
 
+Connection* ConnectionHub::StillAdmitting(int fd) const {
+  const auto it = open_.find(fd);
+  return it == open_.end() || it->second->phase != Phase::Admission ? nullptr : it->second.get();
+}
+
 void ConnectionHub::AdmitWaiting() {
   // Those of addresses that take their answers promptly first, then the others. The networks take
   // turns, the first of each kind in each network in the order they came, and a network that found
@@ -623,15 +628,11 @@ void ConnectionHub::AdmitWaiting() {
     const std::vector<std::string> turns(admitTurns_.begin(), admitTurns_.end());
     for (const std::string& network : turns) {
       auto& waiting = admitting_[network];
-      std::erase_if(waiting, [this](int fd) {
-        const auto it = open_.find(fd);
-        return it == open_.end() || it->second->phase != Phase::Admission;
-      });
+      std::erase_if(waiting, [this](int fd) { return !StillAdmitting(fd); });
       BodyBudget::Reserved reserved = BodyBudget::Reserved::AddressFull;
       for (const int fd : waiting) {
-        const auto it = open_.find(fd);
-        if (it == open_.end() || it->second->phase != Phase::Admission) continue;
-        Connection* conn = it->second.get();
+        Connection* conn = StillAdmitting(fd);
+        if (!conn) continue;
         if (slowAddress(conn->addressKey) != slow || fullAddresses.count(conn->addressKey)) continue;
         std::vector<int> ended;
         reserved = budget_.Reserve(fd, conn->addressKey, conn->networkKey, conn->expected, &ended);
@@ -659,18 +660,19 @@ void ConnectionHub::AdmitWaiting() {
   if (!admitted.empty()) admitDue_ = true;
   std::erase_if(admitTurns_, [this](const std::string& network) {
     auto waiting = admitting_.find(network);
-    std::erase_if(waiting->second, [this](int fd) {
-      const auto it = open_.find(fd);
-      return it == open_.end() || it->second->phase != Phase::Admission;
-    });
+    std::erase_if(waiting->second, [this](int fd) { return !StillAdmitting(fd); });
     if (!waiting->second.empty()) return false;
     admitting_.erase(waiting);
     return true;
   });
 }
 
+std::string ConnectionHub::AnswerPath(const Connection& conn) {
+  return conn.head.method + " " + conn.head.path;
+}
+
 size_t ConnectionHub::ExpectedAnswer(const Connection& conn) const {
-  const auto it = answerSizes_.find(conn.head.method + " " + conn.head.path);
+  const auto it = answerSizes_.find(AnswerPath(conn));
   if (it == answerSizes_.end() || Now() - it->second.atMs >= kAnswerSizeMs) return 0;
   return it->second.bytes;
 }
@@ -679,11 +681,12 @@ void ConnectionHub::NoteAnswerSize(const Connection& conn, int64_t now) {
   if (conn.answerBytes <= limits_.answerRoom) return;
   // Only a route makes an answer this large, so the table holds the few paths that do; the oldest
   // goes should it hold more.
-  if (answerSizes_.size() >= kMostAnswerPaths && !answerSizes_.count(conn.head.method + " " + conn.head.path))
+  const std::string path = AnswerPath(conn);
+  if (answerSizes_.size() >= kMostAnswerPaths && !answerSizes_.count(path))
     answerSizes_.erase(
         std::min_element(answerSizes_.begin(), answerSizes_.end(),
                          [](const auto& a, const auto& b) { return a.second.atMs < b.second.atMs; }));
-  answerSizes_[conn.head.method + " " + conn.head.path] = {conn.answerBytes, now};
+  answerSizes_[path] = {conn.answerBytes, now};
 }
 
 void ConnectionHub::Queue(JobQueue& jobs, Connection* conn) {

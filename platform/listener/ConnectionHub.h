@@ -129,6 +129,8 @@ private:
   void Dispatch(Connection* conn);
   // The workers a whole request waits for.
   JobQueue& JobsFor(const Connection& conn);
+  // What a path's answers are remembered by: the request's method and path.
+  static std::string AnswerPath(const Connection& conn);
   // The large answer the connection's request is expected to make (its path's lately), 0 when none.
   size_t ExpectedAnswer(const Connection& conn) const;
   // Notes the size of the answer the connection's request made, for the next requests of its path.
@@ -136,6 +138,8 @@ private:
   // Runs the requests waiting for room for their answers that now find it (prompt addresses' first,
   // each in the order it came).
   void AdmitWaiting();
+  // The connection of `fd` while it still waits for room for its answer; null once gone or running.
+  Connection* StillAdmitting(int fd) const;
   // Out of the reader's set, to wait for a worker with the others' requests.
   void Queue(JobQueue& jobs, Connection* conn);
   // A worker's: runs the request, or takes a turn at sending its answer.
