@@ -522,6 +522,9 @@ TEST(Answers, OnlyAnswersTheirClientsLeftHoldBackTheirAddress) {
 
 // An address that left an answer unread begins its next connections owing: each an answer read whole
 // or its close. `Handshakes` tells whether a new connection of it gets through its handshake.
+// How long a connection expected to get through its handshake is given.
+constexpr int kThroughMs = 15000;
+
 class OwingAddress {
 public:
   OwingAddress(Answers& srv, std::string address) : srv_(srv), address_(std::move(address)) {}
@@ -534,14 +537,15 @@ public:
     srv_.Advance(ConnectionLimits{}.answerStallMs);
     return client->PeerGone(5000) && Eventually([&] { return srv_.MemoryHeld() == 0; });
   }
-  // Whether a new connection of the address gets through its handshake within a second and a half
-  // (one held before it waits on a clock that does not move).
-  bool Handshakes() {
+  // Whether a new connection of the address gets through its handshake within `withinMs` (one held
+  // before it waits on a clock that does not move). A second and a half tells a held one; one expected
+  // through is given longer, as a handshake on a busy machine under the sanitizers can take seconds.
+  bool Handshakes(int withinMs = 1500) {
     RawTlsClient next;
     if (!next.Connect(address_, srv_.Port())) return false;
     std::atomic<int> handshake{-1};
     std::thread handshaking([&] { handshake = next.Handshake() ? 1 : 0; });
-    Eventually([&] { return handshake != -1; }, 1500);
+    Eventually([&] { return handshake != -1; }, withinMs);
     const bool through = handshake == 1;
     if (handshake == -1) srv_.Advance(ConnectionLimits{}.headDeadlineMs);  // closed at its head deadline
     handshaking.join();
@@ -596,7 +600,7 @@ TEST(Answers, AnAnswerReadWholeFreesItsPlaceBeforeItsConnectionCloses) {
     idle.push_back(Client(srv.Port(), "127.0.13.1"));
     ASSERT_TRUE(idle.back());
   }
-  EXPECT_TRUE(owing.Handshakes()) << "the connection that read its answer still holds its place";
+  EXPECT_TRUE(owing.Handshakes(kThroughMs)) << "the connection that read its answer still holds its place";
   idle.push_back(Client(srv.Port(), "127.0.13.1"));
   EXPECT_FALSE(owing.Handshakes()) << "more than three owing";
 }
