@@ -103,6 +103,11 @@ private:
   std::vector<uint64_t> seen_;
 };
 
+// Long enough for the listener to have looked at its connections a few times (it sweeps every 100 ms
+// of real time), on a busy machine under the sanitizers too: a look missed before the clock moves on
+// makes what a client took count after it, not before.
+constexpr std::chrono::milliseconds kListenerLooks{1000};
+
 // Waits up to `ms` (20 s) for `done`.
 bool Eventually(const std::function<bool()>& done, int ms = 20000) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -304,7 +309,7 @@ TEST(Answers, ARequestWaitsForRoomNoLongerThanTheCeiling) {
 
   auto waiting = Client(srv.Port(), "127.0.11.2");
   ASSERT_TRUE(waiting && waiting->Send(ask));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the listener has it in hand
+  std::this_thread::sleep_for(kListenerLooks);  // the listener has it in hand
   srv.Advance(limits.answerWaitMs - 1);
   EXPECT_FALSE(waiting->Readable(300));
   srv.Advance(1);
@@ -471,7 +476,7 @@ TEST(Answers, OnlyAnswersTheirClientsLeftHoldBackTheirAddress) {
     ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() >= answers * kListAnswer; }));
     // The listener sees what each client acknowledged only when it looks (every 100 ms of real time):
     // it looks a few times before its clock moves on, so that what was taken counts before, not after.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(kListenerLooks);
     // Behind the minimum pace and idle, not yet stalled: a newcomer may end or displace them.
     if (c.closed != Closed::kStalled) srv.Advance(limits.answerStallMs - 500);
     std::vector<std::unique_ptr<RawTlsClient>> newcomers;
@@ -491,7 +496,7 @@ TEST(Answers, OnlyAnswersTheirClientsLeftHoldBackTheirAddress) {
       }
       case Closed::kDisplaced:
         // Judged behind by the next sweep; each newcomer, kept open, takes the place of one.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(kListenerLooks);
         for (int i = 0; i < answers; ++i) {
           newcomers.push_back(Client(srv.Port(), "127.0.8." + std::to_string(10 + i)));
           ASSERT_TRUE(newcomers.back() && newcomers.back()->Send("GET /page HTTP/1.1\r\n\r\n"));
@@ -574,7 +579,7 @@ TEST(Answers, AConnectionBegunOwingHasNoFirstMoments) {
   ASSERT_TRUE(owed && owed->Send("GET /list HTTP/1.1\r\n\r\n") && AnswerBegun(srv.Port(), *owed));
   // Behind the minimum pace in its grace (a newcomer may displace it), yet not half a second old.
   srv.Advance(450);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the listener judges it so
+  std::this_thread::sleep_for(kListenerLooks);  // the listener judges it so
   auto newcomer = Client(srv.Port(), "127.0.12.10");
   ASSERT_TRUE(newcomer && newcomer->Send("GET /page HTTP/1.1\r\nConnection: close\r\n\r\n"));
   EXPECT_EQ(StatusOf(newcomer->ReadAnswer(20000)), 200);
