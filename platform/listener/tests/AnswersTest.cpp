@@ -539,6 +539,7 @@ public:
     auto client = Client(srv_.Port(), address_, kReadsNothing);
     if (!client || !client->Send("GET /list HTTP/1.1\r\n\r\n") || !AnswerBegun(srv_.Port(), *client))
       return false;
+    std::this_thread::sleep_for(kListenerLooks);  // it has seen the answer begin before the clock moves
     srv_.Advance(ConnectionLimits{}.answerStallMs);
     return client->PeerGone(5000) && Eventually([&] { return srv_.MemoryHeld() == 0; });
   }
