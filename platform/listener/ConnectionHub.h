@@ -152,8 +152,7 @@ private:
   static bool Written(const Connection& conn);
   // What the client has acknowledged of what the socket took of the answer.
   static uint64_t AcknowledgedBytes(const Connection& conn);
-  // The answer being sent, closed now by `by`, was left unread by its client: with more than a
-  // record's worth of it unacknowledged (see EndedBy).
+  // The answer being sent, closed now by `by`, was left unread by its client (UnreadAnswers::LeftUnread).
   bool LeftUnread(const Connection& conn, EndedBy by) const;
   // The connection read an answer whole, or closed: the places it took when it began are free.
   void Settled(Connection& conn);

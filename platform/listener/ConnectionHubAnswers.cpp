@@ -19,18 +19,11 @@ namespace platform::listener {
 
 namespace {
 
-// A client has taken some of its answer once it has acknowledged a record's worth more: a system
-// lets in a few bytes now and then for a client that reads nothing, as it packs what it holds, which
-// is no reading. A client must so take 16 KB every answerStallMs, about 3 KB a second.
-constexpr uint64_t kTakenBytes = 16 * 1024;
 // A client's system takes the first bytes of an answer before its program reads any, as many as the
 // client chooses (a few KB, or hundreds): the window it offers when the answer begins, which its
 // system lets grow to about twice that as the bytes come (on Linux, a 2 KB window takes 2 to 4 KB, a
 // 256 KB one 460 to 520 KB). What it acknowledges beyond that its program read.
 constexpr uint64_t kWindowGrowth = 2;
-// A client that reads has taken a record's worth past its first window within a couple of round trips
-// of a slow link; one that has not in this long is taking none of it.
-constexpr int64_t kFirstTakeMs = 500;
 
 // Writes `size` bytes as TLS records, a record at a time, as far as the socket takes them: how many
 // went, with the last SSL_write's result in `result` (for SSL_get_error when it is not positive). A
@@ -200,20 +193,13 @@ uint64_t ConnectionHub::AcknowledgedBytes(const Connection& conn) {
 }
 
 bool ConnectionHub::LeftUnread(const Connection& conn, EndedBy by) const {
-  // A client that read its answer and closed at once may leave its last few bytes, the close_notify,
-  // unacknowledged: no answer left unread. One that took less than the last record's worth did.
-  const uint64_t acknowledged = AcknowledgedBytes(conn);
-  if (conn.phase != Phase::Answering || conn.answerBytes <= acknowledged + kTakenBytes) return false;
-  if (by == EndedBy::Client) return true;
-  // Ended for another's memory or place: its client left it only when it was taking none of it, not a
-  // record's worth past what its system takes before its program reads, for then it would have stalled
-  // had the memory not been short; a client taking it, however slowly, did not. Without this, clients
-  // that never read and open again once reset have their answers ended for their own newcomers, most
-  // within a second, never stalling, for ever; judged by all they acknowledged, those whose systems
-  // take a few hundred KB at once were never counted. A connection begun owing (its address left
-  // answers unread lately, or its network did) has no first moments to wait for.
-  return acknowledged < conn.window + kTakenBytes &&
-         (conn.place.owing || Now() - conn.bodyStartMs >= kFirstTakeMs);
+  if (conn.phase != Phase::Answering) return false;
+  return UnreadAnswers::LeftUnread({.bytes = conn.answerBytes,
+                                    .acknowledged = AcknowledgedBytes(conn),
+                                    .window = conn.window,
+                                    .ageMs = Now() - conn.bodyStartMs,
+                                    .owing = conn.place.owing,
+                                    .byClient = by == EndedBy::Client});
 }
 
 void ConnectionHub::Settled(Connection& conn) {
@@ -230,7 +216,7 @@ void ConnectionHub::NoteAcknowledged(Connection& conn, int64_t now) {
   // Booked by the reader after the first turn, which then counts what was acknowledged before.
   if (conn.booked) budget_.Sent(conn.fd, acked - conn.acked);
   conn.acked = acked;
-  if (acked - conn.ackedWhenTaken < kTakenBytes) return;
+  if (acked - conn.ackedWhenTaken < UnreadAnswers::kTakenBytes) return;
   conn.ackedWhenTaken = acked;
   conn.lastByteMs = since;
 }

@@ -9,7 +9,7 @@
 // until one is: its new connections wait, costing a socket and no processor time, until then (or until
 // their head deadline, when they close). Answers the server ended itself (for a newcomer's memory, or
 // displaced at the connection cap) are not the client's doing and do not count, unless their clients
-// were taking none of them (the listener judges that: ConnectionHub::LeftUnread).
+// were taking none of them (UnreadAnswers::LeftUnread).
 // What the bounds keep from honest clients: a wait for answers left unread lasts half a minute past
 // the last of them at most; an address counts in its network's tally for one answer at most, so a few
 // clients that drop their answers do not hold the households, offices and campuses that share their
@@ -40,6 +40,16 @@ struct UnreadPlace {
   bool owing = false;  // one of those its address may begin while it has answers unforgiven, or while
                        // its network waits
   bool turn = false;   // one of its network's turns, while it waits, for addresses that left none
+};
+
+// An answer closed before its client acknowledged it whole, as the listener saw it then.
+struct ClosedAnswer {
+  uint64_t bytes = 0;         // its size
+  uint64_t acknowledged = 0;  // what its client acknowledged of it
+  uint64_t window = 0;        // what its client's system takes before its program reads a byte
+  int64_t ageMs = 0;          // since it began
+  bool owing = false;         // its connection began owing (UnreadPlace)
+  bool byClient = false;      // its client ended it: took nothing for the stall time, reset or closed it
 };
 
 // Used from any thread.
@@ -82,6 +92,29 @@ public:
   // keeps answers for) is forgiven between its answers, and taking the turns meant for households, its
   // answers holding them for seconds each, kept them waiting past the program's time-out.
   static constexpr int64_t kLeftLatelyMs = 60000;
+
+  // A client has taken some of its answer once it has acknowledged a record's worth more: a system
+  // lets in a few bytes now and then for a client that reads nothing, as it packs what it holds, which
+  // is no reading. A client must so take 16 KB every answer stall time (5 s), about 3 KB a second; and
+  // one that acknowledged all but a record's worth (the close_notify after its answer) left nothing.
+  static constexpr uint64_t kTakenBytes = 16 * 1024;
+  // A client that reads has read past its first window within a couple of round trips of a slow link;
+  // one that has not in this long is taking none of its answer.
+  static constexpr int64_t kFirstTakeMs = 500;
+
+  // Whether `answer` was left unread by its client, and counts against its address and network
+  // (Dropped). One its client ended with more than a record's worth unacknowledged was. One the server
+  // ended for another's memory or place was only when its client was taking none of it: nothing past
+  // its window, for then it would have stalled had the memory not been short, while a client taking
+  // it, however slowly, would not. Without that, clients that never read and open again once reset
+  // have their answers ended for their own newcomers, most within a second, never stalling, for ever;
+  // judged by all they acknowledged, those whose systems take a few hundred KB at once were never
+  // counted. A client that read anything past its window was taking it: asked for a record's worth
+  // past it, readers at 4 and 8 KB/s over small windows, whose answers a full memory ended after two
+  // seconds, were counted as leaving them and their own address held. A connection begun owing has no
+  // first moments to wait for: judged by them alone, an address that had left answers unread could go
+  // on opening connections whose answers newcomers end before they are half a second old.
+  static bool LeftUnread(const ClosedAnswer& answer);
 
   explicit UnreadAnswers(Clock clock = {});
   void SetClock(Clock clock);

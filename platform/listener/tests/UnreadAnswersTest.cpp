@@ -194,6 +194,56 @@ TEST(UnreadAnswers, ANetworkWaitsForManyAddressesAndItsCleanAddressesGoOnInTurns
   }
 }
 
+// Which answers closed before their clients took them whole count as left unread. A client that ended
+// its answer with more than a record's worth unacknowledged left it; one whose answer the server ended
+// for another's memory or place left it only when it had read nothing past its window (past its first
+// half second, or at once when its connection began owing). Readers at 4 and 8 KB/s over small windows
+// whose answers a full memory ended after two seconds used to count, read less than a record past
+// their windows, and their own address was held.
+TEST(UnreadAnswers, OnlyAClientThatTookNothingPastItsWindowLeftAnAnswerTheServerEnded) {
+  using platform::listener::ClosedAnswer;
+  constexpr uint64_t kKiB = 1024, kList = 900 * kKiB;
+  ASSERT_EQ(UnreadAnswers::kTakenBytes, 16 * kKiB);
+  ASSERT_EQ(UnreadAnswers::kFirstTakeMs, 500);
+  const struct {
+    const char* name;
+    ClosedAnswer answer;
+    bool left;
+  } cases[] = {
+      {"its client stalled or reset it, a record past its window taken",
+       {.bytes = kList, .acknowledged = 24 * kKiB, .window = 8 * kKiB, .ageMs = 5000, .byClient = true},
+       true},
+      {"its client closed it, all but the close_notify taken",
+       {.bytes = kList, .acknowledged = kList - 100, .window = 8 * kKiB, .ageMs = 5000, .byClient = true},
+       false},
+      {"ended for memory, its reader at 8 KB/s two seconds in",
+       {.bytes = kList, .acknowledged = 20 * kKiB, .window = 8 * kKiB, .ageMs = 2000},
+       false},
+      {"ended for memory, its reader at 4 KB/s two seconds in",
+       {.bytes = kList, .acknowledged = 12 * kKiB, .window = 8 * kKiB, .ageMs = 2000},
+       false},
+      {"ended for memory, a byte past its window",
+       {.bytes = kList, .acknowledged = 8 * kKiB + 1, .window = 8 * kKiB, .ageMs = 2000},
+       false},
+      {"ended for memory, its window taken and nothing read",
+       {.bytes = kList, .acknowledged = 8 * kKiB, .window = 8 * kKiB, .ageMs = 2000},
+       true},
+      {"ended for memory, a large window taken and nothing read",
+       {.bytes = kList, .acknowledged = 500 * kKiB, .window = 512 * kKiB, .ageMs = 2000},
+       true},
+      {"ended for memory in its first half second",
+       {.bytes = kList, .acknowledged = 4 * kKiB, .window = 8 * kKiB, .ageMs = 499},
+       false},
+      {"ended for memory in its first half second, its connection begun owing",
+       {.bytes = kList, .acknowledged = 4 * kKiB, .window = 8 * kKiB, .ageMs = 100, .owing = true},
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(UnreadAnswers::LeftUnread(c.answer), c.left);
+  }
+}
+
 // Answers dropped from many addresses, each in a network of its own (every /64 of a /48), are
 // forgotten once forgiven and no longer remembered as left lately: the table does not keep every
 // address it ever held back.
