@@ -13,8 +13,12 @@ namespace {
 // promptly meanwhile: longer than a slow answer lasts (a 900 KB list at 17 KB/s takes 50 s), so a flood
 // of them is known for what it is while it goes on.
 constexpr int64_t kSlowRememberedMs = 60000;
-// Below this many addresses the slow ones are never looked through for those forgotten.
-constexpr size_t kSlowPruneAbove = 4096;
+// One that took an answer promptly is remembered as prompt this long after: longer than a reader waits
+// between its answers (an office's readers ask again within seconds), not so long that an address a
+// provider hands to someone else keeps its first place for the day.
+constexpr int64_t kPromptRememberedMs = 60000;
+// Below this many addresses those remembered are never looked through for those forgotten.
+constexpr size_t kStandingsPruneAbove = 4096;
 
 }  // namespace
 
@@ -192,8 +196,9 @@ void BodyBudget::Sent(Id id, uint64_t bytes) {
   const int64_t now = Now();
   Bank(it->second, bytes, now);
   it->second.moved += bytes;
-  // Its address is known for what it is as soon as it shows it, not only once the answer has gone.
-  if (HowTaken(it->second, now) == Taking::Slowly) MarkSlow(it->second.address, now);
+  // A slow address is known for what it is as soon as it shows it, not only once the answer has gone;
+  // a prompt one earns its standing with an answer taken whole.
+  if (HowTaken(it->second, now) == Taking::Slowly) Mark(it->second.address, Taking::Slowly, now);
 }
 
 void BodyBudget::Window(Id id, uint64_t bytes) {
@@ -206,18 +211,23 @@ uint64_t BodyBudget::Read(const Body& body) {
 }
 
 BodyBudget::Taking BodyBudget::HowTaken(const Body& body, int64_t now) const {
-  // Its pace is told once its client has had the pace window: a client that reads takes a few records
-  // past its first window in that time, one that does not takes none.
+  if (body.stage != Stage::Answering) return Taking::Unknown;
+  // Prompt once its client has read past its first window what the prompt rate asks of the pace window
+  // at least, and at that rate since it began: a small answer its system took whole says nothing of its
+  // reader (a fresh address that asked for a page first would otherwise be prompt for its lists).
   const int64_t since = now - body.startMs;
-  if (body.stage != Stage::Answering || since < limits_.bodyPaceWindowMs) return Taking::Unknown;
-  return static_cast<int64_t>(Read(body)) * 1000 < limits_.promptAnswerRate * since ? Taking::Slowly
-                                                                                    : Taking::Promptly;
+  const int64_t read = static_cast<int64_t>(Read(body)) * 1000;
+  if (read >= limits_.promptAnswerRate * std::max<int64_t>(since, limits_.bodyPaceWindowMs))
+    return Taking::Promptly;
+  // Slow once its client has had the pace window: a client that reads takes a few records past its
+  // first window in that time, one that does not takes none.
+  return since < limits_.bodyPaceWindowMs ? Taking::Unknown : Taking::Slowly;
 }
 
-bool BodyBudget::Slow(const std::string& address) const {
+BodyBudget::Standing BodyBudget::StandingOf(const std::string& address) const {
   std::lock_guard lock(mutex_);
-  const auto it = slowUntil_.find(address);
-  return it != slowUntil_.end() && it->second > Now();
+  const auto it = standings_.find(address);
+  return it != standings_.end() && it->second.untilMs > Now() ? it->second.standing : Standing::Unproven;
 }
 
 bool BodyBudget::Small(const Body& body, size_t need) const {
@@ -225,8 +235,9 @@ bool BodyBudget::Small(const Body& body, size_t need) const {
 }
 
 bool BodyBudget::MayEndSlowAnswers(const Body& body, size_t need, int64_t now) const {
-  const auto slow = slowUntil_.find(body.address);
-  return !Small(body, need) && (slow == slowUntil_.end() || slow->second <= now);
+  const auto known = standings_.find(body.address);
+  return !Small(body, need) && (known == standings_.end() || known->second.untilMs <= now ||
+                                known->second.standing != Standing::Slow);
 }
 
 size_t BodyBudget::HeldBy(const std::unordered_map<std::string, size_t>& table,
@@ -336,19 +347,29 @@ void BodyBudget::Drop(std::unordered_map<Id, Body>::iterator it) {
 }
 
 void BodyBudget::Remember(const Body& answer, int64_t now) {
-  const Taking taking = IdleOrBehind(answer, now)     ? Taking::Slowly
-                        : answer.moved >= answer.held ? Taking::Promptly
-                                                      : HowTaken(answer, now);
-  if (taking == Taking::Promptly) slowUntil_.erase(answer.address);
-  if (taking == Taking::Slowly) MarkSlow(answer.address, now);
+  const Taking taking = IdleOrBehind(answer, now) ? Taking::Slowly : HowTaken(answer, now);
+  const bool whole = answer.moved >= answer.held;
+  // Prompt only for one taken promptly and whole; one taken promptly and left, or whole without showing
+  // its pace (a small answer, soon read), clears a slow standing and earns no prompt one. One taken
+  // whole but slowly is slow: it held its memory as long as a slow reader's does.
+  if (taking == Taking::Slowly || (taking == Taking::Promptly && whole))
+    Mark(answer.address, taking, now);
+  else if (taking == Taking::Promptly || whole)
+    Mark(answer.address, Taking::Unknown, now);
 }
 
-void BodyBudget::MarkSlow(const std::string& address, int64_t now) {
-  if (slowUntil_.size() >= std::max(slowPruneAt_, kSlowPruneAbove)) {
-    std::erase_if(slowUntil_, [now](const auto& entry) { return entry.second <= now; });
-    slowPruneAt_ = 2 * slowUntil_.size();
+void BodyBudget::Mark(const std::string& address, Taking taking, int64_t now) {
+  if (taking == Taking::Unknown) {
+    const auto it = standings_.find(address);
+    if (it != standings_.end() && it->second.standing == Standing::Slow) standings_.erase(it);
+    return;
   }
-  slowUntil_[address] = now + kSlowRememberedMs;
+  if (standings_.size() >= std::max(standingsPruneAt_, kStandingsPruneAbove)) {
+    std::erase_if(standings_, [now](const auto& entry) { return entry.second.untilMs <= now; });
+    standingsPruneAt_ = 2 * standings_.size();
+  }
+  standings_[address] = taking == Taking::Slowly ? Remembered{Standing::Slow, now + kSlowRememberedMs}
+                                                 : Remembered{Standing::Prompt, now + kPromptRememberedMs};
 }
 
 size_t BodyBudget::Held() const {

@@ -22,10 +22,13 @@
 // a client that stops reading holds its answer's memory no longer than a body that stops sending. An
 // answer its client takes at pace is ended for no one unless it is taken slowly: what its client reads
 // past the window its system takes before its program reads, below twice the minimum rate for a few
-// seconds. Such an answer gives way only to a large newcomer of an address that
-// takes its own answers promptly and holds less than the answer's address; an address whose answers
-// were taken slowly or not at all lately is remembered, and neither ends another's answer nor goes
-// before the prompt ones while they wait for room (Reserve). An answer ended for another costs its
+// seconds. Such an answer gives way only to a large newcomer of an address not remembered as slow
+// that holds less than the answer's address; an address whose answers were taken slowly or not at all
+// lately is remembered, and neither ends another's answer nor goes before the others while they wait
+// for room (Reserve). An address goes first only once it has shown it takes its answers promptly: a
+// fresh one has shown nothing, and a flood from a new address on every connection, counted as prompt,
+// went before an office's readers taking their lists at five times the minimum. An answer ended for
+// another costs its
 // route's work for nothing and brings its client back to ask again: answers taken slowly used to give
 // way by fair shares, and a flood of them, each ended for the next, made the server begin twice the
 // answers. A request is run only when its answer would find some room (Admit); one whose answer is
@@ -106,9 +109,12 @@ public:
   // The client of the answer of `id` takes `bytes` of it before its program reads a byte (its system's
   // window): the answer's pace is what its client reads beyond them.
   void Window(Id id, uint64_t bytes);
-  // Whether `address` took an answer slowly lately (below twice the minimum rate past its first
-  // window, or nothing at all) and has taken none promptly since.
-  bool Slow(const std::string& address) const;
+  // What `address` has shown lately of how it takes its answers: Prompt once it took one at twice the
+  // minimum rate past its first window, over what that rate asks of the pace window at least; Slow once
+  // it took one below that rate, or none at all; Unproven with no such answer lately (a new address,
+  // or one whose last answers were all within its window), which is no sign of either.
+  enum class Standing { Prompt, Unproven, Slow };
+  Standing StandingOf(const std::string& address) const;
   // The body's memory back (handled, refused, closed; or its answer gone); it is forgotten. Any id may
   // be released. Whether it held any.
   bool Release(Id id);
@@ -133,6 +139,11 @@ private:
   };
   // How an answer is being taken, by what its client read past its first window.
   enum class Taking { Unknown, Promptly, Slowly };
+  // How long an address's standing is remembered after the answer that showed it.
+  struct Remembered {
+    Standing standing = Standing::Unproven;
+    int64_t untilMs = 0;
+  };
   // What a body's booking would be past, the narrowest first.
   enum class Short { None, Address, Network, Budget };
   // Memory already promised back by the bodies chosen to end, counted against each share.
@@ -164,7 +175,8 @@ private:
   // Whether `body`, booking `need` more, is small (smallBodyBytes): a login, a report, a small answer.
   bool Small(const Body& body, size_t need) const;
   // A newcomer booking `need` more for `body` that may end answers taken slowly: a large one, of an
-  // address not remembered as slow.
+  // address not remembered as slow (one with no past may, or an honest family's first download would
+  // wait for a slow flood's answers to end).
   bool MayEndSlowAnswers(const Body& body, size_t need, int64_t now) const;
   // `passed`: the shares up to that one (the address's, then the network's) are not asked.
   Short ShortOf(const Body& body, size_t need, const Freed& freed, Short passed = Short::None) const;
@@ -178,7 +190,8 @@ private:
   // Forgets the body, remembering how an answer's client took it.
   void Drop(std::unordered_map<Id, Body>::iterator body);
   void Remember(const Body& answer, int64_t now);
-  void MarkSlow(const std::string& address, int64_t now);
+  // Remembers `address` as having taken an answer so (Promptly or Slowly); Unknown forgets it as slow.
+  void Mark(const std::string& address, Taking taking, int64_t now);
 
   const ConnectionLimits limits_;
   Clock clock_;
@@ -186,10 +199,10 @@ private:
   std::unordered_map<Id, Body> bodies_;
   std::unordered_map<std::string, size_t> byAddress_, byNetwork_;
   size_t total_ = 0;
-  // The addresses that took an answer slowly lately, until when they are remembered as slow; looked
-  // through for those forgotten once it has grown to twice what the last look left.
-  std::unordered_map<std::string, int64_t> slowUntil_;
-  size_t slowPruneAt_ = 0;
+  // The addresses that took an answer promptly or slowly lately, until when; looked through for those
+  // forgotten once it has grown to twice what the last look left.
+  std::unordered_map<std::string, Remembered> standings_;
+  size_t standingsPruneAt_ = 0;
 };
 
 }  // namespace platform::listener

@@ -612,19 +612,21 @@ Connection* ConnectionHub::StillAdmitting(int fd) const {
 }
 
 void ConnectionHub::AdmitWaiting() {
-  // Those of addresses that take their answers promptly first, then the others. The networks take
-  // turns, the first of each kind in each network in the order they came, and a network that found
-  // room goes to the back; a share that has no room is asked no more. Those of slow addresses end no
-  // answer taken at pace, so once one of them finds no room in the whole, none after it would.
-  std::unordered_map<std::string, bool> slowAddresses;
-  auto slowAddress = [&](const std::string& address) {
-    auto known = slowAddresses.find(address);
-    if (known == slowAddresses.end()) known = slowAddresses.emplace(address, budget_.Slow(address)).first;
+  // Those of addresses that have taken their answers promptly lately first, then those that have shown
+  // nothing yet, then the slow. The networks take turns, the first of each kind in each network in the
+  // order they came, and a network that found room goes to the back; a share that has no room is asked
+  // no more. Those of slow addresses end no answer taken at pace, so once one of them finds no room in
+  // the whole, none after it would.
+  using Standing = BodyBudget::Standing;
+  std::unordered_map<std::string, Standing> standings;
+  auto standingOf = [&](const std::string& address) {
+    auto known = standings.find(address);
+    if (known == standings.end()) known = standings.emplace(address, budget_.StandingOf(address)).first;
     return known->second;
   };
   std::unordered_set<std::string> fullAddresses;
   std::vector<int> admitted;
-  for (const bool slow : {false, true}) {
+  for (const Standing standing : {Standing::Prompt, Standing::Unproven, Standing::Slow}) {
     const std::vector<std::string> turns(admitTurns_.begin(), admitTurns_.end());
     for (const std::string& network : turns) {
       auto& waiting = admitting_[network];
@@ -633,7 +635,7 @@ void ConnectionHub::AdmitWaiting() {
       for (const int fd : waiting) {
         Connection* conn = StillAdmitting(fd);
         if (!conn) continue;
-        if (slowAddress(conn->addressKey) != slow || fullAddresses.count(conn->addressKey)) continue;
+        if (standingOf(conn->addressKey) != standing || fullAddresses.count(conn->addressKey)) continue;
         std::vector<int> ended;
         reserved = budget_.Reserve(fd, conn->addressKey, conn->networkKey, conn->expected, &ended);
         if (reserved == BodyBudget::Reserved::AddressFull) {
@@ -650,7 +652,7 @@ void ConnectionHub::AdmitWaiting() {
         }
         break;
       }
-      if (slow && reserved == BodyBudget::Reserved::Full) break;
+      if (standing == Standing::Slow && reserved == BodyBudget::Reserved::Full) break;
     }
   }
   for (const int fd : admitted)

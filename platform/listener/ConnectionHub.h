@@ -16,8 +16,9 @@
 // bodies (and answers) that hold theirs while idle or behind, whole ones waiting for a worker too. A
 // request runs only when its answer would find room; the answer of one that has run is always sent.
 // A request whose answer is expected to be large (its path answered that much lately) waits for room
-// before it runs, holding its connection and no worker, those of addresses that take their answers
-// promptly first, each in the order it came, and is told the server is busy if it waits too long.
+// before it runs, holding its connection and no worker, those of addresses that have taken their
+// answers promptly lately first, then those with no past, each in the order it came, and is told the
+// server is busy if it waits too long.
 // A body must keep moving or the connection closes. An address or network whose clients left answers
 // unread lately, more of them than it may have unforgiven (UnreadAnswers), begins no new connection
 // until one is forgiven: its newcomers wait before their handshake.
@@ -135,8 +136,8 @@ private:
   size_t ExpectedAnswer(const Connection& conn) const;
   // Notes the size of the answer the connection's request made, for the next requests of its path.
   void NoteAnswerSize(const Connection& conn, int64_t now);
-  // Runs the requests waiting for room for their answers that now find it (prompt addresses' first,
-  // each in the order it came).
+  // Runs the requests waiting for room for their answers that now find it (prompt addresses' first, then
+  // those with no past, then slow ones; each in the order it came).
   void AdmitWaiting();
   // The connection of `fd` while it still waits for room for its answer; null once gone or running.
   Connection* StillAdmitting(int fd) const;

@@ -55,18 +55,19 @@ struct ConnectionLimits {
   size_t answerRoom = 64 * 1024;
   // A request whose path answered more than answerRoom lately is expected to answer as much again: it
   // runs only once that much is booked for it (BodyBudget::Reserve), and until then waits, holding its
-  // connection and no worker, before its route runs; those of addresses that take their answers
-  // promptly first, and among them in the order they came. A request that has waited this long is
-  // told the server is busy: long enough for answers taken promptly to end and make room (a 900 KB
-  // people list at 80 KB/s takes 11 s, and readers that began together end together), as long as a
-  // client of ours waits for a large answer. A client that asks again at once costs a handshake and a
-  // request read this often, no answer made.
+  // connection and no worker, before its route runs; those of addresses that have taken their answers
+  // promptly lately first, then those with no past, and among each in the order they came. A request
+  // that has waited this long is told the server is busy: long enough for answers taken promptly to
+  // end and make room (a 900 KB people list at 80 KB/s takes 11 s, and readers that began together end
+  // together), as long as a client of ours waits for a large answer. A client that asks again at once
+  // costs a handshake and a request read this often, no answer made.
   int answerWaitMs = 20000;
   // An answer its client takes past its first window at less than this, for a few seconds, is taken
   // slowly: twice the minimum rate, as the slowest readers the server keeps answers for take them. It
-  // gives way to a large newcomer of an address that takes its own answers promptly, which would
-  // otherwise wait the whole length of the slow answer (a 900 KB list at 17 KB/s holds its memory for
-  // 50 s), and the address it belongs to waits behind prompt ones for room.
+  // gives way to a large newcomer of an address not remembered as slow, which would otherwise wait the
+  // whole length of the slow answer (a 900 KB list at 17 KB/s holds its memory for 50 s), and the
+  // address it belongs to waits behind the others for room. An address that took one whole at this
+  // rate or more, past its first window, over what it asks of bodyPaceWindowMs at least, goes first.
   int64_t promptAnswerRate = 2 * 16 * 1024;
   size_t maxHeadBytes = 16 * 1024;
   size_t defaultBodyLimit = 64 * 1024;

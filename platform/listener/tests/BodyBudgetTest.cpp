@@ -475,33 +475,69 @@ TEST_F(Budget, ARequestBooksRoomForALargeAnswerBeforeItRuns) {
 
 // An address is remembered as slow once an answer of its is taken slowly (as soon as its pace can be
 // told, not only when it goes), or is left idle, for a minute after; an answer it takes promptly and
-// whole clears it.
-TEST_F(Budget, AnAddressThatTakesItsAnswersSlowlyIsRememberedAMinute) {
-  // An answer of 900 KiB to `address` booked now, taken at `kibPerSecond` until `untilMs`.
-  auto take = [&](int id, const char* address, size_t kibPerSecond, int64_t untilMs) {
-    budget.Answer(id, address, "N", 900 * kKiB, &ended);
+// whole makes it prompt, for a minute too. An address with no past is neither: a flood from a fresh
+// address on every connection used to count as prompt and went before readers that had shown their
+// pace. A small answer its system took whole shows nothing of its reader, and one taken whole at a
+// slow pace is slow.
+TEST_F(Budget, AnAddressStandsByHowItTookItsAnswersLately) {
+  using Standing = BodyBudget::Standing;
+  // An answer of `kib` KiB to `address` booked now over a window of `windowKib`, taken at
+  // `kibPerSecond` past it until `untilMs`.
+  auto take = [&](int id, const char* address, size_t kibPerSecond, int64_t untilMs, size_t kib = 900,
+                  size_t windowKib = 0) {
+    budget.Answer(id, address, "N", kib * kKiB, &ended);
+    budget.Window(id, windowKib * kKiB);
+    budget.Sent(id, windowKib * kKiB);
     for (now += 500; now <= untilMs; now += 500) budget.Sent(id, kibPerSecond * kKiB / 2);
     now = untilMs;
   };
+  EXPECT_EQ(budget.StandingOf("a1"), Standing::Unproven) << "no past";
   take(1, "a1", 20, 3500);
-  EXPECT_FALSE(budget.Slow("a1")) << "its pace cannot be told yet";
+  EXPECT_EQ(budget.StandingOf("a1"), Standing::Unproven) << "its pace cannot be told yet";
   now = 4000;
   budget.Sent(1, 10 * kKiB);
-  EXPECT_TRUE(budget.Slow("a1")) << "taken slowly, still going";
-  EXPECT_FALSE(budget.Slow("a2"));
+  EXPECT_EQ(budget.StandingOf("a1"), Standing::Slow) << "taken slowly, still going";
+  EXPECT_EQ(budget.StandingOf("a2"), Standing::Unproven);
   budget.Release(1);
   now = 4000 + 59999;
-  EXPECT_TRUE(budget.Slow("a1"));
+  EXPECT_EQ(budget.StandingOf("a1"), Standing::Slow);
   now = 4000 + 60000;
-  EXPECT_FALSE(budget.Slow("a1")) << "remembered a minute";
+  EXPECT_EQ(budget.StandingOf("a1"), Standing::Unproven) << "remembered a minute";
 
   take(2, "b1", 0, now + 5000);
   budget.Release(2);
-  EXPECT_TRUE(budget.Slow("b1")) << "an answer left idle";
+  EXPECT_EQ(budget.StandingOf("b1"), Standing::Slow) << "an answer left idle";
   take(3, "b1", 400, now + 2500);
-  EXPECT_TRUE(budget.Slow("b1")) << "still remembered while the next goes";
+  EXPECT_EQ(budget.StandingOf("b1"), Standing::Slow) << "still remembered while the next goes";
   budget.Release(3);
-  EXPECT_FALSE(budget.Slow("b1")) << "one taken promptly and whole";
+  EXPECT_EQ(budget.StandingOf("b1"), Standing::Prompt) << "one taken promptly and whole";
+  const int64_t promptAt = now;
+  now = promptAt + 59999;
+  EXPECT_EQ(budget.StandingOf("b1"), Standing::Prompt);
+  now = promptAt + 60000;
+  EXPECT_EQ(budget.StandingOf("b1"), Standing::Unproven) << "remembered a minute";
+
+  // The office's reader: 80 KiB/s, prompt once its list is whole.
+  take(4, "o1", 80, now + 11500);
+  EXPECT_EQ(budget.StandingOf("o1"), Standing::Unproven) << "prompt only once taken whole";
+  budget.Release(4);
+  EXPECT_EQ(budget.StandingOf("o1"), Standing::Prompt);
+
+  // Taken whole within its window, or soon past it: a page, a login's answer. Nothing shown.
+  take(5, "p1", 0, now, 30, 64);
+  budget.Release(5);
+  EXPECT_EQ(budget.StandingOf("p1"), Standing::Unproven) << "a small answer its system took whole";
+  take(6, "p2", 100, now + 1000, 100, 2);
+  budget.Release(6);
+  EXPECT_EQ(budget.StandingOf("p2"), Standing::Unproven) << "less read than the prompt rate asks of 4 s";
+  // Taken whole, but slowly: 17 KiB/s for 53 s.
+  take(7, "s1", 17, now + 53000);
+  budget.Release(7);
+  EXPECT_EQ(budget.StandingOf("s1"), Standing::Slow) << "whole, at a slow reader's pace";
+  // A small answer soon read clears a slow standing.
+  take(8, "s1", 0, now, 30, 64);
+  budget.Release(8);
+  EXPECT_EQ(budget.StandingOf("s1"), Standing::Unproven);
 }
 
 }  // namespace
