@@ -27,6 +27,10 @@ public:
   int Port() const { return listener_.Port(); }
   // The listener's deadlines and body memory by a clock the test drives.
   void SetClock(platform::listener::ConnectionHub::Clock clock) { listener_.SetClock(std::move(clock)); }
+  // The listener looks at its connections' deadlines and acknowledgements only when the test asks, and
+  // says what it found (ConnectionHub::Look).
+  void LookOnlyWhenAsked() { listener_.LookOnlyWhenAsked(); }
+  platform::listener::ConnectionHub::Census Look() { return listener_.Look(); }
   // What the bodies being read and the answers being sent hold.
   const platform::listener::BodyBudget& BodyMemory() { return listener_.BodyMemory(); }
   // "https://127.0.0.1:<port>"

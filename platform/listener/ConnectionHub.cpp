@@ -147,6 +147,11 @@ void ConnectionHub::Stop() {
   heavyJobs_.ready.notify_all();
   roomMade_.notify_all();
   reader_.join();
+  {
+    std::lock_guard lock(lookMutex_);
+    looksDone_ = looksAsked_;
+  }
+  looked_.notify_all();
   for (auto& worker : workers_) worker.join();
   workers_.clear();
   // Every thread has ended. The answers of the requests that were being handled, and those their
@@ -211,11 +216,44 @@ void ConnectionHub::Adopt(int fd) {
 
 // ---- the reader thread
 
+void ConnectionHub::LookOnlyWhenAsked() {
+  looksOnDemand_ = true;
+}
+
+ConnectionHub::Census ConnectionHub::Look() {
+  std::unique_lock lock(lookMutex_);
+  const uint64_t asked = ++looksAsked_;
+  const uint64_t one = 1;
+  [[maybe_unused]] auto ignored = write(wake_, &one, sizeof one);
+  looked_.wait(lock, [&] { return looksDone_ >= asked || stopping_; });
+  return census_;
+}
+
+void ConnectionHub::Looked(uint64_t asked) {
+  Census census;
+  for (const auto& [fd, conn] : open_) {
+    if (conn->held) census.held.push_back(conn->peerPort);
+    if (conn->phase == Phase::Admission) ++census.waiting;
+    if (conn->phase == Phase::Answering && conn->booked) ++census.answers;
+    if (conn->phase == Phase::Head && conn->requests > 0) ++census.kept;
+  }
+  lookedUpTo_ = asked;
+  {
+    std::lock_guard lock(lookMutex_);
+    looksDone_ = asked;
+    census_ = std::move(census);
+  }
+  looked_.notify_all();
+}
+
 void ConnectionHub::ReaderLoop() {
   BlockBrokenPipe();
   epoll_event events[256];
   while (!stopping_) {
-    const int n = epoll_wait(epoll_, events, 256, kSweepMs);
+    // A look asked for before this wait sees every event that came before it was asked.
+    const uint64_t asked = looksAsked_;
+    const bool looking = asked != lookedUpTo_;
+    const int n = epoll_wait(epoll_, events, 256, looking ? 0 : kSweepMs);
     for (int i = 0; i < n && !stopping_; ++i) {
       const int fd = events[i].data.fd;
       if (fd == wake_) {
@@ -238,8 +276,9 @@ void ConnectionHub::ReaderLoop() {
         Queue(plainJobs_, conn);  // the socket has room for its next turn
     }
     TakeInbox();
-    SweepDeadlines();
+    if (looking || !looksOnDemand_) SweepDeadlines(looking);
     if (admitDue_.exchange(false)) AdmitWaiting();
+    if (looking) Looked(asked);
   }
   // Stopping: connections close now, but for answers under way, which are sent what fits once the
   // workers have ended (Stop).
@@ -527,10 +566,10 @@ void ConnectionHub::Drain(Connection* conn) {
   Finish(Forget(conn), EndedBy::Server);
 }
 
-void ConnectionHub::SweepDeadlines() {
+void ConnectionHub::SweepDeadlines(bool atOnce) {
   // Swept every so often in real time, judged by the hub's clock (which a test may drive).
   const int64_t real = platform::SteadyMs();
-  if (real - lastSweepMs_ < kSweepMs) return;
+  if (!atOnce && real - lastSweepMs_ < kSweepMs) return;
   lastSweepMs_ = real;
   const int64_t now = Now();
   std::vector<Connection*> expired;

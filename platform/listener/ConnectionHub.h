@@ -103,6 +103,23 @@ public:
   // test drives its own); a connection keeps the deadlines it was given.
   void SetClock(Clock clock);
 
+  // What the reader found when it last looked at its connections (tests ask).
+  struct Census {
+    std::vector<int> held;  // the client ports of connections waiting before their handshake
+    int waiting = 0;        // requests waiting for room for their answers
+    int answers = 0;        // answers booked, waiting for their clients to take them
+    int kept = 0;           // connections kept alive once their answers were taken, awaiting the next
+  };
+  // From now on the reader looks at its connections' deadlines and acknowledgements, and lets held
+  // ones go, only when Look asks it to, not every 100 ms: a test that drives the clock then knows what
+  // the listener has seen, and when.
+  void LookOnlyWhenAsked();
+  // Has the reader take what is waiting for it (its sockets' events, the connections workers gave
+  // back), look at every connection's deadline and acknowledgement, and run the requests that now find
+  // room, all after this call began; returns once it has, with what it found. Any thread but the
+  // reader's.
+  Census Look();
+
 private:
   enum class Step { Wait, Ready, Closed };
   // What a connection waiting for room for its answer, or for its client to acknowledge one, is woken
@@ -169,7 +186,10 @@ private:
   void SendWhatFits(Connection& conn);
   void Finish(std::unique_ptr<Connection> conn, EndedBy by);  // any thread
   void Drain(Connection* conn);
-  void SweepDeadlines();
+  // Every so often, or at once (a look was asked for).
+  void SweepDeadlines(bool atOnce = false);
+  // The reader's, once round its work after a look was asked for: tells those waiting what it found.
+  void Looked(uint64_t asked);
   // Books the memory of the body's bytes so far, ending what BodyBudget gives up to make room.
   bool Hold(Connection* conn, size_t received);
   // Ends the bodies and answers BodyBudget gave up: a body is told the server is busy, as a newcomer
@@ -219,6 +239,7 @@ private:
   Displaceable displaceable_[kTiers];
   uint64_t arrivals_ = 0;
   int64_t lastSweepMs_ = 0;
+  uint64_t lookedUpTo_ = 0;  // the looks asked for that the reader has made
   // Requests waiting for room for their answers, by network, each network's by descriptor in the order
   // they came (some may have gone meanwhile); the networks take turns. And whether room may have been
   // made since they were last looked at.
@@ -236,8 +257,16 @@ private:
   std::mutex mutex_;
   std::vector<std::unique_ptr<Connection>> inbox_;  // adopted or returned by a worker
   JobQueue plainJobs_;
-  JobQueue heavyJobs_;                     // requests with a body on the routes allowed large ones
-  std::condition_variable roomMade_;       // the reader has displaced what newcomers were owed
+  JobQueue heavyJobs_;                // requests with a body on the routes allowed large ones
+  std::condition_variable roomMade_;  // the reader has displaced what newcomers were owed
+  // Looks a test asked for: how many, whether only those are made, how many the reader has made and
+  // what it found at the last (under lookMutex_).
+  std::atomic<uint64_t> looksAsked_{0};
+  std::atomic<bool> looksOnDemand_{false};
+  std::mutex lookMutex_;
+  std::condition_variable looked_;
+  uint64_t looksDone_ = 0;
+  Census census_;
   std::map<std::string, int> perAddress_;  // connections
   int connections_ = 0;
   int displacementsOwed_ = 0;  // newcomers admitted past the cap, each owed a place

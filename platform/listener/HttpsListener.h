@@ -51,6 +51,9 @@ public:
   // Judges the connections' deadlines, their answers' progress and the body memory by another clock
   // (a test drives its own).
   void SetClock(ConnectionHub::Clock clock) { hub_->SetClock(std::move(clock)); }
+  // The listener's looks at its connections on a test's demand (ConnectionHub::Look).
+  void LookOnlyWhenAsked() { hub_->LookOnlyWhenAsked(); }
+  ConnectionHub::Census Look() { return hub_->Look(); }
 
 private:
   class Router;

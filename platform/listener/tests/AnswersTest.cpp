@@ -1,10 +1,13 @@
 // How the listener's answers go out, on loopback with its clock driven by the test: the workers take
 // turns at sending them, an answer has gone only once its client has acknowledged it (a connection
 // closed before then is reset, so no socket the server has closed goes on sending), and a route that
-// has run gets its answer.
+// has run gets its answer. The listener looks at its connections' deadlines and acknowledgements only
+// when the test asks (as it moves the clock, or waits for what a look would bring about), and says
+// what it found: no test guesses with a sleep that it has looked.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -15,10 +18,12 @@
 #include <thread>
 #include <vector>
 
+#include "platform/http/HttpClient.h"
 #include "platform/listener/testing/RawTlsClient.h"
 #include "testing/HttpsPeer.h"
 
 using platform::listener::ConnectionLimits;
+using Census = platform::listener::ConnectionHub::Census;
 using platform::listener::UnreadAnswers;
 using platform::listener::testing::RawTlsClient;
 using platform::listener::testing::ServerSendQueues;
@@ -38,9 +43,20 @@ constexpr auto kUnread = UnreadAnswers::kAddressPolicy;
 constexpr platform::listener::testing::SocketShape kReadsNothing{.receiveBuffer = 2048,
                                                                  .ethernetSegments = true};
 
+// Waits up to `ms` (20 s) for `done`.
+bool Eventually(const std::function<bool()>& done, int ms = 20000) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
 // A peer with a large answer (its route counts its runs; under /large/... on paths of its own too,
 // whose size the listener has not seen), a huge one whose route waits until the test lets it go, a
-// page, a list and a form that takes a body, on a clock the test drives.
+// page, a list and a form that takes a body, on a clock the test drives; the listener looks at its
+// connections only when the test asks.
 class Answers {
 public:
   explicit Answers(ConnectionLimits limits = {}) : peer_(limits) {
@@ -64,6 +80,7 @@ public:
       res.set_content("taken", "text/plain");
     });
     peer_.SetClock([this] { return now_.load(); });
+    peer_.LookOnlyWhenAsked();
     started_ = peer_.Start();
   }
   ~Answers() { LetGo(); }
@@ -81,8 +98,24 @@ public:
     std::lock_guard lock(mutex_);
     return seen_;
   }
-  // Moves the listener's clock on.
-  void Advance(int64_t ms) { now_ += ms; }
+  // Moves the listener's clock on; it has looked at its connections by it once this returns.
+  Census Advance(int64_t ms) {
+    now_ += ms;
+    return peer_.Look();
+  }
+  // Has the listener look at its connections now, and says what it found.
+  Census Look() { return peer_.Look(); }
+  // Waits up to 20 s for `done`, the listener looking at its connections before each try (what it
+  // found is `done`'s to judge).
+  bool Until(const std::function<bool(const Census&)>& done) {
+    return Eventually([&] { return done(peer_.Look()); });
+  }
+  bool Until(const std::function<bool()>& done) {
+    return Eventually([&] {
+      peer_.Look();
+      return done();
+    });
+  }
   void LetGo() {
     {
       std::lock_guard lock(mutex_);
@@ -103,19 +136,9 @@ private:
   std::vector<uint64_t> seen_;
 };
 
-// Long enough for the listener to have looked at its connections a few times (it sweeps every 100 ms
-// of real time), on a busy machine under the sanitizers too: a look missed before the clock moves on
-// makes what a client took count after it, not before.
-constexpr std::chrono::milliseconds kListenerLooks{1000};
-
-// Waits up to `ms` (20 s) for `done`.
-bool Eventually(const std::function<bool()>& done, int ms = 20000) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
+// Whether the listener found `client`'s connection waiting before its handshake.
+bool Held(const Census& census, const RawTlsClient& client) {
+  return std::find(census.held.begin(), census.held.end(), client.LocalPort()) != census.held.end();
 }
 
 // Whether the answer to a client that reads nothing has begun: the server's socket holds much of it,
@@ -138,6 +161,20 @@ std::unique_ptr<RawTlsClient> Client(int port, const std::string& source,
   auto client = std::make_unique<RawTlsClient>();
   if (!client->Connect(source, port, shape) || !client->Handshake()) return nullptr;
   return client;
+}
+
+// Whether a new connection of `source` is held before its handshake: the listener found it waiting
+// there (it is then closed at its head deadline, the clock moved on that far), or it went through.
+bool HeldBeforeItsHandshake(Answers& srv, const std::string& source) {
+  RawTlsClient next;
+  if (!next.Connect(source, srv.Port())) return false;
+  std::atomic<int> handshake{-1};
+  std::thread handshaking([&] { handshake = next.Handshake() ? 1 : 0; });
+  srv.Until([&](const Census& seen) { return Held(seen, next) || handshake != -1; });
+  const bool held = handshake == -1;
+  if (held) srv.Advance(ConnectionLimits{}.headDeadlineMs);
+  handshaking.join();
+  return held && handshake == 0;
 }
 
 // Two huge answers with one worker to write them, the first to a client that swallows it faster than
@@ -200,8 +237,8 @@ TEST(Answers, AConnectionClosedBeforeItsAnswerHasGoneIsReset) {
     // linger.
     auto queues = [&] { return ServerSendQueues(srv.Port(), client->LocalPort()); };
     // Booked once the listener has it in hand, its time counted from before: the clock moves only then.
-    ASSERT_TRUE(Eventually([&] {
-      return queues().openBytes >= kBigAnswer / 2 && srv.MemoryHeld() >= kBigAnswer;
+    ASSERT_TRUE(srv.Until([&](const Census& seen) {
+      return seen.answers == 1 && queues().openBytes >= kBigAnswer / 2;
     })) << "the system never took the answer";
     EXPECT_EQ(srv.LargeRuns(), 1) << "a request was read before the answer had gone";
 
@@ -237,7 +274,7 @@ TEST(Answers, ARouteThatRanGetsItsAnswer) {
   EXPECT_EQ(StatusOf(answer), 200);
   EXPECT_GT(answer.size(), kBigAnswer);
   EXPECT_EQ(srv.LargeRuns(), 2);
-  ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() < 2 * kBigAnswer; }))
+  ASSERT_TRUE(srv.Until([](const Census& seen) { return seen.kept == 1; }))
       << "the answer read is still held";
 
   auto second = Client(srv.Port(), "127.0.5.4", kReadsNothing);
@@ -251,53 +288,106 @@ TEST(Answers, ARouteThatRanGetsItsAnswer) {
   EXPECT_EQ(srv.LargeRuns(), 3) << "a request refused as busy had run";
 }
 
+// Requests whose path answered much lately, sent one after another, each waiting for room before its
+// route runs (the listener has it in hand before the next is sent).
+std::vector<std::unique_ptr<RawTlsClient>> WaitForRoom(Answers& srv, const std::vector<std::string>& sources,
+                                                       const std::string& ask) {
+  std::vector<std::unique_ptr<RawTlsClient>> waiting;
+  for (const std::string& source : sources) {
+    auto client = Client(srv.Port(), source);
+    if (!client || !client->Send(ask)) return {};
+    waiting.push_back(std::move(client));
+    const int count = static_cast<int>(waiting.size());
+    if (!srv.Until([&](const Census& seen) { return seen.waiting == count; })) return {};
+  }
+  return waiting;
+}
+
+// The order in which requests waiting for room run, one at a time: each reads its answer whole, and
+// the listener sees it gone, before the next finds room. The index of each, in `waiting`.
+std::vector<size_t> RunOrder(Answers& srv, std::vector<std::unique_ptr<RawTlsClient>>& waiting) {
+  std::vector<size_t> order;
+  while (order.size() < waiting.size()) {
+    size_t next = waiting.size();
+    if (!srv.Until([&] {
+          for (size_t i = 0; i < waiting.size() && next == waiting.size(); ++i)
+            if (std::find(order.begin(), order.end(), i) == order.end() && waiting[i]->Readable(0)) next = i;
+          return next < waiting.size();
+        }))
+      break;
+    if (StatusOf(waiting[next]->ReadAnswer(20000)) != 200) break;
+    order.push_back(next);
+  }
+  return order;
+}
+
 // A request whose path answered much lately waits, before its route runs, until that much is booked
-// for it, in place of beginning an answer that another's would end: those of addresses that take
-// their answers promptly first, each kind in the order it came. Memory for one large answer and a
-// half: an address that left an answer idle is remembered as slow; it asks first, then two prompt
-// ones, while a holder's answer fills it.
-TEST(Answers, ALargeAnswerWaitsForRoomPromptAddressesFirst) {
+// for it, in place of beginning an answer that another's would end: those of addresses that took an
+// answer promptly and whole lately first, then those with no past, then those that took theirs slowly,
+// each kind in the order it came. Memory for one large answer and a half: an address that left an
+// answer idle is remembered as slow, one that read an answer whole at once as prompt; the slow one
+// asks, then a fresh address, then the prompt one, while a holder's answer fills the memory. An address
+// with no past used to count as prompt: a flood from a new address on every connection went before an
+// office's readers that had shown their pace.
+TEST(Answers, ALargeAnswerWaitsForRoomPromptAddressesFirstThenThoseWithNoPast) {
   const ConnectionLimits limits = RoomForALargeAnswerAndAHalf();
   Answers srv(limits);
   ASSERT_TRUE(srv.Started());
   const std::string ask = "GET /large HTTP/1.1\r\n\r\n";
+  const std::string slow = "127.0.10.1", prompt = "127.0.10.3", fresh = "127.0.10.4";
 
-  auto left = Client(srv.Port(), "127.0.10.1", kReadsNothing);
+  auto left = Client(srv.Port(), slow, kReadsNothing);
   ASSERT_TRUE(left && left->Send(ask));
-  ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() >= kBigAnswer; }));
+  ASSERT_TRUE(srv.Until([](const Census& seen) { return seen.answers == 1; }));
   srv.Advance(limits.answerStallMs);
   ASSERT_TRUE(left->PeerGone(5000));
-  ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() == 0; }));
+  ASSERT_EQ(srv.MemoryHeld(), 0u);
+
+  auto reader = Client(srv.Port(), prompt);
+  ASSERT_TRUE(reader && reader->Send(ask));
+  ASSERT_EQ(StatusOf(reader->ReadAnswer(20000)), 200);
+  ASSERT_TRUE(srv.Until([&] { return srv.MemoryHeld() == 0; })) << "the answer read is still held";
 
   auto holder = Client(srv.Port(), "127.0.10.2", kReadsNothing);
   ASSERT_TRUE(holder && holder->Send(ask));
-  ASSERT_TRUE(Eventually([&] { return srv.LargeRuns() == 2 && srv.MemoryHeld() >= kBigAnswer; }));
+  ASSERT_TRUE(srv.Until([](const Census& seen) { return seen.answers == 1; }));
+  ASSERT_EQ(srv.LargeRuns(), 3);
 
-  std::vector<std::unique_ptr<RawTlsClient>> waiting;  // the slow address's, then two prompt ones
-  for (const char* source : {"127.0.10.1", "127.0.10.3", "127.0.10.4"}) {
-    waiting.push_back(Client(srv.Port(), source));
-    ASSERT_TRUE(waiting.back() && waiting.back()->Send(ask));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // in this order
-  }
-  EXPECT_FALSE(waiting[0]->Readable(500));
-  EXPECT_EQ(srv.LargeRuns(), 2) << "a route ran with no room for its answer";
-
-  // Room for one at a time: each answer holds it until it is read.
-  holder.reset();
-  ASSERT_TRUE(waiting[1]->Readable(20000)) << "the first prompt one did not run";
-  EXPECT_FALSE(waiting[2]->Readable(300));
-  EXPECT_FALSE(waiting[0]->Readable(0)) << "the slow one went before a prompt one";
-  EXPECT_EQ(StatusOf(waiting[1]->ReadAnswer(20000)), 200);
-  ASSERT_TRUE(waiting[2]->Readable(20000)) << "the second prompt one did not run next";
-  EXPECT_FALSE(waiting[0]->Readable(300)) << "the slow one went before a prompt one";
-  EXPECT_EQ(StatusOf(waiting[2]->ReadAnswer(20000)), 200);
-  EXPECT_EQ(StatusOf(waiting[0]->ReadAnswer(20000)), 200) << "the slow one did not run once there was room";
-  EXPECT_EQ(srv.LargeRuns(), 5);
+  auto waiting = WaitForRoom(srv, {slow, fresh, prompt}, ask);
+  ASSERT_EQ(waiting.size(), 3u);
+  EXPECT_EQ(srv.LargeRuns(), 3) << "a route ran with no room for its answer";
+  holder.reset();  // its answer reset: room for one at a time
+  EXPECT_EQ(RunOrder(srv, waiting), (std::vector<size_t>{2, 1, 0})) << "prompt, then no past, then slow";
+  EXPECT_EQ(srv.LargeRuns(), 6);
 }
 
-// A request that waits for room as long as answerWaitMs is told the server is busy, unrun: here its
-// path answers more than an address may hold, so it never finds room.
+// Requests waiting for room from two networks: the networks take turns, each network's in the order
+// they came. Two addresses of one /24 ask, then one of another, while a holder's answer fills the
+// memory; once it goes they run one at a time, the first network's first, the other network's, then
+// the first's second.
+TEST(Answers, NetworksWaitingForRoomTakeTurnsEachInTheOrderItsRequestsCame) {
+  ConnectionLimits limits = RoomForALargeAnswerAndAHalf();
+  limits.networkIpv4Bits = 24;
+  Answers srv(limits);
+  ASSERT_TRUE(srv.Started());
+  const std::string ask = "GET /large HTTP/1.1\r\n\r\n";
+  auto holder = Client(srv.Port(), "127.0.22.1", kReadsNothing);
+  ASSERT_TRUE(holder && holder->Send(ask));
+  ASSERT_TRUE(srv.Until([](const Census& seen) { return seen.answers == 1; }));
+
+  auto waiting = WaitForRoom(srv, {"127.0.20.1", "127.0.20.2", "127.0.21.1"}, ask);
+  ASSERT_EQ(waiting.size(), 3u);
+  holder.reset();
+  EXPECT_EQ(RunOrder(srv, waiting), (std::vector<size_t>{0, 2, 1}));
+}
+
+// The longest a request waits for room before it is told the server is busy, unrun: 20 s, well within
+// the 30 s the program's client waits for an answer, so a family that waited is told the server is
+// busy and may ask again, where a longer wait would end in a time-out that says nothing. Here its path
+// answers more than an address may hold, so it never finds room.
 TEST(Answers, ARequestWaitsForRoomNoLongerThanTheCeiling) {
+  constexpr int64_t kLongestWaitMs = 20000;
+  ASSERT_LT(kLongestWaitMs, platform::http::ClientOptions{}.timeoutMs);
   ConnectionLimits limits;
   limits.bodyMemoryPerAddress = kBigAnswer / 2;
   Answers srv(limits);
@@ -309,9 +399,9 @@ TEST(Answers, ARequestWaitsForRoomNoLongerThanTheCeiling) {
 
   auto waiting = Client(srv.Port(), "127.0.11.2");
   ASSERT_TRUE(waiting && waiting->Send(ask));
-  std::this_thread::sleep_for(kListenerLooks);  // the listener has it in hand
-  srv.Advance(limits.answerWaitMs - 1);
-  EXPECT_FALSE(waiting->Readable(300));
+  ASSERT_TRUE(srv.Until([](const Census& seen) { return seen.waiting == 1; }));
+  EXPECT_EQ(srv.Advance(kLongestWaitMs - 1).waiting, 1);
+  EXPECT_FALSE(waiting->Readable(0));
   srv.Advance(1);
   EXPECT_EQ(StatusOf(waiting->ReadAnswer(20000)), 503);
   EXPECT_EQ(srv.LargeRuns(), 1) << "a request refused as busy had run";
@@ -338,7 +428,7 @@ TEST(Answers, AnAnswerEndedForABodyIsNotLookedAtAgain) {
     clients.push_back(Client(srv.Port(), "127.0.6." + std::to_string(i + 1), kReadsNothing));
     ASSERT_TRUE(clients.back() && clients.back()->Send(asks));
   }
-  ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() >= kClients * kPageAnswer; }))
+  ASSERT_TRUE(srv.Until([&](const Census& seen) { return seen.answers == kClients; }))
       << "the pages were not all made";
   // Behind the minimum pace, not yet stalled.
   srv.Advance(ConnectionLimits{}.answerStallMs - 500);
@@ -348,6 +438,13 @@ TEST(Answers, AnAnswerEndedForABodyIsNotLookedAtAgain) {
   for (int i = 0; i < kClients; ++i)
     readers.emplace_back([&, i] { pages[i] = clients[i]->ReadAnswer(20000); });
   for (auto& reader : readers) reader.join();
+  // Every page acknowledged before the listener looks, so that it finds them all gone in one look.
+  ASSERT_TRUE(Eventually([&] {
+    return std::all_of(clients.begin(), clients.end(), [&](const auto& client) {
+      return ServerSendQueues(srv.Port(), client->LocalPort()).openBytes == 0;
+    });
+  })) << "the pages read were never acknowledged";
+  srv.Look();
   int taken = 0, reset = 0;
   for (int i = 0; i < kClients; ++i) {
     SCOPED_TRACE(i);
@@ -387,6 +484,7 @@ TEST(Answers, AnAddressWhoseAnswersGoUnreadBeginsNoMoreOfThem) {
     ASSERT_TRUE(unread.back() && unread.back()->Send(ask));
   }
   for (const auto& client : unread) ASSERT_TRUE(AnswerBegun(srv.Port(), *client));
+  ASSERT_TRUE(srv.Until([](const Census& seen) { return seen.answers == kUnread.unread; }));
   srv.Advance(limits.answerStallMs);
   for (auto& client : unread) EXPECT_TRUE(client->PeerGone(5000)) << "an unread answer was not dropped";
   EXPECT_EQ(srv.LargeRuns(), read + kUnread.unread);
@@ -399,7 +497,7 @@ TEST(Answers, AnAddressWhoseAnswersGoUnreadBeginsNoMoreOfThem) {
   auto other = Client(srv.Port(), "127.0.7.2");
   ASSERT_TRUE(other && other->Send(ask));
   EXPECT_EQ(StatusOf(other->ReadAnswer(20000)), 200);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_TRUE(srv.Until([&](const Census& seen) { return Held(seen, held) || handshake != -1; }));
   EXPECT_EQ(handshake, -1) << "a connection of the address went on to its handshake";
   EXPECT_EQ(srv.LargeRuns(), read + kUnread.unread + 1);
   // Held no longer than its head deadline, which it cannot meet.
@@ -408,13 +506,17 @@ TEST(Answers, AnAddressWhoseAnswersGoUnreadBeginsNoMoreOfThem) {
   EXPECT_EQ(handshake, 0);
 
   // Once one is forgiven it may leave one more: its connections begin one at a time, each once the one
-  // before has read its answer, however many it reads.
+  // before has read its answer (or closed), however many it reads.
   srv.Advance(kUnread.forgiveMs - limits.headDeadlineMs);
   for (int i = 0; i < kUnread.unread; ++i) {
     SCOPED_TRACE(i);
     auto forgiven = Client(srv.Port(), attacker);
     ASSERT_TRUE(forgiven && forgiven->Send(ask)) << "still held once an answer was forgiven";
     EXPECT_EQ(StatusOf(forgiven->ReadAnswer(20000)), 200);
+    const int port = forgiven->LocalPort();
+    forgiven.reset();
+    ASSERT_TRUE(Eventually([&] { return ServerSendQueues(srv.Port(), port).open == 0; }))
+        << "the listener kept a connection its client closed";
   }
 }
 
@@ -473,11 +575,10 @@ TEST(Answers, OnlyAnswersTheirClientsLeftHoldBackTheirAddress) {
     if (!c.taken) {
       for (const auto& reader : readers) ASSERT_TRUE(AnswerBegun(srv.Port(), *reader));
     }
-    ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() >= answers * kListAnswer; }));
-    // The listener sees what each client acknowledged only when it looks (every 100 ms of real time):
-    // it looks a few times before its clock moves on, so that what was taken counts before, not after.
-    std::this_thread::sleep_for(kListenerLooks);
-    // Behind the minimum pace and idle, not yet stalled: a newcomer may end or displace them.
+    // Booked, their time counted from before the clock moves.
+    ASSERT_TRUE(srv.Until([&](const Census& seen) { return seen.answers == answers; }));
+    // Behind the minimum pace and idle, not yet stalled: a newcomer may end or displace them (judged so
+    // as the listener looks).
     if (c.closed != Closed::kStalled) srv.Advance(limits.answerStallMs - 500);
     std::vector<std::unique_ptr<RawTlsClient>> newcomers;
     switch (c.closed) {
@@ -495,8 +596,7 @@ TEST(Answers, OnlyAnswersTheirClientsLeftHoldBackTheirAddress) {
         break;
       }
       case Closed::kDisplaced:
-        // Judged behind by the next sweep; each newcomer, kept open, takes the place of one.
-        std::this_thread::sleep_for(kListenerLooks);
+        // Each newcomer, kept open, takes the place of one.
         for (int i = 0; i < answers; ++i) {
           newcomers.push_back(Client(srv.Port(), "127.0.8." + std::to_string(10 + i)));
           ASSERT_TRUE(newcomers.back() && newcomers.back()->Send("GET /page HTTP/1.1\r\n\r\n"));
@@ -505,31 +605,24 @@ TEST(Answers, OnlyAnswersTheirClientsLeftHoldBackTheirAddress) {
         break;
     }
     for (auto& reader : readers) EXPECT_TRUE(reader->PeerGone(5000)) << "an answer was not closed";
-    ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() == 0; }));
+    // The newcomers' answers seen taken: the memory is free, and their connections are among those the
+    // next may displace.
+    ASSERT_TRUE(srv.Until([&](const Census& seen) {
+      return srv.MemoryHeld() == 0 && seen.kept == static_cast<int>(newcomers.size());
+    }));
 
-    RawTlsClient next;
-    ASSERT_TRUE(next.Connect(address, srv.Port()));
-    std::atomic<int> handshake{-1};
-    std::thread handshaking([&] { handshake = next.Handshake() ? 1 : 0; });
     if (c.held) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      EXPECT_EQ(handshake, -1) << "the address was not held";
-      srv.Advance(limits.headDeadlineMs);  // held past its head deadline: closed
-    }
-    handshaking.join();
-    EXPECT_EQ(handshake, c.held ? 0 : 1);
-    if (handshake == 1) {
-      EXPECT_TRUE(next.Send(list));
-      EXPECT_GT(next.ReadAnswer(20000).size(), kListAnswer);
+      EXPECT_TRUE(HeldBeforeItsHandshake(srv, address)) << "the address was not held";
+    } else {
+      auto next = Client(srv.Port(), address);
+      ASSERT_TRUE(next && next->Send(list)) << "the address was held";
+      EXPECT_GT(next->ReadAnswer(20000).size(), kListAnswer);
     }
   }
 }
 
 // An address that left an answer unread begins its next connections owing: each an answer read whole
-// or its close. `Handshakes` tells whether a new connection of it gets through its handshake.
-// How long a connection expected to get through its handshake is given.
-constexpr int kThroughMs = 15000;
-
+// or its close.
 class OwingAddress {
 public:
   OwingAddress(Answers& srv, std::string address) : srv_(srv), address_(std::move(address)) {}
@@ -537,26 +630,14 @@ public:
   // Leaves one answer unread: it takes nothing of it for the stall time.
   bool LeaveOne() {
     auto client = Client(srv_.Port(), address_, kReadsNothing);
-    if (!client || !client->Send("GET /list HTTP/1.1\r\n\r\n") || !AnswerBegun(srv_.Port(), *client))
+    if (!client || !client->Send("GET /list HTTP/1.1\r\n\r\n") || !AnswerBegun(srv_.Port(), *client) ||
+        !srv_.Until([](const Census& seen) { return seen.answers == 1; }))
       return false;
-    std::this_thread::sleep_for(kListenerLooks);  // it has seen the answer begin before the clock moves
     srv_.Advance(ConnectionLimits{}.answerStallMs);
-    return client->PeerGone(5000) && Eventually([&] { return srv_.MemoryHeld() == 0; });
+    return client->PeerGone(5000) && srv_.MemoryHeld() == 0;
   }
-  // Whether a new connection of the address gets through its handshake within `withinMs` (one held
-  // before it waits on a clock that does not move). A second and a half tells a held one; one expected
-  // through is given longer, as a handshake on a busy machine under the sanitizers can take seconds.
-  bool Handshakes(int withinMs = 1500) {
-    RawTlsClient next;
-    if (!next.Connect(address_, srv_.Port())) return false;
-    std::atomic<int> handshake{-1};
-    std::thread handshaking([&] { handshake = next.Handshake() ? 1 : 0; });
-    Eventually([&] { return handshake != -1; }, withinMs);
-    const bool through = handshake == 1;
-    if (handshake == -1) srv_.Advance(ConnectionLimits{}.headDeadlineMs);  // closed at its head deadline
-    handshaking.join();
-    return through;
-  }
+  // Whether its next connection is held before its handshake.
+  bool Held() { return HeldBeforeItsHandshake(srv_, address_); }
 
 private:
   Answers& srv_;
@@ -578,16 +659,17 @@ TEST(Answers, AConnectionBegunOwingHasNoFirstMoments) {
   for (int i = 0; i < UnreadAnswers::kAddressPolicy.unread - 1; ++i) ASSERT_TRUE(owing.LeaveOne());
   auto owed = Client(srv.Port(), "127.0.12.1", kReadsNothing);
   ASSERT_TRUE(owed && owed->Send("GET /list HTTP/1.1\r\n\r\n") && AnswerBegun(srv.Port(), *owed));
-  // Behind the minimum pace in its grace (a newcomer may displace it), yet not half a second old.
+  ASSERT_TRUE(srv.Until([](const Census& seen) { return seen.answers == 1; }));
+  // Behind the minimum pace in its grace (a newcomer may displace it, as the listener judges it at
+  // this look), yet not half a second old.
   srv.Advance(450);
-  std::this_thread::sleep_for(kListenerLooks);  // the listener judges it so
   auto newcomer = Client(srv.Port(), "127.0.12.10");
   ASSERT_TRUE(newcomer && newcomer->Send("GET /page HTTP/1.1\r\nConnection: close\r\n\r\n"));
   EXPECT_EQ(StatusOf(newcomer->ReadAnswer(20000)), 200);
   EXPECT_TRUE(owed->PeerGone(5000)) << "the answer was not displaced";
-  EXPECT_TRUE(newcomer->WaitClosed(5000)) << "the newcomer still holds the only place";
-  ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() == 0; }));
-  EXPECT_FALSE(owing.Handshakes()) << "the displaced answer did not count";
+  EXPECT_TRUE(srv.Until([&] { return newcomer->PeerGone(); })) << "the newcomer still holds the only place";
+  ASSERT_TRUE(srv.Until([&] { return srv.MemoryHeld() == 0; }));
+  EXPECT_TRUE(owing.Held()) << "the displaced answer did not count";
 }
 
 // A connection begun owing that reads its answer whole gives its place back then, not when it closes:
@@ -601,14 +683,14 @@ TEST(Answers, AnAnswerReadWholeFreesItsPlaceBeforeItsConnectionCloses) {
   auto reader = Client(srv.Port(), "127.0.13.1");
   ASSERT_TRUE(reader && reader->Send("GET /page HTTP/1.1\r\n\r\n"));
   EXPECT_EQ(StatusOf(reader->ReadAnswer(20000)), 200);
+  ASSERT_TRUE(srv.Until([](const Census& seen) { return seen.kept == 1; })) << "its answer never seen read";
   std::vector<std::unique_ptr<RawTlsClient>> idle;
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
     idle.push_back(Client(srv.Port(), "127.0.13.1"));
-    ASSERT_TRUE(idle.back());
+    ASSERT_TRUE(idle.back()) << "the connection that read its answer still holds its place";
   }
-  EXPECT_TRUE(owing.Handshakes(kThroughMs)) << "the connection that read its answer still holds its place";
-  idle.push_back(Client(srv.Port(), "127.0.13.1"));
-  EXPECT_FALSE(owing.Handshakes()) << "more than three owing";
+  EXPECT_TRUE(owing.Held()) << "more than three owing";
 }
 
 }  // namespace
