@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -145,13 +146,21 @@ struct Asker {
   std::string source, ask;
 };
 
+// How FastReaders' connections come and go besides their pace: from an address never used before on
+// every connection (in the asker's /16), and what each does once an answer is over (whole, refused or
+// ended), given the address it asked from.
+struct Manner {
+  bool freshAddresses = false;
+  std::function<void(const std::string& source)> afterEach;
+};
+
 // Keep-alive connections, `connections` from each asker, that each ask for their large answer and take
 // it at `pace`, again and again.
 class FastReaders {
 public:
   FastReaders(int port, SSL_CTX* context, const std::vector<Asker>& askers, int connections, Pace pace,
-              Taken& taken)
-      : port_(port), context_(context), pace_(pace), taken_(taken) {
+              Taken& taken, Manner manner = {})
+      : port_(port), context_(context), pace_(pace), taken_(taken), manner_(std::move(manner)) {
     for (const Asker& asker : askers)
       for (int c = 0; c < connections; ++c)
         threads_.emplace_back([this, asker] { Run(asker.source, asker.ask); });
@@ -163,9 +172,17 @@ public:
   int Agreed() const { return agreed_; }
 
 private:
-  void Run(const std::string& source, const std::string& ask) {
+  // 127.A.x.y of the asker's 127.A.0.z, none used before (x from 1, so never the askers' own).
+  std::string FreshAddress(const std::string& source) {
+    const int n = nextFresh_++;
+    const std::string network = source.substr(0, source.find('.', source.find('.') + 1) + 1);
+    return network + std::to_string(1 + n / 250 % 250) + "." + std::to_string(1 + n % 250);
+  }
+
+  void Run(const std::string& asker, const std::string& ask) {
     while (!done_) {
       FastClient client;
+      const std::string source = manner_.freshAddresses ? FreshAddress(asker) : asker;
       if (!client.Open(context_, source, port_, pace_.window)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         continue;
@@ -179,6 +196,7 @@ private:
         const int status = client.ReadAnswer(taken_.bytes, &closes, &length, &began, pace_, done_);
         if (began && status != 503) ++taken_.begun;
         if (status < 0) break;  // the run is over: neither whole nor ended
+        if (manner_.afterEach) manner_.afterEach(source);
         if (status == 0) {
           ++taken_.ended;
           std::this_thread::sleep_for(std::chrono::milliseconds(pace_.retryMs));
@@ -199,6 +217,8 @@ private:
   SSL_CTX* const context_;
   const Pace pace_;
   Taken& taken_;
+  const Manner manner_;
+  std::atomic<int> nextFresh_{0};
   std::atomic<bool> done_{false};
   std::atomic<int> agreed_{0};
   std::vector<std::thread> threads_;

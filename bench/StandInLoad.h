@@ -96,6 +96,11 @@ inline std::string SmallPostRequest(int port, int kind) {
   }
 }
 
+// The program's GET of the published version, on a connection it closes after.
+inline std::string VersionGet() {
+  return "GET /QarnAstro/GetVersion.asp HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+}
+
 inline int SmallPost(int port, const std::string& source, int kind) {
   return AskRequest(port, source, SmallPostRequest(port, kind));
 }
@@ -222,11 +227,8 @@ private:
   // One request of `kind` (the version, or the first three small POSTs), and how long it took.
   int Timed(int kind, const std::string& source, double* took) const {
     const auto start = std::chrono::steady_clock::now();
-    const int status = AskRequest(
-        port_, source,
-        kind == 0 ? "GET /QarnAstro/GetVersion.asp HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"
-                  : SmallPostRequest(port_, kind - 1),
-        kWaitMs);
+    const int status =
+        AskRequest(port_, source, kind == 0 ? VersionGet() : SmallPostRequest(port_, kind - 1), kWaitMs);
     *took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return status;
   }
