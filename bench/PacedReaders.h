@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,7 +23,9 @@
 
 namespace bench::load {
 
-constexpr int kReadTimeoutSeconds = 10;
+// As long as the program waits for an answer: a reader whose request waits for room is refused by the
+// server (after 20 s) before it gives up.
+constexpr int kReadTimeoutSeconds = 30;
 
 // How a client takes an answer: all it can as soon as it comes, or `bytes` at a time with a pause of
 // `everyMs` after each; how long it waits to ask again once refused or reset; and what its system
@@ -139,6 +142,23 @@ struct Taken {
   std::atomic<uint64_t> bytes{0};
   std::atomic<int> answers{0}, refused{0}, ended{0}, opened{0}, begun{0};
   std::atomic<size_t> answerBytes{0};  // the body of the last answer
+  // Those asked after the asking thread's first whole answer (a reader that has shown its pace), and
+  // of them those whole.
+  std::atomic<int> laterAsked{0}, laterWhole{0};
+  // How long each whole answer took, from its request.
+  std::mutex mutex;
+  std::vector<double> wholeSeconds;
+
+  void Whole(double seconds) {
+    std::lock_guard lock(mutex);
+    wholeSeconds.push_back(seconds);
+  }
+  double MedianWhole() {
+    std::lock_guard lock(mutex);
+    if (wholeSeconds.empty()) return 0;
+    std::sort(wholeSeconds.begin(), wholeSeconds.end());
+    return wholeSeconds[wholeSeconds.size() / 2];
+  }
 };
 
 // An address and the request of the large answer it asks for.
@@ -180,6 +200,7 @@ private:
   }
 
   void Run(const std::string& asker, const std::string& ask) {
+    bool tookOneWhole = false;
     while (!done_) {
       FastClient client;
       const std::string source = manner_.freshAddresses ? FreshAddress(asker) : asker;
@@ -190,12 +211,22 @@ private:
       ++taken_.opened;
       agreed_ = client.AgreedRecord();
       for (bool closes = false; !done_ && !closes;) {
+        const auto asked = std::chrono::steady_clock::now();
         if (!client.Send(ask)) break;
         size_t length = 0;
         bool began = false;
         const int status = client.ReadAnswer(taken_.bytes, &closes, &length, &began, pace_, done_);
         if (began && status != 503) ++taken_.begun;
         if (status < 0) break;  // the run is over: neither whole nor ended
+        const bool whole = status != 0 && status != 503;
+        if (tookOneWhole) {
+          ++taken_.laterAsked;
+          taken_.laterWhole += whole;
+        }
+        if (whole) {
+          tookOneWhole = true;
+          taken_.Whole(std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
+        }
         if (manner_.afterEach) manner_.afterEach(source);
         if (status == 0) {
           ++taken_.ended;
@@ -237,10 +268,14 @@ inline bool ListAskers(int port, const std::vector<std::string>& sources, int fi
 }
 
 // How `who`'s answers went; with `seconds`, how many a second the server began for them.
-inline void PrintTaken(const char* who, const Taken& taken, double seconds = 0) {
+inline void PrintTaken(const char* who, Taken& taken, double seconds = 0) {
   const int tried = taken.answers + taken.refused + taken.ended;
-  std::printf("  %s: %d of %d answers whole, %d refused 503, %d ended before they were whole", who,
-              taken.answers.load(), tried, taken.refused.load(), taken.ended.load());
+  std::printf("  %s: %d of %d answers whole (median %.1f s), %d refused 503, %d ended before they were whole",
+              who, taken.answers.load(), tried, taken.MedianWhole(), taken.refused.load(),
+              taken.ended.load());
+  if (taken.answers > 0)
+    std::printf("; after a first whole one, %d of %d whole", taken.laterWhole.load(),
+                taken.laterAsked.load());
   if (seconds > 0)
     std::printf("; %d answers begun (%.1f a second)", taken.begun.load(), taken.begun / seconds);
   std::printf("\n");
