@@ -30,7 +30,8 @@ void Uncount(std::unordered_map<std::string, int>& counts, const std::string& ke
 bool UnreadAnswers::LeftUnread(const ClosedAnswer& answer) {
   if (answer.bytes <= answer.acknowledged + kTakenBytes) return false;
   if (answer.byClient) return true;
-  return answer.acknowledged <= answer.window && (answer.owing || answer.ageMs >= kFirstTakeMs);
+  return answer.acknowledged <= answer.window + kPackedBytes &&
+         (answer.owing || answer.ageMs >= kFirstTakeMs);
 }
 
 UnreadAnswers::UnreadAnswers(Clock clock) : clock_(std::move(clock)) {

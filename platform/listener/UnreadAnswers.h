@@ -101,19 +101,26 @@ public:
   // A client that reads has read past its first window within a couple of round trips of a slow link;
   // one that has not in this long is taking none of its answer.
   static constexpr int64_t kFirstTakeMs = 500;
+  // What a client's system takes before its program reads is known only as about twice the window it
+  // offered as the answer began, and one that reads nothing may take a little more as it packs what it
+  // holds (over 64 KB windows, up to 1.3 KB more for one answer in a hundred or so): its program read
+  // past its window once it acknowledged this much more. Far less than the 8 to 16 KB readers at 4 and
+  // 8 KB/s read past theirs before a full memory ends their answers.
+  static constexpr uint64_t kPackedBytes = 4 * 1024;
 
   // Whether `answer` was left unread by its client, and counts against its address and network
   // (Dropped). One its client ended with more than a record's worth unacknowledged was. One the server
   // ended for another's memory or place was only when its client was taking none of it: nothing past
-  // its window, for then it would have stalled had the memory not been short, while a client taking
-  // it, however slowly, would not. Without that, clients that never read and open again once reset
-  // have their answers ended for their own newcomers, most within a second, never stalling, for ever;
-  // judged by all they acknowledged, those whose systems take a few hundred KB at once were never
-  // counted. A client that read anything past its window was taking it: asked for a record's worth
-  // past it, readers at 4 and 8 KB/s over small windows, whose answers a full memory ended after two
-  // seconds, were counted as leaving them and their own address held. A connection begun owing has no
-  // first moments to wait for: judged by them alone, an address that had left answers unread could go
-  // on opening connections whose answers newcomers end before they are half a second old.
+  // its window (but for what its system packs), for then it would have stalled had the memory not been
+  // short, while a client taking it, however slowly, would not. Without that, clients that never read
+  // and open again once reset have their answers ended for their own newcomers, most within a second,
+  // never stalling, for ever; judged by all they acknowledged, those whose systems take a few hundred
+  // KB at once were never counted. A client that read past its window was taking it: asked for a
+  // record's worth past it, readers at 4 and 8 KB/s over small windows, whose answers a full memory
+  // ended after two seconds, were counted as leaving them and their own address held. A connection
+  // begun owing has no first moments to wait for: judged by them alone, an address that had left
+  // answers unread could go on opening connections whose answers newcomers end before they are half a
+  // second old.
   static bool LeftUnread(const ClosedAnswer& answer);
 
   explicit UnreadAnswers(Clock clock = {});

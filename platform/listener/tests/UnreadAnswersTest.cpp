@@ -196,15 +196,16 @@ TEST(UnreadAnswers, ANetworkWaitsForManyAddressesAndItsCleanAddressesGoOnInTurns
 
 // Which answers closed before their clients took them whole count as left unread. A client that ended
 // its answer with more than a record's worth unacknowledged left it; one whose answer the server ended
-// for another's memory or place left it only when it had read nothing past its window (past its first
-// half second, or at once when its connection began owing). Readers at 4 and 8 KB/s over small windows
-// whose answers a full memory ended after two seconds used to count, read less than a record past
-// their windows, and their own address was held.
+// for another's memory or place left it only when it had read nothing past its window, but for what its
+// system packs (past its first half second, or at once when its connection began owing). Readers at
+// 4 and 8 KB/s over small windows whose answers a full memory ended after two seconds used to count, read
+// less than a record past their windows, and their own address was held.
 TEST(UnreadAnswers, OnlyAClientThatTookNothingPastItsWindowLeftAnAnswerTheServerEnded) {
   using platform::listener::ClosedAnswer;
   constexpr uint64_t kKiB = 1024, kList = 900 * kKiB;
   ASSERT_EQ(UnreadAnswers::kTakenBytes, 16 * kKiB);
   ASSERT_EQ(UnreadAnswers::kFirstTakeMs, 500);
+  ASSERT_EQ(UnreadAnswers::kPackedBytes, 4 * kKiB);
   const struct {
     const char* name;
     ClosedAnswer answer;
@@ -220,16 +221,22 @@ TEST(UnreadAnswers, OnlyAClientThatTookNothingPastItsWindowLeftAnAnswerTheServer
        {.bytes = kList, .acknowledged = 20 * kKiB, .window = 8 * kKiB, .ageMs = 2000},
        false},
       {"ended for memory, its reader at 4 KB/s two seconds in",
+       {.bytes = kList, .acknowledged = 13 * kKiB, .window = 8 * kKiB, .ageMs = 2000},
+       false},
+      {"ended for memory, its reader at 8 KB/s over a 64 KB window two seconds in, its system full",
+       {.bytes = kList, .acknowledged = 139 * kKiB, .window = 128 * kKiB, .ageMs = 2000},
+       false},
+      {"ended for memory, a byte past its window and its margin",
+       {.bytes = kList, .acknowledged = 12 * kKiB + 1, .window = 8 * kKiB, .ageMs = 2000},
+       false},
+      {"ended for memory, its window and its margin taken and nothing read",
        {.bytes = kList, .acknowledged = 12 * kKiB, .window = 8 * kKiB, .ageMs = 2000},
-       false},
-      {"ended for memory, a byte past its window",
-       {.bytes = kList, .acknowledged = 8 * kKiB + 1, .window = 8 * kKiB, .ageMs = 2000},
-       false},
-      {"ended for memory, its window taken and nothing read",
-       {.bytes = kList, .acknowledged = 8 * kKiB, .window = 8 * kKiB, .ageMs = 2000},
        true},
       {"ended for memory, a large window taken and nothing read",
        {.bytes = kList, .acknowledged = 500 * kKiB, .window = 512 * kKiB, .ageMs = 2000},
+       true},
+      {"ended for memory, a large window and a little more taken as its system packed it, nothing read",
+       {.bytes = kList, .acknowledged = 128 * kKiB + 1257, .window = 128 * kKiB, .ageMs = 2000},
        true},
       {"ended for memory in its first half second",
        {.bytes = kList, .acknowledged = 4 * kKiB, .window = 8 * kKiB, .ageMs = 499},
