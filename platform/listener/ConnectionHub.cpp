@@ -234,7 +234,10 @@ void ConnectionHub::Looked(uint64_t asked) {
   for (const auto& [fd, conn] : open_) {
     if (conn->held) census.held.push_back(conn->peerPort);
     if (conn->phase == Phase::Admission) ++census.waiting;
-    if (conn->phase == Phase::Answering && conn->booked) ++census.answers;
+    if (conn->phase == Phase::Answering && conn->booked) {
+      ++census.answers;
+      census.shut += PeerWindow(conn->fd) == 0;
+    }
     if (conn->phase == Phase::Head && conn->requests > 0) ++census.kept;
   }
   lookedUpTo_ = asked;

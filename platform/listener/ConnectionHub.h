@@ -108,6 +108,7 @@ public:
     std::vector<int> held;  // the client ports of connections waiting before their handshake
     int waiting = 0;        // requests waiting for room for their answers
     int answers = 0;        // answers booked, waiting for their clients to take them
+    int shut = 0;           // of them, those whose clients' windows are shut: their systems take no more
     int kept = 0;           // connections kept alive once their answers were taken, awaiting the next
   };
   // From now on the reader looks at its connections' deadlines and acknowledgements, and lets held

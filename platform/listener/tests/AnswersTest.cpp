@@ -575,8 +575,11 @@ TEST(Answers, OnlyAnswersTheirClientsLeftHoldBackTheirAddress) {
     if (!c.taken) {
       for (const auto& reader : readers) ASSERT_TRUE(AnswerBegun(srv.Port(), *reader));
     }
-    // Booked, their time counted from before the clock moves.
-    ASSERT_TRUE(srv.Until([&](const Census& seen) { return seen.answers == answers; }));
+    // Booked, their time counted from before the clock moves, and all their clients' systems took seen
+    // before it does: once their windows are shut they take no more, and a look after sees it all.
+    ASSERT_TRUE(
+        srv.Until([&](const Census& seen) { return seen.answers == answers && seen.shut == answers; }));
+    srv.Look();
     // Behind the minimum pace and idle, not yet stalled: a newcomer may end or displace them (judged so
     // as the listener looks).
     if (c.closed != Closed::kStalled) srv.Advance(limits.answerStallMs - 500);
