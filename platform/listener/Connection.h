@@ -57,10 +57,14 @@ struct Connection {
   uint64_t onWireAt = 0;        // what the socket had taken when it began
   uint64_t acked = 0;           // of its bytes on the wire, those its client has acknowledged
   uint64_t ackedWhenTaken = 0;  // what had been when its client last took some (lastByteMs)
-  int64_t lookedMs = 0;         // when that was last looked at
-  uint64_t window = 0;          // what its client's system takes before its program reads a byte
-  bool booked = false;          // in the body memory
-  bool roomWanted = false;      // the last turn found the socket full
+  // Once its client's window was seen shut (its system takes no more until its program reads), what
+  // had been acknowledged then: what it acknowledges past that its program read.
+  bool windowShut = false;
+  uint64_t ackedWhenShut = 0;
+  int64_t lookedMs = 0;     // when that was last looked at
+  uint64_t window = 0;      // what its client's system takes before its program reads a byte
+  bool booked = false;      // in the body memory
+  bool roomWanted = false;  // the last turn found the socket full
   bool sendFailed = false;
   bool closeNotified = false;  // its close_notify written, when it closes the connection
   bool closeAfterAnswer = false;

@@ -136,7 +136,8 @@ void ConnectionHub::Serve(std::unique_ptr<Connection> conn) {
     }
     conn->closeAfterAnswer = !keep;
     conn->phase = Phase::Answering;
-    conn->acked = conn->ackedWhenTaken = 0;
+    conn->acked = conn->ackedWhenTaken = conn->ackedWhenShut = 0;
+    conn->windowShut = false;
     conn->bodyStartMs = conn->lastByteMs = conn->lookedMs = Now();
     // The rest of its first turn, from the thread that made it: what the socket takes of what the
     // route's writes left, the close_notify when it closes the connection, the flush.
@@ -197,6 +198,8 @@ bool ConnectionHub::LeftUnread(const Connection& conn, EndedBy by) const {
   return UnreadAnswers::LeftUnread({.bytes = conn.answerBytes,
                                     .acknowledged = AcknowledgedBytes(conn),
                                     .window = conn.window,
+                                    .windowShut = conn.windowShut,
+                                    .acknowledgedWhenShut = conn.ackedWhenShut,
                                     .ageMs = Now() - conn.bodyStartMs,
                                     .owing = conn.place.owing,
                                     .byClient = by == EndedBy::Client});
@@ -207,6 +210,12 @@ void ConnectionHub::Settled(Connection& conn) {
 }
 
 void ConnectionHub::NoteAcknowledged(Connection& conn, int64_t now) {
+  // A window seen shut tells what its client's system held without its program: the window first,
+  // then what was acknowledged by then.
+  if (!conn.windowShut && PeerWindow(conn.fd) == 0) {
+    conn.windowShut = true;
+    conn.ackedWhenShut = AcknowledgedBytes(conn);
+  }
   const uint64_t acked = AcknowledgedBytes(conn);
   // The system tells nobody when an acknowledgement comes: it may have come at any time since the last
   // look, and is taken to have come then, the soonest it could have.

@@ -30,8 +30,11 @@ void Uncount(std::unordered_map<std::string, int>& counts, const std::string& ke
 bool UnreadAnswers::LeftUnread(const ClosedAnswer& answer) {
   if (answer.bytes <= answer.acknowledged + kTakenBytes) return false;
   if (answer.byClient) return true;
-  return answer.acknowledged <= answer.window + kPackedBytes &&
-         (answer.owing || answer.ageMs >= kFirstTakeMs);
+  // Its program read once its client acknowledged past its window, or past where the window was seen
+  // shut: a reader's system holds about the window it offers, not twice it as one that reads nothing.
+  const bool read = answer.acknowledged > answer.window + kPackedBytes ||
+                    (answer.windowShut && answer.acknowledged > answer.acknowledgedWhenShut + kPackedBytes);
+  return !read && (answer.owing || answer.ageMs >= kFirstTakeMs);
 }
 
 UnreadAnswers::UnreadAnswers(Clock clock) : clock_(std::move(clock)) {

@@ -47,9 +47,13 @@ struct ClosedAnswer {
   uint64_t bytes = 0;         // its size
   uint64_t acknowledged = 0;  // what its client acknowledged of it
   uint64_t window = 0;        // what its client's system takes before its program reads a byte
-  int64_t ageMs = 0;          // since it began
-  bool owing = false;         // its connection began owing (UnreadPlace)
-  bool byClient = false;      // its client ended it: took nothing for the stall time, reset or closed it
+  // Whether its client's window was seen shut (its system took all it would), and what had been
+  // acknowledged by then.
+  bool windowShut = false;
+  uint64_t acknowledgedWhenShut = 0;
+  int64_t ageMs = 0;      // since it began
+  bool owing = false;     // its connection began owing (UnreadPlace)
+  bool byClient = false;  // its client ended it: took nothing for the stall time, reset or closed it
 };
 
 // Used from any thread.
@@ -111,16 +115,18 @@ public:
   // Whether `answer` was left unread by its client, and counts against its address and network
   // (Dropped). One its client ended with more than a record's worth unacknowledged was. One the server
   // ended for another's memory or place was only when its client was taking none of it: nothing past
-  // its window (but for what its system packs), for then it would have stalled had the memory not been
-  // short, while a client taking it, however slowly, would not. Without that, clients that never read
-  // and open again once reset have their answers ended for their own newcomers, most within a second,
-  // never stalling, for ever; judged by all they acknowledged, those whose systems take a few hundred
-  // KB at once were never counted. A client that read past its window was taking it: asked for a
-  // record's worth past it, readers at 4 and 8 KB/s over small windows, whose answers a full memory
-  // ended after two seconds, were counted as leaving them and their own address held. A connection
-  // begun owing has no first moments to wait for: judged by them alone, an address that had left
-  // answers unread could go on opening connections whose answers newcomers end before they are half a
-  // second old.
+  // its window, nor past what it had acknowledged when its window was seen shut (but for what its system
+  // packs), for then it would have stalled had the memory not been short, while a client taking it,
+  // however slowly, would not. Without that, clients that never read and open again once reset have
+  // their answers ended for their own newcomers, most within a second, never stalling, for ever; judged
+  // by all they acknowledged, those whose systems take a few hundred KB at once were never counted.
+  // Readers at 4 and 8 KB/s, whose answers a full memory ends after two seconds, used to count: asked
+  // for a record's worth past their windows, those over small windows had read less; and a reader's
+  // system holds about the window it offers, not twice it as one that reads nothing, so over the
+  // system's own 64 KB one would have had to read 64 KB to be seen reading. Their own addresses were
+  // held. A connection begun owing has no first moments to wait for: judged by them alone, an address
+  // that had left answers unread could go on opening connections whose answers newcomers end before
+  // they are half a second old.
   static bool LeftUnread(const ClosedAnswer& answer);
 
   explicit UnreadAnswers(Clock clock = {});

@@ -196,10 +196,12 @@ TEST(UnreadAnswers, ANetworkWaitsForManyAddressesAndItsCleanAddressesGoOnInTurns
 
 // Which answers closed before their clients took them whole count as left unread. A client that ended
 // its answer with more than a record's worth unacknowledged left it; one whose answer the server ended
-// for another's memory or place left it only when it had read nothing past its window, but for what its
-// system packs (past its first half second, or at once when its connection began owing). Readers at
-// 4 and 8 KB/s over small windows whose answers a full memory ended after two seconds used to count, read
-// less than a record past their windows, and their own address was held.
+// for another's memory or place left it only when it had read nothing past its window, nor past where
+// its window was seen shut, but for what its system packs (past its first half second, or at once when
+// its connection began owing). Readers at 4 and 8 KB/s whose answers a full memory ended after two
+// seconds used to count: over small windows they had read less than a record past them, and over the
+// system's 64 KB their systems held about the window, not the twice it of one that reads nothing; their
+// own address was held.
 TEST(UnreadAnswers, OnlyAClientThatTookNothingPastItsWindowLeftAnAnswerTheServerEnded) {
   using platform::listener::ClosedAnswer;
   constexpr uint64_t kKiB = 1024, kList = 900 * kKiB;
@@ -223,9 +225,22 @@ TEST(UnreadAnswers, OnlyAClientThatTookNothingPastItsWindowLeftAnAnswerTheServer
       {"ended for memory, its reader at 4 KB/s two seconds in",
        {.bytes = kList, .acknowledged = 13 * kKiB, .window = 8 * kKiB, .ageMs = 2000},
        false},
-      {"ended for memory, its reader at 8 KB/s over a 64 KB window two seconds in, its system full",
-       {.bytes = kList, .acknowledged = 139 * kKiB, .window = 128 * kKiB, .ageMs = 2000},
+      {"ended for memory, its reader at 8 KB/s over a 64 KB window, 16 KB read since its window shut",
+       {.bytes = kList,
+        .acknowledged = 80 * kKiB,
+        .window = 128 * kKiB,
+        .windowShut = true,
+        .acknowledgedWhenShut = 64 * kKiB,
+        .ageMs = 2000},
        false},
+      {"ended for memory, nothing read, a little packed since its window shut",
+       {.bytes = kList,
+        .acknowledged = 123 * kKiB,
+        .window = 128 * kKiB,
+        .windowShut = true,
+        .acknowledgedWhenShut = 122 * kKiB,
+        .ageMs = 2000},
+       true},
       {"ended for memory, a byte past its window and its margin",
        {.bytes = kList, .acknowledged = 12 * kKiB + 1, .window = 8 * kKiB, .ageMs = 2000},
        false},
