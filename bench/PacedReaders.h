@@ -28,14 +28,15 @@ namespace bench::load {
 constexpr int kReadTimeoutSeconds = 30;
 
 // How a client takes an answer: all it can as soon as it comes, or `bytes` at a time with a pause of
-// `everyMs` after each; how long it waits to ask again once refused or reset; and what its system
-// takes before it reads (its receive buffer, 0: the system's), which over loopback's large segments is
-// what it acknowledges at once.
+// `everyMs` after each; how long it waits to ask again once refused or reset; and its socket: what its
+// system takes before it reads (its receive buffer, the system's by default), which over loopback's
+// large segments is what it acknowledges at once, and whether its segments are Ethernet's (over
+// loopback's, a reader's system opens its window again only once a 64 KB segment fits).
 struct Pace {
   size_t bytes = 64 * 1024;
   int everyMs = 0;
   int retryMs = 0;
-  int window = 0;
+  platform::listener::testing::SocketShape shape{};
 };
 constexpr Pace kAtOnce{};
 
@@ -64,10 +65,11 @@ public:
     return context;
   }
 
-  bool Open(SSL_CTX* context, const std::string& source, int port, int window = 0) {
+  bool Open(SSL_CTX* context, const std::string& source, int port,
+            const platform::listener::testing::SocketShape& shape = {}) {
     fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd_ < 0) return false;
-    if (window) setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    platform::listener::testing::ShapeSocket(fd_, shape);
     sockaddr_in from{};
     from.sin_family = AF_INET;
     inet_pton(AF_INET, source.c_str(), &from.sin_addr);
@@ -204,7 +206,7 @@ private:
     while (!done_) {
       FastClient client;
       const std::string source = manner_.freshAddresses ? FreshAddress(asker) : asker;
-      if (!client.Open(context_, source, port_, pace_.window)) {
+      if (!client.Open(context_, source, port_, pace_.shape)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         continue;
       }

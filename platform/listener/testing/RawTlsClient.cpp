@@ -27,16 +27,19 @@ RawTlsClient::~RawTlsClient() {
   if (fd_ >= 0) close(fd_);
 }
 
+void ShapeSocket(int fd, const SocketShape& shape) {
+  if (shape.receiveBuffer > 0)
+    setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &shape.receiveBuffer, sizeof shape.receiveBuffer);
+  if (shape.ethernetSegments) {
+    const int segment = 1460;
+    setsockopt(fd, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+  }
+}
+
 bool RawTlsClient::Connect(const std::string& source, int port, const SocketShape& shape) {
   fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd_ < 0) return false;
-  // Before connecting: the window and the segment size are agreed on in the handshake.
-  if (shape.receiveBuffer > 0)
-    setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &shape.receiveBuffer, sizeof shape.receiveBuffer);
-  if (shape.ethernetSegments) {
-    const int segment = 1460;
-    setsockopt(fd_, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
-  }
+  ShapeSocket(fd_, shape);
   sockaddr_in from{};
   from.sin_family = AF_INET;
   inet_pton(AF_INET, source.c_str(), &from.sin_addr);

@@ -18,6 +18,10 @@ struct SocketShape {
   bool ethernetSegments = false;  // segments of 1460 bytes (an Ethernet link's)
 };
 
+// Shapes a socket not yet connected as `shape` says (the window and the segment size are agreed on in
+// the handshake).
+void ShapeSocket(int fd, const SocketShape& shape);
+
 class RawTlsClient {
 public:
   RawTlsClient() = default;
