@@ -122,8 +122,13 @@ ChunkScanner::Status ChunkScanner::Scan(std::string_view body, uint64_t limit) {
     switch (phase_) {
       case Phase::Size: {
         const size_t eol = body.find("\r\n", pos_);
-        if (eol == std::string_view::npos)
-          return body.size() - pos_ > kMaxChunkLine ? Status::Malformed : Status::NeedMore;
+        if (eol == std::string_view::npos) {
+          // A CR the bytes end with may begin the line's CRLF: it is not yet part of the line, or a
+          // line of the longest length would be refused when the read ends between its CR and LF.
+          const std::string_view line = body.substr(pos_);
+          return line.size() - (line.ends_with('\r') ? 1 : 0) > kMaxChunkLine ? Status::Malformed
+                                                                              : Status::NeedMore;
+        }
         if (eol - pos_ > kMaxChunkLine) return Status::Malformed;
         uint64_t size = 0;
         size_t i = pos_, digits = 0;
