@@ -1,11 +1,18 @@
-// Where a request ends in a connection's bytes.
+// Where a request ends in a connection's bytes, and what path it names: the
+// listener's framing on its own, and beside the router it hands requests to.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/listener/RequestFraming.h"
+#include "platform/listener/testing/RawTlsClient.h"
+#include "testing/HttpsPeer.h"
+
+using platform::listener::testing::RawTlsClient;
+using platform::listener::testing::StatusOf;
 
 TEST(RequestFraming, FindsWhereEachRequestEnds) {
   struct Case {
@@ -22,6 +29,7 @@ TEST(RequestFraming, FindsWhereEachRequestEnds) {
       {"length, any case", "POST /e HTTP/1.1\r\ncontent-LENGTH:  12 \r\n\r\n", S::Complete, "/e", 12, false},
       {"chunked", "POST /e HTTP/1.1\r\nTransfer-Encoding: Chunked\r\n\r\n", S::Complete, "/e", 0, true},
       {"decoded path", "POST /big%2Fecho HTTP/1.1\r\n\r\n", S::Complete, "/big/echo", 0, false},
+      {"%u escapes", "POST /down%u006Coad%u0064ata HTTP/1.1\r\n\r\n", S::Complete, "/downloaddata", 0, false},
       {"same length twice", "POST /e HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 3\r\n\r\n", S::Complete,
        "/e", 3, false},
       {"head not finished", "POST /e HTTP/1.1\r\nContent-Length: 3\r\n", S::NeedMore, "", 0, false},
@@ -29,7 +37,9 @@ TEST(RequestFraming, FindsWhereEachRequestEnds) {
        0, false},
       {"length not a number", "POST /e HTTP/1.1\r\nContent-Length: 1%30\r\n\r\n", S::Malformed, "", 0, false},
       {"negative length", "POST /e HTTP/1.1\r\nContent-Length: -1\r\n\r\n", S::Malformed, "", 0, false},
-      {"both framings", "POST /e HTTP/1.1\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n",
+      {"both framings",
+       "POST /e HTTP/1.1\r\nContent-Length: 3\r\nTransfer-Encoding: "
+       "chunked\r\n\r\n",
        S::Malformed, "", 0, false},
       {"other coding", "POST /e HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n", S::UnknownEncoding, "",
        0, false},
@@ -48,7 +58,8 @@ TEST(RequestFraming, FindsWhereEachRequestEnds) {
   }
 }
 
-// Any content coding is refused on the head, however it is spelt; identity alone is none.
+// Any content coding is refused on the head, however it is spelt; identity
+// alone is none.
 TEST(RequestFraming, RefusesEveryContentCoding) {
   using S = platform::listener::HeadStatus;
   struct Case {
@@ -114,9 +125,78 @@ TEST(RequestFraming, FollowsChunksAsTheyArrive) {
   }
 }
 
-// The same bytes get the same verdict however the reads split them: chunk-size lines of the longest
-// length taken and one byte longer, each body in one read, split in two at every byte, and a byte at a
-// time. A line of the longest length used to be refused when a read ended between its CR and LF.
+// The listener and the router read one path from a request line, or the
+// listener refuses the line: the limits, the answers expected and the routes go
+// by the same path however it is spelt. The router answers each path it routes
+// on with that path; /limited/ takes bodies of 16 bytes at most.
+TEST(RequestFraming, TheListenerAndTheRouterReadOnePath) {
+  qtv::testing::HttpsPeer peer;
+  const auto echo = [](const httplib::Request& req, httplib::Response& res) {
+    res.set_content("[" + req.path + "]", "text/plain");
+  };
+  peer.Http().Get(".*", echo);
+  peer.Http().Post(".*", echo);
+  peer.SetBodyLimit("/limited/", 16);
+  ASSERT_TRUE(peer.Start());
+  auto ask = [&](const std::string& request) {
+    RawTlsClient client;
+    if (!client.Connect("127.0.0.1", peer.Port()) || !client.Handshake() || !client.Send(request))
+      return std::string();
+    return client.ReadAnswer(10000);
+  };
+
+  const struct {
+    std::string line;
+    const char* path;  // null: refused
+  } cases[] = {
+      {"GET /downloaddata HTTP/1.1", "/downloaddata"},
+      {"GET /%u0064ownloaddata HTTP/1.1", "/downloaddata"},
+      {"GET /down%u006Coad%u0064ata?sid=1 HTTP/1.1", "/downloaddata"},
+      {"GET /%64own%6coaddata HTTP/1.1", "/downloaddata"},
+      {"GET /down%uD800loaddata HTTP/1.1", "/downloaddata"},  // a lone surrogate decodes to nothing
+      {"GET /%u0025u0064 HTTP/1.1", "/%u0064"},               // decoded once
+      {"GET /a%3Fb HTTP/1.1", "/a?b"},
+      {"GET /a?? HTTP/1.1", "/a"},
+      {" GET /a  HTTP/1.1", "/a"},
+      {"GET  /downloaddata HTTP/1.1", nullptr},   // the router skips the empty part
+      {"GET ?/downloaddata HTTP/1.1", nullptr},   // ... and the empty path before '?'
+      {"GET /downloaddata\t HTTP/1.1", nullptr},  // ... and trims tabs
+      {"GET \t/downloaddata HTTP/1.1", nullptr},
+      {"GET\t /downloaddata HTTP/1.1", nullptr},
+      {"GET /downloaddata#x HTTP/1.1", nullptr},  // ... and cuts at '#'
+      {"GET #/downloaddata HTTP/1.1", nullptr},
+      {"GET /down\x01loaddata HTTP/1.1", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::string request = c.line + "\r\nHost: a\r\n\r\n";
+    platform::listener::RequestHead head;
+    const auto status = platform::listener::ParseRequestHead(request, 1024, &head);
+    const std::string answer = ask(request);
+    if (!c.path) {
+      EXPECT_EQ(status, platform::listener::HeadStatus::Malformed);
+      EXPECT_EQ(StatusOf(answer), 400);
+      continue;
+    }
+    ASSERT_EQ(status, platform::listener::HeadStatus::Complete);
+    EXPECT_EQ(head.path, c.path);
+    EXPECT_EQ(StatusOf(answer), 200);
+    EXPECT_NE(answer.find(std::string("[") + c.path + "]"), std::string::npos) << answer;
+  }
+
+  // A limit holds for every spelling of its path.
+  for (const char* path : {"/limited/x", "/%u006cimited/x", "/limit%u0065d/x", "/%6cimited/x"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(StatusOf(ask(std::string("POST ") + path + " HTTP/1.1\r\nContent-Length: 17\r\n\r\n" +
+                           std::string(17, 'b'))),
+              413);
+  }
+}
+
+// The same bytes get the same verdict however the reads split them: chunk-size
+// lines of the longest length taken and one byte longer, each body in one read,
+// split in two at every byte, and a byte at a time. A line of the longest
+// length used to be refused when a read ended between its CR and LF.
 TEST(RequestFraming, AChunkedBodyIsJudgedTheSameHoweverItIsSplit) {
   using S = platform::listener::ChunkScanner::Status;
   const std::string longest = "1;" + std::string(1022, 'x');  // 1,024 bytes
