@@ -168,16 +168,33 @@ struct Asker {
   std::string source, ask;
 };
 
+// `request` with its path spelt the `n`th way the router reads as the same path: each of its
+// characters after the first '/' plainly, as %XX or as %u00XX, by the base-3 digits of n (a path of 12
+// characters has 531,441 spellings).
+inline std::string Respelt(const std::string& request, uint64_t n) {
+  const size_t from = request.find(" /") + 2, to = request.find_first_of(" ?", from);
+  std::string path;
+  for (size_t i = from; i < to; ++i, n /= 3) {
+    char escaped[8];
+    const int spelling = static_cast<int>(n % 3);
+    std::snprintf(escaped, sizeof escaped, spelling == 1 ? "%%%02X" : "%%u00%02x",
+                  static_cast<unsigned char>(request[i]));
+    path += spelling == 0 ? std::string(1, request[i]) : std::string(escaped);
+  }
+  return request.substr(0, from) + path + request.substr(to);
+}
+
 // How FastReaders' connections come and go besides their pace: from an address never used before on
 // every connection (in the asker's /16), and what each does once an answer is over (whole, refused or
 // ended), given the address it asked from.
 struct Manner {
   bool freshAddresses = false;
+  bool respell = false;  // each request spells its path anew (Respelt)
   std::function<void(const std::string& source)> afterEach;
 };
 
 // Keep-alive connections, `connections` from each asker, that each ask for their large answer and take
-// it at `pace`, again and again.
+// it at `pace`, again and again, in their `manner`.
 class FastReaders {
 public:
   FastReaders(int port, SSL_CTX* context, const std::vector<Asker>& askers, int connections, Pace pace,
@@ -214,7 +231,7 @@ private:
       agreed_ = client.AgreedRecord();
       for (bool closes = false; !done_ && !closes;) {
         const auto asked = std::chrono::steady_clock::now();
-        if (!client.Send(ask)) break;
+        if (!client.Send(manner_.respell ? Respelt(ask, ++spelt_) : ask)) break;
         size_t length = 0;
         bool began = false;
         const int status = client.ReadAnswer(taken_.bytes, &closes, &length, &began, pace_, done_);
@@ -252,6 +269,7 @@ private:
   Taken& taken_;
   const Manner manner_;
   std::atomic<int> nextFresh_{0};
+  std::atomic<uint64_t> spelt_{0};
   std::atomic<bool> done_{false};
   std::atomic<int> agreed_{0};
   std::vector<std::thread> threads_;

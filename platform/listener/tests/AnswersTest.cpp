@@ -53,10 +53,11 @@ bool Eventually(const std::function<bool()>& done, int ms = 20000) {
   return true;
 }
 
-// A peer with a large answer (its route counts its runs; under /large/... on paths of its own too,
-// whose size the listener has not seen), a huge one whose route waits until the test lets it go, a
-// page, a list and a form that takes a body, on a clock the test drives; the listener looks at its
-// connections only when the test asks.
+// A peer with a large answer (its route counts its runs and tells the listener its size; under
+// /large/... on paths of its own too, whose size it does not tell), a download that is large only when
+// asked for a list (counted with the large answers), a huge answer whose route waits until the test
+// lets it go, a page, a list and a form that takes a body, on a clock the test drives; the listener
+// looks at its connections only when the test asks.
 class Answers {
 public:
   explicit Answers(ConnectionLimits limits = {}) : peer_(limits) {
@@ -64,6 +65,14 @@ public:
       ++largeRuns_;
       res.set_content(std::string(kBigAnswer, 'L'), "text/plain");
     });
+    peer_.ExpectAnswer("GET", "/large", [](const httplib::Request&) { return kBigAnswer; });
+    peer_.Http().Get("/download", [this](const httplib::Request& req, httplib::Response& res) {
+      const bool list = req.has_param("list");
+      largeRuns_ += list;
+      res.set_content(list ? std::string(kBigAnswer, 'D') : "[]", "text/plain");
+    });
+    peer_.ExpectAnswer("GET", "/download",
+                       [](const httplib::Request& req) { return req.has_param("list") ? kBigAnswer : 0; });
     peer_.Http().Post("/huge", [this](const httplib::Request&, httplib::Response& res) {
       std::unique_lock lock(mutex_);
       letGo_.wait_for(lock, std::chrono::seconds(30), [&] { return going_; });
@@ -237,6 +246,7 @@ TEST(Answers, AConnectionClosedBeforeItsAnswerHasGoneIsReset) {
     // linger.
     auto queues = [&] { return ServerSendQueues(srv.Port(), client->LocalPort()); };
     // Booked once the listener has it in hand, its time counted from before: the clock moves only then.
+    // The answer made, not only its room booked before its route ran.
     ASSERT_TRUE(srv.Until([&](const Census& seen) {
       return seen.answers == 1 && queues().openBytes >= kBigAnswer / 2;
     })) << "the system never took the answer";
@@ -288,7 +298,7 @@ TEST(Answers, ARouteThatRanGetsItsAnswer) {
   EXPECT_EQ(srv.LargeRuns(), 3) << "a request refused as busy had run";
 }
 
-// Requests whose path answered much lately, sent one after another, each waiting for room before its
+// Requests whose route expects a large answer, sent one after another, each waiting for room before its
 // route runs (the listener has it in hand before the next is sent).
 std::vector<std::unique_ptr<RawTlsClient>> WaitForRoom(Answers& srv, const std::vector<std::string>& sources,
                                                        const std::string& ask) {
@@ -321,7 +331,7 @@ std::vector<size_t> RunOrder(Answers& srv, std::vector<std::unique_ptr<RawTlsCli
   return order;
 }
 
-// A request whose path answered much lately waits, before its route runs, until that much is booked
+// A request whose route expects a large answer waits, before it runs, until that much is booked
 // for it, in place of beginning an answer that another's would end: those of addresses that took an
 // answer promptly and whole lately first, then those with no past, then those that took theirs slowly,
 // each kind in the order it came. Memory for one large answer and a half: an address that left an
@@ -338,6 +348,7 @@ TEST(Answers, ALargeAnswerWaitsForRoomPromptAddressesFirstThenThoseWithNoPast) {
 
   auto left = Client(srv.Port(), slow, kReadsNothing);
   ASSERT_TRUE(left && left->Send(ask));
+  // The answer made, not only its room booked before its route ran.
   ASSERT_TRUE(srv.Until([](const Census& seen) { return seen.answers == 1; }));
   srv.Advance(limits.answerStallMs);
   ASSERT_TRUE(left->PeerGone(5000));
@@ -383,8 +394,8 @@ TEST(Answers, NetworksWaitingForRoomTakeTurnsEachInTheOrderItsRequestsCame) {
 
 // The longest a request waits for room before it is told the server is busy, unrun: 20 s, well within
 // the 30 s the program's client waits for an answer, so a family that waited is told the server is
-// busy and may ask again, where a longer wait would end in a time-out that says nothing. Here its path
-// answers more than an address may hold, so it never finds room.
+// busy and may ask again, where a longer wait would end in a time-out that says nothing. Here its route
+// expects more than an address may hold, so it never finds room.
 TEST(Answers, ARequestWaitsForRoomNoLongerThanTheCeiling) {
   constexpr int64_t kLongestWaitMs = 20000;
   ASSERT_LT(kLongestWaitMs, platform::http::ClientOptions{}.timeoutMs);
@@ -393,10 +404,6 @@ TEST(Answers, ARequestWaitsForRoomNoLongerThanTheCeiling) {
   Answers srv(limits);
   ASSERT_TRUE(srv.Started());
   const std::string ask = "GET /large HTTP/1.1\r\n\r\n";
-  auto first = Client(srv.Port(), "127.0.11.1");
-  ASSERT_TRUE(first && first->Send(ask));
-  EXPECT_EQ(StatusOf(first->ReadAnswer(20000)), 200) << "its size not known yet: it runs, past the share";
-
   auto waiting = Client(srv.Port(), "127.0.11.2");
   ASSERT_TRUE(waiting && waiting->Send(ask));
   ASSERT_TRUE(srv.Until([](const Census& seen) { return seen.waiting == 1; }));
@@ -404,7 +411,35 @@ TEST(Answers, ARequestWaitsForRoomNoLongerThanTheCeiling) {
   EXPECT_FALSE(waiting->Readable(0));
   srv.Advance(1);
   EXPECT_EQ(StatusOf(waiting->ReadAnswer(20000)), 503);
-  EXPECT_EQ(srv.LargeRuns(), 1) << "a request refused as busy had run";
+  EXPECT_EQ(srv.LargeRuns(), 0) << "a request refused as busy had run";
+}
+
+// What a request waits for is what its route expects to answer, however its path is spelt: with the
+// memory held by a large answer, a list download spelt anew waits for room before its route runs, and
+// an empty download of the same path asked after it runs at once. Every request of a path used to be
+// booked the path's last large answer, and a spelling the listener had not seen was booked nothing.
+TEST(Answers, ARequestWaitsForWhatItsRouteExpectsToAnswer) {
+  const ConnectionLimits limits = RoomForALargeAnswerAndAHalf();
+  Answers srv(limits);
+  ASSERT_TRUE(srv.Started());
+  auto holder = Client(srv.Port(), "127.0.12.1", kReadsNothing);
+  ASSERT_TRUE(holder && holder->Send("GET /download?list HTTP/1.1\r\n\r\n"));
+  ASSERT_TRUE(srv.Until([](const Census& seen) { return seen.answers == 1; }));
+  ASSERT_EQ(srv.LargeRuns(), 1);
+
+  auto waiting = Client(srv.Port(), "127.0.12.2");
+  ASSERT_TRUE(waiting && waiting->Send("GET /%u0064ownload?list HTTP/1.1\r\n\r\n"));
+  ASSERT_TRUE(srv.Until([](const Census& seen) { return seen.waiting == 1; }));
+  auto empty = Client(srv.Port(), "127.0.12.3");
+  ASSERT_TRUE(empty && empty->Send("GET /download HTTP/1.1\r\n\r\n"));
+  EXPECT_EQ(StatusOf(empty->ReadAnswer(20000)), 200) << "an empty download waited for a list's room";
+  EXPECT_EQ(srv.LargeRuns(), 1) << "a list download ran with no room for its answer";
+  EXPECT_FALSE(waiting->Readable(0));
+
+  holder.reset();
+  ASSERT_TRUE(srv.Until([&] { return waiting->Readable(0); })) << "the list download did not run once there was room";
+  EXPECT_EQ(StatusOf(waiting->ReadAnswer(20000)), 200);
+  EXPECT_EQ(srv.LargeRuns(), 2);
 }
 
 // Clients that asked for a page with a form's body sent behind it, read nothing until their pages had
