@@ -56,11 +56,12 @@ struct ConnectionLimits {
   // A request whose route expects to answer more than answerRoom (HttpsListener::ExpectAnswer): it
   // runs only once that much is booked for it (BodyBudget::Reserve), and until then waits, holding its
   // connection and no worker, before its route runs; those of addresses that have taken their answers
-  // promptly lately first, then those with no past, and among each in the order they came. A request
-  // that has waited this long is told the server is busy: long enough for answers taken promptly to
-  // end and make room (a 900 KB people list at 80 KB/s takes 11 s, and readers that began together end
-  // together), as long as a client of ours waits for a large answer. A client that asks again at once
-  // costs a handshake and a request read this often, no answer made.
+  // promptly lately first, then those with no past, then the slow, the networks taking turns and each
+  // network's in the order they came. A request that has waited this long is told the server is busy:
+  // long enough for answers taken promptly to end and make room (a 900 KB people list at 80 KB/s takes
+  // 11 s, and readers that began together end together), as long as a client of ours waits for a large
+  // answer. A client that asks again at once costs a handshake and a request read this often, no answer
+  // made.
   int answerWaitMs = 20000;
   // An answer its client takes past its first window at less than this, for a few seconds, is taken
   // slowly: twice the minimum rate, as the slowest readers the server keeps answers for take them. It
@@ -95,7 +96,7 @@ struct ConnectionLimits {
   // sends a piece every second or two, or a link that stalls for a moment, never is. When a body
   // cannot book its memory, bodies idle or behind the minimum rate since their head (JudgeBody) are
   // ended to make room, so a few clients cannot keep the budget by sending nothing; then bodies that
-  // keep pace, of networks holding more than the newcomer's would (BodyBudget).
+  // keep pace, of addresses holding more than the newcomer's would (BodyBudget).
   int bodyPaceWindowMs = 4000;
 
   int maxConnections = 4096;

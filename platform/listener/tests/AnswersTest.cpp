@@ -437,7 +437,8 @@ TEST(Answers, ARequestWaitsForWhatItsRouteExpectsToAnswer) {
   EXPECT_FALSE(waiting->Readable(0));
 
   holder.reset();
-  ASSERT_TRUE(srv.Until([&] { return waiting->Readable(0); })) << "the list download did not run once there was room";
+  ASSERT_TRUE(srv.Until([&] { return waiting->Readable(0); }))
+      << "the list download did not run once there was room";
   EXPECT_EQ(StatusOf(waiting->ReadAnswer(20000)), 200);
   EXPECT_EQ(srv.LargeRuns(), 2);
 }
