@@ -37,6 +37,10 @@ const char* HeardText(HeardKind kind) {
       return "everyday";
     case HeardKind::kPerson:
       return "person";
+    case HeardKind::kNear:
+      return "near";
+    case HeardKind::kShared:
+      return "shared";
     case HeardKind::kNone:
       break;
   }

@@ -17,7 +17,8 @@ TableAnswer FirstHeard(IDbAccess* db, const std::string& sql, const DbParams& pa
   if (rows.empty()) return TableAnswer::kNoRow;
   const int kind = std::atoi(rows.front()[1].c_str());
   heard.word = rows.front()[0];
-  heard.kind = kind >= 1 && kind <= 4 ? static_cast<HeardKind>(kind) : HeardKind::kNone;
+  heard.kind = kind >= 1 && kind <= static_cast<int>(HeardKind::kShared) ? static_cast<HeardKind>(kind)
+                                                                         : HeardKind::kNone;
   return TableAnswer::kRow;
 }
 

@@ -132,12 +132,15 @@ void ReadSurnameAsSaid(BannedWordLookup& words, PEP_KXNAME& name) {
 int TellingWeight(HeardKind kind) {
   switch (kind) {
     case HeardKind::kTease:
-      return 4;
+      return 5;
     case HeardKind::kOmen:
+      return 4;
+    case HeardKind::kNear:
       return 3;
     case HeardKind::kPerson:
       return 2;
     case HeardKind::kEverydayWord:
+    case HeardKind::kShared:
       return 1;
     case HeardKind::kNone:
       break;

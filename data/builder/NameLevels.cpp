@@ -24,6 +24,13 @@ std::set<std::string> LoadSurnameChars(const std::string& dir) {
   return out;
 }
 
+std::set<std::string> LoadSurnames(const std::string& dir) {
+  std::set<std::string> out;
+  const auto t = TsvTable::Load(dir + "/surnames.tsv");
+  for (size_t r = 0; r < t.Size(); ++r) out.insert(t.Cell(r, "surname"));
+  return out;
+}
+
 void WriteSurnames(platform::SqliteDb& db, const std::string& dir, const std::vector<DictRow>&,
                    Summary& summary) {
   const auto t = TsvTable::Load(dir + "/surnames.tsv");

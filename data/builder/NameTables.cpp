@@ -176,16 +176,15 @@ void WriteLists(platform::SqliteDb& db, const std::string& dir, const BannedWord
   // Banned two-character words, the places they are refused in, the refused word each reads as and
   // how a name reading so is heard (namerules::HeardKind).
   {
+    // A word heard otherwise in another place (刘英 as a given pair and after 刘) or kept from proposals
+    // alone has a row for each; the engine asks a word by its key, so the key leads the primary key.
     Rows rows;
-    for (const auto& [w, scope] : banned.words) {
-      const auto heard = banned.heardAs.find(w);
-      if (heard == banned.heardAs.end()) throw std::runtime_error("banned word without its reading: " + w);
-      rows.push_back({w, scope, heard->second.word, static_cast<int>(NameTestKind(heard->second.heard))});
-    }
-    CreateAndInsert(
-        db, "DEROGATORYWORD",
-        "sBadWord TEXT PRIMARY KEY, iScope INTEGER NOT NULL, sWord TEXT NOT NULL, iKind INTEGER NOT NULL",
-        {"sBadWord", "iScope", "sWord", "iKind"}, rows);
+    for (const BannedRow& row : BannedRows(banned))
+      rows.push_back({row.word, row.places, row.heard.word, static_cast<int>(row.heard.kind)});
+    CreateAndInsert(db, "DEROGATORYWORD",
+                    "sBadWord TEXT NOT NULL, iScope INTEGER NOT NULL, sWord TEXT NOT NULL, iKind INTEGER NOT "
+                    "NULL, PRIMARY KEY (sBadWord, iScope)",
+                    {"sBadWord", "iScope", "sWord", "iKind"}, rows);
     summary.rows.emplace_back("NameResult.db DEROGATORYWORD", rows.size());
   }
   // Wishes.
@@ -259,8 +258,8 @@ long WriteNameTables(platform::SqliteDb& db, const std::string& dir, const std::
   WriteLists(db, dir, banned, summary);
   WriteSurnames(db, dir, dict, summary);
   std::set<std::string> givenPairs;
-  for (const auto& [w, scope] : banned.words)
-    if (scope & kGivenPair) givenPairs.insert(w);
+  for (const auto& [w, places] : banned.words)
+    if (places.count(kGivenPair)) givenPairs.insert(w);
   WriteNameLevels(db, dir, dict, givenPairs, summary);
   WriteEnglishNames(db, dir, dict, summary);
   return 0;

@@ -26,6 +26,7 @@
 #include "data/builder/NameLevels.h"
 #include "data/builder/Output.h"
 #include "data/builder/Pinyin.h"
+#include "data/builder/RealNames.h"
 #include "data/builder/SoundCollisions.h"
 #include "data/builder/SurnameReadings.h"
 #include "data/builder/SurnameReference.h"
@@ -113,7 +114,8 @@ int main(int argc, char** argv) {
       std::cerr << "usage: qtv_databuild --unicode DIR --lexicon FILE --wordlist FILE --frequencies FILE "
                    "--surnames-pinyin-pro FILE --surnames-pinyin FILE --tables DIR --out DIR "
                    "[--summary FILE] "
-                   "[--collisions FILE] [--refusals FILE] [--surname-check FILE] [--people-template FILE]\n";
+                   "[--collisions FILE] [--refusals FILE] [--sharing FILE] [--surname-check FILE] "
+                   "[--people-template FILE]\n";
       return 2;
     }
   }
@@ -139,7 +141,9 @@ int main(int argc, char** argv) {
       throw std::runtime_error(
           std::to_string(review.unreviewed) +
           " sound collisions have no verdict in sound_review.tsv (marked ? in the listing)");
-    const BannedWords banned = BuildBannedWords(tables, dict, lexicon, review);
+    const RealNames realNames(frequencies.PersonNames(), dict, LoadSurnames(tables));
+    const BannedWords banned = BuildBannedWords(tables, dict, review, realNames);
+    if (args.count("--sharing")) WriteSharing(args["--sharing"], banned);
     Summary summary;
     {
       OutputDb name(out + "/NameResult.db", key);

@@ -23,8 +23,19 @@ enum class TableAnswer {
 // ruin: 送终, 无子) makes no name to give, the omen told as such and not as teasing; an everyday word
 // (周末, 公安) or a well-known person's name (章子怡) is only told, mildly. None where the name reads as
 // no word at all though the engine keeps it out of its proposals (the surname said twice: 陈宸; a
-// given pair rejected as written). The values are stored (DEROGATORYWORD.iKind).
-enum class HeardKind { kNone = 0, kTease = 1, kEverydayWord = 2, kPerson = 3, kOmen = 4 };
+// given pair rejected as written). Near: within one tone of an ill word the naming engine keeps its
+// proposals from, which few real names share after the surname; told firmly, not refused. Shared: an
+// ill word whose sound many real names share after the surname or as a given pair (任志强 as 人质);
+// told mildly, never refused. The values are stored (DEROGATORYWORD.iKind, DEROGATORYSOUND.iKind).
+enum class HeardKind {
+  kNone = 0,
+  kTease = 1,
+  kEverydayWord = 2,
+  kPerson = 3,
+  kOmen = 4,
+  kNear = 5,
+  kShared = 6
+};
 
 // What a refusing row says a name reading so is heard as.
 struct HeardWord {
