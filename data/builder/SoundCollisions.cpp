@@ -196,7 +196,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
   }
 
   // The rules that answer a word for the table, each as its header states it. The head of an
-  // infamous figure's whole name refused whatever the tones (潘金 of 潘金莲) is refused as written
+  // infamous figure's whole name refused a tone off too (禁: 潘金 of 潘金莲) is refused as written
   // after its surname, as the table refuses 温家 of 温家宝; heard as the whole name.
   std::map<std::string, std::string> headOfFigure;  // head -> the whole name
   for (const auto& [word, v] : std::map<std::string, Verdict>(verdicts)) {

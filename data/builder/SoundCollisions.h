@@ -181,8 +181,10 @@ SoundReview ReviewSoundCollisions(const std::string& tablesDir, const std::vecto
 
 // The listing as TSV (word, sound, weight, places, verdict, reason, gloss, variants), for the reviewer.
 void WriteCollisionListing(const std::string& path, const SoundReview& review);
-// Every refusal of the review as TSV (word, verdict 禁, 禁调 or 禁字, the sound it is refused by with its
-// tones where they decide: "luo2 li4", "wei xian"; reason), for the data check.
+// Every refusal of the review as TSV (word, verdict 禁, 禁调 or 禁字, the sound it is refused by with the
+// tones a name says it in: "luo2 li4", "hu2 tu", and how far it reaches by the verdict; reason, how
+// it is heard, theme, whether of the strongest themes and whether the proposals keep a tone away from
+// it), for the data check.
 void WriteRefusals(const std::string& path, const SoundReview& review);
 
 }  // namespace databuild
