@@ -191,6 +191,10 @@ int main(int argc, char** argv) {
           " words refused in all (the table answers words beyond the listing too), " +
           std::to_string(banned.wholeNameSounds.size()) + " sounds of them refusing a whole name and " +
           std::to_string(banned.writtenOnly) + " words only as written.\n\n";
+    md += "Real names: " + std::to_string(realNames.Names()) +
+          " names of people of jieba's list after a one-character surname of the list; where they share a "
+          "refused word's sound it changes " +
+          std::to_string(banned.sharing.size()) + " refusals (real_name_sharing.tsv).\n";
     md += summary.extra + "\nCharacters the engine may propose, per stroke count:\n\n" + PoolSizes(dict);
     if (args.count("--summary")) {
       std::ofstream s(args["--summary"]);
