@@ -36,7 +36,6 @@ struct HeardAs {
   bool strongestTheme = false;  // the word is of the strongest themes (RefusedSound::strongestTheme)
   bool saidExactly = false;     // the banned word says it in its own tones (蛇精 in 折晶, not 射精)
   Familiarity familiarity;      // of the refused word
-  bool operator==(const HeardAs&) const = default;
 };
 
 // Which of two words a name reads as it is told, as the name test chooses: the one that tells more
