@@ -147,7 +147,11 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"王", "妮玛", "尼玛", kTease},      // whatever the pool: 玛 is no name character
       {"西", "门庆", "西门庆", kTease},    // an infamous figure's whole name
       {"林", "忠", "临终", kOmen},         // a death word: an omen, no tease
-      {"吴", "子豪", "无子", kOmen},       // wishing a family no heir: an omen, no tease
+      // Within a tone of an ill word few real names share, which the engine does not propose: told
+      // firmly, never praised.
+      {"燕", "思文", "淹死", HeardKind::kNear},
+      {"秘", "思凯", "必死", HeardKind::kNear},
+      {"吴", "子豪", "无子", kOmen},  // wishing a family no heir: an omen, no tease
       // An ill word's light syllable is heard in any tone: 聋子 lóng zi in 龙梓 lóng zǐ, 虫子 in 种紫涵.
       {"龙", "梓", "聋子", kTease},
       {"种", "紫涵", "虫子", kTease},
@@ -239,5 +243,28 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
     NAME_MOBILE_TEST_RESULT mobile;
     ASSERT_TRUE(api_.Call(kApiNameMobileScore, &param, &mobile)) << name;
     EXPECT_DOUBLE_EQ(e.dNameScore, mobile.dNameScore) << name;
+  }
+}
+
+// A surname stands on the plate in the reading its families say, whole: the compound ones as the
+// surname list reads them, whatever their characters' usual readings, and the one-character ones
+// said otherwise than their character alone.
+TEST_F(ShippedNameDbTest, TheSurnameStandsOnThePlateInItsFamiliesReading) {
+  const struct {
+    const char* surname;
+    std::vector<std::string> said;  // the first reading of each character
+  } cases[] = {
+      {"万俟", {"mò", "qí"}},   {"尉迟", {"yù", "chí"}}, {"澹台", {"tán", "tái"}}, {"长孙", {"zhǎng", "sūn"}},
+      {"令狐", {"líng", "hú"}}, {"曾", {"zēng"}},        {"单", {"shàn"}},         {"解", {"xiè"}},
+      {"朴", {"piáo"}},         {"乐", {"yuè"}},
+  };
+  for (const auto& c : cases) {
+    PEP_NAME in = Name(c.surname, "明");
+    NT_PLATE_INFO plate;
+    ASSERT_TRUE(api_.Call(kApiNamePlate, &in, &plate)) << c.surname;
+    for (size_t i = 0; i < c.said.size(); ++i) {
+      const std::string& shown = plate.pep_kxname.chrKxFamilyName[i].sPronunciation;
+      EXPECT_EQ(shown.substr(0, shown.find('|')), c.said[i]) << c.surname << " " << shown;
+    }
   }
 }
