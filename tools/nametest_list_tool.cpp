@@ -23,6 +23,7 @@
 #include "core/db/DbAccessMgr.h"
 #include "core/db/ResultDbKey.h"
 #include "core/nameapi/AstroApiMgr.h"
+#include "core/nameapi/NameChecks.h"
 #include "core/namerules/NameRules.h"
 #include "core/namerules/RefusedReading.h"
 #include "interfaces/shell/IAstroApiFacader.h"
@@ -60,13 +61,11 @@ const char* VerdictText(const std::optional<namerules::Refusal>& telling) {
 
 // One line of the listing: the report through the host's API, what it tells by the test it reports by.
 void PrintVerdict(CAstroApiMgr& api, INameDbAccess& names, const std::string& full) {
-  const size_t dash = full.find('-');
   PEP_NAME name;
-  name.sFamilyName = full.substr(0, dash);
-  name.sSecondName = full.substr(dash + 1);
   NT_PLATE_INFO plate;
   NT_EXPLAIN_INFO explain;
-  if (!api.Call(kApiNamePlate, &name, &plate) || !api.Call(kApiNameExplain, &name, &explain)) {
+  if (!nameapi::SplitPersonName(full, name) || !api.Call(kApiNamePlate, &name, &plate) ||
+      !api.Call(kApiNameExplain, &name, &explain)) {
     std::printf("%s\t\tuntested\t\t\t\t\t\n", full.c_str());
     return;
   }

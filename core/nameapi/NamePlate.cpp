@@ -134,15 +134,9 @@ void CNameFunsHelper::GetFiveElementsExp(const FIVE_PATTERN_NUMS& nums, std::vec
 }
 
 std::optional<namerules::Refusal> CNameFunsHelper::RefusedReading(const PEP_KXNAME& name) const {
-  // The characters as the dictionary holds them (陈 for a 陳 typed), as the engine hears them.
-  const CHARACTER& last = namerules::SurnameLast(name);
-  std::vector<std::string> given;
-  for (const CHARACTER& c : name.chrKxSecondName)
-    if (!c.sCharacter.empty()) given.push_back(c.sCharacter);
-  if (last.sCharacter.empty()) return std::nullopt;
   namerules::BannedWordLookup words;
   words.SetSource(db_);
-  auto refusal = namerules::FindTelling(words, last.sCharacter, given);
+  auto refusal = namerules::FindTelling(words, name);
   if (refusal && (refusal->word.empty() || refusal->kind == HeardKind::kNone || refusal->unanswered))
     return std::nullopt;
   return refusal;

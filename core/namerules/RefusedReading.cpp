@@ -285,4 +285,13 @@ std::optional<Refusal> FindTelling(BannedWordLookup& words, const std::string& l
   return refusal;
 }
 
+std::optional<Refusal> FindTelling(BannedWordLookup& words, const PEP_KXNAME& name) {
+  const CHARACTER& last = SurnameLast(name);
+  if (last.sCharacter.empty()) return std::nullopt;
+  std::vector<std::string> given;
+  for (const CHARACTER& c : name.chrKxSecondName)
+    if (!c.sCharacter.empty()) given.push_back(c.sCharacter);
+  return FindTelling(words, last.sCharacter, given);
+}
+
 }  // namespace namerules

@@ -91,5 +91,8 @@ std::optional<Refusal> FindUnproposed(BannedWordLookup& words, const std::string
 // word (燕思文 near 淹死); nothing when neither finds any.
 std::optional<Refusal> FindTelling(BannedWordLookup& words, const std::string& last,
                                    const std::vector<std::string>& given);
+// The same of a name's record, by the characters as the dictionary holds them (陈 for a 陳 typed);
+// nothing for a record without a surname.
+std::optional<Refusal> FindTelling(BannedWordLookup& words, const PEP_KXNAME& name);
 
 }  // namespace namerules
