@@ -135,6 +135,49 @@ std::optional<Refusal> HeardByReading(BannedWordLookup& words, const std::string
   return best;
 }
 
+// An unproposed row heard as the engine keeps the name away from its word: near it, unless the row
+// says many real names share the sound.
+std::optional<Refusal> AsUnproposed(std::optional<Refusal> refusal) {
+  if (refusal && !refusal->unanswered && !refusal->word.empty() && refusal->kind != HeardKind::kShared)
+    refusal->kind = HeardKind::kNear;
+  return refusal;
+}
+
+// Whether `part` is heard within `whole`: its characters among the whole's and its word within the
+// whole's word (胡理 狐狸 within 胡理静 狐狸精).
+bool PartOf(const Refusal& part, const Refusal& whole) {
+  return !part.word.empty() && whole.written.find(part.written) != std::string::npos &&
+         whole.word.find(part.word) != std::string::npos;
+}
+
+// FindRefusalOfProposal's search, the refusal that tells most; `sound` the whole-name sound among the
+// refusals met, which a part of it found later is told as.
+std::optional<Refusal> Search(BannedWordLookup& words, const std::string& last,
+                              const std::vector<std::string>& given, FixedChars fixed,
+                              std::optional<Refusal>& sound) {
+  std::optional<Refusal> best;
+  std::vector<const std::string*> chars{&last};
+  for (const std::string& ch : given) chars.push_back(&ch);
+  // chars[i] is the surname's last character for i 0, else given character i - 1.
+  for (size_t i = 0; i + 3 <= chars.size(); ++i) {
+    const bool theirs = AllFixed(fixed, i == 0 ? 0 : i - 1, i + 1);
+    if (Settles(best, SoundRefusal(words, {chars[i], chars[i + 1], chars[i + 2]}, i == 0, theirs)))
+      return best;
+  }
+  sound = best;
+  auto afterSurname = SurnamePairRefusal(words, last, given[0], 0);
+  if (!FamilysOwn(afterSurname, AllFixed(fixed, 0, 0)) && Settles(best, std::move(afterSurname))) return best;
+  for (size_t i = 0; i + 1 < given.size(); ++i) {
+    const std::string pair = given[i] + given[i + 1];
+    auto refusal = Refused(words.Word(pair, kGivenPair), pair);
+    if (!FamilysOwn(refusal, AllFixed(fixed, i, i + 1)) && Settles(best, std::move(refusal))) return best;
+  }
+  for (size_t i = 1; i < given.size(); ++i) {
+    if (Settles(best, SurnamePairRefusal(words, last, given[i], i))) return best;
+  }
+  return best;
+}
+
 }  // namespace
 
 void ReadSurnameAsSaid(BannedWordLookup& words, PEP_KXNAME& name) {
@@ -186,18 +229,8 @@ std::optional<Refusal> SurnamePairRefusal(BannedWordLookup& words, const std::st
   return refusal;
 }
 
-namespace {
-
-// An unproposed row heard as the engine keeps the name away from its word: near it, unless the row
-// says many real names share the sound.
-std::optional<Refusal> AsUnproposed(std::optional<Refusal> refusal) {
-  if (refusal && !refusal->unanswered && !refusal->word.empty() && refusal->kind != HeardKind::kShared)
-    refusal->kind = HeardKind::kNear;
-  return refusal;
-}
-
-std::optional<Refusal> Unproposed(BannedWordLookup& words, const std::string& last,
-                                  const std::string& first) {
+std::optional<Refusal> FindUnproposed(BannedWordLookup& words, const std::string& last,
+                                      const std::string& first) {
   const std::string written = last + first;
   std::optional<Refusal> best;
   if (Settles(best, AsUnproposed(Refused(words.Word(written, kNotProposed), written))) || best ||
@@ -216,46 +249,6 @@ std::optional<Refusal> Unproposed(BannedWordLookup& words, const std::string& la
                                        written))))
         return best;
   return best;
-}
-
-// Whether `part` is heard within `whole`: its characters among the whole's and its word within the
-// whole's word (胡理 狐狸 within 胡理静 狐狸精).
-bool PartOf(const Refusal& part, const Refusal& whole) {
-  return !part.word.empty() && whole.written.find(part.written) != std::string::npos &&
-         whole.word.find(part.word) != std::string::npos;
-}
-
-std::optional<Refusal> Search(BannedWordLookup& words, const std::string& last,
-                              const std::vector<std::string>& given, FixedChars fixed,
-                              std::optional<Refusal>& sound) {
-  std::optional<Refusal> best;
-  std::vector<const std::string*> chars{&last};
-  for (const std::string& ch : given) chars.push_back(&ch);
-  // chars[i] is the surname's last character for i 0, else given character i - 1.
-  for (size_t i = 0; i + 3 <= chars.size(); ++i) {
-    const bool theirs = AllFixed(fixed, i == 0 ? 0 : i - 1, i + 1);
-    if (Settles(best, SoundRefusal(words, {chars[i], chars[i + 1], chars[i + 2]}, i == 0, theirs)))
-      return best;
-  }
-  sound = best;
-  auto afterSurname = SurnamePairRefusal(words, last, given[0], 0);
-  if (!FamilysOwn(afterSurname, AllFixed(fixed, 0, 0)) && Settles(best, std::move(afterSurname))) return best;
-  for (size_t i = 0; i + 1 < given.size(); ++i) {
-    const std::string pair = given[i] + given[i + 1];
-    auto refusal = Refused(words.Word(pair, kGivenPair), pair);
-    if (!FamilysOwn(refusal, AllFixed(fixed, i, i + 1)) && Settles(best, std::move(refusal))) return best;
-  }
-  for (size_t i = 1; i < given.size(); ++i) {
-    if (Settles(best, SurnamePairRefusal(words, last, given[i], i))) return best;
-  }
-  return best;
-}
-
-}  // namespace
-
-std::optional<Refusal> FindUnproposed(BannedWordLookup& words, const std::string& last,
-                                      const std::string& first) {
-  return Unproposed(words, last, first);
 }
 
 std::optional<Refusal> FindRefusal(BannedWordLookup& words, const std::string& last,
@@ -280,9 +273,9 @@ std::optional<Refusal> FindTelling(BannedWordLookup& words, const std::string& l
   auto refusal = FindRefusal(words, last, given);
   if (given.empty() || (refusal && refusal->unanswered)) return refusal;
   auto near = FindUnproposed(words, last, given.front());
-  if (!near) return refusal;
-  if (!refusal || near->unanswered || Weight(*near) > Weight(*refusal)) return near;
-  return refusal;
+  if (!refusal) return near;
+  // A refusal found stands where the database cannot say how near the name comes.
+  return near && !near->unanswered && Weight(*near) > Weight(*refusal) ? near : refusal;
 }
 
 std::optional<Refusal> FindTelling(BannedWordLookup& words, const PEP_KXNAME& name) {
