@@ -153,7 +153,8 @@ void WriteVerdicts(platform::SqliteDb& db, const std::string& dir, Summary& summ
     const double from = std::atof(tot.Cell(r, "from").c_str());
     const double to = std::atof(tot.Cell(r, "to").c_str());
     std::vector<platform::SqlParam> row{from - 0.5, to + 0.5, tot.Cell(r, "verdict")};
-    for (const char* column : {"verdict_teased", "verdict_omen", "verdict_word", "verdict_person"}) {
+    for (const char* column : {"verdict_teased", "verdict_omen", "verdict_word", "verdict_person",
+                               "verdict_near", "verdict_shared"}) {
       const std::string& text = tot.Cell(r, column);
       if (text.find(nameapi::kRefusedWordMarker) == std::string::npos)
         throw std::runtime_error(tot.Path() + ": " + column + " must name the word with " +
@@ -162,13 +163,13 @@ void WriteVerdicts(platform::SqliteDb& db, const std::string& dir, Summary& summ
     }
     total.push_back(std::move(row));
   }
-  CreateAndInsert(
-      db, "ResultTotal",
-      "fScoreBegin REAL NOT NULL, fScoreEnd REAL NOT NULL, sResult TEXT NOT NULL, "
-      "sTeasedResult TEXT NOT NULL, sOmenResult TEXT NOT NULL, sWordResult TEXT NOT NULL, "
-      "sPersonResult TEXT NOT NULL",
-      {"fScoreBegin", "fScoreEnd", "sResult", "sTeasedResult", "sOmenResult", "sWordResult", "sPersonResult"},
-      total);
+  CreateAndInsert(db, "ResultTotal",
+                  "fScoreBegin REAL NOT NULL, fScoreEnd REAL NOT NULL, sResult TEXT NOT NULL, "
+                  "sTeasedResult TEXT NOT NULL, sOmenResult TEXT NOT NULL, sWordResult TEXT NOT NULL, "
+                  "sPersonResult TEXT NOT NULL, sNearResult TEXT NOT NULL, sSharedResult TEXT NOT NULL",
+                  {"fScoreBegin", "fScoreEnd", "sResult", "sTeasedResult", "sOmenResult", "sWordResult",
+                   "sPersonResult", "sNearResult", "sSharedResult"},
+                  total);
   summary.rows.emplace_back("NameResult.db ResultTotal", total.size());
 }
 

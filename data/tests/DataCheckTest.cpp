@@ -502,7 +502,8 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
   // A surname's word the review has not read refuses no name (万国 of 万国强 is answered and kept).
   EXPECT_EQ(0, Scalar(*name_, "select count(*) from DEROGATORYWORD where sBadWord = '万国'"));
   // Every score band has its texts for a name heard as such a word, naming the word: a tease called no
-  // good name, an everyday word and a well-known name told without the tease's words.
+  // good name, an everyday word, a well-known name and a sound many real names share told without the
+  // tease's words, a name near an ill word advised against without being refused or praised.
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from ResultTotal where instr(sTeasedResult, '{word}') = 0 or "
                       "instr(sTeasedResult, '好名字') > 0 or instr(sTeasedResult, '取笑') = 0"));
@@ -515,6 +516,12 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
                    "select count(*) from ResultTotal where instr(sWordResult, '{word}') = 0 or "
                    "instr(sPersonResult, '{word}') = 0 or instr(sWordResult || sPersonResult, '取笑') > 0 or "
                    "instr(sWordResult || sPersonResult, '不宜采用') > 0"));
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from ResultTotal where instr(sNearResult, '{word}') = 0 or "
+                      "instr(sNearResult, '建议') = 0 or instr(sSharedResult, '{word}') = 0 or "
+                      "instr(sNearResult || sSharedResult, '取笑') > 0 or "
+                      "instr(sNearResult || sSharedResult, '不宜采用') > 0 or "
+                      "instr(sNearResult || sSharedResult, '好名字') > 0"));
 }
 
 // The sound review: every common word a proposed name can read as was answered (the listing the

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -163,9 +164,10 @@ namespace {
 // 危险 written so, 罗莉 as 萝莉 by the surname's own tone) or the surname's own syllable and tone (陈晨)
 // would put it into every name, so the request finds no names; the same character after another
 // surname, one of the surname's syllable in another tone (王望) and a harmless one (张嘉, 李思, 陈宇)
-// still find them. Only what the name test refuses clashes: a fixed first character a tone from a
-// word of the strongest ill themes, which the engine would not choose itself (薄琪 beside 勃起, 史珂
-// beside 屎壳, 过诗 beside 裹尸, 林思 beside 临死), is the family's own choice and finds names.
+// still find them. A fixed first character the name test tells firmly, a tone from an ill word few
+// real names share (薄琪 beside 勃起, 燕思 beside 淹死, 秘思 beside 必死), finds none either; one the
+// engine would not choose itself but the test does not tell so (史珂 beside 屎壳, 过诗 beside 裹尸,
+// 林思 beside 临死) is the family's own choice and finds names.
 TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
   const struct {
     const char* surname;
@@ -194,7 +196,9 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"张", "嘉？", true, true},
       {"李", "思？", false, true},
       {"林", "思？", false, true},
-      {"薄", "琪？", false, true},
+      {"薄", "琪？", false, false},  // a tone from 勃起, which few real names share: told firmly
+      {"燕", "思？", false, false},  // 淹死
+      {"秘", "思？", true, false},   // 必死
       {"陈", "宇？", true, true},
       // After a surname the list lacks, by its reading as after a listed one of that reading: 富 and
       // 付 said twice (馥), 沐 and 穆 as 墓碑.
@@ -204,7 +208,7 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"穆", "碑？", true, false},
       {"沐", "碑？", true, false},
       {"富", "嘉？", false, true},
-      {"富", "思？", false, true},  // a tone from 赴死
+      {"富", "思？", false, false},  // a tone from 赴死, as 付思
       // A surname read otherwise as a surname, by its families' readings: 朴 is piáo, never pǔ (普),
       // 区 ōu, never qū (驱); said twice only in its own (燕嫣 yān yān, 乐悦; 燕艳 and 盖概 are names),
       // an ill word in any (乐晶 as 月经 by yuè, 盖邦 as 丐帮 by the gài many say); 陳 typed is 陈.
@@ -410,8 +414,10 @@ namespace {
 // 薄琦, bó qí, beside 勃起 bó qǐ; 阙梓 què zǐ beside 瘸子 qué zi, its light syllable in any tone; 角明
 // beside 绝命; after a surname not among the commonest, 燕思 yān sī beside 淹死 and 秘思 bì sī beside 必死,
 // though the toneless sound is that of many good names of common families) is proposed on no road;
-// the name test still passes such a name, and so a family that fixes the character finds names, each
-// with it. 种紫 (虫子) and 秘菁 (闭经, 秘 said bì) are the name test's refusals, which find none.
+// the name test does not refuse such a name but tells it, firmly where few real names share its
+// sound, and then a family that fixes the character gets the clash answer (no names), as it does for
+// 种紫 (虫子) and 秘菁 (闭经, 秘 said bì), the name test's refusals; where many real names share the
+// sound the family's fixed character finds names, each with it.
 TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords) {
   const struct {
     const char* surname;
@@ -430,9 +436,11 @@ TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords)
   for (const auto& c : cases) {
     const bool passes = !namerules::FindRefusal(words, c.surname, {c.first, "轩"});
     EXPECT_EQ(passes, c.nameTestPasses) << c.surname << c.first;
+    const auto near = passes ? namerules::FindUnproposed(words, c.surname, c.first) : std::nullopt;
     if (passes) {
-      EXPECT_TRUE(namerules::FindUnproposed(words, c.surname, c.first)) << c.surname << c.first;
+      EXPECT_TRUE(near) << c.surname << c.first;
     }
+    const bool familysChoice = near && near->kind == HeardKind::kShared;
     for (const bool boy : {true, false}) {
       TOVIN_USER_INFO request;
       request.sFamilyName = c.surname;
@@ -454,7 +462,7 @@ TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords)
       request.iNameNum = 2;
       request.bUseNameLevel = false;
       std::vector<TOVIN_GROUP> fixed = engine.SetUserTQInfo(request);
-      EXPECT_EQ(fixed.empty(), !passes) << c.surname << c.first << "？";
+      EXPECT_EQ(fixed.empty(), !familysChoice) << c.surname << c.first << "？";
       if (fixed.size() > 5) fixed.resize(5);  // the first page
       engine.GetShowNameByPage(fixed);
       size_t names = 0;
@@ -463,7 +471,7 @@ TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords)
           EXPECT_EQ(name.sNameStr.rfind(c.first, 0), 0u) << c.surname << name.sNameStr;
           ++names;
         }
-      EXPECT_EQ(names > 0, passes) << c.surname << c.first << "？";
+      EXPECT_EQ(names > 0, familysChoice) << c.surname << c.first << "？";
     }
   }
 }

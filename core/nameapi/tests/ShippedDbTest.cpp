@@ -149,6 +149,10 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"段", "厚德", "断后", kOmen},       // wishing a family no heir: an omen, no tease
       // An ill word's light syllable is heard in any tone: 聋子 lóng zi in 隆梓 lóng zǐ, 虫子 in 种紫涵.
       {"隆", "梓", "聋子", kTease},
+      // Within a tone of an ill word few real names share, which the engine does not propose: told
+      // firmly, never praised.
+      {"燕", "思文", "淹死", HeardKind::kNear},
+      {"秘", "思凯", "必死", HeardKind::kNear},
       {"种", "紫涵", "虫子", kTease},
       {"韦", "菲倩", "为非作歹", kTease},  // the head of an ill saying
       {"周", "墨轩", "周末", kWord},       // an everyday word, told mildly
@@ -238,5 +242,28 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
     NAME_MOBILE_TEST_RESULT mobile;
     ASSERT_TRUE(api_.Call(kApiNameMobileScore, &param, &mobile)) << name;
     EXPECT_DOUBLE_EQ(e.dNameScore, mobile.dNameScore) << name;
+  }
+}
+
+// A surname stands on the plate in the reading its families say, whole: the compound ones as the
+// surname list reads them, whatever their characters' usual readings, and the one-character ones
+// said otherwise than their character alone.
+TEST_F(ShippedNameDbTest, TheSurnameStandsOnThePlateInItsFamiliesReading) {
+  const struct {
+    const char* surname;
+    std::vector<std::string> said;  // the first reading of each character
+  } cases[] = {
+      {"万俟", {"mò", "qí"}},   {"尉迟", {"yù", "chí"}}, {"澹台", {"tán", "tái"}}, {"长孙", {"zhǎng", "sūn"}},
+      {"令狐", {"líng", "hú"}}, {"曾", {"zēng"}},        {"单", {"shàn"}},         {"解", {"xiè"}},
+      {"朴", {"piáo"}},         {"乐", {"yuè"}},
+  };
+  for (const auto& c : cases) {
+    PEP_NAME in = Name(c.surname, "明");
+    NT_PLATE_INFO plate;
+    ASSERT_TRUE(api_.Call(kApiNamePlate, &in, &plate)) << c.surname;
+    for (size_t i = 0; i < c.said.size(); ++i) {
+      const std::string& shown = plate.pep_kxname.chrKxFamilyName[i].sPronunciation;
+      EXPECT_EQ(shown.substr(0, shown.find('|')), c.said[i]) << c.surname << " " << shown;
+    }
   }
 }
