@@ -566,8 +566,8 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
   // a mild colloquial word is heard only in its own tones, its light syllable in none (韩晨 is no 寒碜,
   // 晓杰 no 小姐, 关思 no 官司); a head that calls up no saying in a name is kept (胡思 胡思乱想, 关欣
   // 冠心病); 侯艳 is no 厚颜, whose tones differ in both syllables; a light syllable is heard in any tone
-  // but where the word's toneless sound is that of many good names (刘梓 is no 瘤子, 马梓 no 马子, 姚子 no
-  // 窑子).
+  // but where the word's toneless sound is that of many good names (刘梓 is no 瘤子, 马梓 no 马子; 窑子,
+  // an old word for a brothel and no everyday one, is heard in 姚子 as families hear it).
   for (const char* word :
        {"周宇", "高子", "徐佳", "黄妍", "郭敏", "王冠", "雨逸", "子墨", "雨涵", "任书", "钱贵",
         "钱桂", "秦柳", "季笃", "顾佐", "顾祚", "佟菊", "叶守", "叶寿", "罗缇", "马蜜", "赵思",
@@ -575,7 +575,7 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
         "佳婷", "何梓", "邓梓", "周星", "陈冠", "易建", "王飞", "姚铭", "温嘉", "温佳", "胡瑾",
         "邓晓", "武泽", "林岱", "黄珊", "周珊", "卢珊", "唐珊", "金珊", "萧珊", "秦凰", "李国",
         "赵国", "杨帆", "朱鹏", "余沐", "郝景", "顾可", "武梓", "周万", "李奇", "任和", "韩晨",
-        "晓杰", "关思", "胡思", "关欣", "侯艳", "刘梓", "马梓", "姚子"}) {
+        "晓杰", "关思", "胡思", "关欣", "侯艳", "刘梓", "马梓"}) {
     EXPECT_EQ(0, Scalar(*name_, "select coalesce(max(iScope), 0) & 3 from DEROGATORYWORD where sBadWord = ?",
                         {word}))
         << word;

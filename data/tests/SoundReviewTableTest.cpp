@@ -130,9 +130,9 @@ namespace {
 
 // Of the words of the strongest themes, the engine's proposals keep a tone's distance only from those
 // readers know whose toneless sound few good names share (ProposalsKeepAToneAway): 勃起 (薄琪), 瘸子
-// (阙梓), 绝命 (角明) and 闭经 (秘菁); 临死, 麻子 and 淹死, whose sounds many good names say (林思涵,
-// 马梓涵, 严思琪), only after a surname not among the commonest ("rare": 燕思 yān sī); never 尸衣, a
-// rare word of jieba's, nor 瘤子, told only mildly.
+// (阙梓), 绝命 (角明) and 闭经 (秘菁), and 临死, 麻子 and 淹死 (林思涵, 马梓涵, 燕思文), which the review
+// now answers by what they mean, not by the names that share their sound; never 尸衣, a rare word of
+// jieba's, nor 瘤子, told only mildly as an everyday word.
 TEST(SoundReviewTable, ProposalsKeepAToneAwayFromKnownWordsOfASoundFewGoodNamesShare) {
   std::map<std::string, std::string> away;
   std::vector<std::string> wrong;
@@ -147,8 +147,8 @@ TEST(SoundReviewTable, ProposalsKeepAToneAwayFromKnownWordsOfASoundFewGoodNamesS
   }
   EXPECT_TRUE(wrong.empty()) << datacheck::Shown(wrong);
   const std::pair<const char*, const char*> words[] = {
-      {"勃起", "1"},    {"瘸子", "1"},    {"绝命", "1"}, {"闭经", "1"}, {"临死", "rare"},
-      {"麻子", "rare"}, {"淹死", "rare"}, {"尸衣", "0"}, {"瘤子", "0"},
+      {"勃起", "1"}, {"瘸子", "1"}, {"绝命", "1"}, {"闭经", "1"}, {"临死", "1"},
+      {"麻子", "1"}, {"淹死", "1"}, {"尸衣", "0"}, {"瘤子", "0"},
   };
   for (const auto& [word, mark] : words) {
     ASSERT_TRUE(away.count(word)) << word << " is refused";
