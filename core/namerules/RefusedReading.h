@@ -73,15 +73,16 @@ std::optional<Refusal> FindRefusalOfProposal(BannedWordLookup& words, const std:
 // What keeps a name from the naming engine's proposals though the name test passes it (an earlier
 // ruling: proposals may be stricter than the test of a name a family already chose): the surname's
 // last character `last`, said as its families say it, and the first given character `first` come
-// within one tone of a word of the strongest ill themes, sex, death, excretion, disease and bodily
-// defects (薄琪 bó qí beside 勃起 bó qǐ; a light syllable in any tone), of the words the database
-// builder lists for it (a family knows them and few good names share their sound: not 临死 of 林思).
-// After a surname of the list by the tables' pairs (DEROGATORYWORD place kNotProposed), after one they
-// lack by its reading and the first character's, as FindRefusal hears it. The word it comes near,
-// heard as kShared where the row says many real names share that sound and as kNear otherwise (a row
-// that also refuses a given pair keeps that refusal's kind); one the database cannot answer; nothing
-// in a database without such rows. The engine asks it of a first character it chose; of one the
-// family fixed, it is a clash where the name is near (kNear), and the family's choice where shared.
+// within one tone of an ill word the database builder keeps proposals away from: of the strongest
+// themes, sex, death, excretion, disease and bodily defects (薄琪 bó qí beside 勃起 bó qǐ; a light
+// syllable in any tone), an insult, a crude word or a nickname, however many real names share its
+// sound. After a surname of the list by the tables' pairs (DEROGATORYWORD place kNotProposed), after
+// one they lack by its reading and the first character's, as FindRefusal hears it. The word it comes
+// near, heard as the row says: kShared (told mildly: many real names share that sound, or a rarer
+// word), kNone (told nothing: an insult or a nickname, which only the proposals keep away from), else
+// kNear (told firmly); one the database cannot answer; nothing in a database without such rows. The
+// engine asks it of a first character it chose; of one the family fixed, it is a clash where the name
+// is near (kNear), and the family's choice otherwise.
 std::optional<Refusal> FindUnproposed(BannedWordLookup& words, const std::string& last,
                                       const std::string& first);
 

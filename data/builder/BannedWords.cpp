@@ -37,6 +37,14 @@ struct TonedWord {
                            // unknown, which is refused whatever the tones
 };
 
+// A 禁 word heard `off` tones from a name, where it refuses only `reach` (many real names say it so, or
+// the surname is said as only some of its families say it): told only, mildly, as many a real name
+// sharing its sound is (杜博 beside 赌博).
+HeardAs ToldOnlyBeyond(int reach, int off, HeardAs heard) {
+  if (off > reach) heard.kind = HeardKind::kShared;
+  return heard;
+}
+
 }  // namespace
 
 int TonesOff(const std::vector<int>& word, const std::vector<int>& name) {
@@ -65,6 +73,12 @@ bool TellsMore(const HeardAs& heard, const HeardAs& than) {
   const Familiarity& b = than.familiarity;
   return std::tie(a.lexiconWeight, a.inSecondList, a.uses) >
          std::tie(b.lexiconWeight, b.inSecondList, b.uses);
+}
+
+HeardKind NearTelling(const RefusedSound& refused, bool manyShare) {
+  if (!refused.strongestTheme) return HeardKind::kNone;
+  return manyShare || refused.familiarity.lexiconWeight < kEverydayWordWeight ? HeardKind::kShared
+                                                                              : HeardKind::kNear;
 }
 
 BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>& dict,
@@ -203,9 +217,10 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
         w.refused->reach == kOneToneOff || HeardAsIll(w.refused->heard) ? commonChars : nameChars;
     for (const Sounding& a : Of(chars, first))
       for (const Sounding& b : Of(chars, w.refused->syllables[1])) {
-        if (TonesOff(w.tones, {a.tone, b.tone}) > reach) continue;
+        const int off = TonesOff(w.tones, {a.tone, b.tone});
+        if (off > w.refused->reach) continue;
         add(a.row->jt + b.row->jt, kGivenPair | (lastChars.count(a.row->jt) ? 0 : kAfterSurname),
-            out.soundPairs, heardThere(w, share, {a.tone, b.tone}));
+            out.soundPairs, ToldOnlyBeyond(reach, off, heardThere(w, share, {a.tone, b.tone})));
       }
   }
 
@@ -219,6 +234,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   struct AfterSurname {
     std::string last;
     SaidReading said;
+    bool own;  // the surname's own reading, the one the list gives first
     const TonedWord* word;
     RealNames::Share share;
   };
@@ -246,7 +262,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       for (auto w = toned.lower_bound(syllable); w != toned.end() && w->first == syllable; ++w) {
         if (!heardAfter(said[r], w->second.word)) continue;
         afterSurnames.push_back(
-            {last, said[r], &w->second,
+            {last, said[r], r == 0, &w->second,
              realNames.AfterSurname(last, {syllable, tone}, w->second.refused->syllables, w->second.tones)});
       }
     }
@@ -256,11 +272,15 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   for (const AfterSurname& s : afterSurnames) {
     const TonedWord& w = *s.word;
     note(w, s.share, s.last, s.said.syllable + std::to_string(s.said.tone));
-    const int reach = reachOf(w, s.share);
+    // A tone off is refused from the reading the list gives the surname first; from another, which only
+    // some of its families say (覃 qín, and tán), it is told only: 覃梓涵 is qín zǐ hán to most, and a
+    // family that says tán hears 瘫子 in it only as a tone off.
+    const int reach = s.own ? reachOf(w, s.share) : kOwnTones;
     for (const Sounding& b : Of(allChars, w.refused->syllables[1])) {
       const std::vector<int> tones{s.said.tone, b.tone};
-      if (TonesOff(w.tones, tones) > reach) continue;
-      const HeardAs heard = heardThere(w, s.share, tones);
+      const int off = TonesOff(w.tones, tones);
+      if (off > w.refused->reach) continue;
+      const HeardAs heard = ToldOnlyBeyond(reach, off, heardThere(w, s.share, tones));
       out.sharedPairs += heard.kind == HeardKind::kShared;
       add(s.last + b.row->jt, kAfterSurname, out.surnamePairs, heard, true, &s.said.syllable);
     }
@@ -283,8 +303,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       const auto it = out.words.find(pair);
       if (it != out.words.end() && it->second.count(kAfterSurname)) continue;
       HeardAs heard = reading(w.word, tones);
-      heard.kind = (off == 0 ? s.share.sameTones : s.share.oneToneOff) >= many(w) ? HeardKind::kShared
-                                                                                  : HeardKind::kNear;
+      heard.kind = NearTelling(*w.refused, (off == 0 ? s.share.sameTones : s.share.oneToneOff) >= many(w));
       if (it == out.words.end() || !it->second.count(kNotProposed)) ++out.unproposedPairs;
       hear(pair, kNotProposed, heard);
     }

@@ -103,13 +103,13 @@ void BuildRefusedSounds(const SoundReview& review, BannedWords& out) {
       wholeNames.Keep(Sound(refused.syllables, tones), true, refused, tones, kind);
   }
   // After a surname the list lacks, the proposals keep a tone away from the words of
-  // KeepsProposalsAway, but where the name test refuses the sound already: told firmly, as few real
-  // names of a rare surname share it.
+  // KeepsProposalsAway, but where the name test refuses the sound already: told as NearTelling says,
+  // few real names of a rare surname sharing it.
   for (const auto& [word, refused] : review.refusedWords) {
     if (!refused.keepsProposalsAway) continue;
     for (const auto& [tones, off] : TonesWithin(refused.tones, kOneToneOff)) {
       const std::string sound = Sound(refused.syllables, tones);
-      if (!afterSurname.Has(sound)) unproposed.Keep(sound, true, refused, tones, HeardKind::kNear);
+      if (!afterSurname.Has(sound)) unproposed.Keep(sound, true, refused, tones, NearTelling(refused, false));
     }
   }
   out.wholeNameSounds = wholeNames.Rows();

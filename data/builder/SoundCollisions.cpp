@@ -18,6 +18,10 @@ constexpr int kNeutralTone = 5;
 // The texts of the answers the builder gives by the table's own rules.
 constexpr char kInfamousHeadReason[] = "姓与首字写作恶名人物全名的开头，写法相同即读作其人";
 constexpr char kSharedHeadReason[] = "许多词共用的词头，名字里听不出其中哪一句";
+// The review's answer for a word kept because no listener hears it in a name (rare, bookish or
+// technical: 薄明, dim light). A name written so is heard by its sound, as such a word is no word to a
+// listener: 薄明轩 is heard as 薄命.
+constexpr char kUnheardInNamesReason[] = "罕用、书面或专业的词，名字里听不出它";
 
 // The tone of a word's character under the syllable the lexicon reads it with: the first of the
 // character's readings spelt so (长 in 长大 reads zhang3, in 长江 chang2), among its readings in
@@ -394,7 +398,8 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
   verdicts.insert(inherited.begin(), inherited.end());
   // A name written as a word the review keeps reads as that word only where readers know the word: the
   // first two lists' words and heads, and the third list's common ones (王国 is no 亡国); a rare word of
-  // the third list (龙子 8, 衣分 3) is no word a listener hears in 龙子轩, who hears 聋子.
+  // the third list (龙子 8, 衣分 3) is no word a listener hears in 龙子轩, who hears 聋子, nor one the
+  // review keeps as heard in no name (kUnheardInNamesReason).
   const auto known = [&](const std::string& word) {
     const auto third = frequencies.Words().find(word);
     return lexicon.TwoCharWords().count(word) || lexicon.ThreeCharWords().count(word) || second.count(word) ||
@@ -417,7 +422,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
   };
   for (const auto& [word, v] : verdicts) {
     if (!v.refuse) {
-      if (!known(word)) continue;
+      if (!known(word) || v.reason == kUnheardInNamesReason) continue;
       std::set<std::string>& firstSyllables = out.keptWords[word];
       for (const std::string& reading : readingsOf(word)) firstSyllables.insert(Split(reading, ' ').front());
       continue;

@@ -52,6 +52,11 @@ constexpr long kThirdListFloor = 1;
 // list has no weights and no names of people and places, so the heads of its four-character sayings are
 // listed whatever their use: a saying is no name.
 constexpr long kHeadWeight = 300;
+// A word of the strongest themes the lexicon weighs this much is one a listener calls up at once in a
+// name a tone from it (淹死 377, 勃起 487, 阳痿 386): the name test tells such a name firmly. Below it
+// (例假 207, 不治 160, 秃子 160) many a real name a tone from the word (厉佳怡, 卜志强, 涂梓欣) is heard as
+// itself, and the name test only mentions the word.
+constexpr long kEverydayWordWeight = 300;
 // A surname followed by a character that together make a word or a name this well known reads as that
 // word (刘海 "bangs", 张扬 "showy", 高兴 "glad") or that person (王菲, 姚明) wherever the name is written
 // so; every such word is listed (kWrittenAfterSurname) and answered, and refused only by its answer.

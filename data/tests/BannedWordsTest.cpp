@@ -51,7 +51,14 @@ RefusedSound Word(const std::string& word, std::vector<std::string> syllables, s
   return r;
 }
 
-// Surnames 谭 任 杨 羊 冯; 瘫痪 and 阳痿 refused a tone off too (禁), 人质 and 疯子 in their tones (禁调),
+// A word of the lexicon's everyday words (kEverydayWordWeight), which a listener calls up at once.
+RefusedSound Everyday(RefusedSound r) {
+  r.familiarity.lexiconWeight = databuild::kEverydayWordWeight;
+  return r;
+}
+
+// Surnames 谭 任 杨 羊 冯 覃 (qín, and tán); 瘫痪 and 阳痿 refused a tone off too (禁), 人质, 疯子, 瘫子 (an everyday word)
+// and 人死 (a rarer one) in their tones (禁调),
 // 神经病 and 狐狸精 as whole names, 狐狸 its head; the real names are many 任志X and 杨伟X/杨维X, one 羊
 // and one 冯.
 class BannedWordsRules : public ::testing::Test {
@@ -59,13 +66,14 @@ protected:
   static void SetUpTestSuite() {
     qtv::testing::TempDir dir;
     std::ofstream(dir.File("derogatory_words.tsv")) << "# none\nmatch\twords\n";
-    std::ofstream(dir.File("surnames.tsv")) << "surname\n谭\n任\n杨\n羊\n冯\n";
+    std::ofstream(dir.File("surnames.tsv")) << "surname\n谭\n任\n杨\n羊\n冯\n覃\n";
     const std::vector<DictRow> dict = {
         CharRow("谭", "tan2", "tan2"),
         CharRow("任", "ren2", "ren2"),
         CharRow("杨", "yang2", "yang2"),
         CharRow("羊", "yang2", "yang2"),
         CharRow("冯", "feng2", "feng2"),
+        CharRow("覃", "qin2", "qin2|tan2"),
         CharRow("欢", "huan1", "", true),
         CharRow("焕", "huan4", "", true),
         CharRow("志", "zhi4", "", true),
@@ -74,6 +82,7 @@ protected:
         CharRow("维", "wei2", "", true),
         CharRow("明", "ming2", "", true),
         CharRow("梓", "zi3", "", true),
+        CharRow("思", "si1", "", true),
         CharRow("强", "qiang2", "", true),
         CharRow("军", "jun1", "", true),
         CharRow("华", "hua2", "", true),
@@ -89,6 +98,8 @@ protected:
         {"阳痿", Word("阳痿", {"yang", "wei"}, {2, 3}, kOneToneOff, Heard::kIllWord, "色情", true)},
         {"人质", Word("人质", {"ren", "zhi"}, {2, 4}, kOwnTones, Heard::kIllWord, "罪行", false)},
         {"疯子", Word("疯子", {"feng", "zi"}, {1, kAnyTone}, kOwnTones, Heard::kIllWord, "骂人", false)},
+        {"瘫子", Everyday(Word("瘫子", {"tan", "zi"}, {1, kAnyTone}, kOwnTones, Heard::kIllWord, "残缺", true))},
+        {"人死", Word("人死", {"ren", "si"}, {2, 3}, kOwnTones, Heard::kOmen, "死亡", true)},
         {"神经病",
          Word("神经病", {"shen", "jing", "bing"}, {2, 1, 4}, kOneToneOff, Heard::kIllWord, "骂人", false)},
         {"狐狸", Word("狐狸", {"hu", "li"}, {2, kAnyTone}, kOwnTones, Heard::kNickname, "绰号", false)},
@@ -135,6 +146,7 @@ TEST_F(BannedWordsRules, ReachOneToneOffOnlyForAStrongWordAndNeverTwo) {
   ExpectTold({
       {"谭焕", kAfterSurname, "瘫痪:4"},  // tán huàn, one tone from tān huàn
       {"谭欢", kAfterSurname, "-"},       // tán huān, two tones off
+      {"覃焕", kAfterSurname, "瘫痪:6"},  // tán huàn by a reading only some 覃 families say: told only
       {"谭欢", kNotProposed, "-"},        // nor kept from proposals
       {"瘫焕", kGivenPair, "瘫痪:4"},     // the word's own tones, as a given pair
       {"羊维", kAfterSurname, "阳痿:1"},  // yáng wéi a tone off, few 羊 names say it
@@ -148,11 +160,10 @@ TEST_F(BannedWordsRules, ManyRealNamesMakeAWordToldOnlyAndKeepAStrongWordInItsTo
       {"任志", kAfterSurname, "人质:6"},
       {"人志", kGivenPair, "人质:1"},
       {"任志", kGivenPair, "人质:1"},
-      // 阳痿 is 禁: refused in its tones however many 杨 names say them, but many 杨维 keep it from the
-      // tone off, where proposals keep away and the test tells mildly.
+      // 阳痿 is 禁: refused in its tones however many 杨 names say them, but many 杨维 keep it from
+      // refusing the tone off, which is told only, mildly.
       {"杨伟", kAfterSurname, "阳痿:1"},
-      {"杨维", kAfterSurname, "-"},
-      {"杨维", kNotProposed, "阳痿:6"},
+      {"杨维", kAfterSurname, "阳痿:6"},
   });
   // A pair heard otherwise in two places is two rows; kept from proposals, a row of its own (杨维 as a
   // given pair: few real given names say yáng wéi).
@@ -162,18 +173,23 @@ TEST_F(BannedWordsRules, ManyRealNamesMakeAWordToldOnlyAndKeepAStrongWordInItsTo
   const auto& ren = rows["任志"];
   const auto& yang = rows["杨维"];
   EXPECT_EQ((std::map<int, std::string>{{kGivenPair, "人质:1"}, {kAfterSurname, "人质:6"}}), ren);
-  EXPECT_EQ((std::map<int, std::string>{{kGivenPair, "阳痿:1"}, {kNotProposed, "阳痿:6"}}), yang);
+  EXPECT_EQ((std::map<int, std::string>{{kGivenPair, "阳痿:1"}, {kAfterSurname, "阳痿:6"}}), yang);
 }
 
-// Proposals keep a tone away from insults and words of the strongest themes, told firmly where few
-// real names share the sound; not from a word of another theme (人质, crime).
+// Proposals keep a tone away from insults and words of the strongest themes, not from a word of
+// another theme (人质, crime). The name test tells a word of the strongest themes only: firmly an
+// everyday word where few real names share the sound (谭梓 beside 瘫子), mildly a rarer one (任思 beside
+// 人死); an insult a tone off not at all (冯梓 beside 疯子), its word named for the listing.
 TEST_F(BannedWordsRules, ProposalsKeepAToneAwayFromTheKeptAwayWords) {
-  EXPECT_EQ("疯子:5", Told("冯梓", kNotProposed));
+  EXPECT_EQ("疯子:0", Told("冯梓", kNotProposed));
   EXPECT_EQ("-", Told("冯梓", kAfterSurname));
+  EXPECT_EQ("瘫子:5", Told("谭梓", kNotProposed));
+  EXPECT_EQ("人死:6", Told("任思", kNotProposed));
   EXPECT_EQ("-", Told("任芝", kNotProposed));
   // After a surname the list lacks, by sound: a tone off from 疯子, but not where the name test
   // refuses the sound already (瘫痪 a tone off, 禁).
-  EXPECT_EQ("疯子:5", Sound(banned_->unproposedSounds, "feng2 zi3"));
+  EXPECT_EQ("疯子:0", Sound(banned_->unproposedSounds, "feng2 zi3"));
+  EXPECT_EQ("瘫子:5", Sound(banned_->unproposedSounds, "tan2 zi3"));
   EXPECT_EQ("瘫痪:4", Sound(banned_->surnameSounds, "tan1 huan1"));
   EXPECT_EQ("-", Sound(banned_->unproposedSounds, "tan1 huan1"));
   EXPECT_EQ("-", Sound(banned_->surnameSounds, "tan2 huan1"));

@@ -493,12 +493,17 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
   EXPECT_EQ(1, Scalar(*name_, "select iKind from DEROGATORYWORD where sBadWord = '龙梓' and iScope = 1"));
   // A word of two characters, or the saying or name a head opens; told how it is heard.
   EXPECT_EQ(0, Scalar(*name_, "select count(*) from DEROGATORYWORD where sWord <> '' and length(sWord) < 2"));
-  EXPECT_EQ(0, Scalar(*name_, "select count(*) from DEROGATORYWORD where (sWord = '') <> (iKind = 0)"));
-  // Told as a tease, an omen, an everyday word, a person or a word many real names share; a sound
-  // kept from proposals alone is told as near (few real names of a surname the list lacks).
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from DEROGATORYWORD where iScope <> 8 and (sWord = '') <> (iKind = 0)"));
+  // Told as a tease, an omen, an everyday word, a person or a word many real names share; a pair or a
+  // sound kept from proposals alone names its word and is told near, mildly, or (an insult or a
+  // nickname) not at all.
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from DEROGATORYWORD where iScope = 8 and (sWord = '' or iKind not in "
+                      "(0, 5, 6))"));
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from DEROGATORYSOUND where sWord = '' or iKind not in (1, 2, 3, 4, 6) "
-                      "and iProposalsOnly = 0 or iKind <> 5 and iProposalsOnly = 1"));
+                      "and iProposalsOnly = 0 or iKind not in (0, 5, 6) and iProposalsOnly = 1"));
   // A surname's word the review has not read refuses no name (万国 of 万国强 is answered and kept).
   EXPECT_EQ(0, Scalar(*name_, "select count(*) from DEROGATORYWORD where sBadWord = '万国'"));
   // Every score band has its texts for a name heard as such a word, naming the word: a tease called no

@@ -189,8 +189,8 @@ TEST_F(SurnameSounds, AnUnlistedSurnameIsHeardAsAListedOneOfItsReading) {
 // excretion, crime) are refused right after every surname of their sound, listed or not, and told as
 // themselves: whatever list holds them (浮尸 only the third), whichever surname the list has of the
 // sound (厍 and 佘, of 射精 and 蛇精, none), and a word a family hears a tone off is heard so (施缇 shī tí
-// as 尸体 shī tǐ). A name whose tones hide the word is kept (付诗 is no 浮尸, 农雪 no 脓血; 佘静 shé jìng is
-// two tones from 射精 shè jīng), as is one that calls up no ill word (姬思 is no 鸡丝).
+// as 尸体 shī tǐ, 佘静 shé jìng as 蛇精 shé jīng). A name whose tones hide the word is kept (付诗 is no 浮尸,
+// 农雪 no 脓血), as is one that calls up no ill word (姬思 is no 鸡丝).
 TEST_F(SurnameSounds, IllWordsOfTheThemesAreHeardAfterEverySurnameOfTheirSound) {
   struct Case {
     const char *surname, *given, *word;
@@ -200,7 +200,7 @@ TEST_F(SurnameSounds, IllWordsOfTheThemesAreHeardAfterEverySurnameOfTheirSound) 
       {"陆", "茵", "露阴"},  {"路", "音", "露阴"},  {"厍", "晶", "射精"},  {"佘", "晶", "蛇精"},
       {"寿", "衣", "寿衣"},  {"麦", "银", "卖淫"},  {"殷", "茂", "阴毛"},  {"邰", "冠", "抬棺"},
       {"施", "缇", "尸体"},  {"付", "诗", nullptr}, {"农", "雪", nullptr}, {"姬", "思", nullptr},
-      {"佘", "静", nullptr},
+      {"佘", "静", "蛇精"},
   };
   for (const Case& c : cases) {
     const auto refusal = namerules::SurnamePairRefusal(words_, c.surname, c.given, 0);

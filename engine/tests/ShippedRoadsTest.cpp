@@ -188,7 +188,7 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"王", "望？", true, true},
       {"苟", "且？", true, false},
       {"吴", "赖？", true, false},
-      {"伍", "赖？", true, true},  // wǔ lài, a tone from 无赖
+      {"伍", "赖？", true, false},  // wǔ lài, a tone from 无赖, a curse a family hears so
       {"陈", "腐？", true, false},
       {"危", "险？", true, false},
       {"罗", "莉？", false, false},
@@ -196,9 +196,9 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"张", "嘉？", true, true},
       {"李", "思？", false, true},
       {"林", "思？", false, true},
-      {"薄", "琪？", false, false},  // a tone from 勃起, which few real names share: told firmly
+      {"薄", "琪？", false, false},  // a tone from 勃起, an everyday word few real names share: told firmly
       {"燕", "思？", false, false},  // 淹死
-      {"秘", "思？", true, false},   // 必死
+      {"秘", "思？", true, true},    // 必死, a rarer word told mildly: the family's choice
       {"陈", "宇？", true, true},
       // After a surname the list lacks, by its reading as after a listed one of that reading: 富 and
       // 付 said twice (馥), 沐 and 穆 as 墓碑.
@@ -208,7 +208,7 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"穆", "碑？", true, false},
       {"沐", "碑？", true, false},
       {"富", "嘉？", false, true},
-      {"富", "思？", false, false},  // a tone from 赴死, as 付思
+      {"富", "思？", false, true},  // a tone from 赴死, a rarer word told mildly, as after 付
       // A surname read otherwise as a surname, by its families' readings: 朴 is piáo, never pǔ (普),
       // 区 ōu, never qū (驱); said twice only in its own (燕嫣 yān yān, 乐悦; 燕艳 and 盖概 are names),
       // an ill word in any (乐晶 as 月经 by yuè, 盖邦 as 丐帮 by the gài many say); 陳 typed is 陈.

@@ -149,10 +149,10 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"段", "厚德", "断后", kOmen},       // wishing a family no heir: an omen, no tease
       // An ill word's light syllable is heard in any tone: 聋子 lóng zi in 隆梓 lóng zǐ, 虫子 in 种紫涵.
       {"隆", "梓", "聋子", kTease},
-      // Within a tone of an ill word few real names share, which the engine does not propose: told
-      // firmly, never praised.
+      // Within a tone of an everyday ill word few real names share, which the engine does not propose:
+      // told firmly, never praised; of a rarer word, told mildly.
       {"燕", "思文", "淹死", HeardKind::kNear},
-      {"秘", "思凯", "必死", HeardKind::kNear},
+      {"秘", "思凯", "必死", HeardKind::kShared},
       {"种", "紫涵", "虫子", kTease},
       {"韦", "菲倩", "为非作歹", kTease},  // the head of an ill saying
       {"周", "墨轩", "周末", kWord},       // an everyday word, told mildly
@@ -164,10 +164,10 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"邢", "知行", nullptr, kNone},     // 邢 and 行 are not said together: no 行刑
       // A surname the list lacks is heard as a listed one of its reading (富 as 付 and 傅, 沐 and 慕 as
       // 穆 and 木), a two-character one by its last character (钟离 as 黎); 翟 as its families say it, zhái.
-      {"傅", "燮", "腹泻", kWord},
-      {"付", "燮", "腹泻", kWord},
-      {"富", "燮", "腹泻", kWord},
-      {"傅", "谢", "腹泻", kWord},
+      {"傅", "燮", "腹泻", kTease},
+      {"付", "燮", "腹泻", kTease},
+      {"富", "燮", "腹泻", kTease},
+      {"傅", "谢", "腹泻", kTease},
       {"穆", "碑", "墓碑", kOmen},
       {"沐", "碑", "墓碑", kOmen},
       {"慕", "碑", "墓碑", kOmen},
@@ -198,7 +198,7 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"洗", "恶", "险恶", kTease},
       {"折", "晶", "蛇精", kTease},  // shé jīng, in its own tones before the 射精 of another
       {"佘", "晶", "蛇精", kTease},
-      {"过", "诗涵", nullptr, kNone},     // guō shī, no 过失
+      {"过", "诗涵", "裹尸", HeardKind::kShared},  // guō shī, no 过失; a tone from 裹尸, told mildly
       {"薄", "熙来", "薄熙来", kPerson},  // a leader's whole name no list holds
       {"劉", "芒", "流氓", kTease},
       {"张", "明轩", nullptr, kNone},
