@@ -51,10 +51,10 @@ HeardAs HeardAsOf(const RefusedSound& refused, const std::vector<int>& tones = {
 // How the name test tells a name the engine's proposals keep a tone from `refused` (a name it does not
 // refuse): only a word of the five strongest themes, which a family minds in any name it hears it in;
 // an insult, a crude word or a nickname a tone off is the engine's own caution and told nothing
-// (kNone, the row still naming the word: 游宇 is no 鱿鱼 to a family that chose it). Firmly (kNear) an everyday word of the lexicon
-// (kEverydayWordWeight: 淹死, 勃起, 阳痿), which a listener calls up at once, where few real names of the
-// family share the sound (`manyShare` false); mildly (kShared) where many do, and a rarer or bookish
-// word (例假, 毙命, 汉墓), which a listener may not call up in a name at all.
+// (kNone, the row still naming the word: 游宇 is no 鱿鱼 to a family that chose it). Firmly (kNear) an
+// everyday word of the lexicon (kEverydayWordWeight: 淹死, 勃起, 阳痿), which a listener calls up at once,
+// where few real names of the family share the sound (`manyShare` false); mildly (kShared) where many do, and
+// a rarer or bookish word (例假, 毙命, 汉墓), which a listener may not call up in a name at all.
 HeardKind NearTelling(const RefusedSound& refused, bool manyShare);
 
 // In how many syllables a name said in `name` tones differs from a word said in `word` (kAnyTone

@@ -57,10 +57,9 @@ RefusedSound Everyday(RefusedSound r) {
   return r;
 }
 
-// Surnames 谭 任 杨 羊 冯 覃 (qín, and tán); 瘫痪 and 阳痿 refused a tone off too (禁), 人质, 疯子, 瘫子 (an everyday word)
-// and 人死 (a rarer one) in their tones (禁调),
-// 神经病 and 狐狸精 as whole names, 狐狸 its head; the real names are many 任志X and 杨伟X/杨维X, one 羊
-// and one 冯.
+// Surnames 谭 任 杨 羊 冯 覃 (qín, and tán); 瘫痪 and 阳痿 refused a tone off too (禁), 人质, 疯子, 瘫子 (an
+// everyday word) and 人死 (a rarer one) in their tones (禁调), 神经病 and 狐狸精 as whole names, 狐狸 its
+// head; the real names are many 任志X and 杨伟X/杨维X, one 羊 and one 冯.
 class BannedWordsRules : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
@@ -98,7 +97,8 @@ protected:
         {"阳痿", Word("阳痿", {"yang", "wei"}, {2, 3}, kOneToneOff, Heard::kIllWord, "色情", true)},
         {"人质", Word("人质", {"ren", "zhi"}, {2, 4}, kOwnTones, Heard::kIllWord, "罪行", false)},
         {"疯子", Word("疯子", {"feng", "zi"}, {1, kAnyTone}, kOwnTones, Heard::kIllWord, "骂人", false)},
-        {"瘫子", Everyday(Word("瘫子", {"tan", "zi"}, {1, kAnyTone}, kOwnTones, Heard::kIllWord, "残缺", true))},
+        {"瘫子",
+         Everyday(Word("瘫子", {"tan", "zi"}, {1, kAnyTone}, kOwnTones, Heard::kIllWord, "残缺", true))},
         {"人死", Word("人死", {"ren", "si"}, {2, 3}, kOwnTones, Heard::kOmen, "死亡", true)},
         {"神经病",
          Word("神经病", {"shen", "jing", "bing"}, {2, 1, 4}, kOneToneOff, Heard::kIllWord, "骂人", false)},

@@ -493,8 +493,9 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
   EXPECT_EQ(1, Scalar(*name_, "select iKind from DEROGATORYWORD where sBadWord = '龙梓' and iScope = 1"));
   // A word of two characters, or the saying or name a head opens; told how it is heard.
   EXPECT_EQ(0, Scalar(*name_, "select count(*) from DEROGATORYWORD where sWord <> '' and length(sWord) < 2"));
-  EXPECT_EQ(0, Scalar(*name_,
-                      "select count(*) from DEROGATORYWORD where iScope <> 8 and (sWord = '') <> (iKind = 0)"));
+  EXPECT_EQ(0,
+            Scalar(*name_,
+                   "select count(*) from DEROGATORYWORD where iScope <> 8 and (sWord = '') <> (iKind = 0)"));
   // Told as a tease, an omen, an everyday word, a person or a word many real names share; a pair or a
   // sound kept from proposals alone names its word and is told near, mildly, or (an insult or a
   // nickname) not at all.

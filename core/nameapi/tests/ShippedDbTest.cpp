@@ -199,7 +199,7 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"折", "晶", "蛇精", kTease},  // shé jīng, in its own tones before the 射精 of another
       {"佘", "晶", "蛇精", kTease},
       {"过", "诗涵", "裹尸", HeardKind::kShared},  // guō shī, no 过失; a tone from 裹尸, told mildly
-      {"薄", "熙来", "薄熙来", kPerson},  // a leader's whole name no list holds
+      {"薄", "熙来", "薄熙来", kPerson},           // a leader's whole name no list holds
       {"劉", "芒", "流氓", kTease},
       {"张", "明轩", nullptr, kNone},
       {"王", "思远", nullptr, kNone},
