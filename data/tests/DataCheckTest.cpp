@@ -461,7 +461,7 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
       {"龙子", "聋子", 6},
       {"吴子", "无子", 6},
       {"丽吉", "痢疾", 6},
-      {"潘金", "潘金莲", 1},
+      {"潘金", "潘金莲", 6},  // told only: many 潘 families begin names so (潘金山)
       {"殷晶", "阴茎", 1},
       // Of two that tell alike, the word the pair says in its own tones (折晶 shé jīng: 蛇精, not 射精).
       {"折晶", "蛇精", 1},
