@@ -26,12 +26,14 @@ constexpr int kReadTimeoutSeconds = 10;
 // How a client takes an answer: all it can as soon as it comes, or `bytes` at a time with a pause of
 // `everyMs` after each; how long it waits to ask again once refused or reset; and what its system
 // takes before it reads (its receive buffer, 0: the system's), which over loopback's large segments is
-// what it acknowledges at once.
+// what it acknowledges at once; and how long it waits for its answer's next bytes before it gives up
+// and connects again.
 struct Pace {
   size_t bytes = 64 * 1024;
   int everyMs = 0;
   int retryMs = 0;
   int window = 0;
+  int waitSeconds = kReadTimeoutSeconds;
 };
 constexpr Pace kAtOnce{};
 
@@ -60,7 +62,8 @@ public:
     return context;
   }
 
-  bool Open(SSL_CTX* context, const std::string& source, int port, int window = 0) {
+  bool Open(SSL_CTX* context, const std::string& source, int port, int window = 0,
+            int waitSeconds = kReadTimeoutSeconds) {
     fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd_ < 0) return false;
     if (window) setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
@@ -71,7 +74,7 @@ public:
     to.sin_family = AF_INET;
     to.sin_port = htons(static_cast<uint16_t>(port));
     inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
-    const timeval timeout{kReadTimeoutSeconds, 0};
+    const timeval timeout{waitSeconds, 0};
     setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     if (bind(fd_, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
@@ -145,13 +148,29 @@ struct Asker {
   std::string source, ask;
 };
 
+// `request` with its path spelt the `n`th way the router reads as the same path: each of its
+// characters after the first '/' plainly, as %XX or as %u00XX, by the base-3 digits of n (a path of 12
+// characters has 531,441 spellings).
+inline std::string Respelt(const std::string& request, uint64_t n) {
+  const size_t from = request.find(" /") + 2, to = request.find_first_of(" ?", from);
+  std::string path;
+  for (size_t i = from; i < to; ++i, n /= 3) {
+    char escaped[8];
+    const int spelling = static_cast<int>(n % 3);
+    std::snprintf(escaped, sizeof escaped, spelling == 1 ? "%%%02X" : "%%u00%02x",
+                  static_cast<unsigned char>(request[i]));
+    path += spelling == 0 ? std::string(1, request[i]) : std::string(escaped);
+  }
+  return request.substr(0, from) + path + request.substr(to);
+}
+
 // Keep-alive connections, `connections` from each asker, that each ask for their large answer and take
-// it at `pace`, again and again.
+// it at `pace`, again and again; `respell`: each request spells its path anew (Respelt).
 class FastReaders {
 public:
   FastReaders(int port, SSL_CTX* context, const std::vector<Asker>& askers, int connections, Pace pace,
-              Taken& taken)
-      : port_(port), context_(context), pace_(pace), taken_(taken) {
+              Taken& taken, bool respell = false)
+      : port_(port), context_(context), pace_(pace), taken_(taken), respell_(respell) {
     for (const Asker& asker : askers)
       for (int c = 0; c < connections; ++c)
         threads_.emplace_back([this, asker] { Run(asker.source, asker.ask); });
@@ -166,14 +185,14 @@ private:
   void Run(const std::string& source, const std::string& ask) {
     while (!done_) {
       FastClient client;
-      if (!client.Open(context_, source, port_, pace_.window)) {
+      if (!client.Open(context_, source, port_, pace_.window, pace_.waitSeconds)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         continue;
       }
       ++taken_.opened;
       agreed_ = client.AgreedRecord();
       for (bool closes = false; !done_ && !closes;) {
-        if (!client.Send(ask)) break;
+        if (!client.Send(respell_ ? Respelt(ask, ++spelt_) : ask)) break;
         size_t length = 0;
         bool began = false;
         const int status = client.ReadAnswer(taken_.bytes, &closes, &length, &began, pace_, done_);
@@ -199,6 +218,8 @@ private:
   SSL_CTX* const context_;
   const Pace pace_;
   Taken& taken_;
+  const bool respell_;
+  std::atomic<uint64_t> spelt_{0};
   std::atomic<bool> done_{false};
   std::atomic<int> agreed_{0};
   std::vector<std::thread> threads_;

@@ -262,6 +262,14 @@ std::optional<std::string> AccountStore::GetData(int64_t uid, const std::string&
   return row.GetText(0);
 }
 
+size_t AccountStore::DataBytes(int64_t uid, const std::string& option) {
+  std::lock_guard lock(mutex_);
+  // As a blob, its length is its bytes; a text's would be its characters.
+  auto row = db_.Query("SELECT length(CAST(data AS BLOB)) FROM userdata WHERE uid=? AND option=?",
+                       {static_cast<long long>(uid), option});
+  return row.Step() ? static_cast<size_t>(row.GetInt64(0)) : 0;
+}
+
 void AccountStore::AddFeedback(int64_t uid, const std::string& user, const std::string& content) {
   std::time_t now = std::time(nullptr);
   std::tm tm{};

@@ -58,6 +58,8 @@ public:
 
   void PutData(int64_t uid, const std::string& option, const std::string& json);
   std::optional<std::string> GetData(int64_t uid, const std::string& option);
+  // The bytes GetData would return, 0 when nothing is kept.
+  size_t DataBytes(int64_t uid, const std::string& option);
 
   void AddFeedback(int64_t uid, const std::string& user, const std::string& content);
   std::vector<FeedbackRow> Feedback(int64_t uid, int count);

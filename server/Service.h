@@ -2,12 +2,14 @@
 // One service of the stand-in server (statistics collector, account platform, service API). Each
 // service lives in its own file and adds its routes to the shared HTTPS server.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace httplib {
 class Server;
-}
+struct Request;
+}  // namespace httplib
 
 namespace server {
 
@@ -24,6 +26,14 @@ struct BodyType {
   std::string mediaType;
 };
 
+// What a route expects to answer to a request, in bytes, read from the request as the route reads it;
+// asked before the route runs, so that a large answer waits for its room (HttpsListener::ExpectAnswer).
+struct ExpectedAnswer {
+  std::string method;
+  std::string path;
+  std::function<size_t(const httplib::Request&)> bytes;
+};
+
 class Service {
 public:
   virtual ~Service() = default;
@@ -32,6 +42,8 @@ public:
   virtual std::vector<BodyLimit> BodyLimits() const { return {}; }
   // Routes whose bodies are read by their declared type.
   virtual std::vector<BodyType> BodyTypes() const { return {}; }
+  // The routes that may answer more than a small answer (64 KB), with what they expect to answer.
+  virtual std::vector<ExpectedAnswer> ExpectedAnswers() const { return {}; }
 };
 
 }  // namespace server

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <json/value.h>
 
+#include <algorithm>
 #include <ctime>
 #include <map>
 
@@ -47,6 +48,13 @@ Json::Value DownloadForm(const Json::Value& in, account::wire::Table<Upload> upl
   Upload message;
   account::wire::Read(in, message, upload);
   return account::wire::Write<Download>(message, download, true);  // flags travel down as numbers
+}
+
+// Whether a download option asks for data an account keeps (what an upload stored).
+bool KeptData(const std::string& option) {
+  const auto& targets = UploadTargets();
+  return std::any_of(targets.begin(), targets.end(),
+                     [&](const auto& entry) { return entry.second == option; });
 }
 
 Json::Value DownloadForm(const std::string& option, const Json::Value& in) {
@@ -155,6 +163,12 @@ std::vector<BodyLimit> ServiceApi::BodyLimits() const {
   return {{"/loginsmuc", 16 * 1024}, {"/uploaddata", 2u << 20}};
 }
 
+std::vector<ExpectedAnswer> ServiceApi::ExpectedAnswers() const {
+  // Only the data download may answer large: what an account keeps, up to kMaxStoredBytes (a family's
+  // people list is about 900 KB). Its other answers (a fortune, an empty list, an error) are small.
+  return {{"POST", "/downloaddata", [this](const httplib::Request& req) { return ExpectedDownload(req); }}};
+}
+
 bool ServiceApi::CheckCodeValid(const std::string& middle, const std::string& chkcode) const {
   for (int offset : {0, -1, 1}) {
     std::string text = "1000|" + middle + "|" + DateText(offset, "%Y-%m-%d") + "|" + options_.signingKey;
@@ -189,11 +203,14 @@ void ServiceApi::HandleLoginSmuc(const httplib::Request& req, httplib::Response&
   SendJson(res, 200, WriteJson(out));
 }
 
+std::optional<int64_t> ServiceApi::SessionOf(const httplib::Request& req) const {
+  return store_->SessionUser(req.has_param("sid") ? req.get_param_value("sid") : std::string());
+}
+
 void ServiceApi::WithSession(const httplib::Request& req, httplib::Response& res,
                              void (ServiceApi::*handler)(int64_t, const httplib::Request&,
                                                          httplib::Response&)) {
-  std::string sid = req.has_param("sid") ? req.get_param_value("sid") : std::string();
-  auto uid = store_->SessionUser(sid);
+  auto uid = SessionOf(req);
   if (!uid) return SendError(res, 401, "未登录或登录已过期");
   (this->*handler)(*uid, req, res);
 }
@@ -295,15 +312,21 @@ void ServiceApi::HandleDownload(int64_t uid, const httplib::Request& req, httpli
       return SendError(res, 400, "错误的操作类型");
     return SendJson(res, 200, WriteJson(Fortune(option, body["param"])));
   }
-  bool known = false;
-  for (const auto& entry : UploadTargets()) known = known || entry.second == option;
-  if (!known) return SendError(res, 400, "错误的操作类型");
+  if (!KeptData(option)) return SendError(res, 400, "错误的操作类型");
   auto text = store_->GetData(uid, option);
   if (!text || *text == "[]") {
     res.status = 204;
     return;
   }
   SendJson(res, 200, *text);
+}
+
+size_t ServiceApi::ExpectedDownload(const httplib::Request& req) const {
+  Json::Value body;
+  const auto uid = SessionOf(req);
+  if (!uid || !ParseJson(req.body, body) || !body.isObject()) return 0;
+  const std::string option = Str(body, "option");
+  return KeptData(option) ? store_->DataBytes(*uid, option) : 0;
 }
 
 void ServiceApi::HandleNameTestDs(int64_t, const httplib::Request& req, httplib::Response& res) {

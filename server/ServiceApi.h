@@ -4,6 +4,7 @@
 // name tests, feedback, invitation tokens), the version query and the IP location query.
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "core/db/DbAccessMgr.h"
@@ -34,9 +35,12 @@ public:
   ~ServiceApi() override;
   void Register(httplib::Server& http) override;
   std::vector<BodyLimit> BodyLimits() const override;
+  std::vector<ExpectedAnswer> ExpectedAnswers() const override;
 
 private:
   void HandleLoginSmuc(const httplib::Request& req, httplib::Response& res);
+  // The account whose session the request carries ("sid"), if that session is alive.
+  std::optional<int64_t> SessionOf(const httplib::Request& req) const;
   // Calls that need a session: the user id, or an error answer already sent.
   void WithSession(const httplib::Request& req, httplib::Response& res,
                    void (ServiceApi::*handler)(int64_t, const httplib::Request&, httplib::Response&));
@@ -45,6 +49,9 @@ private:
   void HandleVerInfo(int64_t uid, const httplib::Request& req, httplib::Response& res);
   void HandleUpload(int64_t uid, const httplib::Request& req, httplib::Response& res);
   void HandleDownload(int64_t uid, const httplib::Request& req, httplib::Response& res);
+  // What HandleDownload will answer to the request: the data the account keeps of the kind asked,
+  // by its size; a fortune, an error or no data as nothing.
+  size_t ExpectedDownload(const httplib::Request& req) const;
   void HandleNameTestDs(int64_t uid, const httplib::Request& req, httplib::Response& res);
   void HandleNameTestPd(int64_t uid, const httplib::Request& req, httplib::Response& res);
   void HandleFeedback(int64_t uid, const httplib::Request& req, httplib::Response& res);

@@ -75,6 +75,8 @@ void TovinServer::AddService(std::unique_ptr<Service> service) {
   service->Register(listener_.Http());
   for (const auto& limit : service->BodyLimits()) listener_.SetBodyLimit(limit.pathPrefix, limit.bytes);
   for (const auto& type : service->BodyTypes()) bodyTypes_[type.path] = type.mediaType;
+  for (const auto& expected : service->ExpectedAnswers())
+    listener_.ExpectAnswer(expected.method, expected.path, expected.bytes);
   services_.push_back(std::move(service));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The stand-in server: one HTTPS listener carrying every service, each with its body limits and
-// the types its routes read their bodies as.
+// The stand-in server: one HTTPS listener carrying every service, each with its body limits, the
+// types its routes read their bodies as and what its large answers are expected to be.
 // Runs on its own thread; tests make one on loopback with port 0 and read back what it stored.
 #include <map>
 #include <memory>

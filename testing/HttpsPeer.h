@@ -2,6 +2,7 @@
 // Test support: a loopback HTTPS peer for client tests. cpp-httplib on 127.0.0.1 at a free port,
 // with a certificate made for this run; the test adds the routes, clients trust CaFile().
 #include <string>
+#include <utility>
 
 #include "platform/listener/HttpsListener.h"
 #include "platform/listener/TlsCertificate.h"
@@ -20,6 +21,10 @@ public:
   // Routes and hooks; add routes before Start.
   httplib::Server& Http() { return listener_.Http(); }
   void SetBodyLimit(const std::string& prefix, size_t bytes) { listener_.SetBodyLimit(prefix, bytes); }
+  void ExpectAnswer(const std::string& method, const std::string& path,
+                    platform::listener::HttpsListener::AnswerEstimate estimate) {
+    listener_.ExpectAnswer(method, path, std::move(estimate));
+  }
   // Serves on a thread of its own until the peer goes. False when it could not bind.
   bool Start() { return listener_.Start("127.0.0.1", 0); }
   // Stops serving before the peer goes (the requests being handled finish).

@@ -47,7 +47,7 @@ struct Connection {
   UnreadPlace place;        // what it took of its address's and network's places when it began, until it
                             // reads an answer whole
   int requests = 0;
-  size_t expected = 0;    // the answer its request is expected to make, when large; 0 when not
+  size_t expected = 0;    // what its route expects to answer, in bytes (0: not asked)
   bool reserved = false;  // that answer's memory booked before its route runs
   // The answer: made by a worker, written by workers in turns as the socket takes it, gone once its
   // client has acknowledged it whole.

@@ -37,10 +37,6 @@ constexpr size_t kSendBatchBytes = 64 * 1024;
 constexpr int kDrainMs = 2000;
 constexpr int kSweepMs = 100;
 constexpr int kCatchUpMs = 100;
-// A path's large answers are expected of its next requests for this long after the last of them.
-constexpr int64_t kAnswerSizeMs = 60000;
-// The most paths whose large answers are remembered.
-constexpr size_t kMostAnswerPaths = 64;
 constexpr char kBusy[] = "服务器繁忙，请稍后再试";
 
 // Our threads write to sockets the peer may have closed: that must be an error, not a signal.
@@ -80,8 +76,12 @@ bool PeerOf(int fd, std::string* text, int* port, std::string* key) {
 
 }  // namespace
 
-ConnectionHub::ConnectionHub(SSL_CTX* context, ConnectionLimits limits, Handler handler)
-    : context_(context), limits_(limits), handler_(std::move(handler)), budget_(limits) {}
+ConnectionHub::ConnectionHub(SSL_CTX* context, ConnectionLimits limits, Handler handler, Estimator estimator)
+    : context_(context),
+      limits_(limits),
+      handler_(std::move(handler)),
+      estimator_(std::move(estimator)),
+      budget_(limits) {}
 
 ConnectionHub::~ConnectionHub() {
   Stop();
@@ -101,6 +101,10 @@ int64_t ConnectionHub::Now() const {
 
 void ConnectionHub::SetBodyLimit(const std::string& prefix, size_t bytes) {
   bodyLimits_.emplace_back(prefix, bytes);
+}
+
+void ConnectionHub::EstimateAnswers(const std::string& method, const std::string& path) {
+  estimated_.insert(method + " " + path);
 }
 
 size_t ConnectionHub::BodyLimit(const std::string& path) const {
@@ -295,6 +299,8 @@ void ConnectionHub::TakeInbox() {
         Finish(Forget(conn), EndedBy::Server);
       else
         Settle(conn, Answered(conn));
+    } else if (conn->phase == Phase::Admission) {
+      WaitForRoom(conn);
     } else if (conn->phase == Phase::Handshake &&
                unread_.Begin(conn->addressKey, conn->networkKey, &conn->place) > 0) {
       // Its address or network left answers unread lately: it waits before its handshake, costing
@@ -586,16 +592,15 @@ JobQueue& ConnectionHub::JobsFor(const Connection& conn) {
 
 void ConnectionHub::Dispatch(Connection* conn) {
   budget_.Whole(conn->fd);
-  conn->expected = ExpectedAnswer(*conn);
+  conn->expected = 0;
   conn->reserved = false;
-  if (conn->expected == 0) {
-    Queue(JobsFor(*conn), conn);
-    return;
-  }
-  // Its answer is expected to be large: it runs once that much is booked for it, and waits for room
+  Queue(JobsFor(*conn), conn);
+}
+
+void ConnectionHub::WaitForRoom(Connection* conn) {
+  // Its route expects a large answer: it runs once that much is booked for it, and waits for room
   // meanwhile, behind those that came before it, holding a place as an unfinished head does. Only its
   // client's hang-up wakes the reader for it: what else it sends waits in the socket.
-  conn->phase = Phase::Admission;
   budget_.Admitting(conn->fd);
   conn->deadline = Now() + limits_.answerWaitMs;
   Watch(conn, kResetOnly);
@@ -665,28 +670,6 @@ void ConnectionHub::AdmitWaiting() {
     admitting_.erase(waiting);
     return true;
   });
-}
-
-std::string ConnectionHub::AnswerPath(const Connection& conn) {
-  return conn.head.method + " " + conn.head.path;
-}
-
-size_t ConnectionHub::ExpectedAnswer(const Connection& conn) const {
-  const auto it = answerSizes_.find(AnswerPath(conn));
-  if (it == answerSizes_.end() || Now() - it->second.atMs >= kAnswerSizeMs) return 0;
-  return it->second.bytes;
-}
-
-void ConnectionHub::NoteAnswerSize(const Connection& conn, int64_t now) {
-  if (conn.answerBytes <= limits_.answerRoom) return;
-  // Only a route makes an answer this large, so the table holds the few paths that do; the oldest
-  // goes should it hold more.
-  const std::string path = AnswerPath(conn);
-  if (answerSizes_.size() >= kMostAnswerPaths && !answerSizes_.count(path))
-    answerSizes_.erase(
-        std::min_element(answerSizes_.begin(), answerSizes_.end(),
-                         [](const auto& a, const auto& b) { return a.second.atMs < b.second.atMs; }));
-  answerSizes_[path] = {conn.answerBytes, now};
 }
 
 void ConnectionHub::Queue(JobQueue& jobs, Connection* conn) {

@@ -15,8 +15,8 @@
 // by BodyBudget, with the answers waiting for their clients: a body that cannot book its memory ends
 // bodies (and answers) that hold theirs while idle or behind, whole ones waiting for a worker too. A
 // request runs only when its answer would find room; the answer of one that has run is always sent.
-// A request whose answer is expected to be large (its path answered that much lately) waits for room
-// before it runs, holding its connection and no worker, those of addresses that take their answers
+// A request whose answer is expected to be large (its route says so, asked before it runs) waits for
+// room before it runs, holding its connection and no worker, those of addresses that take their answers
 // promptly first, each in the order it came, and is told the server is busy if it waits too long.
 // A body must keep moving or the connection closes. An address or network whose clients left answers
 // unread lately, more of them than it may have unforgiven (UnreadAnswers), begins no new connection
@@ -73,11 +73,14 @@ public:
   // the reader to send); `lastRequest` asks the answer to close the connection. Returns false when the
   // connection must close once the answer has gone (the client asked).
   using Handler = std::function<bool(httplib::Stream& stream, bool lastRequest)>;
+  // What the request read from the stream expects to answer, in bytes, as its route tells before it
+  // runs (HttpsListener::ExpectAnswer); asked on a worker, for the requests EstimateAnswers names.
+  using Estimator = std::function<size_t(httplib::Stream& stream)>;
   // Milliseconds on any steady scale; tests pass their own.
   using Clock = std::function<int64_t()>;
 
   // The context must outlive the hub.
-  ConnectionHub(SSL_CTX* context, ConnectionLimits limits, Handler handler);
+  ConnectionHub(SSL_CTX* context, ConnectionLimits limits, Handler handler, Estimator estimator);
   ~ConnectionHub();
   ConnectionHub(const ConnectionHub&) = delete;
   ConnectionHub& operator=(const ConnectionHub&) = delete;
@@ -86,6 +89,9 @@ public:
   // Set before Start.
   void SetBodyLimit(const std::string& prefix, size_t bytes);
   size_t BodyLimit(const std::string& path) const;
+  // The requests of `method` on `path` (as the router reads it) have their answers estimated before
+  // they run; the others are expected to answer within answerRoom. Set before Start.
+  void EstimateAnswers(const std::string& method, const std::string& path);
 
   void Start();
   // Closes every connection and ends the threads; requests being handled finish first, and the
@@ -127,14 +133,12 @@ private:
   Step Advance(Connection* conn);
   void Refuse(Connection* conn, int status, const char* message);
   void Dispatch(Connection* conn);
+  // The request's route expects a large answer: it waits for that room to be booked before it runs.
+  void WaitForRoom(Connection* conn);
+  // A worker's: what the route of the connection's request expects to answer (the estimator's).
+  size_t EstimateAnswer(Connection& conn);
   // The workers a whole request waits for.
   JobQueue& JobsFor(const Connection& conn);
-  // What a path's answers are remembered by: the request's method and path.
-  static std::string AnswerPath(const Connection& conn);
-  // The large answer the connection's request is expected to make (its path's lately), 0 when none.
-  size_t ExpectedAnswer(const Connection& conn) const;
-  // Notes the size of the answer the connection's request made, for the next requests of its path.
-  void NoteAnswerSize(const Connection& conn, int64_t now);
   // Runs the requests waiting for room for their answers that now find it (prompt addresses' first,
   // each in the order it came).
   void AdmitWaiting();
@@ -201,6 +205,8 @@ private:
   SSL_CTX* context_;
   const ConnectionLimits limits_;
   Handler handler_;
+  Estimator estimator_;
+  std::unordered_set<std::string> estimated_;  // "METHOD path" of the requests whose answers it estimates
   mutable std::mutex clockMutex_;
   Clock clock_;
   std::vector<std::pair<std::string, size_t>> bodyLimits_;
@@ -225,13 +231,6 @@ private:
   std::unordered_map<std::string, std::deque<int>> admitting_;
   std::deque<std::string> admitTurns_;
   std::atomic<bool> admitDue_{false};
-  // The answers each request path made lately that were larger than answerRoom: how large, and when.
-  struct AnswerSize {
-    size_t bytes = 0;
-    int64_t atMs = 0;
-  };
-  std::unordered_map<std::string, AnswerSize> answerSizes_;
-
   // Hand-over between threads.
   std::mutex mutex_;
   std::vector<std::unique_ptr<Connection>> inbox_;  // adopted or returned by a worker

@@ -48,14 +48,10 @@ size_t WriteRecords(SSL* ssl, const char* data, size_t size, int* result) {
   return done;
 }
 
-// What the server reads a request from and writes its answer to: the request's bytes, all received
-// already, and the connection. The answer's first turn is written as the route writes it, straight
-// from the route's own buffers as far as the socket takes it (copying a 900 KB list only to send it at
-// once cost more than the sending); what remains is kept with the connection, in order, for the
-// turns after.
-class RequestStream : public httplib::Stream {
+// What a route reads its request from: the request's bytes, all received already, and the connection.
+class RequestReader : public httplib::Stream {
 public:
-  RequestStream(Connection& conn, size_t turn) : conn_(conn), turnLeft_(turn) {}
+  explicit RequestReader(Connection& conn) : conn_(conn) {}
 
   bool is_readable() const override { return offset_ < conn_.request.size(); }
   bool is_writable() const override { return true; }
@@ -67,19 +63,8 @@ public:
     return static_cast<ssize_t>(n);
   }
 
-  ssize_t write(const char* ptr, size_t size) override {
-    conn_.answerBytes += size;
-    size_t sent = 0;
-    if (conn_.answer.empty() && turnLeft_ > 0 && result_ > 0) {
-      sent = WriteRecords(conn_.ssl, ptr, std::min(size, turnLeft_), &result_);
-      turnLeft_ -= sent;
-    }
-    conn_.answer.append(ptr + sent, size - sent);
-    return static_cast<ssize_t>(size);
-  }
-
-  // What its first turn may still write.
-  size_t TurnLeft() const { return turnLeft_; }
+  // What a route's answer is worth before it runs: nothing is written.
+  ssize_t write(const char*, size_t size) override { return static_cast<ssize_t>(size); }
 
   void get_remote_ip_and_port(std::string& ip, int& port) const override {
     ip = conn_.peer;
@@ -97,9 +82,36 @@ public:
 
   socket_t socket() const override { return conn_.fd; }
 
-private:
+protected:
   Connection& conn_;
+
+private:
   size_t offset_ = 0;
+};
+
+// What the server reads a request from and writes its answer to. The answer's first turn is written as
+// the route writes it, straight from the route's own buffers as far as the socket takes it (copying a
+// 900 KB list only to send it at once cost more than the sending); what remains is kept with the
+// connection, in order, for the turns after.
+class RequestStream : public RequestReader {
+public:
+  RequestStream(Connection& conn, size_t turn) : RequestReader(conn), turnLeft_(turn) {}
+
+  ssize_t write(const char* ptr, size_t size) override {
+    conn_.answerBytes += size;
+    size_t sent = 0;
+    if (conn_.answer.empty() && turnLeft_ > 0 && result_ > 0) {
+      sent = WriteRecords(conn_.ssl, ptr, std::min(size, turnLeft_), &result_);
+      turnLeft_ -= sent;
+    }
+    conn_.answer.append(ptr + sent, size - sent);
+    return static_cast<ssize_t>(size);
+  }
+
+  // What its first turn may still write.
+  size_t TurnLeft() const { return turnLeft_; }
+
+private:
   size_t turnLeft_;
   int result_ = 1;  // the last write's; once the socket is full the rest is kept
 };
@@ -125,9 +137,19 @@ void ConnectionHub::Serve(std::unique_ptr<Connection> conn) {
   }
   // A body ended for a newcomer while it waited, or an answer that would find no room, is refused by
   // the reader, unrun. One booked for an answer expected to be large has its room.
-  conn->refused =
-      (conn->HasBody() && !budget_.Handle(conn->fd)) ||
-      (!conn->reserved && !budget_.Admit(conn->fd, conn->addressKey, conn->networkKey, limits_.answerRoom));
+  conn->refused = conn->HasBody() && !budget_.Handle(conn->fd);
+  if (!conn->refused && !conn->reserved && estimated_.count(conn->head.method + " " + conn->head.path)) {
+    // Its route says what it will answer before it runs: a large answer waits for its room with the
+    // reader, holding no worker.
+    conn->expected = EstimateAnswer(*conn);
+    if (conn->expected > limits_.answerRoom) {
+      conn->phase = Phase::Admission;
+      Return(std::move(conn));
+      return;
+    }
+  }
+  conn->refused = conn->refused || (!conn->reserved && !budget_.Admit(conn->fd, conn->addressKey,
+                                                                      conn->networkKey, limits_.answerRoom));
   conn->reserved = false;
   if (!conn->refused) {
     const bool last = ++conn->requests >= limits_.maxRequestsPerConnection || stopping_;
@@ -153,6 +175,15 @@ void ConnectionHub::Serve(std::unique_ptr<Connection> conn) {
   conn->request.shrink_to_fit();
   heapTrim_.AfterRequest();
   Return(std::move(conn));
+}
+
+size_t ConnectionHub::EstimateAnswer(Connection& conn) {
+  RequestReader stream(conn);
+  try {
+    return estimator_(stream);
+  } catch (const std::exception&) {
+    return 0;  // its route will answer what escaped the estimate as it answers its own errors
+  }
 }
 
 // ---- answers
@@ -244,7 +275,6 @@ ConnectionHub::Step ConnectionHub::Answered(Connection* conn) {
     budget_.Window(conn->fd, conn->window);
     budget_.Sent(conn->fd, conn->acked);
     conn->booked = true;
-    NoteAnswerSize(*conn, Now());
     End(ended);
     // No deadline for the whole: it goes as fast as its client takes it, as long as it moves.
     conn->deadline = INT64_MAX;

@@ -53,7 +53,7 @@ struct ConnectionLimits {
   // are smaller); one refused then is told the server is busy, having run nothing. A larger answer is
   // booked whole once made, past the shares when no room can be made, for its route has run.
   size_t answerRoom = 64 * 1024;
-  // A request whose path answered more than answerRoom lately is expected to answer as much again: it
+  // A request whose route expects to answer more than answerRoom (HttpsListener::ExpectAnswer): it
   // runs only once that much is booked for it (BodyBudget::Reserve), and until then waits, holding its
   // connection and no worker, before its route runs; those of addresses that take their answers
   // promptly first, and among them in the order they came. A request that has waited this long is

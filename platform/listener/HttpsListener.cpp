@@ -62,9 +62,49 @@ private:
   ConnectionHub& hub_;
 };
 
-HttpsListener::HttpsListener(ConnectionLimits limits) : context_(MakeContext()) {
+// The routes' estimates of their answers, read from a request by a router of their own: cpp-httplib
+// parses the request (its path, query, body) for an estimate as for the route, so both read the same.
+class HttpsListener::Estimates : public httplib::Server {
+public:
+  Estimates() {
+    const auto estimate = [this](const httplib::Request& req, httplib::Response&) {
+      const auto it = estimates_.find({req.method, req.path});
+      if (it != estimates_.end()) tEstimate = it->second(req);
+    };
+    Get(".*", estimate);
+    Post(".*", estimate);
+    Put(".*", estimate);
+    Patch(".*", estimate);
+    Delete(".*", estimate);
+    Options(".*", estimate);
+  }
+
+  void Add(const std::string& method, const std::string& path, AnswerEstimate estimate) {
+    estimates_[{method, path}] = std::move(estimate);
+  }
+
+  // What the request read from `stream` expects to answer; 0 when it names no estimate or cannot be
+  // read.
+  size_t Estimate(httplib::Stream& stream) {
+    tEstimate = 0;
+    bool closed = false;
+    process_request(stream, true, closed, nullptr);
+    return tEstimate;
+  }
+
+private:
+  // The estimate of the request being read on this thread: the route's handler hands it over here.
+  static thread_local size_t tEstimate;
+  std::map<std::pair<std::string, std::string>, AnswerEstimate> estimates_;
+};
+
+thread_local size_t HttpsListener::Estimates::tEstimate = 0;
+
+HttpsListener::HttpsListener(ConnectionLimits limits)
+    : context_(MakeContext()), estimates_(std::make_unique<Estimates>()) {
   hub_ = std::make_unique<ConnectionHub>(
-      context_, limits, [this](httplib::Stream& stream, bool last) { return http_->ServeOne(stream, last); });
+      context_, limits, [this](httplib::Stream& stream, bool last) { return http_->ServeOne(stream, last); },
+      [this](httplib::Stream& stream) { return estimates_->Estimate(stream); });
   http_ = std::make_unique<Router>(*hub_);
 }
 
@@ -99,6 +139,12 @@ httplib::Server& HttpsListener::Http() {
 
 void HttpsListener::SetBodyLimit(const std::string& prefix, size_t bytes) {
   hub_->SetBodyLimit(prefix, bytes);
+}
+
+void HttpsListener::ExpectAnswer(const std::string& method, const std::string& path,
+                                 AnswerEstimate estimate) {
+  estimates_->Add(method, path, std::move(estimate));
+  hub_->EstimateAnswers(method, path);
 }
 
 bool HttpsListener::Bind(const std::string& host, int port) {

@@ -1,5 +1,9 @@
 #include "platform/listener/RequestFraming.h"
 
+#include <httplib.h>
+
+#include <algorithm>
+
 #include "platform/strings/StringHelpers.h"
 
 namespace platform::listener {
@@ -24,19 +28,26 @@ int HexValue(char c) {
   return -1;
 }
 
-// The server routes on the decoded path, so limits are looked up on it too.
-std::string DecodePath(std::string_view target) {
-  std::string path;
-  for (size_t i = 0; i < target.size() && target[i] != '?'; ++i) {
-    if (target[i] == '%' && i + 2 < target.size() && HexValue(target[i + 1]) >= 0 &&
-        HexValue(target[i + 2]) >= 0) {
-      path += static_cast<char>(HexValue(target[i + 1]) * 16 + HexValue(target[i + 2]));
-      i += 2;
-    } else {
-      path += target[i];
-    }
-  }
-  return path;
+// The request line as the router reads it, or false when the router would read it otherwise than
+// this: the method, and the path it routes on, decoded by the router's own decoder (which takes %uXXXX
+// as well as %XX), so that the limits, the expected answers and the routes go by one path. The router
+// splits the line at runs of spaces and trims tabs from each part, cuts the target at '#' and takes
+// its path from its first part that is not empty between '?'s: a line with an empty part, a control
+// character or '#' in its method or target, or a target that begins with '?', names another path to
+// each and is refused. No client sends one (a target is made of visible characters, RFC 9112).
+bool ReadRequestLine(std::string_view line, std::string* method, std::string* path) {
+  const size_t sp1 = line.find(' ');
+  const size_t sp2 = sp1 == std::string_view::npos ? sp1 : line.find(' ', sp1 + 1);
+  if (sp2 == std::string_view::npos) return false;
+  const std::string_view verb = line.substr(0, sp1), target = line.substr(sp1 + 1, sp2 - sp1 - 1);
+  auto plain = [](std::string_view text) {
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == '#'; });
+  };
+  if (verb.empty() || target.empty() || target.front() == '?' || !plain(verb) || !plain(target)) return false;
+  *method = std::string(verb);
+  *path = httplib::detail::decode_url(std::string(target.substr(0, target.find('?'))), false);
+  return true;
 }
 
 bool ParseLength(std::string_view text, uint64_t* value) {
@@ -76,12 +87,8 @@ HeadStatus ParseRequestHead(std::string_view bytes, size_t maxHeadBytes, Request
   head->headBytes = end + 3;
 
   const size_t lineEnd = bytes.find('\n');
-  std::string_view line = Trim(bytes.substr(0, lineEnd));
-  const size_t sp1 = line.find(' ');
-  const size_t sp2 = sp1 == std::string_view::npos ? sp1 : line.find(' ', sp1 + 1);
-  if (sp2 == std::string_view::npos) return HeadStatus::Malformed;
-  head->method = std::string(line.substr(0, sp1));
-  head->path = DecodePath(line.substr(sp1 + 1, sp2 - sp1 - 1));
+  if (!ReadRequestLine(Trim(bytes.substr(0, lineEnd)), &head->method, &head->path))
+    return HeadStatus::Malformed;
 
   bool haveLength = false, haveEncoding = false, coded = false;
   for (size_t pos = lineEnd + 1; pos < end + 1;) {
@@ -122,8 +129,13 @@ ChunkScanner::Status ChunkScanner::Scan(std::string_view body, uint64_t limit) {
     switch (phase_) {
       case Phase::Size: {
         const size_t eol = body.find("\r\n", pos_);
-        if (eol == std::string_view::npos)
-          return body.size() - pos_ > kMaxChunkLine ? Status::Malformed : Status::NeedMore;
+        if (eol == std::string_view::npos) {
+          // A CR the bytes end with may begin the line's CRLF: it is not yet part of the line, or a
+          // line of the longest length would be refused when the read ends between its CR and LF.
+          const std::string_view line = body.substr(pos_);
+          return line.size() - (line.ends_with('\r') ? 1 : 0) > kMaxChunkLine ? Status::Malformed
+                                                                              : Status::NeedMore;
+        }
         if (eol - pos_ > kMaxChunkLine) return Status::Malformed;
         uint64_t size = 0;
         size_t i = pos_, digits = 0;

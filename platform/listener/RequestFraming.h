@@ -11,7 +11,7 @@ namespace platform::listener {
 
 struct RequestHead {
   std::string method;
-  std::string path;      // the target without its query
+  std::string path;      // the path the router takes from the target, decoded as it decodes it
   size_t headBytes = 0;  // through the blank line
   bool chunked = false;
   uint64_t contentLength = 0;
@@ -29,7 +29,8 @@ enum class HeadStatus {
   ContentCoded      // 415: a content coding other than identity
 };
 
-// Parses the head at the start of `bytes`, which must hold no more than `maxHeadBytes` of it.
+// Parses the head at the start of `bytes`, which must hold no more than `maxHeadBytes` of it. A request
+// line the router would read otherwise (another path) is Malformed.
 HeadStatus ParseRequestHead(std::string_view bytes, size_t maxHeadBytes, RequestHead* head);
 
 // Follows a chunked body as its bytes arrive. Scan is called again with the same body start and more

@@ -71,7 +71,9 @@ bool AccountLoopback::Serve(int port) {
   auto platform = std::make_unique<AccountPlatform>(store_, options_);
   platform_ = platform.get();
   server_->AddService(std::move(platform));
-  server_->AddService(std::make_unique<ServiceApi>(store_, options_));
+  auto api = std::make_unique<ServiceApi>(store_, options_);
+  api_ = api.get();
+  server_->AddService(std::move(api));
   server_->AddService(std::make_unique<Portal>(store_));
   server_->AddService(std::make_unique<UsageReport>(reports_));
   return server_->Start("127.0.0.1", port);

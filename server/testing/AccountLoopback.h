@@ -33,6 +33,7 @@ public:
   std::string ConfigIni() const;
   AccountStore& Store() { return *store_; }
   AccountPlatform& Platform() { return *platform_; }
+  ServiceApi& Api() { return *api_; }
   // The server itself, until Restart makes it again.
   TovinServer& Server() { return *server_; }
   // The usage reports received, one row each.
@@ -74,6 +75,7 @@ private:
   std::string keyFile_;
   std::shared_ptr<AccountStore> store_;
   AccountPlatform* platform_ = nullptr;
+  ServiceApi* api_ = nullptr;
   std::shared_ptr<StatsRowStore> reports_ = std::make_shared<StatsRowStore>();
   std::unique_ptr<TovinServer> server_;
   bool started_ = false;

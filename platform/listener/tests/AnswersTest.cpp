@@ -38,9 +38,10 @@ constexpr auto kUnread = UnreadAnswers::kAddressPolicy;
 constexpr platform::listener::testing::SocketShape kReadsNothing{.receiveBuffer = 2048,
                                                                  .ethernetSegments = true};
 
-// A peer with a large answer (its route counts its runs; under /large/... on paths of its own too,
-// whose size the listener has not seen), a huge one whose route waits until the test lets it go, a
-// page, a list and a form that takes a body, on a clock the test drives.
+// A peer with a large answer (its route counts its runs and tells the listener its size; under
+// /large/... on paths of its own too, whose size it does not tell), a download that is large only when
+// asked for a list (counted with the large answers), a huge answer whose route waits until the test
+// lets it go, a page, a list and a form that takes a body, on a clock the test drives.
 class Answers {
 public:
   explicit Answers(ConnectionLimits limits = {}) : peer_(limits) {
@@ -48,6 +49,14 @@ public:
       ++largeRuns_;
       res.set_content(std::string(kBigAnswer, 'L'), "text/plain");
     });
+    peer_.ExpectAnswer("GET", "/large", [](const httplib::Request&) { return kBigAnswer; });
+    peer_.Http().Get("/download", [this](const httplib::Request& req, httplib::Response& res) {
+      const bool list = req.has_param("list");
+      largeRuns_ += list;
+      res.set_content(list ? std::string(kBigAnswer, 'D') : "[]", "text/plain");
+    });
+    peer_.ExpectAnswer("GET", "/download",
+                       [](const httplib::Request& req) { return req.has_param("list") ? kBigAnswer : 0; });
     peer_.Http().Post("/huge", [this](const httplib::Request&, httplib::Response& res) {
       std::unique_lock lock(mutex_);
       letGo_.wait_for(lock, std::chrono::seconds(30), [&] { return going_; });
@@ -200,8 +209,9 @@ TEST(Answers, AConnectionClosedBeforeItsAnswerHasGoneIsReset) {
     // linger.
     auto queues = [&] { return ServerSendQueues(srv.Port(), client->LocalPort()); };
     // Booked once the listener has it in hand, its time counted from before: the clock moves only then.
+    // The answer made is booked with its head, beyond the room booked for it before its route ran.
     ASSERT_TRUE(Eventually([&] {
-      return queues().openBytes >= kBigAnswer / 2 && srv.MemoryHeld() >= kBigAnswer;
+      return queues().openBytes >= kBigAnswer / 2 && srv.MemoryHeld() > kBigAnswer;
     })) << "the system never took the answer";
     EXPECT_EQ(srv.LargeRuns(), 1) << "a request was read before the answer had gone";
 
@@ -264,14 +274,15 @@ TEST(Answers, ALargeAnswerWaitsForRoomPromptAddressesFirst) {
 
   auto left = Client(srv.Port(), "127.0.10.1", kReadsNothing);
   ASSERT_TRUE(left && left->Send(ask));
-  ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() >= kBigAnswer; }));
+  // The answer made (with its head), not only its room booked before its route ran.
+  ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() > kBigAnswer; }));
   srv.Advance(limits.answerStallMs);
   ASSERT_TRUE(left->PeerGone(5000));
   ASSERT_TRUE(Eventually([&] { return srv.MemoryHeld() == 0; }));
 
   auto holder = Client(srv.Port(), "127.0.10.2", kReadsNothing);
   ASSERT_TRUE(holder && holder->Send(ask));
-  ASSERT_TRUE(Eventually([&] { return srv.LargeRuns() == 2 && srv.MemoryHeld() >= kBigAnswer; }));
+  ASSERT_TRUE(Eventually([&] { return srv.LargeRuns() == 2 && srv.MemoryHeld() > kBigAnswer; }));
 
   std::vector<std::unique_ptr<RawTlsClient>> waiting;  // the slow address's, then two prompt ones
   for (const char* source : {"127.0.10.1", "127.0.10.3", "127.0.10.4"}) {
@@ -296,17 +307,13 @@ TEST(Answers, ALargeAnswerWaitsForRoomPromptAddressesFirst) {
 }
 
 // A request that waits for room as long as answerWaitMs is told the server is busy, unrun: here its
-// path answers more than an address may hold, so it never finds room.
+// route expects more than an address may hold, so it never finds room.
 TEST(Answers, ARequestWaitsForRoomNoLongerThanTheCeiling) {
   ConnectionLimits limits;
   limits.bodyMemoryPerAddress = kBigAnswer / 2;
   Answers srv(limits);
   ASSERT_TRUE(srv.Started());
   const std::string ask = "GET /large HTTP/1.1\r\n\r\n";
-  auto first = Client(srv.Port(), "127.0.11.1");
-  ASSERT_TRUE(first && first->Send(ask));
-  EXPECT_EQ(StatusOf(first->ReadAnswer(20000)), 200) << "its size not known yet: it runs, past the share";
-
   auto waiting = Client(srv.Port(), "127.0.11.2");
   ASSERT_TRUE(waiting && waiting->Send(ask));
   std::this_thread::sleep_for(kListenerLooks);  // the listener has it in hand
@@ -314,7 +321,32 @@ TEST(Answers, ARequestWaitsForRoomNoLongerThanTheCeiling) {
   EXPECT_FALSE(waiting->Readable(300));
   srv.Advance(1);
   EXPECT_EQ(StatusOf(waiting->ReadAnswer(20000)), 503);
-  EXPECT_EQ(srv.LargeRuns(), 1) << "a request refused as busy had run";
+  EXPECT_EQ(srv.LargeRuns(), 0) << "a request refused as busy had run";
+}
+
+// What a request waits for is what its route expects to answer, however its path is spelt: with the
+// memory held by a large answer, a list download spelt anew waits for room before its route runs, and
+// an empty download of the same path asked after it runs at once. Every request of a path used to be
+// booked the path's last large answer, and a spelling the listener had not seen was booked nothing.
+TEST(Answers, ARequestWaitsForWhatItsRouteExpectsToAnswer) {
+  const ConnectionLimits limits = RoomForALargeAnswerAndAHalf();
+  Answers srv(limits);
+  ASSERT_TRUE(srv.Started());
+  auto holder = Client(srv.Port(), "127.0.12.1", kReadsNothing);
+  ASSERT_TRUE(holder && holder->Send("GET /download?list HTTP/1.1\r\n\r\n"));
+  ASSERT_TRUE(Eventually([&] { return srv.LargeRuns() == 1 && srv.MemoryHeld() >= kBigAnswer; }));
+
+  auto waiting = Client(srv.Port(), "127.0.12.2");
+  ASSERT_TRUE(waiting && waiting->Send("GET /%u0064ownload?list HTTP/1.1\r\n\r\n"));
+  auto empty = Client(srv.Port(), "127.0.12.3");
+  ASSERT_TRUE(empty && empty->Send("GET /download HTTP/1.1\r\n\r\n"));
+  EXPECT_EQ(StatusOf(empty->ReadAnswer(20000)), 200) << "an empty download waited for a list's room";
+  EXPECT_EQ(srv.LargeRuns(), 1) << "a list download ran with no room for its answer";
+  EXPECT_FALSE(waiting->Readable(0));
+
+  holder.reset();
+  EXPECT_EQ(StatusOf(waiting->ReadAnswer(20000)), 200) << "the list download did not run once there was room";
+  EXPECT_EQ(srv.LargeRuns(), 2);
 }
 
 // Clients that asked for a page with a form's body sent behind it, read nothing until their pages had

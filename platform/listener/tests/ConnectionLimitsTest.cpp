@@ -17,7 +17,6 @@
 
 #include "platform/http/HttpClient.h"
 #include "platform/listener/ClientKeys.h"
-#include "platform/listener/RequestFraming.h"
 #include "platform/listener/testing/RawTlsClient.h"
 #include "testing/HttpsPeer.h"
 #include "testing/PeakMemory.h"
@@ -101,113 +100,6 @@ bool EchoesUpload(const std::string& answer, int pieces, const std::string& piec
 }
 
 }  // namespace
-
-TEST(RequestFraming, FindsWhereEachRequestEnds) {
-  struct Case {
-    const char* name;
-    std::string bytes;
-    platform::listener::HeadStatus status;
-    std::string path;
-    uint64_t length;
-    bool chunked;
-  };
-  using S = platform::listener::HeadStatus;
-  const Case cases[] = {
-      {"no body", "GET /ping?x=1 HTTP/1.1\r\nHost: a\r\n\r\n", S::Complete, "/ping", 0, false},
-      {"length, any case", "POST /e HTTP/1.1\r\ncontent-LENGTH:  12 \r\n\r\n", S::Complete, "/e", 12, false},
-      {"chunked", "POST /e HTTP/1.1\r\nTransfer-Encoding: Chunked\r\n\r\n", S::Complete, "/e", 0, true},
-      {"decoded path", "POST /big%2Fecho HTTP/1.1\r\n\r\n", S::Complete, "/big/echo", 0, false},
-      {"same length twice", "POST /e HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 3\r\n\r\n", S::Complete,
-       "/e", 3, false},
-      {"head not finished", "POST /e HTTP/1.1\r\nContent-Length: 3\r\n", S::NeedMore, "", 0, false},
-      {"two lengths", "POST /e HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\n", S::Malformed, "",
-       0, false},
-      {"length not a number", "POST /e HTTP/1.1\r\nContent-Length: 1%30\r\n\r\n", S::Malformed, "", 0, false},
-      {"negative length", "POST /e HTTP/1.1\r\nContent-Length: -1\r\n\r\n", S::Malformed, "", 0, false},
-      {"both framings", "POST /e HTTP/1.1\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n",
-       S::Malformed, "", 0, false},
-      {"other coding", "POST /e HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n", S::UnknownEncoding, "",
-       0, false},
-      {"no target", "GARBAGE\r\n\r\n", S::Malformed, "", 0, false},
-      {"head too long", "GET /" + std::string(300, 'a'), S::TooLarge, "", 0, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    platform::listener::RequestHead head;
-    ASSERT_EQ(platform::listener::ParseRequestHead(c.bytes, 256, &head), c.status);
-    if (c.status != S::Complete) continue;
-    EXPECT_EQ(head.path, c.path);
-    EXPECT_EQ(head.contentLength, c.length);
-    EXPECT_EQ(head.chunked, c.chunked);
-    EXPECT_EQ(head.headBytes, c.bytes.size());
-  }
-}
-
-// Any content coding is refused on the head, however it is spelt; identity alone is none.
-TEST(RequestFraming, RefusesEveryContentCoding) {
-  using S = platform::listener::HeadStatus;
-  struct Case {
-    const char* lines;
-    S status;
-  };
-  const Case cases[] = {
-      {"Content-Encoding: gzip", S::ContentCoded},
-      {"content-encoding:deflate", S::ContentCoded},
-      {"Content-Encoding: GZIP", S::ContentCoded},
-      {"Content-Encoding: x-gzip", S::ContentCoded},
-      {"Content-Encoding: \tbr ", S::ContentCoded},
-      {"Content-Encoding: %67zip", S::ContentCoded},
-      {"Content-Encoding: gzip, identity", S::ContentCoded},
-      {"Content-Encoding: identity,,gzip", S::ContentCoded},
-      {"Content-Encoding: identity\r\nContent-Encoding: gzip", S::ContentCoded},
-      {"Content-Encoding: gzip\r\nContent-Encoding: identity", S::ContentCoded},
-      {"Content-Encoding: gzip\n", S::ContentCoded},  // a line the server would skip: refused all the same
-      {"Content-Encoding: identity, IDENTITY", S::Complete},
-      {"Content-Encoding: ", S::Complete},
-      {"X-Content-Encoding: gzip", S::Complete},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.lines);
-    const std::string bytes = std::string("POST /e HTTP/1.1\r\nContent-Length: 2\r\n") + c.lines + "\r\n\r\n";
-    platform::listener::RequestHead head;
-    EXPECT_EQ(platform::listener::ParseRequestHead(bytes, 256, &head), c.status);
-  }
-}
-
-TEST(RequestFraming, FollowsChunksAsTheyArrive) {
-  using S = platform::listener::ChunkScanner::Status;
-  const std::string body = "4\r\nabcd\r\n3;ext=1\r\nefg\r\n0\r\n\r\nGET /next";
-  platform::listener::ChunkScanner scanner;
-  // Byte by byte: every prefix short of the end needs more.
-  for (size_t n = 0; n < 28; ++n)
-    ASSERT_EQ(scanner.Scan(std::string_view(body).substr(0, n), 100), S::NeedMore) << n;
-  ASSERT_EQ(scanner.Scan(body, 100), S::Complete);
-  EXPECT_EQ(scanner.End(), 28u);
-
-  struct Case {
-    const char* name;
-    std::string body;
-    uint64_t limit;
-    S status;
-  };
-  const Case cases[] = {
-      {"past the limit", "8\r\n12345678\r\n", 7, S::TooLarge},
-      {"declared past the limit", "FFFFFFFF\r\n", 1000, S::TooLarge},
-      {"no size", "\r\nab\r\n", 100, S::Malformed},
-      {"signed size", "+4\r\nabcd\r\n", 100, S::Malformed},
-      {"data not closed", "2\r\nabXY", 100, S::Malformed},
-      {"trailer fields", "0\r\nX-A: 1\r\n\r\n", 100, S::Malformed},
-      {"endless size line", std::string(2000, '0'), 100, S::Malformed},
-  };
-  std::string padded;
-  for (int i = 0; i < 9; ++i) padded += "1;" + std::string(500, 'x') + "\r\na\r\n";
-  EXPECT_EQ(platform::listener::ChunkScanner().Scan(padded, 10), S::TooLarge) << "framing far past the body";
-
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(platform::listener::ChunkScanner().Scan(c.body, c.limit), c.status);
-  }
-}
 
 // One client, one key: an IPv6 subscriber's /64, and an IPv4 client as itself however the listener
 // writes it; and the network it lies in (here an IPv4 /16 and an IPv6 /32), from the address or its key.
