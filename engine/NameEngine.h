@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/namerules/BannedWordLookup.h"
+#include "core/namerules/RefusedReading.h"
 #include "engine/EngineDb.h"
 #include "interfaces/engine/TovinRecords.h"
 
@@ -52,20 +53,22 @@ public:
   static double LuckDeduction(const TOVIN_GROUP& group);
   static int ElementLuckKey(const std::string& element, const std::string& luck, int frequency, int kind);
   // Whether the request's surname with the given characters reads as no refused word
-  // (namerules::FindRefusal, the test the name test reports by) and, where the engine chooses the
-  // first given character, does not come within one tone of a word of the strongest ill themes right
-  // after the surname, which the name test passes but proposals keep clear of
-  // (namerules::FindUnproposed: 薄琪 beside 勃起); a first character the family fixed is its own
-  // choice, held back by the name test alone (林思X). A database that cannot say refuses.
+  // (namerules::FindRefusalOfProposal: the test the name test reports by, but an ill word many real
+  // names share, made of the surname and characters the family fixed, is the family's choice: 任 with
+  // 志 fixed finds 任志X) and, where the engine chooses the first given character, does not come within
+  // one tone of an ill word right after the surname, which the name test does not refuse but proposals
+  // keep clear of (namerules::FindUnproposed: 薄琪 beside 勃起). A database that cannot say refuses.
   bool NameAllowed(const std::vector<std::string>& given) const;
   // NameAllowed of a one- or two-character given name (`second` empty for one).
   bool PairAllowed(const std::string& first, const std::string& second) const;
   // Whether a fixed given character reads as a refused word with the surname's last character
-  // (吴赖 as 无赖, 孙紫 as 孙子; a fixed second character of the surname's own syllable): then every
-  // name of the road would, and the request finds none. Only what the name test refuses clashes: a
-  // fixed first character a tone from a word of the strongest ill themes (林思 beside 临死) is the
-  // family's own choice.
+  // (吴赖 as 无赖, 孙紫 as 孙子; a fixed second character of the surname's own syllable), or a fixed
+  // first one comes within a tone of an ill word the name test tells firmly (燕思 beside 淹死, kNear):
+  // then every name of the road would, and the request finds none. An ill word many real names share
+  // (任志 as 人质; 林思 beside 临死, kShared) is the family's own choice.
   bool FixedCharClashesWithSurname() const;
+  // The given characters the family fixed.
+  namerules::FixedChars FixedGiven() const;
   // PairAllowed, and not two characters of one syllable: the test of the pools' pairs.
   bool PoolPairAllowed(const std::string& first, const std::string& second) const;
   // Whether two characters share their first reading's syllable, tones aside.

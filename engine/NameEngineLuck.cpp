@@ -247,22 +247,35 @@ bool CNameEngine::PoolPairAllowed(const std::string& first, const std::string& s
   return PairAllowed(first, second) && !SameSyllable(first, second);
 }
 
+namerules::FixedChars CNameEngine::FixedGiven() const {
+  namerules::FixedChars fixed = 0;
+  for (size_t i = 0; i < kxName.chrKxSecondName.size(); ++i)
+    if (!kxName.chrKxSecondName[i].sCharacter.empty()) fixed |= namerules::FixedChar(i);
+  return fixed;
+}
+
 bool CNameEngine::FixedCharClashesWithSurname() const {
   const std::string last = LastSurnameChar();
   const auto& given = kxName.chrKxSecondName;
   for (size_t i = 0; i < given.size(); ++i) {
     if (given[i].sCharacter.empty()) continue;
-    if (namerules::SurnamePairRefusal(bannedLookup, last, given[i].sCharacter, i)) return true;
+    const auto refusal = namerules::SurnamePairRefusal(bannedLookup, last, given[i].sCharacter, i);
+    if (refusal && refusal->kind != HeardKind::kShared) return true;
   }
-  return false;
+  if (given[0].sCharacter.empty()) return false;
+  const auto near = namerules::FindUnproposed(bannedLookup, last, given[0].sCharacter);
+  return near && (near->unanswered || near->kind == HeardKind::kNear);
 }
 
 bool CNameEngine::NameAllowed(const std::vector<std::string>& given) const {
   const std::string last = LastSurnameChar();
-  if (given.empty() || namerules::FindRefusal(bannedLookup, last, given)) return false;
-  // The stricter distance is kept by the characters the engine chooses, not by one the family fixed.
-  const bool firstFixed = !kxName.chrKxSecondName[0].sCharacter.empty();
-  return firstFixed || !namerules::FindUnproposed(bannedLookup, last, given.front());
+  const namerules::FixedChars fixed = FixedGiven();
+  if (given.empty() || namerules::FindRefusalOfProposal(bannedLookup, last, given, fixed)) return false;
+  // The stricter distance is kept by the characters the engine chooses; a fixed first character near
+  // an ill word has already made the request find no names, and one many real names share is the
+  // family's choice.
+  return (fixed & namerules::FixedChar(0)) != 0 ||
+         !namerules::FindUnproposed(bannedLookup, last, given.front());
 }
 
 bool CNameEngine::PairAllowed(const std::string& first, const std::string& second) const {

@@ -5,14 +5,17 @@
 //
 // Reads TSV (the file, else standard input) whose first column is a name written "surname-given"
 // ('#' lines and lines whose first column holds no '-' are skipped: a header). Prints one TSV line
-// per name: the name, the score, whether the test refuses it (refused: it reads as a word the naming
-// engine refuses; kept; untested: not a name the test takes), the characters that read so, the word
-// the report tells, how it is heard (tease, omen, everyday, person, none), the word of the strongest
-// ill themes that keeps a name the test passes from the engine's proposals (薄琪 beside 勃起), and the
-// report's comment.
+// per name: the name, the score, what the report does with it (refused: it reads as a tease or an
+// ill omen, no name to give; told: it names a word the name is heard as or near, without refusing
+// it; unproposed: the report says nothing, but the engine would not propose it, as the surname said
+// twice, 方芳; kept; untested: not a name the test takes, or a database that cannot say), the
+// characters that read so, the word the report tells, how it is heard (tease, omen, near, everyday,
+// person, shared, none), the ill word a name the test does not refuse comes within a tone of,
+// which keeps it from the engine's proposals (燕思 beside 淹死), and the report's comment.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "core/db/DbAccessMgr.h"
 #include "core/db/ResultDbKey.h"
 #include "core/nameapi/AstroApiMgr.h"
+#include "core/nameapi/NameChecks.h"
 #include "core/namerules/NameRules.h"
 #include "core/namerules/RefusedReading.h"
 #include "interfaces/shell/IAstroApiFacader.h"
@@ -37,21 +41,31 @@ const char* HeardText(HeardKind kind) {
       return "everyday";
     case HeardKind::kPerson:
       return "person";
+    case HeardKind::kNear:
+      return "near";
+    case HeardKind::kShared:
+      return "shared";
     case HeardKind::kNone:
       break;
   }
   return "none";
 }
 
-// One line of the listing: the report through the host's API, the refusal by the test it reports by.
+// What the report does with a name, by what it tells (namerules::FindTelling).
+const char* VerdictText(const std::optional<namerules::Refusal>& telling) {
+  if (!telling) return "kept";
+  if (telling->unanswered) return "untested";
+  if (telling->word.empty() || telling->kind == HeardKind::kNone) return "unproposed";
+  return telling->kind == HeardKind::kTease || telling->kind == HeardKind::kOmen ? "refused" : "told";
+}
+
+// One line of the listing: the report through the host's API, what it tells by the test it reports by.
 void PrintVerdict(CAstroApiMgr& api, INameDbAccess& names, const std::string& full) {
-  const size_t dash = full.find('-');
   PEP_NAME name;
-  name.sFamilyName = full.substr(0, dash);
-  name.sSecondName = full.substr(dash + 1);
   NT_PLATE_INFO plate;
   NT_EXPLAIN_INFO explain;
-  if (!api.Call(kApiNamePlate, &name, &plate) || !api.Call(kApiNameExplain, &name, &explain)) {
+  if (!nameapi::SplitPersonName(full, name) || !api.Call(kApiNamePlate, &name, &plate) ||
+      !api.Call(kApiNameExplain, &name, &explain)) {
     std::printf("%s\t\tuntested\t\t\t\t\t\n", full.c_str());
     return;
   }
@@ -62,13 +76,13 @@ void PrintVerdict(CAstroApiMgr& api, INameDbAccess& names, const std::string& fu
   namerules::BannedWordLookup words;
   words.SetSource(&names);
   const std::string& last = namerules::SurnameLast(plate.pep_kxname).sCharacter;
-  const auto refusal = namerules::FindRefusal(words, last, given);
-  const auto near =
-      refusal || given.empty() ? std::nullopt : namerules::FindUnproposed(words, last, given[0]);
-  std::printf("%s\t%.1f\t%s\t%s\t%s\t%s\t%s\t%s\n", full.c_str(), explain.dNameScore,
-              refusal ? (refusal->unanswered ? "untested" : "refused") : "kept",
-              refusal ? refusal->written.c_str() : "", refusal ? refusal->word.c_str() : "",
-              refusal ? HeardText(refusal->kind) : "", near ? near->word.c_str() : "",
+  const auto telling = namerules::FindTelling(words, last, given);
+  const auto near = given.empty() || namerules::FindRefusal(words, last, given)
+                        ? std::nullopt
+                        : namerules::FindUnproposed(words, last, given[0]);
+  std::printf("%s\t%.1f\t%s\t%s\t%s\t%s\t%s\t%s\n", full.c_str(), explain.dNameScore, VerdictText(telling),
+              telling ? telling->written.c_str() : "", telling ? telling->word.c_str() : "",
+              telling ? HeardText(telling->kind) : "", near ? near->word.c_str() : "",
               explain.strNameComments.c_str());
 }
 

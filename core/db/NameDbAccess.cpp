@@ -66,6 +66,8 @@ bool CNameDbAccess::GetResultTotalHeard(double score, HeardKind kind, std::strin
                        : kind == HeardKind::kOmen         ? "sOmenResult"
                        : kind == HeardKind::kEverydayWord ? "sWordResult"
                        : kind == HeardKind::kPerson       ? "sPersonResult"
+                       : kind == HeardKind::kNear         ? "sNearResult"
+                       : kind == HeardKind::kShared       ? "sSharedResult"
                                                           : nullptr;
   if (column == nullptr) return false;
   return FirstRow(
@@ -102,4 +104,8 @@ TableAnswer CNameDbAccess::GetReadings(const std::string& ch, CharReadings& read
 
 TableAnswer CNameDbAccess::GetUnproposedSound(const std::string& toned, HeardWord& heard) {
   return refused_.GetUnproposedSound(toned, heard);
+}
+
+TableAnswer CNameDbAccess::GetSurnameReading(const std::string& surname, std::vector<CharReading>& reading) {
+  return refused_.GetSurnameReading(surname, reading);
 }

@@ -24,6 +24,7 @@ public:
                               HeardWord& heard) override;
   TableAnswer GetReadings(const std::string& ch, CharReadings& readings) override;
   TableAnswer GetUnproposedSound(const std::string& toned, HeardWord& heard) override;
+  TableAnswer GetSurnameReading(const std::string& surname, std::vector<CharReading>& reading) override;
 
 private:
   // Hands the row of a character found as the naming engine finds it (namerules::DictRowOf: by its

@@ -33,15 +33,16 @@ public:
   // The four lists (always 5, 4, 4 and 5 items), the scores and the comment of the score. The
   // bonus (of the person's chart) enters the score before it is limited and the comment chosen.
   // A name that reads as a refused word (RefusedReading) keeps its score, and its comment names
-  // the word as it is heard: a tease or an ill omen as no name to give, an everyday word or a
-  // well-known person's name only told, mildly. Whether the band's comment was found: the requests
-  // answer all the same.
+  // the word as it is heard: a tease or an ill omen as no name to give, a name within a tone of an
+  // ill word firmly (easily heard as it: other characters are advised), an everyday word, a
+  // well-known person's name or an ill word many real names share only told, mildly. Whether the
+  // band's comment was found: the requests answer all the same.
   bool FillExplain(const NT_PLATE_INFO& plate, NT_EXPLAIN_INFO& out, int bonus = 0) const;
-  // The word the name (its plate's characters) reads as that the naming engine refuses, by the
-  // engine's own test; nothing
-  // for a name that reads as none, or only as a well-known word or name its surname makes (张明),
-  // and where the database cannot say (one without the refused words): the name test then reports
-  // the name unjudged, where the engine would refuse it.
+  // The word the name (its plate's characters) reads as that the naming engine refuses or keeps its
+  // proposals away from, by the engine's own test (namerules::FindTelling); nothing for a name that
+  // reads as none, or only as the surname said twice, and where the database cannot say (one
+  // without the refused words): the name test then reports the name unjudged, where the engine would
+  // refuse it.
   std::optional<namerules::Refusal> RefusedReading(const PEP_KXNAME& name) const;
 
   // The lists; the first two return what their luck words cost.

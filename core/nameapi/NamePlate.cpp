@@ -134,15 +134,9 @@ void CNameFunsHelper::GetFiveElementsExp(const FIVE_PATTERN_NUMS& nums, std::vec
 }
 
 std::optional<namerules::Refusal> CNameFunsHelper::RefusedReading(const PEP_KXNAME& name) const {
-  // The characters as the dictionary holds them (陈 for a 陳 typed), as the engine hears them.
-  const CHARACTER& last = namerules::SurnameLast(name);
-  std::vector<std::string> given;
-  for (const CHARACTER& c : name.chrKxSecondName)
-    if (!c.sCharacter.empty()) given.push_back(c.sCharacter);
-  if (last.sCharacter.empty()) return std::nullopt;
   namerules::BannedWordLookup words;
   words.SetSource(db_);
-  auto refusal = namerules::FindRefusal(words, last.sCharacter, given);
+  auto refusal = namerules::FindTelling(words, name);
   if (refusal && (refusal->word.empty() || refusal->kind == HeardKind::kNone || refusal->unanswered))
     return std::nullopt;
   return refusal;
@@ -161,8 +155,9 @@ bool CNameFunsHelper::FillExplain(const NT_PLATE_INFO& plate, NT_EXPLAIN_INFO& o
   out.dNameScore = score;
   out.dGejuScore = base;
   out.iThScore = CountSpecialNumbers(nums);
-  // A name heard as a refused word is told so: as no name to give when it invites teasing, mildly
-  // when it only calls up an everyday word or a well-known person.
+  // A name heard as a refused word is told so: as no name to give when it invites teasing or is an
+  // ill omen, firmly when it comes within a tone of an ill word, mildly when it only calls up an
+  // everyday word, a well-known person or an ill word many real names share.
   const auto refusal = RefusedReading(name);
   if (!refusal) return db_->GetResultTotal(score, out.strNameComments);
   if (!db_->GetResultTotalHeard(score, refusal->kind, out.strNameComments)) return false;

@@ -33,6 +33,7 @@ void BannedWordLookup::SetDb(IDbAccess* db) {
   sounds_.clear();
   unproposed_.clear();
   readings_.clear();
+  surnames_.clear();
 }
 
 IRefusedWords& BannedWordLookup::Source() {
@@ -85,6 +86,19 @@ const CharReadings* BannedWordLookup::ReadingsOf(const std::string& ch) {
     std::optional<CharReadings> known;
     if (found == TableAnswer::kRow) known = std::move(readings);
     kept = readings_.emplace(ch, std::move(known)).first;
+  }
+  return kept->second ? &*kept->second : nullptr;
+}
+
+const std::vector<CharReading>* BannedWordLookup::SurnameReadingOf(const std::string& surname) {
+  auto kept = surnames_.find(surname);
+  if (kept == surnames_.end()) {
+    std::vector<CharReading> reading;
+    const TableAnswer found = Source().GetSurnameReading(surname, reading);
+    if (found == TableAnswer::kUnreadable) return nullptr;
+    std::optional<std::vector<CharReading>> known;
+    if (found == TableAnswer::kRow) known = std::move(reading);
+    kept = surnames_.emplace(surname, std::move(known)).first;
   }
   return kept->second ? &*kept->second : nullptr;
 }

@@ -46,6 +46,9 @@ public:
   // The readings of a character (by its simplified form); null when the list lacks it or the
   // database cannot say. Valid until SetSource or SetDb.
   const CharReadings* ReadingsOf(const std::string& ch);
+  // The reading a surname of the list is said in, a reading a character (万俟 mò qí); null for one the
+  // list lacks, or when the database cannot say. Valid until SetSource or SetDb.
+  const std::vector<CharReading>* SurnameReadingOf(const std::string& surname);
   // What the database SetDb gave holds (the engine's statements follow it too); null when the
   // lookup reads through a source.
   const NameDbShape* DbShape();
@@ -60,6 +63,7 @@ private:
   std::unordered_map<std::string, Answer> sounds_;      // by the toned sound, which holds the toneless one
   std::unordered_map<std::string, Answer> unproposed_;  // by the toned sound
   std::unordered_map<std::string, std::optional<CharReadings>> readings_;
+  std::unordered_map<std::string, std::optional<std::vector<CharReading>>> surnames_;
 };
 
 }  // namespace namerules

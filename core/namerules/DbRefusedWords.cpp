@@ -3,12 +3,18 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/namerules/Pinyin.h"
 #include "core/namerules/ReadingCells.h"
 #include "interfaces/db/IDbAccess.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace namerules {
 
 namespace {
+
+// The highest stored kind we know; a row of a later one is heard as none (kNone), so a name it marks
+// is still kept from the proposals, only told nothing it could mean.
+constexpr int kLastHeardKind = static_cast<int>(HeardKind::kShared);
 
 // The word and kind of the first row into `heard`.
 TableAnswer FirstHeard(IDbAccess* db, const std::string& sql, const DbParams& params, HeardWord& heard) {
@@ -17,7 +23,7 @@ TableAnswer FirstHeard(IDbAccess* db, const std::string& sql, const DbParams& pa
   if (rows.empty()) return TableAnswer::kNoRow;
   const int kind = std::atoi(rows.front()[1].c_str());
   heard.word = rows.front()[0];
-  heard.kind = kind >= 1 && kind <= 4 ? static_cast<HeardKind>(kind) : HeardKind::kNone;
+  heard.kind = kind >= 1 && kind <= kLastHeardKind ? static_cast<HeardKind>(kind) : HeardKind::kNone;
   return TableAnswer::kRow;
 }
 
@@ -93,6 +99,26 @@ TableAnswer DbRefusedWords::GetReadings(const std::string& ch, CharReadings& rea
   if (shape.surnameReadings) said = ParseSurnameReadings(row[shape.heardReadings ? 3 : 2]);
   readings.surname = std::move(said.said);
   readings.surnameRarely = std::move(said.rarely);
+  return TableAnswer::kRow;
+}
+
+TableAnswer DbRefusedWords::GetSurnameReading(const std::string& surname, std::vector<CharReading>& reading) {
+  if (!Shape().surnameReading) return TableAnswer::kNoRow;
+  DbRowList rows;
+  if (!db_->Query("select sReading from ChinaFamilyName where sFamilyName = ?", {surname}, rows))
+    return TableAnswer::kUnreadable;
+  if (rows.empty()) return TableAnswer::kNoRow;
+  // "mò qí": one marked syllable a character.
+  std::vector<std::string> syllables;
+  SplitString(syllables, rows.front()[0], " ");
+  std::vector<CharReading> read;
+  for (const std::string& syllable : syllables) {
+    if (syllable.empty()) continue;
+    const Reading parsed = ParseReading(syllable);
+    read.push_back({parsed.plain, std::to_string(parsed.tone)});
+  }
+  if (read.empty()) return TableAnswer::kNoRow;
+  reading = std::move(read);
   return TableAnswer::kRow;
 }
 

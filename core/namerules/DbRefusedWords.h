@@ -40,6 +40,7 @@ public:
                               HeardWord& heard) override;
   TableAnswer GetReadings(const std::string& ch, CharReadings& readings) override;
   TableAnswer GetUnproposedSound(const std::string& toned, HeardWord& heard) override;
+  TableAnswer GetSurnameReading(const std::string& surname, std::vector<CharReading>& reading) override;
 
   // What the database holds. Kept once its banned words could be read; probed again at each
   // question until then, so a file that could not be read is read once it can.

@@ -36,6 +36,7 @@ NameDbShape ProbeNameDb(IDbAccess* db) {
   shape.surnameReadings = Readable(*db, "DICTINFO", "sSurnameReadings");
   shape.nameAlone = Readable(*db, "DICTINFO", "iNameAlone");
   shape.namePlace = Readable(*db, "DICTINFO", "iNamePlace");
+  shape.surnameReading = Readable(*db, "ChinaFamilyName", "sFamilyName, sReading");
   return shape;
 }
 

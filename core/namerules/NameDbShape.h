@@ -31,6 +31,7 @@ struct NameDbShape {
   bool surnameReadings = false;  // DICTINFO.sSurnameReadings: the readings families say a surname in
   bool nameAlone = false;        // DICTINFO.iNameAlone: characters that stand alone as a name
   bool namePlace = false;        // DICTINFO.iNamePlace: where in a name a character reads well
+  bool surnameReading = false;   // ChinaFamilyName.sReading: the whole surname's reading (万俟 mò qí)
 
   // Whether a Chinese naming run can be answered on every road.
   bool CanName() const { return dictionary && numbers && relations && curated && bannedWords; }

@@ -1,6 +1,7 @@
 #include "core/namerules/RefusedReading.h"
 
 #include "core/namerules/NameRules.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace namerules {
 
@@ -44,11 +45,25 @@ std::vector<CharReading> SaidAsSurname(const CharReadings& readings, size_t* inF
   return said;
 }
 
+// Whether a refusal is an ill word many real names share that the family chose itself (`theirs`):
+// theirs to give, so it keeps no name from a request.
+bool FamilysOwn(const std::optional<Refusal>& refusal, bool theirs) {
+  return theirs && refusal && refusal->kind == HeardKind::kShared;
+}
+
+// Whether the given characters from `from` to `to` (inclusive) are all fixed.
+bool AllFixed(FixedChars fixed, size_t from, size_t to) {
+  for (size_t i = from; i <= to; ++i)
+    if ((fixed & FixedChar(i)) == 0) return false;
+  return true;
+}
+
 // Three characters by their sounds: the first in each reading its families say when it is the
 // surname's (`surname`), the others in every reading a listener may take; nothing when the list
-// lacks a reading, since a sound cannot be heard without it.
+// lacks a reading, since a sound cannot be heard without it. A shared sound is passed over where
+// the family chose all three (`theirs`).
 std::optional<Refusal> SoundRefusal(BannedWordLookup& words, const std::string* const (&chars)[3],
-                                    bool surname) {
+                                    bool surname, bool theirs) {
   std::vector<CharReading> options[3];
   size_t inFull = 0;  // of the surname's readings, those every word is heard in
   std::string written;
@@ -68,6 +83,7 @@ std::optional<Refusal> SoundRefusal(BannedWordLookup& words, const std::string* 
         const std::string toned = a.syllable + a.tone + " " + b.syllable + b.tone + " " + c.syllable + c.tone;
         auto refusal = Refused(words.Sound(toneless, toned), written);
         if (surname && ia >= inFull && refusal && !Ill(*refusal)) continue;
+        if (FamilysOwn(refusal, theirs)) continue;
         if (Settles(best, std::move(refusal))) return best;
       }
   }
@@ -119,11 +135,64 @@ std::optional<Refusal> HeardByReading(BannedWordLookup& words, const std::string
   return best;
 }
 
+// An unproposed row heard as the engine keeps the name away from its word: near it, unless the row
+// says many real names share the sound (kShared) or that the name test tells nothing of it (kNone: an
+// insult or a nickname a tone off, which only the proposals keep away from).
+std::optional<Refusal> AsUnproposed(std::optional<Refusal> refusal) {
+  if (refusal && !refusal->unanswered && !refusal->word.empty() && refusal->kind != HeardKind::kShared &&
+      refusal->kind != HeardKind::kNone)
+    refusal->kind = HeardKind::kNear;
+  return refusal;
+}
+
+// Whether `part` is heard within `whole`: its characters among the whole's and its word within the
+// whole's word (胡理 狐狸 within 胡理静 狐狸精).
+bool PartOf(const Refusal& part, const Refusal& whole) {
+  return !part.word.empty() && whole.written.find(part.written) != std::string::npos &&
+         whole.word.find(part.word) != std::string::npos;
+}
+
+// FindRefusalOfProposal's search, the refusal that tells most; `sound` the whole-name sound among the
+// refusals met, which a part of it found later is told as.
+std::optional<Refusal> Search(BannedWordLookup& words, const std::string& last,
+                              const std::vector<std::string>& given, FixedChars fixed,
+                              std::optional<Refusal>& sound) {
+  std::optional<Refusal> best;
+  std::vector<const std::string*> chars{&last};
+  for (const std::string& ch : given) chars.push_back(&ch);
+  // chars[i] is the surname's last character for i 0, else given character i - 1.
+  for (size_t i = 0; i + 3 <= chars.size(); ++i) {
+    const bool theirs = AllFixed(fixed, i == 0 ? 0 : i - 1, i + 1);
+    if (Settles(best, SoundRefusal(words, {chars[i], chars[i + 1], chars[i + 2]}, i == 0, theirs)))
+      return best;
+  }
+  sound = best;
+  auto afterSurname = SurnamePairRefusal(words, last, given[0], 0);
+  if (!FamilysOwn(afterSurname, AllFixed(fixed, 0, 0)) && Settles(best, std::move(afterSurname))) return best;
+  for (size_t i = 0; i + 1 < given.size(); ++i) {
+    const std::string pair = given[i] + given[i + 1];
+    auto refusal = Refused(words.Word(pair, kGivenPair), pair);
+    if (!FamilysOwn(refusal, AllFixed(fixed, i, i + 1)) && Settles(best, std::move(refusal))) return best;
+  }
+  for (size_t i = 1; i < given.size(); ++i) {
+    if (Settles(best, SurnamePairRefusal(words, last, given[i], i))) return best;
+  }
+  return best;
+}
+
 }  // namespace
 
 void ReadSurnameAsSaid(BannedWordLookup& words, PEP_KXNAME& name) {
   CHARACTER& last = SurnameLast(name);
   if (last.sCharacter.empty()) return;
+  std::string surname;
+  for (const CHARACTER& c : name.chrKxFamilyName) surname += c.sCharacter;
+  const auto* whole = words.SurnameReadingOf(surname);
+  if (whole && whole->size() == SplitCharacters(surname).size()) {
+    for (size_t i = 0; i < whole->size(); ++i)
+      ReadFirstAs(name.chrKxFamilyName[i], (*whole)[i].syllable, (*whole)[i].tone);
+    return;
+  }
   const auto* readings = words.ReadingsOf(last.sCharacter);
   if (readings && !readings->surname.empty())
     ReadFirstAs(last, readings->surname.front().syllable, readings->surname.front().tone);
@@ -132,12 +201,15 @@ void ReadSurnameAsSaid(BannedWordLookup& words, PEP_KXNAME& name) {
 int TellingWeight(HeardKind kind) {
   switch (kind) {
     case HeardKind::kTease:
-      return 4;
+      return 5;
     case HeardKind::kOmen:
+      return 4;
+    case HeardKind::kNear:
       return 3;
     case HeardKind::kPerson:
       return 2;
     case HeardKind::kEverydayWord:
+    case HeardKind::kShared:
       return 1;
     case HeardKind::kNone:
       break;
@@ -163,7 +235,7 @@ std::optional<Refusal> FindUnproposed(BannedWordLookup& words, const std::string
                                       const std::string& first) {
   const std::string written = last + first;
   std::optional<Refusal> best;
-  if (Settles(best, Refused(words.Word(written, kNotProposed), written)) || best ||
+  if (Settles(best, AsUnproposed(Refused(words.Word(written, kNotProposed), written))) || best ||
       ListedAsSurname(words, last))
     return best;
   const auto* surname = words.ReadingsOf(last);
@@ -175,29 +247,46 @@ std::optional<Refusal> FindUnproposed(BannedWordLookup& words, const std::string
   for (const CharReading& s : SaidAsSurname(*surname))
     for (const CharReading& r : heard)
       if (Settles(best,
-                  Refused(words.UnproposedSound(s.syllable + s.tone + " " + r.syllable + r.tone), written)))
+                  AsUnproposed(Refused(words.UnproposedSound(s.syllable + s.tone + " " + r.syllable + r.tone),
+                                       written))))
         return best;
   return best;
 }
 
 std::optional<Refusal> FindRefusal(BannedWordLookup& words, const std::string& last,
                                    const std::vector<std::string>& given) {
+  return FindRefusalOfProposal(words, last, given, 0);
+}
+
+std::optional<Refusal> FindRefusalOfProposal(BannedWordLookup& words, const std::string& last,
+                                             const std::vector<std::string>& given, FixedChars fixed) {
   if (given.empty()) return std::nullopt;
-  std::optional<Refusal> best;
-  std::vector<const std::string*> chars{&last};
-  for (const std::string& ch : given) chars.push_back(&ch);
-  for (size_t i = 0; i + 3 <= chars.size(); ++i) {
-    if (Settles(best, SoundRefusal(words, {chars[i], chars[i + 1], chars[i + 2]}, i == 0))) return best;
-  }
-  if (Settles(best, SurnamePairRefusal(words, last, given[0], 0))) return best;
-  for (size_t i = 0; i + 1 < given.size(); ++i) {
-    const std::string pair = given[i] + given[i + 1];
-    if (Settles(best, Refused(words.Word(pair, kGivenPair), pair))) return best;
-  }
-  for (size_t i = 1; i < given.size(); ++i) {
-    if (Settles(best, SurnamePairRefusal(words, last, given[i], i))) return best;
+  std::optional<Refusal> sound;  // the whole-name sound heard, if any
+  auto best = Search(words, last, given, fixed, sound);
+  if (best && sound && !best->unanswered && PartOf(*best, *sound)) {
+    best->written = sound->written;
+    best->word = sound->word;
   }
   return best;
+}
+
+std::optional<Refusal> FindTelling(BannedWordLookup& words, const std::string& last,
+                                   const std::vector<std::string>& given) {
+  auto refusal = FindRefusal(words, last, given);
+  if (given.empty() || (refusal && refusal->unanswered)) return refusal;
+  auto near = FindUnproposed(words, last, given.front());
+  if (!refusal) return near;
+  // A refusal found stands where the database cannot say how near the name comes.
+  return near && !near->unanswered && Weight(*near) > Weight(*refusal) ? near : refusal;
+}
+
+std::optional<Refusal> FindTelling(BannedWordLookup& words, const PEP_KXNAME& name) {
+  const CHARACTER& last = SurnameLast(name);
+  if (last.sCharacter.empty()) return std::nullopt;
+  std::vector<std::string> given;
+  for (const CHARACTER& c : name.chrKxSecondName)
+    if (!c.sCharacter.empty()) given.push_back(c.sCharacter);
+  return FindTelling(words, last.sCharacter, given);
 }
 
 }  // namespace namerules

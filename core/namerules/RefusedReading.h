@@ -35,38 +35,65 @@ struct Refusal {
 };
 
 // How much a refusal heard so tells a family, to choose between two readings of one name: a tease
-// (3) before a well-known name (2) before an everyday word (1) before none (0).
+// before an ill omen before a name near an ill word (told firmly) before a well-known name before an
+// everyday word or an ill word many real names share (both told mildly) before none (0).
 int TellingWeight(HeardKind kind);
 
-// Shows the surname's last character in `name` (a record of the surname and given characters) in the
-// reading its families say first (华 huà, 朴 piáo, where given names read them huá and pǔ), so the
-// name is shown and its tones are weighed as it is said; a character that ends no surname of the list
-// keeps its first reading.
+// Shows the surname in `name` (a record of the surname and given characters) in the reading its
+// families say (华 huà, 朴 piáo, where given names read them huá and pǔ; 万俟 mò qí, 长孙 zhǎng sūn,
+// where the characters alone read wàn and cháng), so the name is shown and its tones are weighed as it
+// is said: a surname of the list by the list's reading of the whole surname; another by its last
+// character's, a character that ends no surname of the list keeping its first reading.
 void ReadSurnameAsSaid(BannedWordLookup& words, PEP_KXNAME& name);
 
 // The surname's last character `last` with the given character `ch` at `position` (0 the first).
 std::optional<Refusal> SurnamePairRefusal(BannedWordLookup& words, const std::string& last,
                                           const std::string& ch, size_t position);
 
+// The given characters a family fixed in a naming request, a bit each (bit i: given character i).
+using FixedChars = unsigned;
+constexpr FixedChars FixedChar(size_t position) {
+  return 1u << position;
+}
+
 // The whole name: the surname's last character and one to three given characters; nothing when it
-// reads as no banned word. The refusal that tells most (a tease before a well-known name before an
-// everyday word, each before a refusal that names none), the first of its kind; one the database
-// cannot answer at once. Sounds come first (the whole name is what a listener hears), then the
-// surname with the first character, the given pairs and the surname with a later character.
+// reads as no banned word. The refusal that tells most (by TellingWeight, each before a refusal that
+// names none), the first of its weight; one the database cannot answer at once. Sounds come first
+// (the whole name is what a listener hears), then the surname with the first character, the given
+// pairs and the surname with a later character. A part of a whole-name sound heard as a part of its
+// word (胡理 as 狐狸 within 胡理静 as 狐狸精) is told as the whole word, as a family hears it.
 std::optional<Refusal> FindRefusal(BannedWordLookup& words, const std::string& last,
                                    const std::vector<std::string>& given);
+// FindRefusal of a name the naming engine would propose on a request whose family fixed the given
+// characters `fixed`: an ill word many real names share (kShared) made only of the surname and
+// characters the family fixed is the family's own choice (任 with 志 fixed finds 任志X), no refusal.
+std::optional<Refusal> FindRefusalOfProposal(BannedWordLookup& words, const std::string& last,
+                                             const std::vector<std::string>& given, FixedChars fixed);
 
 // What keeps a name from the naming engine's proposals though the name test passes it (an earlier
 // ruling: proposals may be stricter than the test of a name a family already chose): the surname's
 // last character `last`, said as its families say it, and the first given character `first` come
-// within one tone of a word of the strongest ill themes, sex, death, excretion, disease and bodily
-// defects (薄琪 bó qí beside 勃起 bó qǐ; a light syllable in any tone), of the words the database
-// builder lists for it (a family knows them and few good names share their sound: not 临死 of 林思).
-// After a surname of the list by the tables' pairs (DEROGATORYWORD place kNotProposed), after one they
-// lack by its reading and the first character's, as FindRefusal hears it. The word it comes near, or
-// one the database cannot answer; nothing in a database without such rows. The engine asks it of a
-// first character it chose, never of one the family fixed.
+// within one tone of an ill word the database builder keeps proposals away from: of the strongest
+// themes, sex, death, excretion, disease and bodily defects (薄琪 bó qí beside 勃起 bó qǐ; a light
+// syllable in any tone), an insult, a crude word or a nickname, however many real names share its
+// sound. After a surname of the list by the tables' pairs (DEROGATORYWORD place kNotProposed), after
+// one they lack by its reading and the first character's, as FindRefusal hears it. The word it comes
+// near, heard as the row says: kShared (told mildly: many real names share that sound, or a rarer
+// word), kNone (told nothing: an insult or a nickname, which only the proposals keep away from), else
+// kNear (told firmly); one the database cannot answer; nothing in a database without such rows. The
+// engine asks it of a first character it chose; of one the family fixed, it is a clash where the name
+// is near (kNear), and the family's choice otherwise.
 std::optional<Refusal> FindUnproposed(BannedWordLookup& words, const std::string& last,
                                       const std::string& first);
+
+// What the name test tells of a whole name a family chose: FindRefusal's refusal (also one that names
+// no word, or that the database could not answer), or where that finds none or only one that tells
+// less (a well-known name, an everyday word, a sound many real names share, none), FindUnproposed's
+// word (燕思文 near 淹死); nothing when neither finds any.
+std::optional<Refusal> FindTelling(BannedWordLookup& words, const std::string& last,
+                                   const std::vector<std::string>& given);
+// The same of a name's record, by the characters as the dictionary holds them (陈 for a 陳 typed);
+// nothing for a record without a surname.
+std::optional<Refusal> FindTelling(BannedWordLookup& words, const PEP_KXNAME& name);
 
 }  // namespace namerules

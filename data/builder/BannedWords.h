@@ -1,13 +1,13 @@
 #pragma once
 // The banned two-character words (DEROGATORYWORD) the engine keeps out of every proposal and the
-// curated list avoids.
+// curated list avoids, and the refused sounds (DEROGATORYSOUND) a name is heard by beside them.
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "data/builder/Dictionary.h"
-#include "data/builder/Lexicon.h"
+#include "data/builder/RealNames.h"
 #include "data/builder/SoundCollisions.h"
 #include "data/builder/Tables.h"
 
@@ -19,89 +19,152 @@ namespace databuild {
 constexpr int kGivenPair = 1;
 constexpr int kAfterSurname = 2;
 constexpr int kWithSurname = 4;
-// Kept from the engine's proposals alone, the name test refusing nothing for it: the surname's last
-// character and the first given character within one tone of a word of the strongest ill themes
-// (薄琪 bó qí beside 勃起 bó qǐ; ProposalsKeepAToneAway says which words), which a family would hear
-// in a name it is offered. The engine asks it only of a first character it chose.
+// Kept from the engine's proposals alone, the name test telling it but refusing nothing for it: the
+// surname's last character and the first given character within one tone of an ill word the
+// proposals keep away from (薄琪 bó qí beside 勃起 bó qǐ, 冯梓 beside 疯子; KeepsProposalsAway says which
+// words), which a family would hear in a name it is offered. The engine asks it only of a first
+// character it chose. Written as rows of their own, apart from a row of the same pair in other places.
 constexpr int kNotProposed = 8;
 
 // The refused word a banned word reads as and how it is heard, for the name test to tell.
 struct HeardAs {
   std::string word;
   Heard heard = Heard::kNone;
+  // How the name test tells it (DEROGATORYWORD.iKind): as `heard` says, or kShared where many real
+  // names share the sound, kNear for a name kept from proposals a tone from the word.
+  HeardKind kind = HeardKind::kNone;
   bool strongestTheme = false;  // the word is of the strongest themes (RefusedSound::strongestTheme)
   bool saidExactly = false;     // the banned word says it in its own tones (蛇精 in 折晶, not 射精)
+  Familiarity familiarity;      // of the refused word
 };
 
+// Which of two words a name reads as it is told, as the name test chooses: the one that tells more
+// (namerules::TellingWeight), of two that tell alike one families use (奶子 before the 柰子 of a fruit
+// few know, 茅坑 before its variant 毛坑), then the one the name says in its own tones (折晶 as 蛇精
+// before 射精), then the better known by the lexicon, CC-CEDICT and the third list's corpus (殷晶 as 阴茎,
+// not the 阴精 of old medicine; 羊癫疯, not 羊癫风).
+bool TellsMore(const HeardAs& heard, const HeardAs& than);
+
+// How a name saying a refused word in `tones` (none: whatever its tones) hears it, as its review says.
+HeardAs HeardAsOf(const RefusedSound& refused, const std::vector<int>& tones = {});
+
+// How the name test tells a name the engine's proposals keep a tone from `refused` (a name it does not
+// refuse): only a word of the five strongest themes, which a family minds in any name it hears it in;
+// an insult, a crude word or a nickname a tone off is the engine's own caution and told nothing
+// (kNone, the row still naming the word: 游宇 is no 鱿鱼 to a family that chose it). Firmly (kNear) an
+// everyday word of the lexicon (kEverydayWordWeight: 淹死, 勃起, 阳痿), which a listener calls up at once,
+// where few real names of the family share the sound (`manyShare` false); mildly (kShared) where many do, and
+// a rarer or bookish word (例假, 毙命, 汉墓), which a listener may not call up in a name at all.
+HeardKind NearTelling(const RefusedSound& refused, bool manyShare);
+
+// In how many syllables a name said in `name` tones differs from a word said in `word` (kAnyTone
+// matching every tone).
+int TonesOff(const std::vector<int>& word, const std::vector<int>& name);
+
 struct BannedWords {
-  std::map<std::string, int> words;  // word -> places (bits above)
-  // What each banned word reads as, for the name test to name (范统 as 饭桶, 刘洛 as 流落, 周墨 as
-  // 周末); a word the review refuses reads as itself (危险 after 危, 白痴), a head as the saying or name
-  // it opens (胡言 as 胡言乱语, 潘金 as 潘金莲). None where a name reading so reads as no word though
-  // the engine keeps it out of its proposals: a given pair rejected as written, the surname said twice
-  // (陈宸).
-  std::map<std::string, HeardAs> heardAs;
-  // Whole names that read as a refused three-character word, by the sound of the surname's last
-  // character and the two given characters: "wei sheng jin", or with tones "wei4 sheng1 jin1" where
-  // the tones decide; with the word, the reason and how it is heard.
+  // word -> place (kGivenPair, kAfterSurname, kWithSurname, kNotProposed) -> what a name holding the
+  // word there reads as, for the name test to name (范统 as 饭桶, 刘洛 as 流落, 周墨 as 周末); a word the
+  // review refuses reads as itself (危险 after 危, 白痴), a head as the saying or name it opens (胡言 as
+  // 胡言乱语, 潘金 as 潘金莲). None where a name reading so reads as no word though the engine keeps it
+  // out of its proposals: a given pair rejected as written, the surname said twice (陈宸). A pair is
+  // heard by place, as many real names may share its sound after a surname and few as a given pair
+  // (刘英 after 刘 as 流莺, told mildly).
+  std::map<std::string, std::map<int, HeardAs>> words;
+  // A refused sound (DEROGATORYSOUND) with the word, the reason and how it is heard.
   struct WholeNameSound {
     std::string sound, word, reason;
     bool tones = false;
     HeardKind kind = HeardKind::kNone;
     bool strongestTheme = false;  // the word is of the strongest themes (RefusedSound::strongestTheme)
   };
+  // Whole names that read as a refused three-character word, by the sound of the surname's last
+  // character and the two given characters, with tones ("wei4 sheng1 jin1"; one syllable's tone off
+  // for a 禁 word; toneless only for a 禁 word a tone of which is unknown): the word's own sounds, and
+  // where its first two characters make a refused word, every name heard as that word followed by the
+  // third syllable in any tone (胡理静 as 狐狸精, not 狐狸).
   std::vector<WholeNameSound> wholeNameSounds;
   // The two-character refusals by the sound of the surname's last character and the first given
-  // character ("fu xie", "mu4 bei1", a light syllable heard in any tone as four rows), with the word
-  // the name is heard as: how a surname the list lacks is heard (傅燮 as 腹泻, 沐碑 as 墓碑), since the
-  // rows of `words` name only the list's surnames.
+  // character ("fu4 xie4", a light syllable heard in any tone as five rows), with the word the name is
+  // heard as: how a surname the list lacks is heard (傅燮 as 腹泻, 沐碑 as 墓碑), since the rows of
+  // `words` name only the list's surnames.
   std::vector<WholeNameSound> surnameSounds;
-  // The sounds of the surname's last character and the first given character within one tone of a
-  // word of the strongest ill themes ("bo2 qi2" beside 勃起 bo2 qi3; a light syllable in any tone), with
-  // the word: how the engine keeps such a name from its proposals after a surname the list lacks.
+  // The sounds of the surname's last character and the first given character within one tone of an
+  // ill word the proposals keep away from ("bo2 qi2" beside 勃起 bo2 qi3; a light syllable in any
+  // tone), with the word: how the engine keeps such a name from its proposals after a surname the list
+  // lacks (kNear: few real names of such a rare surname).
   std::vector<WholeNameSound> unproposedSounds;
-  long reviewedWords = 0;               // words refused in the sound review
-  long writtenOnly = 0;                 // of them, refused only as written (温家 of 温家宝, not 温嘉)
-  long listed = 0;                      // words of derogatory_words.tsv
-  long soundPairs = 0;                  // pairs of name characters that read like an ill word
-  long surnamePairs = 0;                // a surname's last character with a character of its syllable
-                                        // or one that makes an ill word after it
-  long writtenWords = 0;                // words refused in the sound review, as written
-  long strongestWords = 0;              // words the proposals keep a tone away from after any surname
-  long strongestAfterRareSurnames = 0;  // and those only after a surname not among the commonest
-  long unproposedPairs = 0;             // surname pairs kept from proposals alone (kNotProposed)
+  // Where how many real names share a word's sound changed what it refuses: after a surname's last
+  // character said in a reading, or (surname empty) as a given pair; the names estimated to say it
+  // in its tones and one tone off (RealNames); whether it is told only in its tones (kShared) and
+  // whether a 禁 word keeps to its own tones there.
+  struct Sharing {
+    std::string surname, reading, word;
+    double sameTones = 0, oneToneOff = 0;
+    bool toldOnly = false, ownTonesOnly = false;
+  };
+  std::vector<Sharing> sharing;
+  long reviewedWords = 0;    // words refused in the sound review
+  long writtenOnly = 0;      // of them, refused only as written (温家 of 温家宝, not 温嘉)
+  long listed = 0;           // words of derogatory_words.tsv
+  long soundPairs = 0;       // pairs of name characters that read like an ill word
+  long surnamePairs = 0;     // a surname's last character with a character of its syllable
+                             // or one that makes an ill word after it
+  long writtenWords = 0;     // words refused in the sound review, as written
+  long sharedPairs = 0;      // pairs told only, as many real names share their sound (kShared)
+  long keptAwayWords = 0;    // words the proposals keep a tone away from (KeepsProposalsAway)
+  long unproposedPairs = 0;  // surname pairs kept from proposals alone (kNotProposed)
 };
 
 // Builds the list from derogatory_words.tsv (given pairs rejected as written) and the refusals of the
 // sound review, which answers every word a name is refused for (ReviewSoundCollisions stops on one it
 // leaves open). A two-character refusal bans each pair of name characters one of whose readings each
-// are its syllables (with its tones where they decide: 翎媛 líng yuán as 陵园) and, for the last
-// character of every surname of surnames.tsv in each reading its families say (乐 yuè and lè; in one
-// few say, 纪 jǐ, for a tease or an omen alone), each character of the dictionary after it that makes
-// it (a family may fix any, not only a name character: 刘洛 as 流落, 乐晶 as 月经); it is banned as
-// written after its surname too (危险 after 危, 曾经 after 曾); the head of a longer word is banned
+// say its syllables in its tones, or (a 禁 word) one tone off (翎媛 líng yuán as 陵园); and, for the
+// last character of every surname of surnames.tsv in each reading its families say (乐 yuè and lè; in
+// one few say, 纪 jǐ, for a tease or an omen alone), each character of the dictionary after it that
+// makes it so (a family may fix any, not only a name character: 刘洛 as 流落, 乐晶 as 月经); it is banned
+// as written after its surname too (危险 after 危, 曾经 after 曾); the head of a longer word is banned
 // only after the surname, and one refused only as written (温家 of 温家宝) so alone, never by its sound
 // (温嘉 stays); a three-character one refuses a whole name by its sound (卫生巾 bans 魏生津 for 魏).
-// For each surname's last character the list also bans the character itself and each character of the
-// syllable and tone of the surname's own reading (陈宸, 韩涵, 朴朴: anywhere in the given name). A pair
-// written as a word the review keeps (王子, 王国) is banned by no sound. The engine's proposals keep
-// further from the strongest ill words (sex, death, excretion, disease, bodily defects) than the name
-// test does: a character after a surname of the list, said as its families say it, that comes within
-// one tone of one (a light syllable in any tone: 薄琪 bó qí beside 勃起 bó qǐ, 阙梓 beside 瘸子) is
-// kept from proposals alone (kNotProposed), and so is such a sound after a surname the list lacks
-// (unproposedSounds); only words readers know whose toneless sound is not that of many good names
-// count (ProposalsKeepAToneAway: 临死 keeps 林思 back from no proposal, nor 尸衣 石一), those whose
-// sound is that of many good names only after a surname not among the commonest (燕思 beside 淹死). Throws
-// std::runtime_error on a listed word that is not two characters or a row of another kind.
+// How many real names share the sound (`realNames`, kManyRealNames) weighs each place: a word refused
+// in its tones alone whose sound many share there is told only (kShared: 任志强 and 人质), and a 禁 word
+// whose sound many share a tone off does not reach that tone there (林军 is no 淋菌 by lìn).
+// For each surname's last character the list also bans the character itself and each character of
+// the syllable and tone of the surname's own reading (陈宸, 韩涵, 朴朴: anywhere in the given name). A
+// pair written as a word the review keeps (王子, 王国) is banned by no sound. The engine's proposals
+// keep a tone away from the ill words of KeepsProposalsAway beyond what the name test refuses: a
+// character after a surname of the list, said as its families say it, within one tone of one (a light
+// syllable in any tone: 薄琪 beside 勃起, 阙梓 beside 瘸子) is kept from proposals alone (kNotProposed,
+// told kNear, or kShared where many real names a tone off share it), and so is such a sound after a
+// surname the list lacks (unproposedSounds). Throws std::runtime_error on a listed word that is not two
+// characters or a row of another kind.
 BannedWords BuildBannedWords(const std::string& tablesDir, const std::vector<DictRow>& dict,
-                             const Lexicon& lexicon, const SoundReview& review);
+                             const SoundReview& review, const RealNames& realNames);
+
+// The refused sounds of BannedWords (wholeNameSounds, surnameSounds, unproposedSounds) from the
+// review's refusals, by the sound alone, which tells neither the family nor how many of its names share
+// it: each word reaches as far as its verdict says. BuildBannedWords calls it.
+void BuildRefusedSounds(const SoundReview& review, BannedWords& out);
+
+// A row of DEROGATORYWORD: a word, the places it is refused in, and how a name holding it there is
+// heard. A word's places heard alike share a row; the surname said twice (place kWithSurname) is told
+// as right after the surname, and kNotProposed stands alone.
+struct BannedRow {
+  std::string word;
+  int places = 0;
+  HeardAs heard;
+};
+std::vector<BannedRow> BannedRows(const BannedWords& banned);
+
+// The listing of BannedWords::sharing as TSV (surname, reading, word, names in its tones, names a tone
+// off, effect), for the reviewer and the data check.
+void WriteSharing(const std::string& path, const BannedWords& banned);
 
 // DEROGATORYSOUND: the sounds (sSound, iTones 1 where the sound carries tones, sWord, sReason, iKind)
 // the engine refuses a name by: of the surname's last character and the given characters, and of the
 // surname's last character and the first given character alone, which the list's rows do not reach
 // after a surname it lacks; the two are told apart by their number of syllables. iProposalsOnly is 1
 // on the sounds that keep a name from the engine's proposals alone (unproposedSounds), which the name
-// test does not hear.
+// test tells but does not refuse.
 void WriteWholeNameSounds(platform::SqliteDb& db, const BannedWords& banned, Summary& summary);
 
 }  // namespace databuild

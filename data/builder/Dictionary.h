@@ -117,6 +117,9 @@ struct HeardReading {
   int tone = 0;
   bool operator==(const HeardReading& o) const { return syllable == o.syllable && tone == o.tone; }
 };
+// A tone that stands for every tone: of a light syllable an ill word is heard through in any tone of
+// it (RefusedSound::tones), or of a place whose tone nothing fixes.
+constexpr int kAnyTone = 0;
 // A reading a surname ending in a character is said in (DictRow::surnameReadings), and whether few
 // of its families say it.
 struct SaidReading {

@@ -2,9 +2,11 @@
 // The third word list of the sound check: the dictionary of Debian's python3-jieba (dict.txt, "word
 // frequency part-of-speech" lines, simplified), about 349,000 words with how often a corpus of
 // modern text uses them. It holds common words the other two lack (浮尸) and measures their use; it
-// has no readings, so a word only it holds is read by its characters.
+// has no readings, so a word only it holds is read by its characters. Its names of people are the
+// real names the builder measures how many names share a sound by (RealNames.h).
 #include <map>
 #include <string>
+#include <vector>
 
 namespace databuild {
 
@@ -17,9 +19,17 @@ public:
   // places and organisations (parts of speech nr, ns, nt, nz) are left out, as a name reading like
   // some person's or some place's name is no mockery.
   const std::map<std::string, long>& Words() const { return words_; }
+  // How often the corpus uses a written form of two or three characters, whatever its part of
+  // speech (麻风 25, which the list tags as a name); 0 for one it lacks.
+  long Uses(const std::string& word) const;
+  // The names of people of three Chinese characters (part of speech nr: 任志强, 朱鸿宇), in the
+  // file's order, each once.
+  const std::vector<std::string>& PersonNames() const { return personNames_; }
 
 private:
   std::map<std::string, long> words_;
+  std::map<std::string, long> uses_;
+  std::vector<std::string> personNames_;
 };
 
 }  // namespace databuild

@@ -24,6 +24,13 @@ std::set<std::string> LoadSurnameChars(const std::string& dir) {
   return out;
 }
 
+std::set<std::string> LoadSurnames(const std::string& dir) {
+  std::set<std::string> out;
+  const auto t = TsvTable::Load(dir + "/surnames.tsv");
+  for (size_t r = 0; r < t.Size(); ++r) out.insert(t.Cell(r, "surname"));
+  return out;
+}
+
 void WriteSurnames(platform::SqliteDb& db, const std::string& dir, const std::vector<DictRow>&,
                    Summary& summary) {
   const auto t = TsvTable::Load(dir + "/surnames.tsv");
@@ -35,14 +42,16 @@ void WriteSurnames(platform::SqliteDb& db, const std::string& dir, const std::ve
     const std::string& pinyin = t.Cell(r, "pinyin");
     if (pinyin.empty() || pinyin[0] < 'a' || pinyin[0] > 'z')
       throw std::runtime_error("surname without plain pinyin: " + name);
-    china.push_back({name, pinyin, std::string(1, pinyin[0]), static_cast<int>(r) + 1});
+    // With the whole surname's reading, a marked syllable a character (万俟 "mò qí"), which a name's
+    // plate shows whatever the characters' usual readings.
+    china.push_back({name, pinyin, std::string(1, pinyin[0]), static_cast<int>(r) + 1, t.Cell(r, "reading")});
     if (!t.Cell(r, "history").empty())
       family.push_back({name, t.Cell(r, "history"), t.Cell(r, "famous"), t.Cell(r, "area")});
   }
   CreateAndInsert(db, "ChinaFamilyName",
                   "sFamilyName TEXT PRIMARY KEY, sPinYin TEXT NOT NULL, sBeginLetter TEXT NOT NULL, iUseFreq "
-                  "INTEGER NOT NULL",
-                  {"sFamilyName", "sPinYin", "sBeginLetter", "iUseFreq"}, china);
+                  "INTEGER NOT NULL, sReading TEXT NOT NULL",
+                  {"sFamilyName", "sPinYin", "sBeginLetter", "iUseFreq", "sReading"}, china);
   db.Exec("CREATE INDEX ChinaFamilyName_Letter ON ChinaFamilyName(sBeginLetter, iUseFreq)");
   CreateAndInsert(db, "FamilyName",
                   "sFamilyName TEXT PRIMARY KEY, sHistory TEXT NOT NULL, sFamousPerson TEXT NOT NULL, "

@@ -12,6 +12,8 @@ namespace databuild {
 std::set<std::string> LoadWishCodes(const std::string& tablesDir);
 // Every character of every surname of surnames.tsv.
 std::set<std::string> LoadSurnameChars(const std::string& tablesDir);
+// The surnames of surnames.tsv (王, 欧阳), in `tablesDir`.
+std::set<std::string> LoadSurnames(const std::string& tablesDir);
 
 void WriteSurnames(platform::SqliteDb& db, const std::string& tablesDir, const std::vector<DictRow>& dict,
                    Summary& summary);

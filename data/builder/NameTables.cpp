@@ -153,7 +153,8 @@ void WriteVerdicts(platform::SqliteDb& db, const std::string& dir, Summary& summ
     const double from = std::atof(tot.Cell(r, "from").c_str());
     const double to = std::atof(tot.Cell(r, "to").c_str());
     std::vector<platform::SqlParam> row{from - 0.5, to + 0.5, tot.Cell(r, "verdict")};
-    for (const char* column : {"verdict_teased", "verdict_omen", "verdict_word", "verdict_person"}) {
+    for (const char* column : {"verdict_teased", "verdict_omen", "verdict_word", "verdict_person",
+                               "verdict_near", "verdict_shared"}) {
       const std::string& text = tot.Cell(r, column);
       if (text.find(nameapi::kRefusedWordMarker) == std::string::npos)
         throw std::runtime_error(tot.Path() + ": " + column + " must name the word with " +
@@ -162,13 +163,13 @@ void WriteVerdicts(platform::SqliteDb& db, const std::string& dir, Summary& summ
     }
     total.push_back(std::move(row));
   }
-  CreateAndInsert(
-      db, "ResultTotal",
-      "fScoreBegin REAL NOT NULL, fScoreEnd REAL NOT NULL, sResult TEXT NOT NULL, "
-      "sTeasedResult TEXT NOT NULL, sOmenResult TEXT NOT NULL, sWordResult TEXT NOT NULL, "
-      "sPersonResult TEXT NOT NULL",
-      {"fScoreBegin", "fScoreEnd", "sResult", "sTeasedResult", "sOmenResult", "sWordResult", "sPersonResult"},
-      total);
+  CreateAndInsert(db, "ResultTotal",
+                  "fScoreBegin REAL NOT NULL, fScoreEnd REAL NOT NULL, sResult TEXT NOT NULL, "
+                  "sTeasedResult TEXT NOT NULL, sOmenResult TEXT NOT NULL, sWordResult TEXT NOT NULL, "
+                  "sPersonResult TEXT NOT NULL, sNearResult TEXT NOT NULL, sSharedResult TEXT NOT NULL",
+                  {"fScoreBegin", "fScoreEnd", "sResult", "sTeasedResult", "sOmenResult", "sWordResult",
+                   "sPersonResult", "sNearResult", "sSharedResult"},
+                  total);
   summary.rows.emplace_back("NameResult.db ResultTotal", total.size());
 }
 
@@ -176,16 +177,15 @@ void WriteLists(platform::SqliteDb& db, const std::string& dir, const BannedWord
   // Banned two-character words, the places they are refused in, the refused word each reads as and
   // how a name reading so is heard (namerules::HeardKind).
   {
+    // A word heard otherwise in another place (刘英 as a given pair and after 刘) or kept from proposals
+    // alone has a row for each; the engine asks a word by its key, so the key leads the primary key.
     Rows rows;
-    for (const auto& [w, scope] : banned.words) {
-      const auto heard = banned.heardAs.find(w);
-      if (heard == banned.heardAs.end()) throw std::runtime_error("banned word without its reading: " + w);
-      rows.push_back({w, scope, heard->second.word, static_cast<int>(NameTestKind(heard->second.heard))});
-    }
-    CreateAndInsert(
-        db, "DEROGATORYWORD",
-        "sBadWord TEXT PRIMARY KEY, iScope INTEGER NOT NULL, sWord TEXT NOT NULL, iKind INTEGER NOT NULL",
-        {"sBadWord", "iScope", "sWord", "iKind"}, rows);
+    for (const BannedRow& row : BannedRows(banned))
+      rows.push_back({row.word, row.places, row.heard.word, static_cast<int>(row.heard.kind)});
+    CreateAndInsert(db, "DEROGATORYWORD",
+                    "sBadWord TEXT NOT NULL, iScope INTEGER NOT NULL, sWord TEXT NOT NULL, iKind INTEGER NOT "
+                    "NULL, PRIMARY KEY (sBadWord, iScope)",
+                    {"sBadWord", "iScope", "sWord", "iKind"}, rows);
     summary.rows.emplace_back("NameResult.db DEROGATORYWORD", rows.size());
   }
   // Wishes.
@@ -259,8 +259,8 @@ long WriteNameTables(platform::SqliteDb& db, const std::string& dir, const std::
   WriteLists(db, dir, banned, summary);
   WriteSurnames(db, dir, dict, summary);
   std::set<std::string> givenPairs;
-  for (const auto& [w, scope] : banned.words)
-    if (scope & kGivenPair) givenPairs.insert(w);
+  for (const auto& [w, places] : banned.words)
+    if (places.count(kGivenPair)) givenPairs.insert(w);
   WriteNameLevels(db, dir, dict, givenPairs, summary);
   WriteEnglishNames(db, dir, dict, summary);
   return 0;

@@ -18,6 +18,10 @@ constexpr int kNeutralTone = 5;
 // The texts of the answers the builder gives by the table's own rules.
 constexpr char kInfamousHeadReason[] = "姓与首字写作恶名人物全名的开头，写法相同即读作其人";
 constexpr char kSharedHeadReason[] = "许多词共用的词头，名字里听不出其中哪一句";
+// The review's answer for a word kept because no listener hears it in a name (rare, bookish or
+// technical: 薄明, dim light). A name written so is heard by its sound, as such a word is no word to a
+// listener: 薄明轩 is heard as 薄命.
+constexpr char kUnheardInNamesReason[] = "罕用、书面或专业的词，名字里听不出它";
 
 // The tone of a word's character under the syllable the lexicon reads it with: the first of the
 // character's readings spelt so (长 in 长大 reads zhang3, in 长江 chang2), among its readings in
@@ -105,10 +109,16 @@ std::map<std::string, Head> HeadsOfLongerWords(const Lexicon& lexicon, const Wor
 
 }  // namespace
 
-bool ProposalsKeepAToneAway(const RefusedSound& refused, bool afterRareSurname) {
-  return refused.syllables.size() == 2 && !refused.tones.empty() && !refused.asWrittenOnly &&
-         !refused.afterSurnameOnly && refused.strongestTheme && refused.known &&
-         (afterRareSurname || !refused.soundOfGoodNames);
+bool SharingExcuses(const RefusedSound& refused) {
+  return refused.reach == kOwnTones && HeardAsIll(refused.heard);
+}
+
+bool KeepsProposalsAway(const RefusedSound& refused) {
+  if (refused.syllables.size() != 2 || refused.tones.empty() || refused.asWrittenOnly ||
+      !HeardAsIll(refused.heard))
+    return false;
+  return refused.strongestTheme || std::any_of(std::begin(kKeptAwayThemes), std::end(kKeptAwayThemes),
+                                               [&](const char* theme) { return refused.theme == theme; });
 }
 
 HeardKind NameTestKind(Heard heard) {
@@ -168,6 +178,12 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
   using Verdict = ReviewVerdict;
   const std::string reviewPath = dir + "/sound_review.tsv";
   std::map<std::string, Verdict> verdicts = LoadSoundReview(reviewPath);
+  const std::string readingsPath = dir + "/word_readings.tsv";
+  const std::map<std::string, StatedReading> statedReadings = LoadWordReadings(readingsPath);
+  for (const auto& [word, stated] : statedReadings)
+    if (const auto v = verdicts.find(word); v == verdicts.end() || !v->second.refuse || v->second.asWritten)
+      throw std::runtime_error(readingsPath + ": " + word +
+                               " is no word sound_review.tsv refuses by its sound");
   // Two written forms of one word (帐号, 账号) are one word to a parent: answered apart they would
   // refuse a name for one form and keep it for the other.
   std::vector<std::string> apart;
@@ -184,7 +200,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
   }
 
   // The rules that answer a word for the table, each as its header states it. The head of an
-  // infamous figure's whole name refused whatever the tones (潘金 of 潘金莲) is refused as written
+  // infamous figure's whole name refused a tone off too (禁: 潘金 of 潘金莲) is refused as written
   // after its surname, as the table refuses 温家 of 温家宝; heard as the whole name.
   std::map<std::string, std::string> headOfFigure;  // head -> the whole name
   for (const auto& [word, v] : std::map<std::string, Verdict>(verdicts)) {
@@ -354,10 +370,13 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
   for (const SoundCollision& c : out.listed)
     if (!c.heardIn.empty()) listedHeads.insert(c.word);
 
-  // The readings of a word, toneless: the lexicon's, else the second list's, else that of the longer
-  // words it opens (乱七 of 乱七八糟), else the third list's, else its characters' first readings
-  // (猪一群), else that of the word it is a written form of; none where nothing reads it.
+  // The readings of a word, toneless: the one word_readings.tsv states, else the lexicon's, else the
+  // second list's, else that of the longer words it opens (乱七 of 乱七八糟), else the third list's, else
+  // its characters' first readings (猪一群), else that of the word it is a written form of; none where
+  // nothing reads it.
   const auto readingsOf = [&](const std::string& word) {
+    if (const auto stated = statedReadings.find(word); stated != statedReadings.end())
+      return std::vector<std::string>{JoinStrings(stated->second.syllables, " ")};
     auto readings = lexicon.Readings(word);
     if (const auto inSecond = second.find(word); readings.empty() && inSecond != second.end())
       readings.push_back(toneless(inSecond->second));
@@ -379,15 +398,31 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
   verdicts.insert(inherited.begin(), inherited.end());
   // A name written as a word the review keeps reads as that word only where readers know the word: the
   // first two lists' words and heads, and the third list's common ones (王国 is no 亡国); a rare word of
-  // the third list (龙子 8, 衣分 3) is no word a listener hears in 龙子轩, who hears 聋子.
+  // the third list (龙子 8, 衣分 3) is no word a listener hears in 龙子轩, who hears 聋子, nor one the
+  // review keeps as heard in no name (kUnheardInNamesReason).
   const auto known = [&](const std::string& word) {
     const auto third = frequencies.Words().find(word);
     return lexicon.TwoCharWords().count(word) || lexicon.ThreeCharWords().count(word) || second.count(word) ||
            heads.count(word) || (third != frequencies.Words().end() && third->second >= kKnownWordFrequency);
   };
+  // How well families know a refused word, to tell it among words a name reads as alike; a word no
+  // list holds is one the readers added from their own knowledge of what families say (蛇精).
+  const auto familiarity = [&](const std::string& word) {
+    Familiarity f;
+    if (const auto two = lexicon.TwoCharWords().find(word); two != lexicon.TwoCharWords().end())
+      f.lexiconWeight = two->second;
+    if (const auto three = lexicon.ThreeCharWords().find(word); three != lexicon.ThreeCharWords().end())
+      f.lexiconWeight = three->second;
+    f.inSecondList = second.count(word) != 0;
+    f.uses = frequencies.Uses(word);
+    const bool inLexicon = lexicon.TwoCharWords().count(word) || lexicon.ThreeCharWords().count(word);
+    const bool inNoList = !inLexicon && !f.inSecondList && f.uses == 0 && !heads.count(word);
+    f.common = inLexicon || f.uses >= kKnownWordFrequency || inNoList || heads.count(word);
+    return f;
+  };
   for (const auto& [word, v] : verdicts) {
     if (!v.refuse) {
-      if (!known(word)) continue;
+      if (!known(word) || v.reason == kUnheardInNamesReason) continue;
       std::set<std::string>& firstSyllables = out.keptWords[word];
       for (const std::string& reading : readingsOf(word)) firstSyllables.insert(Split(reading, ' ').front());
       continue;
@@ -406,12 +441,16 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     refused.heard = v.heard;
     refused.theme = v.theme;
     refused.strongestTheme = HeardAsIll(v.heard) && ThemeOf(v.theme).strongest;
-    refused.known = known(word);
-    refused.soundOfGoodNames = v.soundOfGoodNames;
+    refused.reach = v.text == "禁" ? kOneToneOff : kOwnTones;
+    refused.familiarity = familiarity(word);
     const auto head = heads.find(word);
+    // A head is heard as the saying or name it opens, unless the third list holds it as a word of its
+    // own that the review refuses by its sound (都琰 reads as 独眼, not as the 独眼巨人 it opens; 温家 of
+    // 温家宝, refused as written, is the name's).
     if (const auto figure = headOfFigure.find(word); figure != headOfFigure.end())
       refused.heardAs = figure->second;
-    else if (listedHeads.count(word) && head != heads.end() && !head->second.entries.empty())
+    else if (listedHeads.count(word) && head != heads.end() && !head->second.entries.empty() &&
+             (v.asWritten || !inThird(word)))
       refused.heardAs = head->second.entries.front().second;
     else
       refused.heardAs = word;
@@ -458,15 +497,26 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
         // written, and a whole name that reads as a neutral phrase (杜子腾 as 肚子疼) takes the
         // character's own tone.
         // A suffix said light is heard through too (子 of 聋子, 虫子 and 瘸子, 头 of 骨头): a listener takes
-        // 龙梓 for 聋子 and 种紫涵 for 虫子, as the name's own tone is what the light syllable leaves free;
-        // an ill word whose toneless sound many good names share as well (阎王 in 颜旺). A word very many
-        // good names say (瘤子 and 刘梓涵, 孙子 and 孙梓涵) is only told, as everyday words are: in its own
-        // tones, so through its light syllable in none.
+        // 龙梓 for 聋子 and 种紫涵 for 虫子, as the name's own tone is what the light syllable leaves free.
+        // How many of a family's real names say it so the builder weighs (BannedWords: 姚梓 and 窑子).
         int said = 0;
-        if (inSecond != second.end() && inSecond->second.syllables[i] == refused.syllables[i])
+        if (const auto stated = statedReadings.find(word); stated != statedReadings.end())
+          said = stated->second.tones[i];
+        else if (inSecond != second.end() && inSecond->second.syllables[i] == refused.syllables[i])
           said = inSecond->second.tones[i];
         else if (head != heads.end() && i < head->second.tones.size())
           said = head->second.tones[i];
+        // A character said light in a few words only (臂 bei of 胳臂) is said so only where a list gives the
+        // word's tones; where the lexicon alone reads it light (断臂 "duan bei") the word says it in the
+        // character's usual reading (duàn bì), as a name does.
+        if (said == 0 && tone == kNeutralTone && it != byChar.end()) {
+          const auto usual = Split(it->second->pinyin, '|').front();
+          const int usualTone = std::atoi(Split(it->second->tone, '|').front().c_str());
+          if (usualTone != kNeutralTone && usualTone != 0) {
+            refused.syllables[i] = usual;
+            tone = usualTone;
+          }
+        }
         const bool light = said == kNeutralTone;
         if (said != 0 && (!light || cps.size() == 2)) tone = said;
         const bool heardThrough = light && HeardInAnyTone(v.heard);
@@ -482,9 +532,10 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
         ++out.outsideDictionary;
         continue;
       }
-      if (v.tones) refused.tones = tones;
+      if (!untoned && !v.asWritten) refused.tones = tones;
       if (!untoned) refused.saidTones = std::move(tones);
     }
+    refused.keepsProposalsAway = KeepsProposalsAway(refused);
     out.refusedWords.emplace(word, refused);
   }
   return out;
@@ -515,28 +566,24 @@ void WriteCollisionListing(const std::string& path, const SoundReview& review) {
 void WriteRefusals(const std::string& path, const SoundReview& review) {
   std::ofstream out(path);
   if (!out) throw std::runtime_error("cannot write " + path);
-  out << "# Every word the sound review refuses, with the sound a name is refused by (tones where they "
-         "decide, none on a light syllable an ill word is heard through in any tone; 禁字 is refused only as "
-         "written), what such a name is heard as and how, what the word is about and whether that is of the "
+  out << "# Every word the sound review refuses, with the sound a name is refused by (with the tones a "
+         "name says it in, none on a light syllable an ill word is heard through in any tone, nor on a "
+         "word refused only as written: 禁字), how far it reaches (禁 one tone off too, 禁调 its own tones "
+         "only), what such a name is heard as and how, what the word is about and whether that is of the "
          "strongest themes (sex, death, excretion, disease, bodily defects), and whether the engine's "
-         "proposals keep a tone's distance from it after a surname (a known word of those themes whose "
-         "toneless sound is not that of many good names: 1; one whose sound is, only after a surname not "
-         "among the hundred commonest: rare).\n"
-         "word\tverdict\tsound\treason\theard_as\theard\ttheme\tstrongest\tkept_a_tone_away\n";
+         "proposals keep a tone away from it (kept_away: an ill word of those themes, an insult, a crude "
+         "word or a nickname).\n"
+         "word\tverdict\tsound\treason\theard_as\theard\ttheme\tstrongest\tkept_away\n";
   for (const auto& [word, refused] : review.refusedWords) {
     std::string sound;
     for (size_t i = 0; i < refused.syllables.size(); ++i)
       sound +=
           (i ? " " : "") + refused.syllables[i] +
           (refused.tones.empty() || refused.tones[i] == kAnyTone ? "" : std::to_string(refused.tones[i]));
-    const char* verdict = refused.asWrittenOnly ? "禁字" : refused.tones.empty() ? "禁" : "禁调";
+    const char* verdict = refused.asWrittenOnly ? "禁字" : refused.reach == kOneToneOff ? "禁" : "禁调";
     out << word << '\t' << verdict << '\t' << sound << '\t' << refused.reason << '\t' << refused.heardAs
         << '\t' << HeardText(refused.heard) << '\t' << refused.theme << '\t'
-        << (refused.strongestTheme ? 1 : 0) << '\t'
-        << (ProposalsKeepAToneAway(refused)         ? "1"
-            : ProposalsKeepAToneAway(refused, true) ? "rare"
-                                                    : "0")
-        << '\n';
+        << (refused.strongestTheme ? 1 : 0) << '\t' << (refused.keepsProposalsAway ? 1 : 0) << '\n';
   }
   if (!out) throw std::runtime_error("cannot write " + path);
 }

@@ -74,11 +74,6 @@ std::map<std::string, ReviewVerdict> LoadSoundReview(const std::string& path) {
                           t.Cell(r, "reason"),
                           Heard::kNone,
                           t.Cell(r, "theme")};
-    verdict.soundOfGoodNames = verdict.reason.find(kSoundOfGoodNames) != std::string::npos;
-    // A word many good names say but for its tones is refused in its tones only.
-    if (verdict.soundOfGoodNames && v == "禁")
-      throw std::runtime_error(path + ": 禁 refuses whatever the tones, not a sound many good names share (" +
-                               std::string(kSoundOfGoodNames) + "): " + shown);
     if (verdict.refuse && verdict.reason.empty())
       throw std::runtime_error(path + ": a refusal needs its reason: " + shown);
     // A refusal says how the name is heard, which the name test tells; a word kept is heard as none.
@@ -114,6 +109,27 @@ std::map<std::string, ReviewVerdict> LoadSoundReview(const std::string& path) {
     }
   }
   return verdicts;
+}
+
+std::map<std::string, StatedReading> LoadWordReadings(const std::string& path) {
+  const auto t = TsvTable::Load(path);
+  std::map<std::string, StatedReading> readings;
+  for (size_t r = 0; r < t.Size(); ++r) {
+    const std::string& word = t.Cell(r, "word");
+    StatedReading stated;
+    for (const std::string& syllable : Split(t.Cell(r, "reading"), ' ')) {
+      const char tone = syllable.empty() ? '\0' : syllable.back();
+      if (syllable.size() < 2 || tone < '1' || tone > '5' ||
+          syllable.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != syllable.size() - 1)
+        throw std::runtime_error(path + ": a syllable with its tone (1-5) for each character: " + word);
+      stated.syllables.push_back(syllable.substr(0, syllable.size() - 1));
+      stated.tones.push_back(tone - '0');
+    }
+    if (stated.syllables.size() != platform::Utf8CharCount(word))
+      throw std::runtime_error(path + ": a syllable with its tone (1-5) for each character: " + word);
+    if (!readings.emplace(word, stated).second) throw std::runtime_error(path + ": word twice: " + word);
+  }
+  return readings;
 }
 
 }  // namespace databuild

@@ -4,6 +4,7 @@
 // is about (its theme). Read here with every rule its header states about one row.
 #include <map>
 #include <string>
+#include <vector>
 
 namespace databuild {
 
@@ -35,8 +36,8 @@ struct Theme {
 // Throws std::invalid_argument on a text that names no theme.
 const Theme& ThemeOf(const std::string& text);
 
-// One word's answer: 留 keeps, 禁 refuses by sound, 禁调 (and 像词) by sound where the tones match too,
-// 禁字 only as written.
+// One word's answer: 留 keeps, 禁 refuses by sound in the word's tones and one tone off, 禁调 (and 像词)
+// by sound where the tones match, 禁字 only as written.
 struct ReviewVerdict {
   std::string text;  // 留, 禁, 禁调, 像词, 禁字
   bool refuse = false;
@@ -45,21 +46,25 @@ struct ReviewVerdict {
   std::string reason;
   Heard heard = Heard::kNone;
   std::string theme;  // empty for a kept word
-  // The reason says the word's toneless sound is that of many good names (kSoundOfGoodNames: 临死 and
-  // 林思涵, 亡母 and 王沐宸): a name is heard as it only in its own tones, so a name a tone off is no
-  // nearer to it than to those good names.
-  bool soundOfGoodNames = false;
 };
-
-// The words of a reason that says many good names share the word's toneless sound.
-inline constexpr char kSoundOfGoodNames[] = "许多好名字";
 
 // The answers by word. Throws std::runtime_error when the file cannot be read, on an unknown verdict,
 // heard or theme, on a refusal without its reason or how it is heard, on a kept word heard as one or
 // given a theme, on a refusal heard as an ill word (凶词, 不吉, 外号, 恶名) without its theme or as
-// 中性, on a 像词 not heard as an everyday word, on a 禁 (whatever the tones) whose reason says many good
-// names share its sound, on a word not of two or three characters (禁字: two), and on a word answered
-// twice.
+// 中性, on a 像词 not heard as an everyday word, on a word not of two or three characters (禁字: two),
+// and on a word answered twice. How many real names share a word's sound is the builder's to measure
+// (RealNames.h), never a reason's to say.
 std::map<std::string, ReviewVerdict> LoadSoundReview(const std::string& path);
+
+// A reading the review's word is said in where the word lists read it otherwise or not at all
+// (tables/word_readings.tsv: 逗比 dòu bǐ, 董卓 dǒng zhuó, 涨奶 zhàng nǎi): toneless syllables with
+// their tones (5 for a light one).
+struct StatedReading {
+  std::vector<std::string> syllables;
+  std::vector<int> tones;
+};
+// By word. Throws std::runtime_error when the file cannot be read, on a reading that is not a syllable
+// with its tone (1-5) for each character of the word, and on a word given twice.
+std::map<std::string, StatedReading> LoadWordReadings(const std::string& path);
 
 }  // namespace databuild

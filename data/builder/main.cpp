@@ -26,6 +26,7 @@
 #include "data/builder/NameLevels.h"
 #include "data/builder/Output.h"
 #include "data/builder/Pinyin.h"
+#include "data/builder/RealNames.h"
 #include "data/builder/SoundCollisions.h"
 #include "data/builder/SurnameReadings.h"
 #include "data/builder/SurnameReference.h"
@@ -113,7 +114,8 @@ int main(int argc, char** argv) {
       std::cerr << "usage: qtv_databuild --unicode DIR --lexicon FILE --wordlist FILE --frequencies FILE "
                    "--surnames-pinyin-pro FILE --surnames-pinyin FILE --tables DIR --out DIR "
                    "[--summary FILE] "
-                   "[--collisions FILE] [--refusals FILE] [--surname-check FILE] [--people-template FILE]\n";
+                   "[--collisions FILE] [--refusals FILE] [--sharing FILE] [--surname-check FILE] "
+                   "[--people-template FILE]\n";
       return 2;
     }
   }
@@ -139,7 +141,9 @@ int main(int argc, char** argv) {
       throw std::runtime_error(
           std::to_string(review.unreviewed) +
           " sound collisions have no verdict in sound_review.tsv (marked ? in the listing)");
-    const BannedWords banned = BuildBannedWords(tables, dict, lexicon, review);
+    const RealNames realNames(frequencies.PersonNames(), dict, LoadSurnames(tables));
+    const BannedWords banned = BuildBannedWords(tables, dict, review, realNames);
+    if (args.count("--sharing")) WriteSharing(args["--sharing"], banned);
     Summary summary;
     {
       OutputDb name(out + "/NameResult.db", key);
@@ -187,6 +191,10 @@ int main(int argc, char** argv) {
           " words refused in all (the table answers words beyond the listing too), " +
           std::to_string(banned.wholeNameSounds.size()) + " sounds of them refusing a whole name and " +
           std::to_string(banned.writtenOnly) + " words only as written.\n\n";
+    md += "Real names: " + std::to_string(realNames.Names()) +
+          " names of people of jieba's list after a one-character surname of the list; where they share a "
+          "refused word's sound it changes " +
+          std::to_string(banned.sharing.size()) + " refusals (real_name_sharing.tsv).\n";
     md += summary.extra + "\nCharacters the engine may propose, per stroke count:\n\n" + PoolSizes(dict);
     if (args.count("--summary")) {
       std::ofstream s(args["--summary"]);

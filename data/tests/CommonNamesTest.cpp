@@ -1,8 +1,9 @@
 // The given names most used for newborns after the commonest surnames: a family expects the program
 // to propose them, so each must pass the sound check the naming engine keeps every proposal to and
 // stand in the name pool for its sex and place, unless the whole name reads as a word the family
-// would avoid itself (tests/common_name_refusals.tsv, each with the word and why) or comes within a
-// tone of one the engine keeps its proposals from (tests/common_names_unproposed.tsv).
+// would avoid itself or is told one many real names share (tests/common_name_refusals.tsv, each with
+// the word and why) or comes within a tone of one the engine keeps its proposals from
+// (tests/common_names_unproposed.tsv).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,10 +93,10 @@ TEST(CommonNames, AreProposedAfterTheCommonestSurnamesUnlessTheyReadAsAWordAFami
   HoldCommonNamesTo(kSourceDir + "tests/common_name_refusals.tsv", namerules::FindRefusal);
 }
 
-// Of the names the name test passes, the engine holds back from its proposals only those whose surname
-// and first given character come within one tone of a word of the strongest ill themes that readers
-// know and whose sound few good names share (tests/common_names_unproposed.tsv): 林思涵 is no 临死, 马梓涵
-// no 麻子, 石一诺 no 尸衣 of jieba's rare words.
+// Of the names the name test does not refuse, the engine holds back from its proposals only those
+// whose surname and first given character come within one tone of an ill word it keeps away from (the
+// strongest themes, insults, crude words and nicknames: tests/common_names_unproposed.tsv, 陈可欣
+// beside 沉疴, 周子轩 beside 肘子).
 TEST(CommonNames, AreHeldBackFromProposalsOnlyWhereListed) {
   HoldCommonNamesTo(kSourceDir + "tests/common_names_unproposed.tsv",
                     [](namerules::BannedWordLookup& words, const std::string& last,

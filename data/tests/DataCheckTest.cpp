@@ -232,14 +232,16 @@ TEST_F(DataCheck, CharactersAreHeardInTheirUsualReadingOrThoseNamed) {
 }
 
 // Every refusal of the sound review (the builder lists each with the sound it refuses: "luo2 li4",
-// "wei xian", "hu2 tu" where a light syllable of an ill word is heard in any tone) reaches the engine
-// after every surname that reads as the word's first character, in each reading with its tone its
-// families say (乐 yuè and lè) and, for an ill word, in one few say (纪 jǐ): each character one of whose
-// heard readings (sHeardReadings: 媛 yuàn and yuán) is the second syllable (with its tone where the tones
-// decide) is refused right after the surname, which is the first given character of the free roads and the
-// one a family fixes (罗莉 as 萝莉, 吴赖 and 伍赖 as 无赖, 胡图 as 糊涂); a two-character word is refused as
-// written after any surname (危险 after 危, which the surname list lacks), and one the review refuses only as
-// written (禁字) so alone; a three-character word refuses the whole name as the engine reads it. A pair
+// "hu2 tu" where a light syllable of an ill word is heard in any tone) reaches the engine after every
+// surname that reads as the word's first character, in each reading with its tone its families say
+// (乐 yuè and lè) and, for an ill word, in one few say (纪 jǐ): each character one of whose heard
+// readings (sHeardReadings: 媛 yuàn and yuán) says the second syllable in the word's tones, or a 禁
+// word's one tone off (谭焕 as 瘫痪), is refused right after the surname, which is the first given
+// character of the free roads and the one a family fixes (罗莉 as 萝莉, 吴赖 and 伍赖 as 无赖, 胡图 as
+// 糊涂), but where many of the family's real names say the word a tone off (real_name_sharing.tsv: own
+// tones); a two-character word is refused as written after any surname (危险 after 危, which the
+// surname list lacks), and one the review refuses only as written (禁字) so alone; a three-character
+// word refuses the whole name as the engine reads it, in its tones or a 禁 word's one tone off. A pair
 // written as a word the review keeps is that word (王国 is no 亡国).
 TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
   struct Sound {
@@ -256,7 +258,7 @@ TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
   for (auto q = name_->Query("select sBadWord, iScope from DEROGATORYWORD"); q.Step();)
     banned[q.GetText(0)] |= static_cast<int>(q.GetInt64(1));
   std::set<std::string> wholeNames;
-  for (auto q = name_->Query("select sSound from DEROGATORYSOUND"); q.Step();)
+  for (auto q = name_->Query("select sSound from DEROGATORYSOUND where iProposalsOnly = 0"); q.Step();)
     wholeNames.insert(q.GetText(0));
   // The surnames' last characters in each reading their families say (乐 yuè and lè; a marked
   // reading is one of the character's), and in one few say (纪 jǐ), where only an ill word is heard.
@@ -284,6 +286,11 @@ TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
       surnames.push_back({last, {plain[at - marks.begin()], tones[at - marks.begin()]}, rarely});
     }
   }
+  // Where a family's real names keep a 禁 word to its own tones after its surname.
+  std::set<std::tuple<std::string, std::string, std::string>> ownTones;  // (last, reading, word)
+  for (const auto& row : ReadTable(kListingDir + "real_name_sharing.tsv"))
+    if (row.at("effect").find("own tones") != std::string::npos)
+      ownTones.emplace(row.at("surname"), row.at("reading"), row.at("word"));
 
   // A pair written as a word the review keeps reads as that word (王国 is no 亡国).
   std::set<std::string> kept;
@@ -291,43 +298,52 @@ TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
     if (row.at("verdict") == "留") kept.insert(row.at("word"));
   const auto refusals = ReadTable(kListingDir + "sound_refusals.tsv");
   std::vector<std::string> escaped;
-  size_t anyTone = 0;
+  size_t anyTone = 0, oneOff = 0;
   for (const auto& refusal : refusals) {
     const std::string& word = refusal.at("word");
     const std::string& verdict = refusal.at("verdict");
     std::vector<Sound> sound;
     for (const std::string& s : Words(refusal.at("sound"))) {
-      const bool toned = verdict == "禁调" && std::isdigit(static_cast<unsigned char>(s.back()));
+      const bool toned = std::isdigit(static_cast<unsigned char>(s.back()));
       sound.push_back({toned ? s.substr(0, s.size() - 1) : s, toned ? s.substr(s.size() - 1) : ""});
       anyTone += verdict == "禁调" && !toned;
     }
-    const auto reads = [](const Sound& name, const Sound& word) {
-      return name.syllable == word.syllable && (word.tone.empty() || name.tone == word.tone);
+    const auto off = [](const Sound& name, const Sound& word) {
+      return !word.tone.empty() && name.tone != word.tone ? 1 : 0;
     };
     if (sound.size() == 2 && !(banned[word] & 2)) escaped.push_back(word + " as written");
     if (verdict == "禁字") continue;  // refused as written alone (温家 of 温家宝; 温嘉 stays)
+    const int reach = verdict == "禁" ? 1 : 0;
     const bool ill = refusal.at("heard") != "日常词" && refusal.at("heard") != "人名";
     for (const auto& [last, reading, rarely] : surnames) {
-      if (!reads(reading, sound[0]) || (rarely && !ill)) continue;
+      if (reading.syllable != sound[0].syllable || (rarely && !ill)) continue;
+      const int surnameOff = off(reading, sound[0]);
       if (sound.size() == 2) {
-        for (const auto& [ch, tone] : bySyllable[sound[1].syllable])
-          if (reads({sound[1].syllable, tone}, sound[1]) && !(banned[last + ch] & 2) &&
-              !kept.count(last + ch))
-            escaped.push_back(word + ": " + last + ch);
+        const int within = ownTones.count({last, reading.syllable + reading.tone, word}) ? 0 : reach;
+        for (const auto& [ch, tone] : bySyllable[sound[1].syllable]) {
+          const int apart = surnameOff + off({sound[1].syllable, tone}, sound[1]);
+          if (apart > within || (banned[last + ch] & 2) || kept.count(last + ch)) continue;
+          escaped.push_back(word + ": " + last + ch);
+        }
+        oneOff += reach && surnameOff == 1 && within == 1;
         continue;
       }
-      // A syllable heard in any tone is refused in each of the four.
-      const bool toneless = verdict == "禁";
-      for (const char* tone : {"1", "2", "3", "4"}) {
-        std::string whole = reading.syllable + (toneless ? "" : reading.tone);
-        for (size_t i = 1; i < sound.size(); ++i)
-          whole += " " + sound[i].syllable + (toneless ? "" : sound[i].tone.empty() ? tone : sound[i].tone);
-        if (!wholeNames.count(whole)) escaped.push_back(word + ": " + last + " " + whole);
-      }
+      // A whole name, with the tones it is heard in: a syllable heard in any tone in each of the
+      // four, a 禁 word one syllable's tone off too.
+      if (surnameOff > reach) continue;
+      for (const char* t1 : {"1", "2", "3", "4"})
+        for (const char* t2 : {"1", "2", "3", "4"}) {
+          const Sound second{sound[1].syllable, t1}, third{sound[2].syllable, t2};
+          if (surnameOff + off(second, sound[1]) + off(third, sound[2]) > reach) continue;
+          const std::string whole =
+              reading.syllable + reading.tone + " " + second.syllable + t1 + " " + third.syllable + t2;
+          if (!wholeNames.count(whole)) escaped.push_back(word + ": " + last + " " + whole);
+        }
     }
   }
   EXPECT_GT(refusals.size(), 1000u);
   EXPECT_GT(anyTone, 0u) << "no light syllable of an ill word heard in any tone (胡图 as 糊涂)";
+  EXPECT_GT(oneOff, 0u) << "no 禁 word heard a tone off after a surname (谭焕 as 瘫痪)";
   std::string shown;
   for (size_t i = 0; i < escaped.size() && i < 20; ++i) shown += escaped[i] + "; ";
   EXPECT_TRUE(escaped.empty()) << escaped.size() << " refused pairs proposed: " << shown;
@@ -375,9 +391,9 @@ TEST_F(DataCheck, BannedWordsCoverSurnameSoundsAndIllWordsBySound) {
                       "select count(*) from NameLevels where sFirstName || sSecName in "
                       "(select sBadWord from DEROGATORYWORD where (iScope & 1) <> 0)"));
   const std::pair<const char*, int> words[] = {
-      // A word a tone's difference does not hide reaches pairs of other tones, as given pairs and
-      // after a surname that is a name character (沙碧 as 傻逼); one refused where the tones match only
-      // reaches the names of its tones (张瑜 as 章鱼, not 张宇).
+      // A word a tone's difference does not hide reaches pairs one tone off, as given pairs and after a
+      // surname that is a name character (沙碧 shā bì as 煞笔 shā bǐ); one refused where the tones match
+      // only reaches the names of its tones (张瑜 as 章鱼, not 张宇).
       {"沙碧", 3},
       {"张瑜", 2},
       {"张宇", 0},
@@ -417,33 +433,39 @@ TEST_F(DataCheck, BannedWordsCoverSurnameSoundsAndIllWordsBySound) {
   }
 }
 
-// Each banned word records the refused word a name holding it is heard as, which the name test
-// names, and how (iKind: 1 a tease, 4 an ill omen, 2 an everyday word, 3 a well-known person, 0
-// none): the word the review refuses itself, else the best-known word a reader judged ill for its
-// sound (饭桶 for 范统, 王八 rather than 网吧, 阴茎 rather than 阴精), the saying or name a head opens.
+// Each banned word records, right after the surname, the refused word a name holding it is heard as,
+// which the name test names, and how (iKind: 1 a tease, 4 an ill omen, 2 an everyday word, 3 a
+// well-known person, 6 a word many real names share, told only, 0 none): the word the review refuses
+// itself, else the best-known word a reader judged ill for its sound (饭桶 for 范统, 王八 rather than
+// 网吧, 阴茎 rather than 阴精), the saying or name a head opens.
 TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
   const std::tuple<const char*, const char*, int> words[] = {
       {"范统", "饭桶", 1},
-      {"沙碧", "傻逼", 1},
-      {"刘洛", "流落", 1},
-      {"杨伟", "阳痿", 1},
+      // A 禁 word reaches one tone off, never two (沙逼 shā bī as 傻逼 shǎ bī; 沙碧 shā bì as 煞笔 shā bǐ).
+      {"沙逼", "傻逼", 1},
+      {"沙碧", "煞笔", 1},
       {"秦寿", "禽兽", 1},
       {"王八", "王八", 1},
       {"胡言", "胡言乱语", 1},
       {"胡图", "糊涂", 1},
-      // An ill word's light syllable is heard in any tone, a noun suffix too (龙梓 lóng zǐ as 聋子 lóng zi,
-      // 种紫 as 虫子, 侯子 as 猴子), and so is one whose toneless sound many good names share (丽吉 as 痢疾).
-      {"龙梓", "聋子", 1},
-      {"丽吉", "痢疾", 1},
-      {"龙子", "聋子", 1},
+      // An ill word's light syllable is heard in any tone, a noun suffix too (种紫 zhǒng zǐ as 虫子 chóng
+      // zi after 种 chóng, 龙梓 lóng zǐ as 聋子 lóng zi).
       {"种紫", "虫子", 1},
-      {"侯子", "猴子", 1},
-      {"潘金", "潘金莲", 1},
+      // A word refused in its tones is told only where many of the family's real names say it (the
+      // builder's real_name_sharing.tsv: 刘洛 liú luò, 杨伟, 侯子X, 龙子X, 吴子X), or, as a given pair, many
+      // real given names (丽吉 lì jí).
+      {"刘洛", "流落", 6},
+      {"杨伟", "阳痿", 6},
+      {"侯子", "猴子", 6},
+      {"龙梓", "聋子", 6},
+      {"龙子", "聋子", 6},
+      {"吴子", "无子", 6},
+      {"丽吉", "痢疾", 6},
+      {"潘金", "潘金莲", 6},  // told only: many 潘 families begin names so (潘金山)
       {"殷晶", "阴茎", 1},
       // Of two that tell alike, the word the pair says in its own tones (折晶 shé jīng: 蛇精, not 射精).
       {"折晶", "蛇精", 1},
       // Omens are no tease: told as such.
-      {"吴子", "无子", 4},
       {"段厚", "断后", 4},
       // Everyday words, a neutral body part or a common ailment, and well-known names are told, mildly.
       {"肚子", "肚子", 2},
@@ -458,18 +480,36 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
       {"阳洋", "", 0},
   };
   for (const auto& [word, heard, kind] : words) {
-    EXPECT_EQ(heard, Text(*name_, "select sWord from DEROGATORYWORD where sBadWord = ?", {word})) << word;
-    EXPECT_EQ(kind, Scalar(*name_, "select iKind from DEROGATORYWORD where sBadWord = ?", {word})) << word;
+    EXPECT_EQ(heard, Text(*name_, "select sWord from DEROGATORYWORD where sBadWord = ? and (iScope & 2) <> 0",
+                          {word}))
+        << word;
+    EXPECT_EQ(
+        kind,
+        Scalar(*name_, "select iKind from DEROGATORYWORD where sBadWord = ? and (iScope & 2) <> 0", {word}))
+        << word;
   }
+  // A pair heard otherwise as the two given characters has a row of its own there: few real given
+  // names say lóng zǐ.
+  EXPECT_EQ(1, Scalar(*name_, "select iKind from DEROGATORYWORD where sBadWord = '龙梓' and iScope = 1"));
   // A word of two characters, or the saying or name a head opens; told how it is heard.
   EXPECT_EQ(0, Scalar(*name_, "select count(*) from DEROGATORYWORD where sWord <> '' and length(sWord) < 2"));
-  EXPECT_EQ(0, Scalar(*name_, "select count(*) from DEROGATORYWORD where (sWord = '') <> (iKind = 0)"));
+  EXPECT_EQ(0,
+            Scalar(*name_,
+                   "select count(*) from DEROGATORYWORD where iScope <> 8 and (sWord = '') <> (iKind = 0)"));
+  // Told as a tease, an omen, an everyday word, a person or a word many real names share; a pair or a
+  // sound kept from proposals alone names its word and is told near, mildly, or (an insult or a
+  // nickname) not at all.
   EXPECT_EQ(0, Scalar(*name_,
-                      "select count(*) from DEROGATORYSOUND where sWord = '' or iKind not in (1, 2, 3, 4)"));
+                      "select count(*) from DEROGATORYWORD where iScope = 8 and (sWord = '' or iKind not in "
+                      "(0, 5, 6))"));
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from DEROGATORYSOUND where sWord = '' or iKind not in (1, 2, 3, 4, 6) "
+                      "and iProposalsOnly = 0 or iKind not in (0, 5, 6) and iProposalsOnly = 1"));
   // A surname's word the review has not read refuses no name (万国 of 万国强 is answered and kept).
   EXPECT_EQ(0, Scalar(*name_, "select count(*) from DEROGATORYWORD where sBadWord = '万国'"));
   // Every score band has its texts for a name heard as such a word, naming the word: a tease called no
-  // good name, an everyday word and a well-known name told without the tease's words.
+  // good name, an everyday word, a well-known name and a sound many real names share told without the
+  // tease's words, a name near an ill word advised against without being refused or praised.
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from ResultTotal where instr(sTeasedResult, '{word}') = 0 or "
                       "instr(sTeasedResult, '好名字') > 0 or instr(sTeasedResult, '取笑') = 0"));
@@ -482,6 +522,12 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
                    "select count(*) from ResultTotal where instr(sWordResult, '{word}') = 0 or "
                    "instr(sPersonResult, '{word}') = 0 or instr(sWordResult || sPersonResult, '取笑') > 0 or "
                    "instr(sWordResult || sPersonResult, '不宜采用') > 0"));
+  EXPECT_EQ(0, Scalar(*name_,
+                      "select count(*) from ResultTotal where instr(sNearResult, '{word}') = 0 or "
+                      "instr(sNearResult, '建议') = 0 or instr(sSharedResult, '{word}') = 0 or "
+                      "instr(sNearResult || sSharedResult, '取笑') > 0 or "
+                      "instr(sNearResult || sSharedResult, '不宜采用') > 0 or "
+                      "instr(sNearResult || sSharedResult, '好名字') > 0"));
 }
 
 // The sound review: every common word a proposed name can read as was answered (the listing the
@@ -534,9 +580,9 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
       {"段厚", 2},
       {"杨炬", 2},
       {"曾经", 2},
-      // An ill saying a curse opens, whatever the tones (操你 after 曹); an infamous figure's name said
-      // with the surname (何申 as 和珅); a word a tone's difference hides in its own tone only (苟伟 狗尾).
-      {"曹尼", 2},
+      // A curse a tone off (曹你 cáo nǐ as 操你 cāo nǐ); an infamous figure's name said with the
+      // surname (何申 as 和珅); a word a tone's difference hides in its own tone only (苟伟 狗尾).
+      {"曹你", 2},
       {"何申", 2},
       {"苟伟", 2},
   };
@@ -565,9 +611,8 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
   // heard in its usual reading, not in one of set words (周万 is no 周末, 李奇 no 里肌, 任和 no 人祸);
   // a mild colloquial word is heard only in its own tones, its light syllable in none (韩晨 is no 寒碜,
   // 晓杰 no 小姐, 关思 no 官司); a head that calls up no saying in a name is kept (胡思 胡思乱想, 关欣
-  // 冠心病); 侯艳 is no 厚颜, whose tones differ in both syllables; a light syllable is heard in any tone
-  // but where the word's toneless sound is that of many good names (刘梓 is no 瘤子, 马梓 no 马子, 姚子 no
-  // 窑子).
+  // 冠心病); 侯艳 is no 厚颜, nor 曹尼 操你, whose tones differ in both syllables; an everyday word's light
+  // syllable is heard in no tone (刘梓 is no 瘤子, 马梓 no 马子).
   for (const char* word :
        {"周宇", "高子", "徐佳", "黄妍", "郭敏", "王冠", "雨逸", "子墨", "雨涵", "任书", "钱贵",
         "钱桂", "秦柳", "季笃", "顾佐", "顾祚", "佟菊", "叶守", "叶寿", "罗缇", "马蜜", "赵思",
@@ -575,25 +620,30 @@ TEST_F(DataCheck, SoundCollisionsAreReviewedAndRefusedInEveryPlace) {
         "佳婷", "何梓", "邓梓", "周星", "陈冠", "易建", "王飞", "姚铭", "温嘉", "温佳", "胡瑾",
         "邓晓", "武泽", "林岱", "黄珊", "周珊", "卢珊", "唐珊", "金珊", "萧珊", "秦凰", "李国",
         "赵国", "杨帆", "朱鹏", "余沐", "郝景", "顾可", "武梓", "周万", "李奇", "任和", "韩晨",
-        "晓杰", "关思", "胡思", "关欣", "侯艳", "刘梓", "马梓", "姚子"}) {
+        "晓杰", "关思", "胡思", "关欣", "侯艳", "曹尼", "刘梓", "马梓"}) {
     EXPECT_EQ(0, Scalar(*name_, "select coalesce(max(iScope), 0) & 3 from DEROGATORYWORD where sBadWord = ?",
                         {word}))
         << word;
   }
-  // The whole name: the surname's last character and the two given characters by their sound, the
-  // famous names whose heads are refused only as written among them (温嘉宝 reads as 温家宝).
-  // Toneless where a tone's difference does not hide the word (leaders' and infamous names, 屎真香,
-  // the classic mocked names, three syllables lining up: 杜子腾, 朱逸群), with the tones where only
-  // they read as it (一体化, a star's name: 刘德华, said with the surname's own reading: 罗 luó of
-  // 罗志祥); a joke name whatever the pool (毕云涛 避孕套, 曹尼玛).
-  for (const char* sound :
-       {"du zi teng",     "zhu yi qun",     "wei sheng jin", "xiao bai lian",    "qian gui ze",
-        "tang niao bing", "yi1 ti3 hua4",   "liu2 de2 hua2", "shi zhen xiang",   "pan jin lian",
-        "wen jia bao",    "mao ze dong",    "hu jin tao",    "deng xiao ping",   "zhou en lai",
-        "wu ze tian",     "chen shui bian", "sun wu kong",   "luo2 zhi4 xiang2", "bi yun tao",
-        "cao ni ma",      "xi men qing"}) {
-    EXPECT_EQ(
-        1, Scalar(*name_, "select count(*) from DEROGATORYSOUND where sSound = ? and sReason <> ''", {sound}))
+  // The whole name: the surname's last character and the two given characters by their sound with
+  // their tones, the famous names whose heads are refused only as written among them (温嘉宝 reads as
+  // 温家宝): in the word's own tones (一体化, a star's name: 刘德华, said with the surname's own reading: 罗
+  // luó of 罗志祥), and one syllable's tone off where a tone's difference does not hide the word
+  // (leaders' and infamous names, 屎真香, the classic mocked names: 杜子腾, 朱逸群 zhū yì qún as 猪一群
+  // zhū yī qún, 萧白莲, 钱桂泽, 曹尼玛 as 草泥马), never two (杜子疼 dǔ zǐ tèng is no 肚子疼).
+  const std::pair<const char*, int> sounds[] = {
+      {"du4 zi3 teng2", 1},     {"zhu1 yi4 qun2", 1},     {"wei4 sheng1 jin1", 1}, {"xiao1 bai2 lian3", 1},
+      {"qian2 gui4 ze2", 1},    {"tang2 niao4 bing1", 1}, {"yi1 ti3 hua4", 1},     {"liu2 de2 hua2", 1},
+      {"shi3 zhen1 xiang1", 1}, {"pan1 jin1 lian2", 1},   {"wen1 jia1 bao3", 1},   {"mao2 ze2 dong1", 1},
+      {"hu2 jin3 tao1", 1},     {"deng4 xiao3 ping2", 1}, {"zhou1 en1 lai2", 1},   {"wu3 ze2 tian1", 1},
+      {"chen2 shui3 bian3", 1}, {"sun1 wu4 kong1", 1},    {"luo2 zhi4 xiang2", 1}, {"bi4 yun4 tao4", 1},
+      {"cao2 ni2 ma3", 1},      {"xi1 men2 qing4", 1},    {"du3 zi3 teng4", 0},    {"liu2 de2 hua4", 0},
+  };
+  for (const auto& [sound, rows] : sounds) {
+    EXPECT_EQ(rows, Scalar(*name_,
+                           "select count(*) from DEROGATORYSOUND where sSound = ? and sReason <> '' and "
+                           "iProposalsOnly = 0",
+                           {sound}))
         << sound;
   }
 }

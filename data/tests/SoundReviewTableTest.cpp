@@ -49,10 +49,10 @@ TEST(SoundReviewTable, ReadsEachWordWithItsThemeAndWhetherItIsOfTheStrongest) {
   EXPECT_EQ(databuild::Heard::kIllWord, verdicts.at("勃起").heard);
   EXPECT_EQ("中性", verdicts.at("左臂").theme);
   EXPECT_EQ("", verdicts.at("刘德华").theme);
-  // A reason saying many good names share the word's toneless sound marks it so.
-  EXPECT_TRUE(verdicts.at("临死").soundOfGoodNames);
-  EXPECT_TRUE(verdicts.at("瘤子").soundOfGoodNames);
-  EXPECT_FALSE(verdicts.at("勃起").soundOfGoodNames);
+  // How many real names share a sound is the builder's to measure: a reason saying so decides
+  // nothing, so a 禁 may say it too.
+  EXPECT_TRUE(verdicts.at("临死").tones);
+  EXPECT_NO_THROW(Load(dir, "禁\t凶词，但其无调读音是许多好名字的读音\t不吉\t死亡\t临死\n"));
   // Sex, death, excretion, disease and bodily defects are the strongest; prison, divorce and a
   // neutral word are not.
   for (const char* theme : {"色情", "死亡", "排泄", "疾病", "残缺"})
@@ -79,7 +79,6 @@ TEST(SoundReviewTable, StopsOnARowThatBreaksItsRules) {
       {"禁调\t否定\t丧气\t负面\t离异\n", "heard must be"},
       {"禁止\t否定\t凶词\t负面\t离异\n", "verdict must be"},
       {"像词\t日常词语\t凶词\t负面\t明天\n", "像词 is heard as an everyday word"},
-      {"禁\t凶词，但其无调读音是许多好名字的读音\t不吉\t死亡\t临死\n", "not a sound many good names share"},
       {"禁字\t写法相同\t人名\t\t温家宝\n", "禁字 refuses two characters"},
       {"禁调\t否定\t凶词\t负面\t离\n", "not a word of two or three characters"},
       {"禁调\t否定\t凶词\t负面\t离异\n留\t中性的词\t\t\t离异\n", "word twice"},
@@ -128,27 +127,30 @@ TEST(SoundReviewTable, EveryIllRefusalOfTheBuildCarriesItsTheme) {
 
 namespace {
 
-// Of the words of the strongest themes, the engine's proposals keep a tone's distance only from those
-// readers know whose toneless sound few good names share (ProposalsKeepAToneAway): 勃起 (薄琪), 瘸子
-// (阙梓), 绝命 (角明) and 闭经 (秘菁); 临死, 麻子 and 淹死, whose sounds many good names say (林思涵,
-// 马梓涵, 严思琪), only after a surname not among the commonest ("rare": 燕思 yān sī); never 尸衣, a
-// rare word of jieba's, nor 瘤子, told only mildly.
-TEST(SoundReviewTable, ProposalsKeepAToneAwayFromKnownWordsOfASoundFewGoodNamesShare) {
+// Proposals keep a tone away from every ill word of the strongest themes, insults, crude words and
+// nicknames (KeepsProposalsAway), whatever its use in text (尸衣, 男尸 and 鞭尸 are rare in jieba's
+// corpus) and however many good names share its sound (临死, 麻子, 淹死): never an everyday word (瘤子),
+// nor one of another theme (监狱).
+TEST(SoundReviewTable, ProposalsKeepAToneAwayFromEveryIllWordOfTheStrongestThemesInsultsAndNicknames) {
+  const std::set<std::string> ill = {"凶词", "不吉", "外号", "恶名"};
+  const std::set<std::string> keptThemes = {"骂人", "粗俗", "绰号"};
   std::map<std::string, std::string> away;
   std::vector<std::string> wrong;
   for (const auto& row : ReadTable(kListingDir + "sound_refusals.tsv")) {
     const std::string& word = row.at("word");
-    away[word] = row.at("kept_a_tone_away");
-    if (away[word] != "1") continue;
-    if (row.at("strongest") != "1" || row.at("verdict") != "禁调" ||
-        row.at("reason").find(databuild::kSoundOfGoodNames) != std::string::npos ||
-        datacheck::Words(row.at("sound")).size() != 2)
-      wrong.push_back(word);
+    away[word] = row.at("kept_away");
+    // A word whose tone is unknown (操屄) is refused whatever the tones already.
+    const std::string& sound = row.at("sound");
+    const bool toned = sound.find_first_of("012345") != std::string::npos;
+    const bool expected = ill.count(row.at("heard")) && row.at("verdict") != "禁字" && toned &&
+                          datacheck::Words(sound).size() == 2 &&
+                          (row.at("strongest") == "1" || keptThemes.count(row.at("theme")));
+    if ((away[word] == "1") != expected) wrong.push_back(word);
   }
   EXPECT_TRUE(wrong.empty()) << datacheck::Shown(wrong);
   const std::pair<const char*, const char*> words[] = {
-      {"勃起", "1"},    {"瘸子", "1"},    {"绝命", "1"}, {"闭经", "1"}, {"临死", "rare"},
-      {"麻子", "rare"}, {"淹死", "rare"}, {"尸衣", "0"}, {"瘤子", "0"},
+      {"勃起", "1"}, {"瘸子", "1"}, {"绝命", "1"}, {"闭经", "1"}, {"临死", "1"}, {"麻子", "1"}, {"淹死", "1"},
+      {"尸衣", "1"}, {"男尸", "1"}, {"疯子", "1"}, {"呆子", "1"}, {"瘤子", "0"}, {"监狱", "0"},
   };
   for (const auto& [word, mark] : words) {
     ASSERT_TRUE(away.count(word)) << word << " is refused";

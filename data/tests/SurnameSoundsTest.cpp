@@ -117,7 +117,10 @@ TEST_F(SurnameSounds, EachSurnameOfTheListIsReadAsItsFamilyReadsIt) {
 // Beside every surname of the list, the commonest character the list lacks of its reading: each
 // proposable given character is refused right after both alike and told alike (a tease, an omen, an
 // everyday word, a person or no word), but where the listed surname and the character are written as
-// a word the review answers (付出 refused as written, 王国 kept: 亡国 written so is refused).
+// a word the review answers (付出 refused as written, 王国 kept: 亡国 written so is refused), and where
+// the listed family's real names say the word (real_name_sharing.tsv): told only after 任 (任志 as
+// 人质) or told another word, or a 禁 word kept to its own tones there, while the rare family of the
+// same sound has few.
 TEST_F(SurnameSounds, AnUnlistedSurnameIsHeardAsAListedOneOfItsReading) {
   std::set<std::string> listed;
   std::map<std::string, std::string> byReading;  // a listed surname's last character by its reading
@@ -136,6 +139,12 @@ TEST_F(SurnameSounds, AnUnlistedSurnameIsHeardAsAListedOneOfItsReading) {
     for (const std::string& w : Words(row.at("words"))) written.insert(w);
   for (const auto& row : ReadTable(kListingDir + "sound_collisions.tsv"))
     if (row.at("verdict") == "留") kept.insert(row.at("word"));
+  std::set<std::pair<std::string, std::string>> shared;  // (a listed surname's character, heard as)
+  std::map<std::string, std::string> heardAs;
+  for (const auto& row : ReadTable(kListingDir + "sound_refusals.tsv"))
+    heardAs[row.at("word")] = row.at("heard_as");
+  for (const auto& row : ReadTable(kListingDir + "real_name_sharing.tsv"))
+    shared.emplace(row.at("surname"), heardAs[row.at("word")]);
 
   std::map<std::string, std::vector<std::string>> unlisted;  // by the listed character
   for (const std::string& ch : Column("select sJtWord from DICTINFO order by rowid")) {
@@ -161,6 +170,9 @@ TEST_F(SurnameSounds, AnUnlistedSurnameIsHeardAsAListedOneOfItsReading) {
         // The list's own row of the pair, as written after any character (仁丹) or as two name
         // characters (媛仁 as 猿人).
         if (!a && b && words_.Word(other + ch, kBoth).refused) continue;
+        // The listed family's real names say the word the other surname's pair is refused for: its pair
+        // is told it only, or another word (商轼 as 伤逝, where 伤轼 is 伤势), or none.
+        if (b && shared.count({last, b->word})) continue;
         // Where a sound makes several words, either may be named; the name is told alike.
         if (a.has_value() != b.has_value() || (a && a->kind != b->kind))
           apart.push_back(last + ch + "(" + (a ? a->word : "-") + ")/" + other + ch + "(" +
@@ -176,18 +188,19 @@ TEST_F(SurnameSounds, AnUnlistedSurnameIsHeardAsAListedOneOfItsReading) {
 // The ill words of the themes that make a name a joke or a curse (death and burial, the body and sex,
 // excretion, crime) are refused right after every surname of their sound, listed or not, and told as
 // themselves: whatever list holds them (浮尸 only the third), whichever surname the list has of the
-// sound (厍 and 佘, of 射精, none). A name whose tones hide the word where many good names share its
-// sound is kept (付诗 is no 浮尸, 施缇 no 尸体, 农雪 no 脓血), as is one that calls up no ill word (姬思
-// is no 鸡丝).
+// sound (厍 and 佘, of 射精 and 蛇精, none), and a word a family hears a tone off is heard so (施缇 shī tí
+// as 尸体 shī tǐ, 佘静 shé jìng as 蛇精 shé jīng). A name whose tones hide the word is kept (付诗 is no 浮尸,
+// 农雪 no 脓血), as is one that calls up no ill word (姬思 is no 鸡丝).
 TEST_F(SurnameSounds, IllWordsOfTheThemesAreHeardAfterEverySurnameOfTheirSound) {
   struct Case {
     const char *surname, *given, *word;
   };
   const Case cases[] = {
-      {"符", "诗", "浮尸"},  {"浮", "诗", "浮尸"},  {"龚", "策", "公厕"},  {"宫", "策", "公厕"},
-      {"陆", "茵", "露阴"},  {"路", "音", "露阴"},  {"厍", "晶", "射精"},  {"佘", "静", "射精"},
-      {"寿", "衣", "寿衣"},  {"麦", "银", "卖淫"},  {"殷", "茂", "阴毛"},  {"邰", "冠", "抬棺"},
-      {"付", "诗", nullptr}, {"施", "缇", nullptr}, {"农", "雪", nullptr}, {"姬", "思", nullptr},
+      {"符", "诗", "浮尸"}, {"浮", "诗", "浮尸"},  {"龚", "策", "公厕"},  {"宫", "策", "公厕"},
+      {"陆", "茵", "露阴"}, {"路", "音", "露阴"},  {"厍", "晶", "射精"},  {"佘", "晶", "蛇精"},
+      {"寿", "衣", "寿衣"}, {"麦", "银", "卖淫"},  {"殷", "茂", "阴毛"},  {"邰", "冠", "抬棺"},
+      {"施", "缇", "尸体"}, {"付", "诗", nullptr}, {"农", "雪", nullptr}, {"姬", "思", nullptr},
+      {"佘", "静", "蛇精"},
   };
   for (const Case& c : cases) {
     const auto refusal = namerules::SurnamePairRefusal(words_, c.surname, c.given, 0);

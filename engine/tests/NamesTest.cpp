@@ -172,8 +172,10 @@ TEST_F(NamesTest, SurnameWordsAndEchoesRefuseNamesOnEveryRoad) {
 // chooses that character: by the pair's place after a surname of the list's rows (王), by the sound
 // kept from proposals after one heard by its reading (李). Its place is taken by the next character,
 // so every road keeps its groups and every page as many names. A database without those rows proposes
-// the names as before. A first character the family fixed is its own choice: the request finds the
-// names it finds without the rows (林思X is no 临死 to a family that chose 思).
+// the names as before. A first character the family fixed is held back by the kind of the row: near
+// an ill word few real names share (燕思 beside 淹死), the request finds no names, as for a character
+// that clashes; an ill word many real names share (林思 beside 临死) is the family's own choice, and the
+// request finds the names it finds without the rows.
 TEST_F(NamesTest, ProposalsKeepClearOfTheStrongestIllWordsAndFillThePlace) {
   const std::string near = SyntheticChar(0);  // 9 strokes, read ka0 (first tone)
   ASSERT_TRUE(db->RunSql("insert into DEROGATORYWORD values (?, 8, '勃起', 1)", {"王" + near}));
@@ -213,41 +215,58 @@ TEST_F(NamesTest, ProposalsKeepClearOfTheStrongestIllWordsAndFillThePlace) {
       }
       EXPECT_GT(nearBefore, 0u) << what << ": the database without the rows proposes them";
     }
-    for (const std::string free : {"？", "？？"}) {
-      TOVIN_USER_INFO fixed;
-      fixed.sFamilyName = surname;
-      fixed.sSecondName = near + free;
-      fixed.iNameNum = 1 + static_cast<int>(SplitCharacters(free).size());
-      fixed.bUseNameLevel = false;
-      const std::string what = surname + fixed.sSecondName;
-      CNameEngine was, is;
-      was.SetDbAccess(before.get());
-      is.SetDbAccess(db.get());
-      std::vector<TOVIN_GROUP> wasGroups = was.SetUserTQInfo(fixed), isGroups = is.SetUserTQInfo(fixed);
-      ASSERT_FALSE(isGroups.empty()) << what;
-      ASSERT_EQ(isGroups.size(), wasGroups.size()) << what;
-      if (fixed.iNameNum != 3) is.GetShowNameByPage(isGroups);
-      size_t names = 0;
-      for (const TOVIN_GROUP& g : isGroups)
-        for (const std::string& name : Names(g)) {
-          EXPECT_EQ(name.rfind(near, 0), 0u) << what << name;
-          ++names;
+  }
+  const struct {
+    HeardKind kind;
+    bool found;
+  } rows[] = {{HeardKind::kNear, false}, {HeardKind::kShared, true}};
+  for (const auto& row : rows) {
+    const int kind = static_cast<int>(row.kind);
+    ASSERT_TRUE(db->RunSql("update DEROGATORYWORD set iKind = ? where iScope = 8", {kind}));
+    ASSERT_TRUE(db->RunSql("update DEROGATORYSOUND set iKind = ? where iProposalsOnly = 1", {kind}));
+    for (const char* surname : {"王", "李"})
+      for (const std::string free : {"？", "？？"}) {
+        TOVIN_USER_INFO fixed;
+        fixed.sFamilyName = surname;
+        fixed.sSecondName = near + free;
+        fixed.iNameNum = 1 + static_cast<int>(SplitCharacters(free).size());
+        fixed.bUseNameLevel = false;
+        const std::string what = surname + fixed.sSecondName + " kind " + std::to_string(kind);
+        CNameEngine was, is;
+        was.SetDbAccess(before.get());
+        is.SetDbAccess(db.get());
+        std::vector<TOVIN_GROUP> wasGroups = was.SetUserTQInfo(fixed), isGroups = is.SetUserTQInfo(fixed);
+        ASSERT_FALSE(wasGroups.empty()) << what;
+        if (!row.found) {
+          EXPECT_TRUE(isGroups.empty()) << what;
+          continue;
         }
-      EXPECT_GT(names, 0u) << what;
-    }
+        ASSERT_EQ(isGroups.size(), wasGroups.size()) << what;
+        if (fixed.iNameNum != 3) is.GetShowNameByPage(isGroups);
+        size_t names = 0;
+        for (const TOVIN_GROUP& g : isGroups)
+          for (const std::string& name : Names(g)) {
+            EXPECT_EQ(name.rfind(near, 0), 0u) << what << name;
+            ++names;
+          }
+        EXPECT_GT(names, 0u) << what;
+      }
   }
 }
 
 // A fixed character that reads as a banned word with the surname would put the clash into every
 // name of its road (吴赖 as 无赖): the request finds no names, on the two-character roads and the
 // three-character one alike. Right after the surname a word of scope 2 clashes; in the second
-// place only an echo of the surname's syllable (scope 4) does.
+// place only an echo of the surname's syllable (scope 4) does. An ill word many real names share
+// (kShared: 任志 as 人质) is the family's own choice: names are found.
 TEST_F(NamesTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
-  for (const char* pattern : {"明？", "明？？", "安？", "？安", "？？安"})
+  for (const char* pattern : {"明？", "明？？", "安？", "？安", "？？安", "宁？", "宁？？"})
     ASSERT_FALSE(Request(pattern, static_cast<int>(SplitCharacters(pattern).size()), false).empty())
         << pattern;
   ASSERT_TRUE(db->RunSql(
       "insert into DEROGATORYWORD (sBadWord, iScope) values ('王明', 2), ('王文', 1), ('王安', 6)"));
+  ASSERT_TRUE(db->RunSql("insert into DEROGATORYWORD values ('王宁', 2, '亡宁', ?)",
+                         {static_cast<int>(HeardKind::kShared)}));
   engine = CNameEngine();  // the banned words are read once per engine
   engine.SetDbAccess(db.get());
   const struct {
@@ -257,6 +276,7 @@ TEST_F(NamesTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"明？", false}, {"明？？", false}, {"？明", true},     // 王明 only right after the surname
       {"安？", false}, {"？安", false},   {"？？安", false},  // 安 echoes 王 wherever it stands
       {"文？", true},  {"？文", true},                        // 王文 is banned only as the given pair
+      {"宁？", true},  {"宁？？", true},                      // many real names share 亡宁's sound
   };
   for (const auto& c : cases) {
     const int length = static_cast<int>(SplitCharacters(c.pattern).size());

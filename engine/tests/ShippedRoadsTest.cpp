@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -163,9 +164,10 @@ namespace {
 // 危险 written so, 罗莉 as 萝莉 by the surname's own tone) or the surname's own syllable and tone (陈晨)
 // would put it into every name, so the request finds no names; the same character after another
 // surname, one of the surname's syllable in another tone (王望) and a harmless one (张嘉, 李思, 陈宇)
-// still find them. Only what the name test refuses clashes: a fixed first character a tone from a
-// word of the strongest ill themes, which the engine would not choose itself (薄琪 beside 勃起, 史珂
-// beside 屎壳, 过诗 beside 裹尸, 林思 beside 临死), is the family's own choice and finds names.
+// still find them. A fixed first character the name test tells firmly, a tone from an ill word few
+// real names share (薄琪 beside 勃起, 燕思 beside 淹死, 秘思 beside 必死), finds none either; one the
+// engine would not choose itself but the test does not tell so (史珂 beside 屎壳, 过诗 beside 裹尸,
+// 林思 beside 临死) is the family's own choice and finds names.
 TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
   const struct {
     const char* surname;
@@ -186,7 +188,7 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"王", "望？", true, true},
       {"苟", "且？", true, false},
       {"吴", "赖？", true, false},
-      {"伍", "赖？", true, true},  // wǔ lài, a tone from 无赖
+      {"伍", "赖？", true, false},  // wǔ lài, a tone from 无赖, a curse a family hears so
       {"陈", "腐？", true, false},
       {"危", "险？", true, false},
       {"罗", "莉？", false, false},
@@ -194,7 +196,9 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"张", "嘉？", true, true},
       {"李", "思？", false, true},
       {"林", "思？", false, true},
-      {"薄", "琪？", false, true},
+      {"薄", "琪？", false, false},  // a tone from 勃起, an everyday word few real names share: told firmly
+      {"燕", "思？", false, false},  // 淹死
+      {"秘", "思？", true, true},    // 必死, a rarer word told mildly: the family's choice
       {"陈", "宇？", true, true},
       // After a surname the list lacks, by its reading as after a listed one of that reading: 富 and
       // 付 said twice (馥), 沐 and 穆 as 墓碑.
@@ -204,7 +208,7 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"穆", "碑？", true, false},
       {"沐", "碑？", true, false},
       {"富", "嘉？", false, true},
-      {"富", "思？", false, true},  // a tone from 赴死
+      {"富", "思？", false, true},  // a tone from 赴死, a rarer word told mildly, as after 付
       // A surname read otherwise as a surname, by its families' readings: 朴 is piáo, never pǔ (普),
       // 区 ōu, never qū (驱); said twice only in its own (燕嫣 yān yān, 乐悦; 燕艳 and 盖概 are names),
       // an ill word in any (乐晶 as 月经 by yuè, 盖邦 as 丐帮 by the gài many say); 陳 typed is 陈.
@@ -242,36 +246,39 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
   }
 }
 
-// The classic mocked names never come back on any road, whatever their tones: 杜子腾 (肚子疼), 朱逸群
-// (猪一群), 魏生津 (卫生巾) as whole names, 秦寿 (禽兽) as the surname with the first given character,
-// the insults a surname makes with a first character that the lexicon lacks; and a word refused only
-// where the tones match (范统 饭桶, as 范彤 is a name), read with the surname's own tone (罗 luó: 罗莉 萝莉)
-// and syllable (朴 piáo: 朴珂 嫖客).
+// The classic mocked names never come back on any road, in their tones or, for a word a tone's
+// difference does not hide, one tone off: 杜子腾 (肚子疼), 朱逸群 zhū yì qún (猪一群 zhū yī qún), 魏生津
+// (卫生巾) as whole names, 秦寿 (禽兽) as the surname with the first given character, the insults a
+// surname makes with a first character that the lexicon lacks; and a word refused only where the
+// tones match (范统 饭桶, as 范彤 is a name), read with the surname's own tone (罗 luó: 罗莉 萝莉) and
+// syllable (朴 piáo: 朴珂 嫖客).
 TEST_F(ShippedRoadsTest, MockedNamesAreRefusedBySound) {
   // 苟 reads as 狗: 苟楠 狗男, 苟琰 狗眼, 苟冠 狗官, and 苟炜 as 狗尾 in its own tones (苟惟 is a name).
   const struct {
     const char* surname;
-    const char* sound;  // the given syllables that must not follow the surname, with tones if given
+    const char* sound;  // the given syllables of the word that must not follow the surname
+    int off;            // in how many of their tones a name may differ and still be refused
   } cases[] = {
-      {"杜", "zi teng"},
-      {"朱", "yi qun"},
-      {"魏", "sheng jin"},
-      {"范", "tong3"},  // 范统 in the tones of 饭桶
-      {"秦", "shou"},
-      {"苟", "nan"},
-      {"苟", "yan"},
-      {"苟", "wei3"},
-      {"苟", "guan"},
-      {"罗", "li4"},
-      // A surname by its reading as a surname: 朴 piáo (嫖客), 薄 bó (勃起), 盖 gě (割腕), 燕 yān (咽炎).
-      {"朴", "ke"},
-      {"薄", "qi3"},
-      {"盖", "wan"},
-      {"燕", "yan2"},
-      // 角 jué (绝子, 绝嗣), 阙 quē (缺德), 阚 kàn (砍死 whatever the tones).
-      {"角", "zi3"},
-      {"阙", "de"},
-      {"阚", "si"},
+      {"杜", "zi3 teng2", 1},
+      {"朱", "yi1 qun2", 1},
+      {"魏", "sheng1 jin1", 1},
+      {"范", "tong3", 0},  // 范统 in the tones of 饭桶
+      {"秦", "shou4", 1},
+      {"苟", "nan2", 1},
+      {"苟", "yan3", 1},
+      {"苟", "wei3", 0},
+      {"苟", "guan1", 1},
+      {"罗", "li4", 0},
+      // A surname by its reading as a surname: 朴 piáo (嫖客), 薄 bó (勃起), 盖 gě (割腕 gē wàn, a tone
+      // off already), 燕 yān (咽炎).
+      {"朴", "ke4", 1},
+      {"薄", "qi3", 0},
+      {"盖", "wan4", 0},
+      {"燕", "yan2", 0},
+      // 角 jué (绝子, 绝嗣), 阙 què (缺德 quē dé), 阚 kàn (砍死 kǎn sǐ).
+      {"角", "zi3", 0},
+      {"阙", "de2", 0},
+      {"阚", "si3", 0},
   };
   std::map<std::string, std::pair<std::string, std::string>> readings;  // syllable, tone
   const auto reading = [&](const std::string& ch) {
@@ -285,6 +292,8 @@ TEST_F(ShippedRoadsTest, MockedNamesAreRefusedBySound) {
   CNameEngine engine;  // one engine for every request, as the window keeps it
   ASSERT_TRUE(engine.SetDbAccess(db_));
   for (const auto& c : cases) {
+    std::vector<std::string> word;  // the syllables with their tones
+    SplitString(word, c.sound, " ");
     for (const bool boy : {true, false}) {
       for (const char* pattern : {"？？", "？"}) {
         for (const bool curated : {true, false}) {
@@ -300,13 +309,16 @@ TEST_F(ShippedRoadsTest, MockedNamesAreRefusedBySound) {
           engine.GetShowNameByPage(groups);
           for (const TOVIN_GROUP& g : groups) {
             for (const FIT_NAME_ITEM& name : g.fit_name_vcr) {
-              const bool toned = std::string(c.sound).find_first_of("12345") != std::string::npos;
-              std::string sound;
-              for (const std::string& ch : SplitCharacters(name.sNameStr)) {
-                const auto [syllable, tone] = reading(ch);
-                sound += (sound.empty() ? "" : " ") + syllable + (toned ? tone : "");
+              const auto chars = SplitCharacters(name.sNameStr);
+              if (chars.size() < word.size()) continue;
+              int off = 0;
+              bool says = true;
+              for (size_t i = 0; i < word.size(); ++i) {
+                const auto [syllable, tone] = reading(chars[i]);
+                says = says && syllable + word[i].substr(word[i].size() - 1) == word[i];
+                off += syllable + tone != word[i];
               }
-              EXPECT_NE((sound + " ").rfind(std::string(c.sound) + " ", 0), 0u) << c.surname << name.sNameStr;
+              EXPECT_FALSE(says && off <= c.off) << c.surname << name.sNameStr;
             }
           }
         }
@@ -402,8 +414,10 @@ namespace {
 // 薄琦, bó qí, beside 勃起 bó qǐ; 阙梓 què zǐ beside 瘸子 qué zi, its light syllable in any tone; 角明
 // beside 绝命; after a surname not among the commonest, 燕思 yān sī beside 淹死 and 秘思 bì sī beside 必死,
 // though the toneless sound is that of many good names of common families) is proposed on no road;
-// the name test still passes such a name, and so a family that fixes the character finds names, each
-// with it. 种紫 (虫子) and 秘菁 (闭经, 秘 said bì) are the name test's refusals, which find none.
+// the name test does not refuse such a name but tells it, firmly where few real names share its
+// sound, and then a family that fixes the character gets the clash answer (no names), as it does for
+// 种紫 (虫子) and 秘菁 (闭经, 秘 said bì), the name test's refusals; where many real names share the
+// sound the family's fixed character finds names, each with it.
 TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords) {
   const struct {
     const char* surname;
@@ -422,9 +436,11 @@ TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords)
   for (const auto& c : cases) {
     const bool passes = !namerules::FindRefusal(words, c.surname, {c.first, "轩"});
     EXPECT_EQ(passes, c.nameTestPasses) << c.surname << c.first;
+    const auto near = passes ? namerules::FindUnproposed(words, c.surname, c.first) : std::nullopt;
     if (passes) {
-      EXPECT_TRUE(namerules::FindUnproposed(words, c.surname, c.first)) << c.surname << c.first;
+      EXPECT_TRUE(near) << c.surname << c.first;
     }
+    const bool familysChoice = near && near->kind == HeardKind::kShared;
     for (const bool boy : {true, false}) {
       TOVIN_USER_INFO request;
       request.sFamilyName = c.surname;
@@ -446,7 +462,7 @@ TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords)
       request.iNameNum = 2;
       request.bUseNameLevel = false;
       std::vector<TOVIN_GROUP> fixed = engine.SetUserTQInfo(request);
-      EXPECT_EQ(fixed.empty(), !passes) << c.surname << c.first << "？";
+      EXPECT_EQ(fixed.empty(), !familysChoice) << c.surname << c.first << "？";
       if (fixed.size() > 5) fixed.resize(5);  // the first page
       engine.GetShowNameByPage(fixed);
       size_t names = 0;
@@ -455,17 +471,16 @@ TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords)
           EXPECT_EQ(name.sNameStr.rfind(c.first, 0), 0u) << c.surname << name.sNameStr;
           ++names;
         }
-      EXPECT_EQ(names > 0, passes) << c.surname << c.first << "？";
+      EXPECT_EQ(names > 0, familysChoice) << c.surname << c.first << "？";
     }
   }
 }
 
-// The distance is kept from the words a family hears, not from every word of those themes: a word
-// whose toneless sound many good names share (临死 and 林思涵, 僵死 and 姜思琪, 送死 and 宋思涵, 麻子 and
-// 马梓涵), after the commonest surnames whose families give those names, or one few readers know (尸衣, of
-// jieba's rare words, and 石一诺) keeps no name back the name test passes, so the roads propose such names
-// again, on the first pages.
-TEST_F(ShippedRoadsTest, NamesOfASoundManyGoodNamesShareAreProposed) {
+// The distance is kept from every ill word of those themes, however many good names share its sound
+// (临死 and 林思涵, 僵死 and 姜思琪, 送死 and 宋思涵, 麻子 and 马梓涵) and however rare the word (尸衣, of
+// jieba's rare words, and 石一诺): a proposal costs nothing to drop. The name test tells such a name
+// without refusing it, and no first page holds it.
+TEST_F(ShippedRoadsTest, NamesOfASoundManyGoodNamesShareAreNotProposedEither) {
   const struct {
     const char* surname;
     const char* first;
@@ -480,7 +495,8 @@ TEST_F(ShippedRoadsTest, NamesOfASoundManyGoodNamesShareAreProposed) {
   CNameEngine engine;
   ASSERT_TRUE(engine.SetDbAccess(db_));
   for (const auto& c : cases) {
-    EXPECT_FALSE(namerules::FindUnproposed(words, c.surname, c.first)) << c.surname << c.first;
+    EXPECT_FALSE(namerules::FindRefusal(words, c.surname, {c.first, "轩"})) << c.surname << c.first;
+    EXPECT_TRUE(namerules::FindUnproposed(words, c.surname, c.first)) << c.surname << c.first;
     size_t found = 0;
     for (const bool boy : {true, false}) {
       TOVIN_USER_INFO request;
@@ -496,7 +512,7 @@ TEST_F(ShippedRoadsTest, NamesOfASoundManyGoodNamesShareAreProposed) {
       for (const TOVIN_GROUP& g : groups)
         for (const FIT_NAME_ITEM& name : g.fit_name_vcr) found += name.sNameStr.rfind(c.first, 0) == 0;
     }
-    EXPECT_GT(found, 0u) << c.surname << c.first << " on the first pages of " << c.road;
+    EXPECT_EQ(found, 0u) << c.surname << c.first << " on the first pages of " << c.road;
   }
 }
 

@@ -25,7 +25,8 @@ public:
 
   // Ours, after the accessor's own operations: a module built apart from the host calls those by
   // their places in the table (slots 1 to 10, pinned by interfaces_tests).
-  // The same range's verdict for a name that reads as a refused word heard so (a tease, an everyday
-  // word, a well-known name; not kNone), "{word}" standing for the word.
+  // The same range's verdict for a name that reads as a refused word heard so (a tease, an omen, a
+  // name near an ill word, an everyday word, a well-known name, a sound many real names share; not
+  // kNone), "{word}" standing for the word.
   virtual bool GetResultTotalHeard(double score, HeardKind kind, std::string& verdict) = 0;
 };

@@ -23,8 +23,20 @@ enum class TableAnswer {
 // ruin: 送终, 无子) makes no name to give, the omen told as such and not as teasing; an everyday word
 // (周末, 公安) or a well-known person's name (章子怡) is only told, mildly. None where the name reads as
 // no word at all though the engine keeps it out of its proposals (the surname said twice: 陈宸; a
-// given pair rejected as written). The values are stored (DEROGATORYWORD.iKind).
-enum class HeardKind { kNone = 0, kTease = 1, kEverydayWord = 2, kPerson = 3, kOmen = 4 };
+// given pair rejected as written). Near: within one tone of an ill word the engine keeps its
+// proposals away from (燕思文 beside 淹死), where few real names share the sound: not refused, but told
+// firmly. Shared: an ill word whose sound many real names share after the surname or as a given pair
+// (任志强 as 人质): told mildly, like an everyday word. The values are stored (DEROGATORYWORD.iKind,
+// DEROGATORYSOUND.iKind).
+enum class HeardKind {
+  kNone = 0,
+  kTease = 1,
+  kEverydayWord = 2,
+  kPerson = 3,
+  kOmen = 4,
+  kNear = 5,
+  kShared = 6
+};
 
 // What a refusing row says a name reading so is heard as.
 struct HeardWord {
@@ -71,4 +83,8 @@ public:
   // ill themes), with what it comes near; the name test refuses no name for it. kNoRow in a database
   // without such rows.
   virtual TableAnswer GetUnproposedSound(const std::string& toned, HeardWord& heard) = 0;
+  // The reading a surname of the list is said in, a syllable with its tone a character (万俟 mò qí,
+  // 长孙 zhǎng sūn, 曾 zēng), whatever the characters' usual readings. kNoRow for a surname the list
+  // lacks, and in a database without the surnames' readings.
+  virtual TableAnswer GetSurnameReading(const std::string& surname, std::vector<CharReading>& reading) = 0;
 };

@@ -17,9 +17,11 @@ namespace {
 //   钱明 and 公孙文明 read as refused words (前明 by the surname and the first character, 损文明 by
 //   the sound from 孙 on), 钱轩 as an everyday word (前线), 钱文 as a well-known name, 炎明 as no
 //   word at all;
-//   华明 a surname its families say huà, where a given name reads 华 huá (sSurnameReadings);
+//   华明 a surname its families say huà, where a given name reads 华 huá (sSurnameReadings), and 万俟明
+//   one the list reads as a whole, mò qí (ChinaFamilyName.sReading), where 万 and 俟 read wàn and sì;
 //   炎轩 and 炎烨 kept from the naming engine's proposals alone (the pair's place 8, a sound of
-//   iProposalsOnly), which the name test does not refuse.
+//   iProposalsOnly), which the name test does not refuse but tells: 炎轩 near an ill word, 炎烨 a
+//   sound many real names share; 钱淼 reads as a word many real names share.
 const char kDictionary[] = R"sql(
 create table DICTINFO (sJtWord text, sFtWord text, sPinYin text, sWuXing text, sJiXion text, iBhNum integer,
   iJtBhNum integer, sTone text, sPronunciation text, iWordKind integer);
@@ -36,7 +38,10 @@ insert into DICTINFO values
   ('文','文','wen','水','吉',7,4,'2','wén',1),
   ('龘','龘','da','火','吉',41,48,'2','dá',1), ('齉','齉','nang','金','吉',40,36,'4','nàng',1);
 alter table DICTINFO add column sSurnameReadings text not null default '';
-insert into DICTINFO values ('华','華','hua|hua','水','吉',14,6,'2|4','huá|huà',1,'hua4|hua2');
+insert into DICTINFO values ('华','華','hua|hua','水','吉',14,6,'2|4','huá|huà',1,'hua4|hua2'),
+  ('万','萬','wan|mo','水','吉',15,3,'4|4','wàn|mò',1,''), ('俟','俟','si|qi','木','吉',9,9,'4|2','sì|qí',1,'qi2');
+create table ChinaFamilyName (sFamilyName text, sPinYin text, sBeginLetter text, iUseFreq integer, sReading text);
+insert into ChinaFamilyName values ('华','hua','h',1,'huà'), ('万俟','moqi','m',2,'mò qí');
 create table RESULTSANCAI (iType integer, sJiXion text, sCode text, sResult text);
 insert into RESULTSANCAI values
   (0,'吉','197','天人地三才相生'), (1,'半凶半吉','97','基础稍有波折'),
@@ -49,22 +54,27 @@ create table ResultJgWuXing (sCode text, sName text, sResult text);
 insert into ResultJgWuXing values ('201','人格生天格','人天相生'), ('302','地格生人格','地助人格'),
   ('204','人格生外格','人生外格'), ('225','人格与总格比和','人总比和'), ('305','地格生总格','地生总格');
 create table ResultTotal (fScoreBegin real, fScoreEnd real, sResult text, sTeasedResult text, sOmenResult text,
-  sWordResult text, sPersonResult text);
+  sWordResult text, sPersonResult text, sNearResult text, sSharedResult text);
 insert into ResultTotal values
-  (-0.5,60.0,'欠佳','欠佳，读来像“{word}”','欠佳，不吉利“{word}”','欠佳，像词语“{word}”','欠佳，像名人“{word}”'),
-  (59.5,70.0,'尚可','尚可，读来像“{word}”','尚可，不吉利“{word}”','尚可，像词语“{word}”','尚可，像名人“{word}”'),
-  (69.5,80.0,'中平','中平，读来像“{word}”','中平，不吉利“{word}”','中平，像词语“{word}”','中平，像名人“{word}”'),
-  (79.5,90.0,'良好','良好，读来像“{word}”','良好，不吉利“{word}”','良好，像词语“{word}”','良好，像名人“{word}”'),
-  (89.5,100.5,'优秀','数理好，读来像“{word}”','数理好，不吉利“{word}”','优秀，像词语“{word}”','优秀，像名人“{word}”');
+  (-0.5,60.0,'欠佳','欠佳，读来像“{word}”','欠佳，不吉利“{word}”','欠佳，像词语“{word}”','欠佳，像名人“{word}”',
+   '欠佳，近“{word}”','欠佳，人名多同音“{word}”'),
+  (59.5,70.0,'尚可','尚可，读来像“{word}”','尚可，不吉利“{word}”','尚可，像词语“{word}”','尚可，像名人“{word}”',
+   '尚可，近“{word}”','尚可，人名多同音“{word}”'),
+  (69.5,80.0,'中平','中平，读来像“{word}”','中平，不吉利“{word}”','中平，像词语“{word}”','中平，像名人“{word}”',
+   '中平，近“{word}”','中平，人名多同音“{word}”'),
+  (79.5,90.0,'良好','良好，读来像“{word}”','良好，不吉利“{word}”','良好，像词语“{word}”','良好，像名人“{word}”',
+   '良好，近“{word}”','良好，人名多同音“{word}”'),
+  (89.5,100.5,'优秀','数理好，读来像“{word}”','数理好，不吉利“{word}”','优秀，像词语“{word}”','优秀，像名人“{word}”',
+   '数理好，近“{word}”','优秀，人名多同音“{word}”');
 create table DEROGATORYWORD (sBadWord text primary key, iScope integer not null, sWord text not null,
   iKind integer not null);
 insert into DEROGATORYWORD values ('钱明',2,'前明',1), ('炎明',2,'',0), ('钱轩',2,'前线',2), ('钱文',2,'钱文',3),
-  ('炎轩',8,'艳选',1);
+  ('炎轩',8,'艳选',5), ('钱淼',2,'前秒',6);
 create table DEROGATORYSOUND (sSound text primary key, iTones integer not null, sWord text not null,
   sReason text not null, iKind integer not null);
 insert into DEROGATORYSOUND values ('sun wen ming',0,'损文明','',1);
 alter table DEROGATORYSOUND add column iProposalsOnly integer not null default 0;
-insert into DEROGATORYSOUND values ('yan2 ye4',1,'艳夜','',1,1);
+insert into DEROGATORYSOUND values ('yan2 ye4',1,'艳夜','',6,1);
 create table RESULTNUM (iNum integer, sJiXion text, sResult text);
 )sql";
 

@@ -20,8 +20,8 @@ TEST_F(NameApiTest, EightCharactersBonusBeforeTheLimit) {
     double score;
     const char* comment;
   } cases[] = {
-      {"钱-鉴淼", 25, 1, 100, "优秀"},  // metal and water: 100 + 1 + 25, limited
-      {"炎-烨炜", -25, 3, 78, "中平"},  // fire: 100 + 3 - 25
+      {"钱-鉴淼", 25, 1, 100, "优秀"},                    // metal and water: 100 + 1 + 25, limited
+      {"炎-烨炜", -25, 3, 78, "中平，人名多同音“艳夜”"},  // fire: 100 + 3 - 25
   };
   for (const Case& c : cases) {
     PeopleInfo person = Person(c.name);

@@ -220,9 +220,10 @@ TEST_F(NameApiTest, StrokeLookupOfUpToTenCharacters) {
   EXPECT_EQ(kept.vecSimpleCharacter.size(), 1u);
 }
 
-// A name that reads as a word the naming engine refuses keeps its score, and its comment names the
-// word instead of the band's praise, by how it is heard (a tease, an everyday word, a well-known
-// name); a refusal that names no word (炎明) changes nothing.
+// A name that reads as a word the naming engine refuses, or keeps its proposals away from, keeps its
+// score, and its comment names the word instead of the band's praise, by how it is heard (a tease,
+// an everyday word, a well-known name, near an ill word, a sound many real names share); a refusal
+// that names no word (炎明) changes nothing.
 TEST_F(NameApiTest, ANameThatReadsAsARefusedWordIsToldSo) {
   const struct {
     const char* surname;
@@ -234,8 +235,9 @@ TEST_F(NameApiTest, ANameThatReadsAsARefusedWordIsToldSo) {
       {"钱", "轩", "良好，像词语“前线”"},        // an everyday word, told mildly
       {"钱", "文", "优秀，像名人“钱文”"},        // a well-known name likewise
       {"炎", "明", "良好"},
-      {"炎", "轩", "良好"},  // kept from the engine's proposals alone: the name test refuses neither
-      {"炎", "烨", "优秀"},
+      {"炎", "轩", "良好，近“艳选”"},  // kept from the engine's proposals alone: told, not refused
+      {"炎", "烨", "优秀，人名多同音“艳夜”"},
+      {"钱", "淼", "良好，人名多同音“前秒”"},  // a refusal many real names share, told mildly
   };
   for (const auto& c : cases) {
     PEP_NAME in = Name(c.surname, c.given);
@@ -256,8 +258,9 @@ TEST_F(NameApiTest, ANameThatReadsAsARefusedWordIsToldSo) {
 }
 
 // A surname its families say otherwise than a given name reads its character (华 huà, where 华 in a
-// name is huá) stands on the plate in the family's reading, and the sound of the name is weighed so
-// in every score: 华明 huà míng differs in tone (+3), huá míng would not (+1).
+// name is huá; 万俟 mò qí, where 万 and 俟 alone read wàn and sì) stands on the plate in the family's
+// reading, and the sound of the name is weighed so in every score: 华明 huà míng differs in tone
+// (+3), huá míng would not (+1).
 TEST_F(NameApiTest, TheSurnameIsShownAndWeighedAsItsFamiliesSayIt) {
   PEP_NAME in = Name("华", "明");
   NT_PLATE_INFO plate;
@@ -275,6 +278,11 @@ TEST_F(NameApiTest, TheSurnameIsShownAndWeighedAsItsFamiliesSayIt) {
   in = Name("钱", "华");
   ASSERT_TRUE(api_.Call(kApiNamePlate, &in, &plate));
   EXPECT_EQ(plate.pep_kxname.chrKxSecondName[0].sTone, "2|4");
+  // A compound surname the list reads as a whole stands in that reading, each character.
+  in = Name("万俟", "明");
+  ASSERT_TRUE(api_.Call(kApiNamePlate, &in, &plate));
+  EXPECT_EQ(plate.pep_kxname.chrKxFamilyName[0].sPronunciation, "mò|wàn");
+  EXPECT_EQ(plate.pep_kxname.chrKxFamilyName[1].sPronunciation, "qí|sì");
 }
 
 namespace {

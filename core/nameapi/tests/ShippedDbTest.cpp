@@ -129,12 +129,11 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"范", "统", "饭桶", kTease},      // the surname and the one given character
       {"史", "珍香", "屎真香", kTease},  // the whole name's sound
       {"魏", "生津", "卫生巾", kTease},
-      {"刘", "洛怡", "流落", kTease},      // the surname and the first
-                                           // character
-      {"张", "沙碧", "傻逼", kTease},      // the given pair, tones aside
+      {"秦", "寿怡", "禽兽", kTease},      // the surname and the first character
+      {"张", "沙碧", "煞笔", kTease},      // the given pair a tone off (shā bì, 煞笔 shā bǐ)
       {"欧阳", "伟", "阳痿", kTease},      // a two-character surname by its last character
-      {"张", "瑜", "章鱼", kTease},        // refused with its tones (zhang1 yu2) ...
-      {"张", "羽", nullptr, kNone},        // ... so another tone is no 章鱼
+      {"章", "瑜", "章鱼", kTease},        // refused with its tones (zhang1 yu2) ...
+      {"章", "羽", nullptr, kNone},        // ... so another tone is no 章鱼
       {"王", "梦怡", "梦遗", kTease},      // a given pair refused with its tones (meng4 yi2) ...
       {"王", "梦依", nullptr, kNone},      // ... and another tone
       {"张", "卫生巾", "卫生巾", kTease},  // three given characters: their own sound
@@ -143,13 +142,17 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"黄", "翎媛", "陵园", kOmen},       // a character in each of its readings (媛 yuán)
       {"何", "尚", "和尚", kTease},        // a nickname's light syllable, in any tone
       {"韩", "晨曦", nullptr, kNone},      // a mild word's light syllable, in none (寒碜)
-      {"毕", "云涛", "避孕套", kTease},    // a joke name, whatever the tones
+      {"毕", "运涛", "避孕套", kTease},    // a joke name a tone off (bì yùn tāo)
       {"王", "妮玛", "尼玛", kTease},      // whatever the pool: 玛 is no name character
       {"西", "门庆", "西门庆", kTease},    // an infamous figure's whole name
-      {"林", "忠", "临终", kOmen},         // a death word: an omen, no tease
-      {"吴", "子豪", "无子", kOmen},       // wishing a family no heir: an omen, no tease
-      // An ill word's light syllable is heard in any tone: 聋子 lóng zi in 龙梓 lóng zǐ, 虫子 in 种紫涵.
-      {"龙", "梓", "聋子", kTease},
+      {"宋", "钟", "送终", kOmen},         // a death word: an omen, no tease
+      {"段", "厚德", "断后", kOmen},       // wishing a family no heir: an omen, no tease
+      // An ill word's light syllable is heard in any tone: 聋子 lóng zi in 隆梓 lóng zǐ, 虫子 in 种紫涵.
+      {"隆", "梓", "聋子", kTease},
+      // Within a tone of an everyday ill word few real names share, which the engine does not propose:
+      // told firmly, never praised; of a rarer word, told mildly.
+      {"燕", "思文", "淹死", HeardKind::kNear},
+      {"秘", "思凯", "必死", HeardKind::kShared},
       {"种", "紫涵", "虫子", kTease},
       {"韦", "菲倩", "为非作歹", kTease},  // the head of an ill saying
       {"周", "墨轩", "周末", kWord},       // an everyday word, told mildly
@@ -161,10 +164,10 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"邢", "知行", nullptr, kNone},     // 邢 and 行 are not said together: no 行刑
       // A surname the list lacks is heard as a listed one of its reading (富 as 付 and 傅, 沐 and 慕 as
       // 穆 and 木), a two-character one by its last character (钟离 as 黎); 翟 as its families say it, zhái.
-      {"傅", "燮", "腹泻", kWord},
-      {"付", "燮", "腹泻", kWord},
-      {"富", "燮", "腹泻", kWord},
-      {"傅", "谢", "腹泻", kWord},
+      {"傅", "燮", "腹泻", kTease},
+      {"付", "燮", "腹泻", kTease},
+      {"富", "燮", "腹泻", kTease},
+      {"傅", "谢", "腹泻", kTease},
       {"穆", "碑", "墓碑", kOmen},
       {"沐", "碑", "墓碑", kOmen},
       {"慕", "碑", "墓碑", kOmen},
@@ -177,7 +180,7 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       // character otherwise; and a character typed in its traditional form as the one it is (劉 as 刘).
       {"朴", "珂楠", "嫖客", kTease},
       {"薄", "绮逸", "勃起", kTease},
-      {"盖", "宛莹", "割腕", kOmen},
+      {"盖", "万莹", "割腕", kOmen},
       {"盖", "邦", "丐帮", kTease},
       {"燕", "妍瑞", "咽炎", kWord},  // a common ailment, told mildly
       {"乐", "晶", "月经", kOmen},
@@ -195,9 +198,9 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"洗", "恶", "险恶", kTease},
       {"折", "晶", "蛇精", kTease},  // shé jīng, in its own tones before the 射精 of another
       {"佘", "晶", "蛇精", kTease},
-      {"过", "诗涵", nullptr, kNone},     // guō shī, no 过失
-      {"薄", "熙来", "薄熙来", kPerson},  // a leader's whole name no list holds
-      {"劉", "洛怡", "流落", kTease},
+      {"过", "诗涵", "裹尸", HeardKind::kShared},  // guō shī, no 过失; a tone from 裹尸, told mildly
+      {"薄", "熙来", "薄熙来", kPerson},           // a leader's whole name no list holds
+      {"劉", "芒", "流氓", kTease},
       {"张", "明轩", nullptr, kNone},
       {"王", "思远", nullptr, kNone},
       {"李", "浩然", nullptr, kNone},
@@ -239,5 +242,28 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
     NAME_MOBILE_TEST_RESULT mobile;
     ASSERT_TRUE(api_.Call(kApiNameMobileScore, &param, &mobile)) << name;
     EXPECT_DOUBLE_EQ(e.dNameScore, mobile.dNameScore) << name;
+  }
+}
+
+// A surname stands on the plate in the reading its families say, whole: the compound ones as the
+// surname list reads them, whatever their characters' usual readings, and the one-character ones
+// said otherwise than their character alone.
+TEST_F(ShippedNameDbTest, TheSurnameStandsOnThePlateInItsFamiliesReading) {
+  const struct {
+    const char* surname;
+    std::vector<std::string> said;  // the first reading of each character
+  } cases[] = {
+      {"万俟", {"mò", "qí"}},   {"尉迟", {"yù", "chí"}}, {"澹台", {"tán", "tái"}}, {"长孙", {"zhǎng", "sūn"}},
+      {"令狐", {"líng", "hú"}}, {"曾", {"zēng"}},        {"单", {"shàn"}},         {"解", {"xiè"}},
+      {"朴", {"piáo"}},         {"乐", {"yuè"}},
+  };
+  for (const auto& c : cases) {
+    PEP_NAME in = Name(c.surname, "明");
+    NT_PLATE_INFO plate;
+    ASSERT_TRUE(api_.Call(kApiNamePlate, &in, &plate)) << c.surname;
+    for (size_t i = 0; i < c.said.size(); ++i) {
+      const std::string& shown = plate.pep_kxname.chrKxFamilyName[i].sPronunciation;
+      EXPECT_EQ(shown.substr(0, shown.find('|')), c.said[i]) << c.surname << " " << shown;
+    }
   }
 }

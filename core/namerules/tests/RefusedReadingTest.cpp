@@ -48,9 +48,11 @@ insert into DEROGATORYSOUND values ('zhang ning an',0,'长宁安','',1), ('wang2
   ('she jing',0,'射精','',1), ('she2 jing1',1,'蛇精','',1);
 )sql";
 
-void OpenNameDb(SqliteDbAccess& db, BannedWordLookup& words) {
+// The database above with the rows of `more` added.
+void OpenNameDb(SqliteDbAccess& db, BannedWordLookup& words, std::initializer_list<const char*> more = {}) {
   ASSERT_TRUE(db.Open(":memory:", "", ""));
   ASSERT_TRUE(db.RunSql(kNameDb));
+  for (const char* sql : more) ASSERT_TRUE(db.RunSql(sql)) << sql;
   words.SetDb(&db);
 }
 
@@ -318,6 +320,169 @@ TEST(RefusedReading, ProposalsKeepClearOfTheStrongestIllWords) {
     EXPECT_EQ(near->word, c.near) << c.surname << c.given;
     EXPECT_EQ(near->written, std::string(c.surname) + given[0]) << c.surname << c.given;
     EXPECT_FALSE(near->unanswered) << c.surname << c.given;
+  }
+}
+
+// What the name test tells of a name a family chose (FindTelling), by the kind of the row that finds
+// it: a refusal as it is; where there is none, or only one that tells less than a name near an ill
+// word (an everyday word, a sound many real names share, the surname said twice), the row that keeps
+// the name from proposals, firmly where few real names share its sound (kNear, and the kinds rows
+// stored before there were kinds for it: 薄琪) and mildly where many do (kShared). A tease of the name
+// is told before its nearness.
+const char kTelling[] = R"sql(
+insert into DEROGATORYWORD values ('王安',8,'亡安',5), ('王丽',8,'亡历',6), ('张轩',2,'掌选',6),
+  ('安文',1,'安稳',2);
+)sql";
+
+TEST(RefusedReading, WhatTheNameTestTellsFollowsTheKindOfTheRow) {
+  SqliteDbAccess db;
+  BannedWordLookup words;
+  ASSERT_NO_FATAL_FAILURE(OpenNameDb(db, words, {kUnproposed, kTelling}));
+  const struct {
+    const char* surname;
+    const char* given;
+    const char* written;  // null: nothing told
+    const char* word;
+    HeardKind kind;
+  } cases[] = {
+      {"王", "安", "王安", "亡安", HeardKind::kNear},
+      {"王", "丽", "王丽", "亡历", HeardKind::kShared},
+      {"薄", "琪安", "薄琪", "勃起", HeardKind::kNear},          // a row of an earlier kind
+      {"伯", "琪安", "伯琪", "勃起", HeardKind::kNear},          // a sound kept from proposals
+      {"张", "轩", "张轩", "掌选", HeardKind::kShared},          // a refusal many real names share
+      {"王", "安文", "王安", "亡安", HeardKind::kNear},          // before an everyday word
+      {"王", "安王", "王安", "亡安", HeardKind::kNear},          // before the surname said twice
+      {"王", "安明轩", "明轩", "名悬", HeardKind::kTease},       // after a tease
+      {"周", "墨轩", "周墨", "周末", HeardKind::kEverydayWord},  // a refusal alone
+      {"王", "琪", nullptr, nullptr, HeardKind::kNone},
+  };
+  for (const auto& c : cases) {
+    const std::string name = std::string(c.surname) + c.given;
+    const auto telling = namerules::FindTelling(words, c.surname, SplitCharacters(c.given));
+    ASSERT_EQ(telling.has_value(), c.written != nullptr) << name;
+    if (!telling) continue;
+    EXPECT_EQ(telling->written, c.written) << name;
+    EXPECT_EQ(telling->word, c.word) << name;
+    EXPECT_EQ(telling->kind, c.kind) << name;
+    EXPECT_FALSE(telling->unanswered) << name;
+  }
+}
+
+// For the naming engine, an ill word many real names share (kShared) made only of the surname and
+// characters the family fixed is the family's choice and refuses nothing; one a character the engine
+// chose takes part in refuses the name, and so does any other kind whoever chose the characters.
+const char kSharedRows[] = R"sql(
+insert into DEROGATORYWORD values ('明华',1,'名花',6);
+insert into DEROGATORYSOUND values ('wang2 wen2 an1',1,'王稳安','',6);
+)sql";
+
+TEST(RefusedReading, ASharedWordTheFamilyChoseIsNoRefusal) {
+  SqliteDbAccess db;
+  BannedWordLookup words;
+  ASSERT_NO_FATAL_FAILURE(OpenNameDb(db, words, {kTelling, kSharedRows}));
+  using namerules::FixedChar;
+  const struct {
+    const char* surname;
+    const char* given;
+    namerules::FixedChars fixed;
+    const char* word;  // null: no refusal
+  } cases[] = {
+      {"张", "轩明", 0, "掌选"},
+      {"张", "轩明", FixedChar(0), nullptr},  // after the surname
+      {"张", "轩明", FixedChar(1), "掌选"},
+      {"王", "明华", FixedChar(0) | FixedChar(1), nullptr},  // a given pair
+      {"王", "明华", FixedChar(0), "名花"},
+      {"王", "文安", FixedChar(0) | FixedChar(1), nullptr},  // a whole-name sound
+      {"王", "文安", FixedChar(1), "王稳安"},
+      {"张", "明", FixedChar(0), "仗明"},  // a tease is refused whoever chose it
+  };
+  for (const auto& c : cases) {
+    const std::string what = std::string(c.surname) + c.given + " fixed " + std::to_string(c.fixed);
+    const auto refusal =
+        namerules::FindRefusalOfProposal(words, c.surname, SplitCharacters(c.given), c.fixed);
+    ASSERT_EQ(refusal.has_value(), c.word != nullptr) << what;
+    if (refusal) {
+      EXPECT_EQ(refusal->word, c.word) << what;
+    }
+  }
+}
+
+// A part of a whole-name sound the name is heard as is told as the whole word, as a family hears it,
+// even where the part alone tells more (杜琦 as 肚脐 within 杜琦燕 as 肚脐眼); a part of another word is
+// told as itself.
+TEST(RefusedReading, APartOfAWholeNameSoundIsToldAsTheWholeWord) {
+  const struct {
+    const char* sound;
+    const char* expected;  // the word told
+    const char* written;
+  } cases[] = {
+      {"肚脐眼", "肚脐眼", "杜琦燕"},
+      {"度岐岩", "肚脐", "杜琦"},
+  };
+  for (const auto& c : cases) {
+    SqliteDbAccess db;
+    BannedWordLookup words;
+    ASSERT_NO_FATAL_FAILURE(OpenNameDb(db, words));
+    ASSERT_TRUE(db.RunSql(
+        "insert into DICTINFO (sJtWord, sPinYin, sTone, sHeardReadings) values ('杜','du','4','du4'), "
+        "('琦','qi','2','qi2'), ('燕','yan','4','yan4'); "
+        "insert into DEROGATORYWORD values ('杜杜',6,'',0), ('杜琦',2,'肚脐',1)"));
+    ASSERT_TRUE(db.RunSql("insert into DEROGATORYSOUND values ('du4 qi2 yan4',1,?,'',2)", {c.sound}));
+    const auto refusal = FindRefusal(words, "杜", SplitCharacters("琦燕"));
+    ASSERT_TRUE(refusal) << c.sound;
+    EXPECT_EQ(refusal->word, c.expected) << c.sound;
+    EXPECT_EQ(refusal->written, c.written) << c.sound;
+    EXPECT_EQ(refusal->kind, HeardKind::kTease) << c.sound;
+  }
+}
+
+// A surname the list reads as a whole (ChinaFamilyName.sReading) stands on a name's plate in that
+// reading, each of its characters (万俟 mò qí, where the characters read wàn and sì first); one the list
+// lacks keeps the last character's surname reading as before, and so does every surname in a
+// database without the column.
+TEST(RefusedReading, TheSurnameStandsInTheListsReadingOfTheWholeSurname) {
+  const char kSurnames[] =
+      "create table ChinaFamilyName (sFamilyName text, sPinYin text, sReading text); "
+      "insert into ChinaFamilyName values ('万俟','moqi','mò qí'), ('乐','yue','yuè')";
+  const auto character = [](const char* ch, const char* phonetic, const char* tone, const char* marked) {
+    CHARACTER c;
+    c.sCharacter = ch;
+    c.sPhonetic = phonetic;
+    c.sTone = tone;
+    c.sPronunciation = marked;
+    return c;
+  };
+  const struct {
+    const char* what;
+    bool table;
+    std::vector<CHARACTER> surname;
+    std::vector<std::string> shown;  // sPronunciation of each surname character
+  } cases[] = {
+      {"a compound surname",
+       true,
+       {character("万", "wan|mo", "4|4", "wàn|mò"), character("俟", "si|qi", "4|2", "sì|qí")},
+       {"mò|wàn", "qí|sì"}},
+      {"a one-character surname", true, {character("乐", "le|yue", "4|4", "lè|yuè")}, {"yuè|lè"}},
+      {"without the table",
+       false,
+       {character("万", "wan|mo", "4|4", "wàn|mò"), character("俟", "si|qi", "4|2", "sì|qí")},
+       {"wàn|mò", "sì|qí"}},
+      {"without the table, by the last character",
+       false,
+       {character("乐", "le|yue", "4|4", "lè|yuè")},
+       {"yuè|lè"}},
+  };
+  for (const auto& c : cases) {
+    SqliteDbAccess db;
+    BannedWordLookup words;
+    ASSERT_NO_FATAL_FAILURE(OpenNameDb(db, words, {c.table ? kSurnames : "select 1"}));
+    PEP_KXNAME name;
+    for (size_t i = 0; i < c.surname.size(); ++i) name.chrKxFamilyName[i] = c.surname[i];
+    name.chrKxSecondName[0] = character("明", "ming", "2", "míng");
+    namerules::ReadSurnameAsSaid(words, name);
+    for (size_t i = 0; i < c.shown.size(); ++i)
+      EXPECT_EQ(name.chrKxFamilyName[i].sPronunciation, c.shown[i]) << c.what << " " << i;
+    EXPECT_EQ(name.chrKxSecondName[0].sPronunciation, "míng") << c.what;
   }
 }
 
