@@ -164,19 +164,21 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   const auto reachOf = [&](const TonedWord& w, const RealNames::Share& share) {
     return w.refused->reach == kOneToneOff && share.oneToneOff < many(w) ? kOneToneOff : kOwnTones;
   };
+  const auto toldOnly = [&](const TonedWord& w, const RealNames::Share& share) {
+    return SharingExcuses(*w.refused) && share.sameTones >= many(w);
+  };
   // Notes where the real names change what the word refuses.
   const auto note = [&](const TonedWord& w, const RealNames::Share& share, const std::string& surname,
                         const std::string& reading) {
     BannedWords::Sharing s{surname, reading, w.word, share.sameTones, share.oneToneOff};
-    s.toldOnly = SharingExcuses(*w.refused) && share.sameTones >= many(w);
-    s.ownTonesOnly = w.refused->reach == kOneToneOff && share.oneToneOff >= many(w);
+    s.toldOnly = toldOnly(w, share);
+    s.ownTonesOnly = reachOf(w, share) < w.refused->reach;
     if (s.toldOnly || s.ownTonesOnly) out.sharing.push_back(s);
   };
   const auto heardThere = [&](const TonedWord& w, const RealNames::Share& share,
                               const std::vector<int>& tones) {
     HeardAs heard = reading(w.word, tones);
-    if (TonesOff(w.tones, tones) == 0 && SharingExcuses(*w.refused) && share.sameTones >= many(w))
-      heard.kind = HeardKind::kShared;
+    if (TonesOff(w.tones, tones) == 0 && toldOnly(w, share)) heard.kind = HeardKind::kShared;
     return heard;
   };
 

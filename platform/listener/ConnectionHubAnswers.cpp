@@ -241,13 +241,13 @@ void ConnectionHub::Settled(Connection& conn) {
 }
 
 void ConnectionHub::NoteAcknowledged(Connection& conn, int64_t now) {
+  const uint64_t acked = AcknowledgedBytes(conn);
   // A window seen shut tells what its client's system held without its program: the window first,
   // then what was acknowledged by then.
   if (!conn.windowShut && PeerWindow(conn.fd) == 0) {
     conn.windowShut = true;
-    conn.ackedWhenShut = AcknowledgedBytes(conn);
+    conn.ackedWhenShut = acked;
   }
-  const uint64_t acked = AcknowledgedBytes(conn);
   // The system tells nobody when an acknowledgement comes: it may have come at any time since the last
   // look, and is taken to have come then, the soonest it could have.
   const int64_t since = conn.lookedMs;
