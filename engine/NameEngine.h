@@ -53,19 +53,21 @@ public:
   static double LuckDeduction(const TOVIN_GROUP& group);
   static int ElementLuckKey(const std::string& element, const std::string& luck, int frequency, int kind);
   // Whether the request's surname with the given characters reads as no refused word
-  // (namerules::FindRefusalOfProposal: the test the name test reports by, but an ill word many real
-  // names share, made of the surname and characters the family fixed, is the family's choice: 任 with
-  // 志 fixed finds 任志X) and, where the engine chooses the first given character, does not come within
-  // one tone of an ill word right after the surname, which the name test does not refuse but proposals
-  // keep clear of (namerules::FindUnproposed: 薄琪 beside 勃起). A database that cannot say refuses.
+  // (namerules::FindRefusal: the test the name test reports by, a word it only tells because many real
+  // names share its sound included) and does not come within one tone of an ill word the name test
+  // does not refuse but proposals keep clear of: right after the surname, where the engine chooses the
+  // first given character (namerules::FindUnproposed: 薄琪 beside 勃起), and as two given characters
+  // one of which it chooses (namerules::FindUnproposedPair: 思仁 beside 死人). A database that cannot
+  // say refuses.
   bool NameAllowed(const std::vector<std::string>& given) const;
   // NameAllowed of a one- or two-character given name (`second` empty for one).
   bool PairAllowed(const std::string& first, const std::string& second) const;
   // Whether a fixed given character reads as a refused word with the surname's last character
-  // (吴赖 as 无赖, 孙紫 as 孙子; a fixed second character of the surname's own syllable), or a fixed
-  // first one comes within a tone of an ill word the name test tells firmly (燕思 beside 淹死, kNear):
-  // then every name of the road would, and the request finds none. An ill word many real names share
-  // (任志 as 人质; 林思 beside 临死, kShared) is the family's own choice.
+  // (吴赖 as 无赖, 孙紫 as 孙子, and a word told because many real names share it: 杨伟 as 阳痿, 任志 as
+  // 人质; a fixed second character of the surname's own syllable), or a fixed first one comes within a
+  // tone of an ill word the name test tells firmly (燕思 beside 淹死, kNear): then every name of the
+  // road would, and the request finds none. One a tone from a word many real names share so (林思
+  // beside 临死, kShared) is the family's own choice.
   bool FixedCharClashesWithSurname() const;
   // The given characters the family fixed.
   namerules::FixedChars FixedGiven() const;

@@ -259,8 +259,7 @@ bool CNameEngine::FixedCharClashesWithSurname() const {
   const auto& given = kxName.chrKxSecondName;
   for (size_t i = 0; i < given.size(); ++i) {
     if (given[i].sCharacter.empty()) continue;
-    const auto refusal = namerules::SurnamePairRefusal(bannedLookup, last, given[i].sCharacter, i);
-    if (refusal && refusal->kind != HeardKind::kShared) return true;
+    if (namerules::SurnamePairRefusal(bannedLookup, last, given[i].sCharacter, i)) return true;
   }
   if (given[0].sCharacter.empty()) return false;
   const auto near = namerules::FindUnproposed(bannedLookup, last, given[0].sCharacter);
@@ -270,10 +269,11 @@ bool CNameEngine::FixedCharClashesWithSurname() const {
 bool CNameEngine::NameAllowed(const std::vector<std::string>& given) const {
   const std::string last = LastSurnameChar();
   const namerules::FixedChars fixed = FixedGiven();
-  if (given.empty() || namerules::FindRefusalOfProposal(bannedLookup, last, given, fixed)) return false;
+  if (given.empty() || namerules::FindRefusal(bannedLookup, last, given)) return false;
   // The stricter distance is kept by the characters the engine chooses; a fixed first character near
   // an ill word has already made the request find no names, and one many real names share is the
   // family's choice.
+  if (namerules::FindUnproposedPair(bannedLookup, given, fixed)) return false;
   return (fixed & namerules::FixedChar(0)) != 0 ||
          !namerules::FindUnproposed(bannedLookup, last, given.front());
 }

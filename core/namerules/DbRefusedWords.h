@@ -25,6 +25,9 @@ inline constexpr int kWithSurname = 4;
 // surname's last character and the first given character within one tone of a word of the
 // strongest ill themes (薄琪 bó qí beside 勃起 bó qǐ).
 inline constexpr int kNotProposed = 8;
+// Kept from the proposals alone likewise: two neighbouring given characters within one tone of such a
+// word (思仁 sī rén beside 死人 sǐ rén), one of which the engine chose.
+inline constexpr int kNotProposedAsGivenPair = 16;
 // The places a word of a bare list is refused in: where every name database's list is tested, the
 // two given characters and the surname's last character with the first given character (a name
 // holds the word). The surname with a later given character is not said together, so not there.

@@ -45,12 +45,6 @@ std::vector<CharReading> SaidAsSurname(const CharReadings& readings, size_t* inF
   return said;
 }
 
-// Whether a refusal is an ill word many real names share that the family chose itself (`theirs`):
-// theirs to give, so it keeps no name from a request.
-bool FamilysOwn(const std::optional<Refusal>& refusal, bool theirs) {
-  return theirs && refusal && refusal->kind == HeardKind::kShared;
-}
-
 // Whether the given characters from `from` to `to` (inclusive) are all fixed.
 bool AllFixed(FixedChars fixed, size_t from, size_t to) {
   for (size_t i = from; i <= to; ++i)
@@ -60,10 +54,9 @@ bool AllFixed(FixedChars fixed, size_t from, size_t to) {
 
 // Three characters by their sounds: the first in each reading its families say when it is the
 // surname's (`surname`), the others in every reading a listener may take; nothing when the list
-// lacks a reading, since a sound cannot be heard without it. A shared sound is passed over where
-// the family chose all three (`theirs`).
+// lacks a reading, since a sound cannot be heard without it.
 std::optional<Refusal> SoundRefusal(BannedWordLookup& words, const std::string* const (&chars)[3],
-                                    bool surname, bool theirs) {
+                                    bool surname) {
   std::vector<CharReading> options[3];
   size_t inFull = 0;  // of the surname's readings, those every word is heard in
   std::string written;
@@ -83,7 +76,6 @@ std::optional<Refusal> SoundRefusal(BannedWordLookup& words, const std::string* 
         const std::string toned = a.syllable + a.tone + " " + b.syllable + b.tone + " " + c.syllable + c.tone;
         auto refusal = Refused(words.Sound(toneless, toned), written);
         if (surname && ia >= inFull && refusal && !Ill(*refusal)) continue;
-        if (FamilysOwn(refusal, theirs)) continue;
         if (Settles(best, std::move(refusal))) return best;
       }
   }
@@ -152,27 +144,22 @@ bool PartOf(const Refusal& part, const Refusal& whole) {
          whole.word.find(part.word) != std::string::npos;
 }
 
-// FindRefusalOfProposal's search, the refusal that tells most; `sound` the whole-name sound among the
-// refusals met, which a part of it found later is told as.
+// FindRefusal's search, the refusal that tells most; `sound` the whole-name sound among the refusals
+// met, which a part of it found later is told as.
 std::optional<Refusal> Search(BannedWordLookup& words, const std::string& last,
-                              const std::vector<std::string>& given, FixedChars fixed,
-                              std::optional<Refusal>& sound) {
+                              const std::vector<std::string>& given, std::optional<Refusal>& sound) {
   std::optional<Refusal> best;
   std::vector<const std::string*> chars{&last};
   for (const std::string& ch : given) chars.push_back(&ch);
   // chars[i] is the surname's last character for i 0, else given character i - 1.
   for (size_t i = 0; i + 3 <= chars.size(); ++i) {
-    const bool theirs = AllFixed(fixed, i == 0 ? 0 : i - 1, i + 1);
-    if (Settles(best, SoundRefusal(words, {chars[i], chars[i + 1], chars[i + 2]}, i == 0, theirs)))
-      return best;
+    if (Settles(best, SoundRefusal(words, {chars[i], chars[i + 1], chars[i + 2]}, i == 0))) return best;
   }
   sound = best;
-  auto afterSurname = SurnamePairRefusal(words, last, given[0], 0);
-  if (!FamilysOwn(afterSurname, AllFixed(fixed, 0, 0)) && Settles(best, std::move(afterSurname))) return best;
+  if (Settles(best, SurnamePairRefusal(words, last, given[0], 0))) return best;
   for (size_t i = 0; i + 1 < given.size(); ++i) {
     const std::string pair = given[i] + given[i + 1];
-    auto refusal = Refused(words.Word(pair, kGivenPair), pair);
-    if (!FamilysOwn(refusal, AllFixed(fixed, i, i + 1)) && Settles(best, std::move(refusal))) return best;
+    if (Settles(best, Refused(words.Word(pair, kGivenPair), pair))) return best;
   }
   for (size_t i = 1; i < given.size(); ++i) {
     if (Settles(best, SurnamePairRefusal(words, last, given[i], i))) return best;
@@ -253,16 +240,22 @@ std::optional<Refusal> FindUnproposed(BannedWordLookup& words, const std::string
   return best;
 }
 
-std::optional<Refusal> FindRefusal(BannedWordLookup& words, const std::string& last,
-                                   const std::vector<std::string>& given) {
-  return FindRefusalOfProposal(words, last, given, 0);
+std::optional<Refusal> FindUnproposedPair(BannedWordLookup& words, const std::vector<std::string>& given,
+                                          FixedChars fixed) {
+  std::optional<Refusal> best;
+  for (size_t i = 0; i + 1 < given.size(); ++i) {
+    if (AllFixed(fixed, i, i + 1)) continue;
+    const std::string pair = given[i] + given[i + 1];
+    if (Settles(best, AsUnproposed(Refused(words.Word(pair, kNotProposedAsGivenPair), pair)))) return best;
+  }
+  return best;
 }
 
-std::optional<Refusal> FindRefusalOfProposal(BannedWordLookup& words, const std::string& last,
-                                             const std::vector<std::string>& given, FixedChars fixed) {
+std::optional<Refusal> FindRefusal(BannedWordLookup& words, const std::string& last,
+                                   const std::vector<std::string>& given) {
   if (given.empty()) return std::nullopt;
   std::optional<Refusal> sound;  // the whole-name sound heard, if any
-  auto best = Search(words, last, given, fixed, sound);
+  auto best = Search(words, last, given, sound);
   if (best && sound && !best->unanswered && PartOf(*best, *sound)) {
     best->written = sound->written;
     best->word = sound->word;
@@ -275,6 +268,7 @@ std::optional<Refusal> FindTelling(BannedWordLookup& words, const std::string& l
   auto refusal = FindRefusal(words, last, given);
   if (given.empty() || (refusal && refusal->unanswered)) return refusal;
   auto near = FindUnproposed(words, last, given.front());
+  if (!near || !near->unanswered) Settles(near, FindUnproposedPair(words, given));
   if (!refusal) return near;
   // A refusal found stands where the database cannot say how near the name comes.
   return near && !near->unanswered && Weight(*near) > Weight(*refusal) ? near : refusal;

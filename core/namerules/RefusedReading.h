@@ -62,13 +62,11 @@ constexpr FixedChars FixedChar(size_t position) {
 // (the whole name is what a listener hears), then the surname with the first character, the given
 // pairs and the surname with a later character. A part of a whole-name sound heard as a part of its
 // word (胡理 as 狐狸 within 胡理静 as 狐狸精) is told as the whole word, as a family hears it.
+// The naming engine proposes no name it finds a refusal for, whichever characters the family fixed:
+// that many real names share a sound (kShared, kNear) only decides what the name test tells a family
+// that brings the name, never that the engine offers it (杨 with 伟 fixed finds no names).
 std::optional<Refusal> FindRefusal(BannedWordLookup& words, const std::string& last,
                                    const std::vector<std::string>& given);
-// FindRefusal of a name the naming engine would propose on a request whose family fixed the given
-// characters `fixed`: an ill word many real names share (kShared) made only of the surname and
-// characters the family fixed is the family's own choice (任 with 志 fixed finds 任志X), no refusal.
-std::optional<Refusal> FindRefusalOfProposal(BannedWordLookup& words, const std::string& last,
-                                             const std::vector<std::string>& given, FixedChars fixed);
 
 // What keeps a name from the naming engine's proposals though the name test passes it (an earlier
 // ruling: proposals may be stricter than the test of a name a family already chose): the surname's
@@ -86,10 +84,18 @@ std::optional<Refusal> FindRefusalOfProposal(BannedWordLookup& words, const std:
 std::optional<Refusal> FindUnproposed(BannedWordLookup& words, const std::string& last,
                                       const std::string& first);
 
+// What keeps a name from the proposals by its given characters, as FindUnproposed does by the surname
+// and the first: two neighbouring given characters, not both of them fixed by the family (`fixed`),
+// within one tone of such an ill word (思仁 beside 死人, 怡静 beside 遗精; DEROGATORYWORD place
+// kNotProposedAsGivenPair), heard as FindUnproposed hears its rows; the one that tells most.
+std::optional<Refusal> FindUnproposedPair(BannedWordLookup& words, const std::vector<std::string>& given,
+                                          FixedChars fixed = 0);
+
 // What the name test tells of a whole name a family chose: FindRefusal's refusal (also one that names
 // no word, or that the database could not answer), or where that finds none or only one that tells
-// less (a well-known name, an everyday word, a sound many real names share, none), FindUnproposed's
-// word (燕思文 near 淹死); nothing when neither finds any.
+// less (a well-known name, an everyday word, a sound many real names share, none), the word of
+// FindUnproposed or FindUnproposedPair that tells most (燕思文 near 淹死, 冯思仁 near 死人); nothing
+// when none finds any.
 std::optional<Refusal> FindTelling(BannedWordLookup& words, const std::string& last,
                                    const std::vector<std::string>& given);
 // The same of a name's record, by the characters as the dictionary holds them (陈 for a 陳 typed);

@@ -81,6 +81,12 @@ HeardKind NearTelling(const RefusedSound& refused, bool manyShare) {
                                                                               : HeardKind::kNear;
 }
 
+HeardKind SharedTelling(const RefusedSound& refused) {
+  const bool crude = std::any_of(std::begin(kCrudeThemes), std::end(kCrudeThemes),
+                                 [&](const char* theme) { return refused.theme == theme; });
+  return refused.strongestTheme || crude ? HeardKind::kNear : HeardKind::kShared;
+}
+
 BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>& dict,
                              const SoundReview& review, const RealNames& realNames) {
   const std::map<std::string, RefusedSound>& reviewed = review.refusedWords;
@@ -99,9 +105,9 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   };
   const auto hear = [&](const std::string& word, int places, const HeardAs& heard) {
     std::map<int, HeardAs>& at = out.words[word];
-    for (int place : {kGivenPair, kAfterSurname, kWithSurname, kNotProposed}) {
+    for (int place : {kGivenPair, kAfterSurname, kWithSurname, kNotProposed, kNotProposedAsGivenPair}) {
       if ((places & place) == 0) continue;
-      if (reviewed.count(word) && place != kNotProposed) {
+      if (reviewed.count(word) && (place & kUnproposedPlaces) == 0) {
         at[place] = reading(word);
         continue;
       }
@@ -178,7 +184,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   const auto heardThere = [&](const TonedWord& w, const RealNames::Share& share,
                               const std::vector<int>& tones) {
     HeardAs heard = reading(w.word, tones);
-    if (TonesOff(w.tones, tones) == 0 && toldOnly(w, share)) heard.kind = HeardKind::kShared;
+    if (TonesOff(w.tones, tones) == 0 && toldOnly(w, share)) heard.kind = SharedTelling(*w.refused);
     return heard;
   };
 
@@ -334,6 +340,26 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       hear(pair, kNotProposed, heard);
     }
   }
+  // So are two given characters the engine joins: a family offered 冯思仁 hears 死人 in it, whatever
+  // the surname. The pool's characters alone, which are all the engine chooses; a pair the name test
+  // refuses as a given pair already, or written as a word the review keeps, is left as it is.
+  for (const auto& [first, w] : toned) {
+    if (!w.refused->keepsProposalsAway || w.refused->afterSurnameOnly) continue;
+    const auto share = realNames.AsGivenPair(w.refused->syllables, w.tones);
+    for (const Sounding& a : Of(nameChars, first))
+      for (const Sounding& b : Of(nameChars, w.refused->syllables[1])) {
+        const std::vector<int> tones{a.tone, b.tone};
+        const int off = TonesOff(w.tones, tones);
+        const std::string pair = a.row->jt + b.row->jt;
+        if (off > kOneToneOff || keptAsWritten(pair, nullptr)) continue;
+        const auto it = out.words.find(pair);
+        if (it != out.words.end() && it->second.count(kGivenPair)) continue;
+        HeardAs heard = reading(w.word, tones);
+        heard.kind = NearTelling(*w.refused, (off == 0 ? share.sameTones : share.oneToneOff) >= many(w));
+        if (it == out.words.end() || !it->second.count(kNotProposedAsGivenPair)) ++out.unproposedGivenPairs;
+        hear(pair, kNotProposedAsGivenPair, heard);
+      }
+  }
   for (const std::string& word : beganSo) out.words[word][kAfterSurname].kind = HeardKind::kShared;
   BuildRefusedSounds(review, out);
   return out;
@@ -344,7 +370,7 @@ void WriteSharing(const std::string& path, const BannedWords& banned) {
   if (!out) throw std::runtime_error("cannot write " + path);
   out << "# Where how many real names share a refused word's sound changes what it refuses: after a "
          "surname (its last character in a reading its families say) or as a given pair (名), the names "
-         "of jieba's list estimated to say it in its tones and one tone off, and the effect: told (only, "
+         "of the family in jieba's list (or given pairs of the whole list) counted that say it in its tones and one tone off, and the effect: told (only, "
          "mildly, in its tones: from "
       << kManyRealNames << " names, " << kManyRealNamesForTheStrongest
       << " for the strongest themes) and own tones (a 禁 word reaches no tone off).\n"
@@ -368,7 +394,8 @@ std::vector<BannedRow> BannedRows(const BannedWords& banned) {
       const auto after = places.find(kAfterSurname);
       const HeardAs& told = place == kWithSurname && after != places.end() ? after->second : heard;
       const auto alike = std::find_if(own.begin(), own.end(), [&](const BannedRow& row) {
-        return place != kNotProposed && (row.places & kNotProposed) == 0 && row.heard.word == told.word &&
+        return (place & kUnproposedPlaces) == 0 && (row.places & kUnproposedPlaces) == 0 &&
+               row.heard.word == told.word &&
                row.heard.kind == told.kind;
       });
       if (alike != own.end())

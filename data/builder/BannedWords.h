@@ -25,6 +25,11 @@ constexpr int kWithSurname = 4;
 // words), which a family would hear in a name it is offered. The engine asks it only of a first
 // character it chose. Written as rows of their own, apart from a row of the same pair in other places.
 constexpr int kNotProposed = 8;
+// Kept from the engine's proposals alone likewise: two neighbouring given characters within one tone
+// of such a word (思仁 sī rén beside 死人 sǐ rén, 怡静 beside 遗精), one of which the engine chose.
+constexpr int kNotProposedAsGivenPair = 16;
+// The places of the rows that keep a name from the proposals alone, each written as a row of its own.
+constexpr int kUnproposedPlaces = kNotProposed | kNotProposedAsGivenPair;
 
 // The refused word a banned word reads as and how it is heard, for the name test to tell.
 struct HeardAs {
@@ -56,6 +61,12 @@ HeardAs HeardAsOf(const RefusedSound& refused, const std::vector<int>& tones = {
 // where few real names of the family share the sound (`manyShare` false); mildly (kShared) where many do, and
 // a rarer or bookish word (例假, 毙命, 汉墓), which a listener may not call up in a name at all.
 HeardKind NearTelling(const RefusedSound& refused, bool manyShare);
+
+// How the name test tells a name saying in its own tones an ill word it would refuse but that many
+// real names of the family share (`refused` SharingExcuses it): a word of the strongest themes or a
+// crude insult firmly (kNear: no praise, choose another; 杨伟 and 阳痿), as a family hears it however
+// many bear the name; any other ill word mildly (kShared: 任志强 and 人质).
+HeardKind SharedTelling(const RefusedSound& refused);
 
 // In how many syllables a name said in `name` tones differs from a word said in `word` (kAnyTone
 // matching every tone).
@@ -94,8 +105,9 @@ struct BannedWords {
   // lacks (kNear: few real names of such a rare surname).
   std::vector<WholeNameSound> unproposedSounds;
   // Where how many real names share a word's sound changed what it refuses: after a surname's last
-  // character said in a reading, or (surname empty) as a given pair; the names estimated to say it
-  // in its tones and one tone off (RealNames); whether it is told only in its tones (kShared) and
+  // character said in a reading, or (surname empty) as a given pair; the names counted that say it
+  // in its tones and one tone off (RealNames); whether it is told only in its tones (kShared, or
+  // kNear for the strongest themes and crude insults: SharedTelling) and
   // whether a 禁 word keeps to its own tones there.
   struct Sharing {
     std::string surname, reading, word;
@@ -113,6 +125,7 @@ struct BannedWords {
   long sharedPairs = 0;      // pairs told only, as many real names share their sound (kShared)
   long keptAwayWords = 0;    // words the proposals keep a tone away from (KeepsProposalsAway)
   long unproposedPairs = 0;  // surname pairs kept from proposals alone (kNotProposed)
+  long unproposedGivenPairs = 0;  // given pairs kept from proposals alone (kNotProposedAsGivenPair)
 };
 
 // Builds the list from derogatory_words.tsv (given pairs rejected as written) and the refusals of the

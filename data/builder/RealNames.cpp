@@ -5,15 +5,9 @@
 #include "data/builder/Text.h"
 
 namespace databuild {
-namespace {
-
-// The tones a name character carries: the four and the neutral one of a few characters' readings.
-constexpr int kTones[] = {1, 2, 3, 4, 5};
-
-}  // namespace
 
 RealNames::RealNames(const std::vector<std::string>& personNames, const std::vector<DictRow>& dict,
-                     const std::set<std::string>& surnames) {
+                     const std::set<std::string>& surnames, const std::map<std::string, long>& commonWords) {
   std::unordered_map<std::string, const DictRow*> byChar;
   for (const DictRow& row : dict) byChar[row.jt] = &row;
   const auto rowOf = [&](char32_t cp) -> const DictRow* {
@@ -27,61 +21,62 @@ RealNames::RealNames(const std::vector<std::string>& personNames, const std::vec
     const DictRow* surname = rowOf(cps[0]);
     const DictRow* first = rowOf(cps[1]);
     const DictRow* second = rowOf(cps[2]);
-    if (!surname || !first || !second) continue;
+    if (!surname || !first || !second || !first->inPool || !second->inPool ||
+        commonWords.count(first->jt + second->jt))
+      continue;
     const auto said = SurnameReadings(*surname);
     const auto heardFirst = HeardReadings(*first);
     const auto heardSecond = HeardReadings(*second);
     if (said.empty() || heardFirst.empty() || heardSecond.empty()) continue;
     ++names_;
-    ++bySurname_[surname->jt];
     own_[surname->jt] = {said.front().syllable, said.front().tone};
-    for (const HeardReading& r : heardFirst) first_[{r.syllable, r.tone}] += 1.0 / heardFirst.size();
-    for (const HeardReading& r : heardSecond) second_[{r.syllable, r.tone}] += 1.0 / heardSecond.size();
+    const double share = 1.0 / (heardFirst.size() * heardSecond.size());
+    for (const HeardReading& a : heardFirst) {
+      firsts_[surname->jt][{{a.syllable, a.tone}}] += 1.0 / heardFirst.size();
+      for (const HeardReading& b : heardSecond) pairs_[{{a.syllable, a.tone}, {b.syllable, b.tone}}] += share;
+    }
   }
 }
 
-RealNames::Share RealNames::Estimate(double names, int off, const std::vector<const Counts*>& places,
-                                     const std::vector<std::string>& syllables,
-                                     const std::vector<int>& tones) const {
-  Share share;
-  if (names_ == 0 || syllables.size() != places.size() || tones.size() != places.size()) return share;
-  const auto count = [](const Counts& counts, const std::string& syllable, int tone) {
-    const auto it = counts.find({syllable, tone});
-    return it == counts.end() ? 0.0 : it->second;
-  };
-  // Walks every tone of every place, keeping the product of the places' shares and how many tones
-  // differ from the word's.
-  const auto walk = [&](auto&& self, size_t place, double expected, int differ) -> void {
-    if (differ > 1 || expected == 0) return;
-    if (place == places.size()) {
-      (differ == 0 ? share.sameTones : share.oneToneOff) += expected;
-      return;
+void RealNames::Count(const std::map<std::vector<Sound>, double>& counts,
+                      const std::vector<std::string>& syllables, const std::vector<int>& tones, int off,
+                      Share& share) {
+  if (syllables.size() != tones.size()) return;
+  // The sounds are ordered by syllable first, so the names saying the first syllable stand together.
+  for (auto it = counts.lower_bound({{syllables.front(), 0}});
+       it != counts.end() && it->first.front().first == syllables.front(); ++it) {
+    const std::vector<Sound>& sound = it->first;
+    if (sound.size() != syllables.size()) continue;
+    int differ = off;
+    bool same = true;
+    for (size_t i = 0; i < sound.size() && same; ++i) {
+      same = sound[i].first == syllables[i];
+      differ += tones[i] != kAnyTone && tones[i] != sound[i].second;
     }
-    for (int tone : kTones) {
-      const bool differs = tones[place] != kAnyTone && tones[place] != tone;
-      self(self, place + 1, expected * count(*places[place], syllables[place], tone) / names_,
-           differ + differs);
-    }
-  };
-  walk(walk, 0, names, off);
-  return share;
+    if (!same || differ > 1) continue;
+    (differ == 0 ? share.sameTones : share.oneToneOff) += it->second;
+  }
 }
 
 RealNames::Share RealNames::AfterSurname(const std::string& last, const HeardReading& said,
                                          const std::vector<std::string>& syllables,
                                          const std::vector<int>& tones) const {
-  const auto names = bySurname_.find(last);
+  Share share;
+  const auto names = firsts_.find(last);
   const auto own = own_.find(last);
-  if (names == bySurname_.end() || !(own->second == said) || syllables.size() != 2 || tones.size() != 2 ||
+  if (names == firsts_.end() || !(own->second == said) || syllables.size() != 2 || tones.size() != 2 ||
       syllables.front() != said.syllable)
-    return {};
+    return share;
   const int off = tones.front() != kAnyTone && tones.front() != said.tone;
-  return Estimate(static_cast<double>(names->second), off, {&first_}, {syllables[1]}, {tones[1]});
+  Count(names->second, {syllables[1]}, {tones[1]}, off, share);
+  return share;
 }
 
 RealNames::Share RealNames::AsGivenPair(const std::vector<std::string>& syllables,
                                         const std::vector<int>& tones) const {
-  return Estimate(static_cast<double>(names_), 0, {&first_, &second_}, syllables, tones);
+  Share share;
+  Count(pairs_, syllables, tones, 0, share);
+  return share;
 }
 
 }  // namespace databuild

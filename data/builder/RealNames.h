@@ -1,34 +1,33 @@
 #pragma once
-// How many real names share a sound: the names of people of jieba's dictionary (FrequencyList),
-// about 40,000 of three characters whose first is a one-character surname of the list, each heard as
+// How many real names share a sound: the names of people of jieba's dictionary (FrequencyList) of
+// three characters whose first is a one-character surname of the list and whose given characters are
+// a given name families give (about 16,000: both of the name pool, and together no common word of the
+// list, which leaves out the forms of address it tags as names, 王先生, 李大哥, 张小姐, 刘师弟), each heard as
 // a name is heard (the surname in its families' own reading, a given character in every reading a
-// listener may take for it, counted in equal parts). Counts for one exact pair are sparse (朱伟 has
-// no entry though it is one of the commonest names), so the estimate is smooth: the names of a
-// surname's reading times the share of names whose given characters say the rest. A word a name
-// reads as is weighed by these counts after the surname (刘英 and 流莺) and as a given pair (焱涵 and
-// 唁函).
+// listener may take for it, counted in equal parts). The names are counted, never estimated: a sound
+// is shared by the names of the family itself that say it (杨伟 and 杨炜 after 杨), or by the given
+// pairs that say it (焱涵 and 唁函), so a sound no family of that surname gives is shared by none.
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/builder/Dictionary.h"
 
 namespace databuild {
 
-// How many of the names above are expected to share a sound (the estimate's own unit: 1 is one such
-// name among them) for it to be one families give. Over it a word a name says in its tones is told
-// only: 朱伟 (猪尾 0.87), 任志强 (人质 2.96), 刘岩 (流言 4.05), 韩建国 (寒贱 2.03); under it the word is
-// what a listener hears: 姜诗 (僵尸 0.72), 高潮 (0.64). Chosen from the checked names
-// (data/tests/name_checks.tsv): between the most shared sound of a name there a family must not give
-// and the least shared of a common name it must keep.
-constexpr double kManyRealNames = 0.8;
+// How many names of the family (or given pairs of the whole list) must say a sound for it to be one
+// families give, so that a word a name says in its tones is told rather than refused. jieba's list is
+// sparse: 杨 has a few hundred names, the commonest given characters a few each, so one or two names are
+// namesakes that happen to be listed (杨伟 has one, 吴德 two) and say nothing of how many families give
+// the name. Three names of one family with the same sound is where the list shows a habit of that
+// family (吴子X, 韩建X and 刘英X each have several); below it the word is what a listener hears.
+constexpr double kManyRealNames = 3;
 // A word of the strongest themes (sex, death, excretion, disease, bodily defects) marks a child most:
-// twice as many real names must share its sound. 刘英 (流莺 4.10), 林军 (淋菌 1.92) and 杨伟 (阳痿 1.81)
-// are told only; 施志 (失智 1.44), 施明 (失明 1.26), 利吉 (痢疾 1.13), 温逸 (瘟疫 0.78) and 朱儒 (侏儒
-// 0.78) are refused, as the checked names hold.
+// twice as many names must share its sound before it stops reaching a tone off there.
 constexpr double kManyRealNamesForTheStrongest = 2 * kManyRealNames;
-// The share over which many real names say a word's sound, of the strongest themes or not.
+// The count at which many real names say a word's sound, of the strongest themes or not.
 constexpr double ManyRealNames(bool strongestTheme) {
   return strongestTheme ? kManyRealNamesForTheStrongest : kManyRealNames;
 }
@@ -37,22 +36,23 @@ class RealNames {
 public:
   // Counts `personNames` (three characters each) whose first character is one of the one-character
   // `surnames` and whose first two are none of the others (欧阳修 is no 欧 name), read by the
-  // dictionary; a name with a character the dictionary lacks is passed over.
+  // dictionary, whose given characters are both of the name pool and no word of `commonWords` (the
+  // list's words that are no names: 先生, 夫人); a name with a character the dictionary lacks is
+  // passed over.
   RealNames(const std::vector<std::string>& personNames, const std::vector<DictRow>& dict,
-            const std::set<std::string>& surnames);
+            const std::set<std::string>& surnames, const std::map<std::string, long>& commonWords);
 
-  // The names expected to say a word's `syllables` (toneless, one a character) in its `tones`
-  // (kAnyTone: any), and those that say them with exactly one syllable's tone off.
+  // The names that say a word's `syllables` (toneless, one a character) in its `tones` (kAnyTone:
+  // any), and those that say them with exactly one syllable's tone off; a name of a character with
+  // several readings counts in equal parts for each.
   struct Share {
     double sameTones = 0;
     double oneToneOff = 0;
   };
   // A word of two syllables as a surname ending in `last` said `said` (the word's first syllable) and
   // the first given character: 刘英 for 流莺. The names are those of the family itself: 杨伟 is a name
-  // many 杨 give, 羊伟 one few 羊 give, though both say yáng wěi. Only the surname's own reading has its
-  // names counted (乐 yuè, not the lè of other families), and a compound surname none. A whole name is
-  // not weighed so: the estimate gives no word of three syllables a tenth of a name (洋柿子 0.10, 黄世仁
-  // 0.09), and the list's names that say one exactly are the infamous figures themselves.
+  // 杨 give, 羊伟 one 羊 do not, though both say yáng wěi. Only the surname's own reading has its
+  // names counted (乐 yuè, not the lè of other families), and a compound surname none.
   Share AfterSurname(const std::string& last, const HeardReading& said,
                      const std::vector<std::string>& syllables, const std::vector<int>& tones) const;
   // A word of two syllables as the two given characters: 焱涵 for 唁函.
@@ -61,16 +61,16 @@ public:
   long Names() const { return names_; }
 
 private:
-  using Counts = std::map<std::pair<std::string, int>, double>;  // (syllable, tone) -> names
-  // Sums over every tone of each given place the expected names, as `names` times the product of each
-  // place's share, keeping apart those in the word's tones and those a tone off (`off` already).
-  Share Estimate(double names, int off, const std::vector<const Counts*>& places,
-                 const std::vector<std::string>& syllables, const std::vector<int>& tones) const;
+  using Sound = std::pair<std::string, int>;  // (syllable, tone)
+  // Adds the names in `counts` of the word's syllables by how many of their tones differ from its
+  // `tones`, `off` already differing.
+  static void Count(const std::map<std::vector<Sound>, double>& counts, const std::vector<std::string>& syllables,
+                    const std::vector<int>& tones, int off, Share& share);
 
   long names_ = 0;
-  std::map<std::string, long> bySurname_;    // one-character surname -> names
-  std::map<std::string, HeardReading> own_;  // its own reading
-  Counts first_, second_;
+  std::map<std::string, HeardReading> own_;                              // surname -> its own reading
+  std::map<std::string, std::map<std::vector<Sound>, double>> firsts_;  // surname -> first given sound
+  std::map<std::vector<Sound>, double> pairs_;                           // given pair's sounds -> names
 };
 
 }  // namespace databuild

@@ -132,7 +132,8 @@ void WriteWholeNameSounds(platform::SqliteDb& db, const BannedWords& banned, Sum
   summary.extra += "\nProposals only: " + std::to_string(banned.keptAwayWords) +
                    " ill words of the strongest themes, insults, crude words and nicknames keep " +
                    std::to_string(banned.unproposedPairs) +
-                   " surname pairs within one tone of them from the engine's proposals, and " +
+                   " surname pairs and " + std::to_string(banned.unproposedGivenPairs) +
+                   " given pairs within one tone of them from the engine's proposals, and " +
                    std::to_string(banned.unproposedSounds.size()) +
                    " sounds after a surname the list lacks, when the engine chose the character; the name "
                    "test tells them without refusing. Told only, as many real names share their sound: " +

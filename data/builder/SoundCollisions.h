@@ -144,6 +144,8 @@ bool SharingExcuses(const RefusedSound& refused);
 // The themes of the ill words the engine's proposals keep a tone away from, besides the strongest:
 // insults, crude words and nicknames (疯子, 呆子, 痰盂), which a family offered a name hears as readily.
 inline constexpr const char* kKeptAwayThemes[] = {"骂人", "粗俗", "绰号"};
+// Of them, the crude insults, which a family minds in a name as it does the strongest themes.
+inline constexpr const char* kCrudeThemes[] = {"骂人", "粗俗"};
 
 // Whether the engine's proposals keep a tone's distance from the word after a surname (薄琪 bó qí
 // beside 勃起 bó qǐ, 冯梓 beside 疯子), beyond what the name test refuses: a two-character word refused

@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
       throw std::runtime_error(
           std::to_string(review.unreviewed) +
           " sound collisions have no verdict in sound_review.tsv (marked ? in the listing)");
-    const RealNames realNames(frequencies.PersonNames(), dict, LoadSurnames(tables));
+    const RealNames realNames(frequencies.PersonNames(), dict, LoadSurnames(tables), frequencies.Words());
     const BannedWords banned = BuildBannedWords(tables, dict, review, realNames);
     if (args.count("--sharing")) WriteSharing(args["--sharing"], banned);
     Summary summary;

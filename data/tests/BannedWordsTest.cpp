@@ -22,6 +22,7 @@ using databuild::kAfterSurname;
 using databuild::kAnyTone;
 using databuild::kGivenPair;
 using databuild::kNotProposed;
+using databuild::kNotProposedAsGivenPair;
 using databuild::RefusedSound;
 
 DictRow CharRow(const std::string& ch, const std::string& heard, const std::string& surname = "",
@@ -57,15 +58,16 @@ RefusedSound Everyday(RefusedSound r) {
   return r;
 }
 
-// Surnames 谭 任 杨 羊 冯 覃 (qín, and tán); 瘫痪 and 阳痿 refused a tone off too (禁), 人质, 疯子, 瘫子 (an
-// everyday word) and 人死 (a rarer one) in their tones (禁调), 神经病 and 狐狸精 as whole names, 狐狸 its
-// head; the real names are many 任志X and 杨伟X/杨维X, one 羊 and one 冯.
+// Surnames 谭 任 杨 羊 冯 覃 (qín, and tán) 林 范; 瘫痪 and 阳痿 refused a tone off too (禁), 人质, 疯子, 瘫子
+// (an everyday word), 人死 (a rarer one), 临终 and 犯贱 in their tones (禁调), 神经病 and 狐狸精 as whole
+// names, 狐狸 its head; the real names are four 任志X, four 杨伟X and six 杨维X, six 林忠X, three 范建X,
+// one 羊 and one 冯.
 class BannedWordsRules : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     qtv::testing::TempDir dir;
     std::ofstream(dir.File("derogatory_words.tsv")) << "# none\nmatch\twords\n";
-    std::ofstream(dir.File("surnames.tsv")) << "surname\n谭\n任\n杨\n羊\n冯\n覃\n";
+    std::ofstream(dir.File("surnames.tsv")) << "surname\n谭\n任\n杨\n羊\n冯\n覃\n林\n范\n";
     const std::vector<DictRow> dict = {
         CharRow("谭", "tan2", "tan2"),
         CharRow("任", "ren2", "ren2"),
@@ -73,6 +75,12 @@ protected:
         CharRow("羊", "yang2", "yang2"),
         CharRow("冯", "feng2", "feng2"),
         CharRow("覃", "qin2", "qin2|tan2"),
+        CharRow("林", "lin2", "lin2"),
+        CharRow("范", "fan4", "fan4"),
+        CharRow("忠", "zhong1", "", true),
+        CharRow("建", "jian4", "", true),
+        CharRow("仁", "ren2", "", true),
+        CharRow("坦", "tan3", "", true),
         CharRow("欢", "huan1", "", true),
         CharRow("焕", "huan4", "", true),
         CharRow("志", "zhi4", "", true),
@@ -97,6 +105,8 @@ protected:
         {"阳痿", Word("阳痿", {"yang", "wei"}, {2, 3}, kOneToneOff, Heard::kIllWord, "色情", true)},
         {"人质", Word("人质", {"ren", "zhi"}, {2, 4}, kOwnTones, Heard::kIllWord, "罪行", false)},
         {"疯子", Word("疯子", {"feng", "zi"}, {1, kAnyTone}, kOwnTones, Heard::kIllWord, "骂人", false)},
+        {"临终", Word("临终", {"lin", "zhong"}, {2, 1}, kOwnTones, Heard::kOmen, "死亡", true)},
+        {"犯贱", Word("犯贱", {"fan", "jian"}, {4, 4}, kOwnTones, Heard::kIllWord, "骂人", false)},
         {"瘫子",
          Everyday(Word("瘫子", {"tan", "zi"}, {1, kAnyTone}, kOwnTones, Heard::kIllWord, "残缺", true))},
         {"人死", Word("人死", {"ren", "si"}, {2, 3}, kOwnTones, Heard::kOmen, "死亡", true)},
@@ -108,8 +118,9 @@ protected:
     };
     const databuild::RealNames realNames(
         {"任志强", "任志明", "任志军", "任志华", "杨伟明", "杨伟强", "杨伟军", "杨伟华", "杨维明", "杨维强",
-         "杨维军", "杨维华", "羊明强", "冯明强"},
-        dict, {"谭", "任", "杨", "羊", "冯"});
+         "杨维军", "杨维华", "杨维志", "杨维思", "林忠明", "林忠强", "林忠军", "林忠华", "林忠志", "林忠思",
+         "范建明", "范建强", "范建华", "羊明强", "冯明强"},
+        dict, {"谭", "任", "杨", "羊", "冯", "林", "范"}, {});
     banned_ = new BannedWords(databuild::BuildBannedWords(dir.Path(), dict, review, realNames));
   }
   static void TearDownTestSuite() { delete banned_; }
@@ -160,6 +171,10 @@ TEST_F(BannedWordsRules, ManyRealNamesMakeAWordToldOnlyAndKeepAStrongWordInItsTo
       {"任志", kAfterSurname, "人质:6"},
       {"人志", kGivenPair, "人质:1"},
       {"任志", kGivenPair, "人质:1"},
+      // A word of the strongest themes and a crude insult are told firmly however many real names
+      // share them (the strongest take twice as many names to be shared at all).
+      {"林忠", kAfterSurname, "临终:5"},
+      {"范建", kAfterSurname, "犯贱:5"},
       // 阳痿 is 禁: refused in its tones however many 杨 names say them, but many 杨维 keep it from
       // refusing the tone off, which is told only, mildly.
       {"杨伟", kAfterSurname, "阳痿:1"},
@@ -186,6 +201,12 @@ TEST_F(BannedWordsRules, ProposalsKeepAToneAwayFromTheKeptAwayWords) {
   EXPECT_EQ("瘫子:5", Told("谭梓", kNotProposed));
   EXPECT_EQ("人死:6", Told("任思", kNotProposed));
   EXPECT_EQ("-", Told("任芝", kNotProposed));
+  // Two given characters the engine joins, likewise whatever the surname: firmly near an everyday
+  // word, mildly a rarer one; a pair refused as a given pair already is left as it is.
+  EXPECT_EQ("瘫子:5", Told("坦梓", kNotProposedAsGivenPair));
+  EXPECT_EQ("人死:6", Told("仁思", kNotProposedAsGivenPair));
+  EXPECT_EQ("-", Told("仁志", kNotProposedAsGivenPair));
+  EXPECT_EQ("-", Told("瘫焕", kNotProposedAsGivenPair));
   // After a surname the list lacks, by sound: a tone off from 疯子, but not where the name test
   // refuses the sound already (瘫痪 a tone off, 禁).
   EXPECT_EQ("疯子:0", Sound(banned_->unproposedSounds, "feng2 zi3"));

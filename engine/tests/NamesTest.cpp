@@ -257,8 +257,9 @@ TEST_F(NamesTest, ProposalsKeepClearOfTheStrongestIllWordsAndFillThePlace) {
 // A fixed character that reads as a banned word with the surname would put the clash into every
 // name of its road (吴赖 as 无赖): the request finds no names, on the two-character roads and the
 // three-character one alike. Right after the surname a word of scope 2 clashes; in the second
-// place only an echo of the surname's syllable (scope 4) does. An ill word many real names share
-// (kShared: 任志 as 人质) is the family's own choice: names are found.
+// place only an echo of the surname's syllable (scope 4) does, and so does an ill word the name test
+// only tells because many real names share its sound (kShared: 任志 as 人质): that many bear a name
+// never makes the engine offer it.
 TEST_F(NamesTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
   for (const char* pattern : {"明？", "明？？", "安？", "？安", "？？安", "宁？", "宁？？"})
     ASSERT_FALSE(Request(pattern, static_cast<int>(SplitCharacters(pattern).size()), false).empty())
@@ -276,7 +277,7 @@ TEST_F(NamesTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"明？", false}, {"明？？", false}, {"？明", true},     // 王明 only right after the surname
       {"安？", false}, {"？安", false},   {"？？安", false},  // 安 echoes 王 wherever it stands
       {"文？", true},  {"？文", true},                        // 王文 is banned only as the given pair
-      {"宁？", true},  {"宁？？", true},                      // many real names share 亡宁's sound
+      {"宁？", false}, {"宁？？", false},                     // many real names share 亡宁's sound
   };
   for (const auto& c : cases) {
     const int length = static_cast<int>(SplitCharacters(c.pattern).size());

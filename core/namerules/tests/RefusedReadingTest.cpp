@@ -368,42 +368,42 @@ TEST(RefusedReading, WhatTheNameTestTellsFollowsTheKindOfTheRow) {
   }
 }
 
-// For the naming engine, an ill word many real names share (kShared) made only of the surname and
-// characters the family fixed is the family's choice and refuses nothing; one a character the engine
-// chose takes part in refuses the name, and so does any other kind whoever chose the characters.
-const char kSharedRows[] = R"sql(
-insert into DEROGATORYWORD values ('明华',1,'名花',6);
-insert into DEROGATORYSOUND values ('wang2 wen2 an1',1,'王稳安','',6);
+// Two given characters within a tone of an ill word the proposals keep away from (place 16) keep a
+// name from them where the engine chose either character, and the name test tells them as the row
+// says: firmly near an everyday word few real names share, mildly where many do.
+const char kUnproposedPairs[] = R"sql(
+insert into DEROGATORYWORD values ('思仁',16,'死人',5), ('怡静',16,'遗精',6);
 )sql";
 
-TEST(RefusedReading, ASharedWordTheFamilyChoseIsNoRefusal) {
+TEST(RefusedReading, GivenPairsNearAnIllWordAreKeptFromProposals) {
   SqliteDbAccess db;
   BannedWordLookup words;
-  ASSERT_NO_FATAL_FAILURE(OpenNameDb(db, words, {kTelling, kSharedRows}));
+  ASSERT_NO_FATAL_FAILURE(OpenNameDb(db, words, {kUnproposedPairs}));
   using namerules::FixedChar;
   const struct {
-    const char* surname;
     const char* given;
     namerules::FixedChars fixed;
-    const char* word;  // null: no refusal
+    const char* word;  // null: kept from no proposal
   } cases[] = {
-      {"张", "轩明", 0, "掌选"},
-      {"张", "轩明", FixedChar(0), nullptr},  // after the surname
-      {"张", "轩明", FixedChar(1), "掌选"},
-      {"王", "明华", FixedChar(0) | FixedChar(1), nullptr},  // a given pair
-      {"王", "明华", FixedChar(0), "名花"},
-      {"王", "文安", FixedChar(0) | FixedChar(1), nullptr},  // a whole-name sound
-      {"王", "文安", FixedChar(1), "王稳安"},
-      {"张", "明", FixedChar(0), "仗明"},  // a tease is refused whoever chose it
+      {"思仁", 0, "死人"},
+      {"思仁", FixedChar(0), "死人"},  // the engine chose 仁
+      {"思仁", FixedChar(0) | FixedChar(1), nullptr},
+      {"文思仁", FixedChar(0), "死人"},  // a later pair
+      {"仁思", 0, nullptr},
   };
   for (const auto& c : cases) {
-    const std::string what = std::string(c.surname) + c.given + " fixed " + std::to_string(c.fixed);
-    const auto refusal =
-        namerules::FindRefusalOfProposal(words, c.surname, SplitCharacters(c.given), c.fixed);
-    ASSERT_EQ(refusal.has_value(), c.word != nullptr) << what;
-    if (refusal) {
-      EXPECT_EQ(refusal->word, c.word) << what;
+    const auto near = namerules::FindUnproposedPair(words, SplitCharacters(c.given), c.fixed);
+    ASSERT_EQ(near.has_value(), c.word != nullptr) << c.given << " fixed " << c.fixed;
+    if (near) {
+      EXPECT_EQ(near->word, c.word) << c.given;
     }
+  }
+  const std::pair<const char*, HeardKind> told[] = {{"思仁", HeardKind::kNear}, {"怡静", HeardKind::kShared}};
+  for (const auto& [given, kind] : told) {
+    const auto telling = namerules::FindTelling(words, "冯", SplitCharacters(given));
+    ASSERT_TRUE(telling) << given;
+    EXPECT_EQ(telling->written, given);
+    EXPECT_EQ(telling->kind, kind) << given;
   }
 }
 
