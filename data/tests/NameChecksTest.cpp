@@ -1,7 +1,8 @@
 // The verdicts families expect of the name test (tests/name_checks.tsv), held against the shipped
 // name database as the name test answers: each name through the host's API (its plate and its
 // report) and what the report tells of it by the test it reports by (namerules::FindTelling). A
-// verdict we hold otherwise stands in tests/name_checks_argued.tsv with its reason, and is held too.
+// verdict or a word we hold otherwise stands in tests/name_checks_argued.tsv with its reason, and is
+// held too.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -21,6 +22,7 @@
 
 namespace {
 
+using datacheck::CountedRows;
 using datacheck::kSourceDir;
 using datacheck::ReadTable;
 using datacheck::Shown;
@@ -36,18 +38,23 @@ bool Refused(const Report& r) {
   return r.telling && (r.telling->kind == HeardKind::kTease || r.telling->kind == HeardKind::kOmen);
 }
 
+bool ToldFirmly(const Report& r) {
+  return r.telling && r.telling->kind == HeardKind::kNear;
+}
+
 // Told a word in any way: refused, firmly or mildly.
 bool Told(const Report& r) {
   return r.telling && !r.telling->word.empty() && r.telling->kind != HeardKind::kNone;
 }
 
-// Whether the report holds the verdict: refuse, refused as a tease or an omen; warn, refused or told
-// the word; keep, neither refused nor told firmly that it is near an ill word.
+// Whether the report holds the verdict: refuse, refused as a tease or an omen or told firmly that it
+// is near an ill word (a word a family must not hear praised); warn, refused or told the word; keep,
+// neither refused nor told firmly.
 bool Holds(const std::string& verdict, const Report& r) {
   if (!r.tested) return false;
-  if (verdict == "refuse") return Refused(r);
+  if (verdict == "refuse") return Refused(r) || ToldFirmly(r);
   if (verdict == "warn") return Told(r);
-  return !Refused(r) && !(r.telling && r.telling->kind == HeardKind::kNear);
+  return !Refused(r) && !ToldFirmly(r);
 }
 
 class NameChecksTest : public ::testing::Test {
@@ -87,40 +94,59 @@ protected:
   INameDbAccess* names_ = nullptr;
 };
 
-// How a failure shows a name: the verdict held, then what the report told.
-std::string Described(const std::string& name, const std::string& verdict, const Report& r) {
+// How a failure shows a name: the verdict held, then what the report told, and the word held where
+// the report told another.
+std::string Described(const std::string& name, const std::string& verdict, const Report& r,
+                      const std::string& word = "") {
   std::string told = !r.tested ? "untested" : !r.telling ? "kept" : r.telling->word;
   if (r.telling && r.tested) told += "/" + std::to_string(static_cast<int>(r.telling->kind));
-  return name + "(" + verdict + ":" + told + ")";
+  return name + "(" + verdict + ":" + told + (word.empty() ? "" : " not " + word) + ")";
 }
 
+// A row of the argued table: what we hold of a name in place of the table's verdict and word.
+struct Argued {
+  std::string verdict;  // empty: the table's
+  std::string word;     // empty: the table's, or none where the row argues neither
+};
+
 TEST_F(NameChecksTest, EveryNameHasTheVerdictAFamilyExpects) {
-  std::map<std::string, std::string> argued;  // name: the verdict we hold instead
+  std::map<std::string, Argued> argued;
   for (const auto& row : ReadTable(kSourceDir + "tests/name_checks_argued.tsv")) {
     EXPECT_FALSE(row.at("reason").empty()) << row.at("name");
-    argued[row.at("name")] = row.at("verdict");
+    argued[row.at("name")] = {row.at("verdict"), row.at("word")};
   }
   std::map<std::string, std::vector<std::string>> failed;  // by the verdict held
   std::map<std::string, size_t> held;
   std::vector<std::string> arguedAlike, unreported;
-  for (const auto& row : ReadTable(kSourceDir + "tests/name_checks.tsv")) {
+  size_t judged = 0;
+  const std::string table = kSourceDir + "tests/name_checks.tsv";
+  for (const auto& row : ReadTable(table)) {
     const std::string& name = row.at("name");
     std::string verdict = row.at("expect");
+    std::string word = row.at("word");  // the word a refuse or warn row must be told
     if (const auto it = argued.find(name); it != argued.end()) {
-      if (it->second == verdict) arguedAlike.push_back(name);
-      verdict = it->second;
+      const Argued& a = it->second;
+      if (a.verdict == verdict || (!a.word.empty() && a.word == word)) arguedAlike.push_back(name);
+      if (!a.verdict.empty()) verdict = a.verdict;
+      if (!a.word.empty() || a.verdict.empty()) word = a.word;  // a reason alone: any word told
       argued.erase(it);
     }
+    ++judged;
     ++held[verdict];
     const Report report = Test(name);
     if (!Holds(verdict, report)) {
       failed[verdict].push_back(Described(name, verdict, report));
       continue;
     }
+    if (verdict != "keep" && !word.empty() && report.telling->word != word) {
+      failed[verdict].push_back(Described(name, verdict, report, word));
+      continue;
+    }
     // What the report shows the family: a word it tells stands in its comment.
     if (Told(report) && report.comment.find("“" + report.telling->word + "”") == std::string::npos)
       unreported.push_back(name);
   }
+  EXPECT_EQ(judged, CountedRows(table)) << "every row of the table judged";
   EXPECT_EQ(held.size(), 3u) << "refuse, warn and keep, and no other verdict";
   for (const char* verdict : {"refuse", "warn", "keep"})
     EXPECT_TRUE(failed[verdict].empty())
@@ -128,7 +154,7 @@ TEST_F(NameChecksTest, EveryNameHasTheVerdictAFamilyExpects) {
   EXPECT_TRUE(unreported.empty()) << "a word told the comment does not name: " << Shown(unreported);
   EXPECT_TRUE(arguedAlike.empty()) << "argued as the table already holds: " << Shown(arguedAlike);
   std::vector<std::string> stale;
-  for (const auto& [name, verdict] : argued) stale.push_back(name);
+  for (const auto& [name, a] : argued) stale.push_back(name);
   EXPECT_TRUE(stale.empty()) << "argued but not in the table: " << Shown(stale);
 }
 

@@ -2,6 +2,7 @@
 // The tables the data checks read: the source tree's (tables/, tests/) and the builder's listings,
 // read as the builder reads its tables.
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "cmake/TestPaths.h"
 #include "data/builder/Text.h"
 #include "data/builder/Tsv.h"
+#include "platform/core/FileText.h"
 
 namespace datacheck {
 
@@ -26,6 +28,15 @@ inline std::vector<std::map<std::string, std::string>> ReadTable(const std::stri
   for (size_t r = 0; r < table.Size(); ++r)
     for (size_t c = 0; c < table.Columns().size(); ++c) rows[r][table.Columns()[c]] = table.Row(r)[c];
   return rows;
+}
+
+// How many rows a TSV table holds, counted from its lines apart from the reader (lines neither
+// comments nor blank, less the header), so a test can show it judged every row.
+inline size_t CountedRows(const std::string& path) {
+  std::istringstream text(platform::ReadFileText(path).value_or(""));
+  size_t lines = 0;
+  for (std::string line; std::getline(text, line);) lines += !line.empty() && line[0] != '#';
+  return lines > 0 ? lines - 1 : 0;
 }
 
 // The words of a cell that lists them apart by spaces (a row of names, a row of characters).

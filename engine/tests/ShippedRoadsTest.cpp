@@ -165,9 +165,9 @@ namespace {
 // would put it into every name, so the request finds no names; the same character after another
 // surname, one of the surname's syllable in another tone (王望) and a harmless one (张嘉, 李思, 陈宇)
 // still find them. A fixed first character the name test tells firmly, a tone from an ill word few
-// real names share (薄琪 beside 勃起, 燕思 beside 淹死, 秘思 beside 必死), finds none either; one the
-// engine would not choose itself but the test does not tell so (史珂 beside 屎壳, 过诗 beside 裹尸,
-// 林思 beside 临死) is the family's own choice and finds names.
+// real names share (薄琪 beside 勃起, 燕思 beside 淹死, 秘思 beside 必死, 秘 said bì), finds none either; one
+// the engine would not choose itself but the test does not tell so (史珂 beside 屎壳, 过诗 beside 裹尸, 林思
+// beside 临死) is the family's own choice and finds names.
 TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
   const struct {
     const char* surname;
@@ -198,7 +198,7 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"林", "思？", false, true},
       {"薄", "琪？", false, false},  // a tone from 勃起, an everyday word few real names share: told firmly
       {"燕", "思？", false, false},  // 淹死
-      {"秘", "思？", true, true},    // 必死, a rarer word told mildly: the family's choice
+      {"秘", "思？", true, false},   // 必死: 秘 as a surname is said bì, like 燕思 beside 淹死
       {"陈", "宇？", true, true},
       // After a surname the list lacks, by its reading as after a listed one of that reading: 富 and
       // 付 said twice (馥), 沐 and 穆 as 墓碑.

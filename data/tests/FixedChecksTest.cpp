@@ -1,0 +1,84 @@
+// What families expect of the naming engine when they fix the first given character
+// (tests/fixed_checks.tsv), held against the shipped name database as the naming window asks it,
+// with the curated pairs asked and not: a character that says an ill word with the surname, or opens
+// an ill saying, finds no names (the clash answer); an ordinary one fills a first page, counted by
+// its names as qtv-naming shows them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/db/ResultDbKey.h"
+#include "core/db/SqliteDbAccess.h"
+#include "data/tests/TestTables.h"
+#include "engine/NameEngine.h"
+
+namespace {
+
+using datacheck::CountedRows;
+using datacheck::kSourceDir;
+using datacheck::ReadTable;
+using datacheck::Shown;
+
+constexpr size_t kGroupsPerPage = 5;  // as the window's result list
+constexpr size_t kNamesOfAnOrdinaryChoice = 20;
+
+// What a request finds: its groups and the names of its first page.
+struct Found {
+  size_t groups = 0;
+  size_t names = 0;
+};
+
+// The naming window's request with the first given character fixed, for the birth the choices were
+// reviewed with (2022-06-01, 9 o'clock).
+Found FindFixedFirst(CNameEngine& engine, const std::map<std::string, std::string>& row, bool curated) {
+  TOVIN_USER_INFO request;
+  request.sFamilyName = row.at("surname");
+  request.sSecondName = row.at("fixed") + "？";
+  request.iNameNum = 2;
+  request.bSex = row.at("sex") == "男";
+  request.bTackCareNNc = true;
+  request.bUseNameLevel = curated;
+  request.iYear = 2022;
+  request.iMonth = 6;
+  request.iDay = 1;
+  request.iHour = 9;
+  std::vector<TOVIN_GROUP> page = engine.SetUserTQInfo(request);
+  Found found{page.size(), 0};
+  page.resize(std::min(page.size(), kGroupsPerPage));
+  engine.GetShowNameByPage(page);
+  for (const TOVIN_GROUP& g : page) found.names += g.fit_name_vcr.size();
+  return found;
+}
+
+TEST(FixedChecksTest, EveryFixedFirstCharacterGetsTheAnswerAFamilyExpects) {
+  SqliteDbAccess db(SqliteDbAccess::OpenMode::ReadOnly);
+  ASSERT_TRUE(db.Open(std::string(QTV_RUNTIME_DIR) + "/data/NameResult.db", "", ResultDbKey()));
+  CNameEngine engine;  // one engine for every request, as the window keeps it
+  ASSERT_TRUE(engine.SetDbAccess(&db));
+  std::map<std::string, std::vector<std::string>> failed;  // by the answer expected
+  size_t judged = 0;
+  const std::string table = kSourceDir + "tests/fixed_checks.tsv";
+  for (const auto& row : ReadTable(table)) {
+    const std::string& expect = row.at("expect");
+    ASSERT_TRUE(expect == "none" || expect == "some") << row.at("surname") << row.at("fixed");
+    ++judged;
+    for (const bool curated : {true, false}) {
+      const Found found = FindFixedFirst(engine, row, curated);
+      const bool holds = expect == "none" ? found.groups == 0 : found.names >= kNamesOfAnOrdinaryChoice;
+      if (!holds)
+        failed[expect].push_back(
+            row.at("surname") + row.at("fixed") + "？" + row.at("sex") + (curated ? "/curated" : "/all") +
+            "(" + (row.at("word").empty() ? "" : row.at("word") + ": ") + std::to_string(found.groups) +
+            " groups, " + std::to_string(found.names) + " names)");
+    }
+  }
+  EXPECT_EQ(judged, CountedRows(table)) << "every row of the table judged";
+  EXPECT_TRUE(failed["none"].empty()) << "found names: " << Shown(failed["none"]);
+  EXPECT_TRUE(failed["some"].empty()) << "found fewer than " << kNamesOfAnOrdinaryChoice
+                                      << " names on the first page: " << Shown(failed["some"]);
+}
+
+}  // namespace
