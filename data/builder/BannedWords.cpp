@@ -65,6 +65,11 @@ HeardAs HeardAsOf(const RefusedSound& refused, const std::vector<int>& tones) {
 }
 
 bool TellsMore(const HeardAs& heard, const HeardAs& than) {
+  // Of an omen and a tease, one of the strongest themes is what a family hears first (施守 as 尸首, not
+  // 失手; 包碧 as 暴毙, not 包庇); of two teases, the rules below (折晶 as 蛇精, which it says exactly).
+  const auto refuses = [](const HeardAs& h) { return h.kind == HeardKind::kTease || h.kind == HeardKind::kOmen; };
+  if (refuses(heard) && refuses(than) && heard.kind != than.kind && heard.strongestTheme != than.strongestTheme)
+    return heard.strongestTheme;
   const int rank = namerules::TellingWeight(heard.kind), thanRank = namerules::TellingWeight(than.kind);
   if (rank != thanRank) return rank > thanRank;
   if (heard.familiarity.common != than.familiarity.common) return heard.familiarity.common;
@@ -76,9 +81,8 @@ bool TellsMore(const HeardAs& heard, const HeardAs& than) {
 }
 
 HeardKind NearTelling(const RefusedSound& refused, bool manyShare) {
-  if (!refused.strongestTheme) return HeardKind::kNone;
-  return manyShare || refused.familiarity.lexiconWeight < kEverydayWordWeight ? HeardKind::kShared
-                                                                              : HeardKind::kNear;
+  if (manyShare || !refused.strongestTheme) return HeardKind::kNone;
+  return refused.familiarity.lexiconWeight < kEverydayWordWeight ? HeardKind::kShared : HeardKind::kNear;
 }
 
 HeardKind SharedTelling(const RefusedSound& refused) {
@@ -335,7 +339,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       const auto it = out.words.find(pair);
       if (it != out.words.end() && it->second.count(kAfterSurname)) continue;
       HeardAs heard = reading(w.word, tones);
-      heard.kind = NearTelling(*w.refused, (off == 0 ? s.share.sameTones : s.share.oneToneOff) >= many(w));
+      heard.kind = NearTelling(*w.refused, (off == 0 ? s.share.sameTones : s.share.oneToneOff) >= kManyRealNames);
       if (it == out.words.end() || !it->second.count(kNotProposed)) ++out.unproposedPairs;
       hear(pair, kNotProposed, heard);
     }
@@ -355,7 +359,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
         const auto it = out.words.find(pair);
         if (it != out.words.end() && it->second.count(kGivenPair)) continue;
         HeardAs heard = reading(w.word, tones);
-        heard.kind = NearTelling(*w.refused, (off == 0 ? share.sameTones : share.oneToneOff) >= many(w));
+        heard.kind = NearTelling(*w.refused, (off == 0 ? share.sameTones : share.oneToneOff) >= kManyRealNames);
         if (it == out.words.end() || !it->second.count(kNotProposedAsGivenPair)) ++out.unproposedGivenPairs;
         hear(pair, kNotProposedAsGivenPair, heard);
       }

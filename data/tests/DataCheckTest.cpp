@@ -495,12 +495,12 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
   EXPECT_EQ(0, Scalar(*name_, "select count(*) from DEROGATORYWORD where sWord <> '' and length(sWord) < 2"));
   EXPECT_EQ(0,
             Scalar(*name_,
-                   "select count(*) from DEROGATORYWORD where iScope <> 8 and (sWord = '') <> (iKind = 0)"));
+                   "select count(*) from DEROGATORYWORD where iScope & 24 = 0 and (sWord = '') <> (iKind = 0)"));
   // Told as a tease, an omen, an everyday word, a person or a word many real names share; a pair or a
   // sound kept from proposals alone names its word and is told near, mildly, or (an insult or a
-  // nickname) not at all.
+  // nickname, or a sound many real names share) not at all.
   EXPECT_EQ(0, Scalar(*name_,
-                      "select count(*) from DEROGATORYWORD where iScope = 8 and (sWord = '' or iKind not in "
+                      "select count(*) from DEROGATORYWORD where iScope in (8, 16) and (sWord = '' or iKind not in "
                       "(0, 5, 6))"));
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from DEROGATORYSOUND where sWord = '' or iKind not in (1, 2, 3, 4, 6) "

@@ -103,6 +103,13 @@ std::string Described(const std::string& name, const std::string& verdict, const
   return name + "(" + verdict + ":" + told + (word.empty() ? "" : " not " + word) + ")";
 }
 
+// Whether the report tells the word the table heard: the word itself, or the longer saying or word
+// it is heard within (胡言 as 胡言乱语, 断子 as 断子绝孙), or the word within the table's longer one
+// (无子 of 无子孙), as the name says only part of it.
+bool TellsTheWord(const std::string& told, const std::string& word) {
+  return told.find(word) != std::string::npos || word.find(told) != std::string::npos;
+}
+
 // A row of the argued table: what we hold of a name in place of the table's verdict and word.
 struct Argued {
   std::string verdict;  // empty: the table's
@@ -138,7 +145,7 @@ TEST_F(NameChecksTest, EveryNameHasTheVerdictAFamilyExpects) {
       failed[verdict].push_back(Described(name, verdict, report));
       continue;
     }
-    if (verdict != "keep" && !word.empty() && report.telling->word != word) {
+    if (verdict != "keep" && !word.empty() && !TellsTheWord(report.telling->word, word)) {
       failed[verdict].push_back(Described(name, verdict, report, word));
       continue;
     }
