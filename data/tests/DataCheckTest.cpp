@@ -395,11 +395,11 @@ TEST_F(DataCheck, BannedWordsCoverSurnameSoundsAndIllWordsBySound) {
       // surname that is a name character (沙碧 shā bì as 煞笔 shā bǐ); one refused where the tones match
       // only reaches the names of its tones (张瑜 as 章鱼, not 张宇).
       {"沙碧", 3},
-      {"张瑜", 2},
+      {"张瑜", 3},
       {"张宇", 0},
       // A surname with an ill word after it (刘洛 流落), with the head of an ill saying (胡言 胡言乱语, 霍国
       // 祸国殃民, 郎欣 狼心狗肺) or an ill word only the second word list holds (龙雅 聋哑, 姬坚 鸡奸).
-      {"刘洛", 2},
+      {"刘洛", 3},
       {"胡言", 2},
       {"霍国", 2},
       {"郎欣", 2},
@@ -452,16 +452,18 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
       // zi after 种 chóng, 龙梓 lóng zǐ as 聋子 lóng zi).
       {"种紫", "虫子", 1},
       // A word refused in its tones is told only where many of the family's real names say it (the
-      // builder's real_name_sharing.tsv: 刘洛 liú luò, 杨伟, 侯子X, 龙子X, 吴子X), or, as a given pair, many
-      // real given names (丽吉 lì jí).
-      {"刘洛", "流落", 6},
-      {"杨伟", "阳痿", 6},
-      {"侯子", "猴子", 6},
-      {"龙梓", "聋子", 6},
-      {"龙子", "聋子", 6},
-      {"吴子", "无子", 6},
-      {"丽吉", "痢疾", 6},
-      {"潘金", "潘金莲", 6},  // told only: many 潘 families begin names so (潘金山)
+      // builder's real_name_sharing.tsv: 赵世X as 肇事), firmly for a word of the strongest themes or a
+      // crude insult (金莲 as a given pair, which many older names are), and refused where one or two
+      // do (杨伟, 龙梓, 丽吉 lì jí, 潘金 of 潘金莲).
+      {"赵世", "肇事", 6},
+      {"今莲", "金莲", 5},
+      {"刘洛", "流落", 1},
+      {"杨伟", "阳痿", 1},
+      {"龙梓", "聋子", 1},
+      {"龙子", "聋子", 1},
+      {"吴子", "无子", 4},
+      {"丽吉", "痢疾", 1},
+      {"潘金", "潘金莲", 1},
       {"殷晶", "阴茎", 1},
       // Of two that tell alike, the word the pair says in its own tones (折晶 shé jīng: 蛇精, not 射精).
       {"折晶", "蛇精", 1},
@@ -488,9 +490,9 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
         Scalar(*name_, "select iKind from DEROGATORYWORD where sBadWord = ? and (iScope & 2) <> 0", {word}))
         << word;
   }
-  // A pair heard otherwise as the two given characters has a row of its own there: few real given
-  // names say lóng zǐ.
-  EXPECT_EQ(1, Scalar(*name_, "select iKind from DEROGATORYWORD where sBadWord = '龙梓' and iScope = 1"));
+  // A pair heard otherwise as the two given characters has a row of its own there: many real names of
+  // 赵 say zhào shì, few given pairs.
+  EXPECT_EQ(1, Scalar(*name_, "select iKind from DEROGATORYWORD where sBadWord = '赵世' and iScope = 1"));
   // A word of two characters, or the saying or name a head opens; told how it is heard.
   EXPECT_EQ(0, Scalar(*name_, "select count(*) from DEROGATORYWORD where sWord <> '' and length(sWord) < 2"));
   EXPECT_EQ(0,

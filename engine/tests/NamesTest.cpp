@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "engine/NameEngine.h"
 #include "engine/TextUtil.h"
@@ -173,9 +175,10 @@ TEST_F(NamesTest, SurnameWordsAndEchoesRefuseNamesOnEveryRoad) {
 // kept from proposals after one heard by its reading (李). Its place is taken by the next character,
 // so every road keeps its groups and every page as many names. A database without those rows proposes
 // the names as before. A first character the family fixed is held back by the kind of the row: near
-// an ill word few real names share (燕思 beside 淹死), the request finds no names, as for a character
-// that clashes; an ill word many real names share (林思 beside 临死) is the family's own choice, and the
-// request finds the names it finds without the rows.
+// an ill word the name test tells, firmly or mildly (燕思 beside 淹死, 秘思 beside 必死), the request
+// finds no names, as for a character that clashes; one it tells nothing of (many real names share the
+// sound: 林思 beside 临死) is the family's own choice, and the request finds the names it finds without
+// the rows.
 TEST_F(NamesTest, ProposalsKeepClearOfTheStrongestIllWordsAndFillThePlace) {
   const std::string near = SyntheticChar(0);  // 9 strokes, read ka0 (first tone)
   ASSERT_TRUE(db->RunSql("insert into DEROGATORYWORD values (?, 8, '勃起', 1)", {"王" + near}));
@@ -219,7 +222,7 @@ TEST_F(NamesTest, ProposalsKeepClearOfTheStrongestIllWordsAndFillThePlace) {
   const struct {
     HeardKind kind;
     bool found;
-  } rows[] = {{HeardKind::kNear, false}, {HeardKind::kShared, true}};
+  } rows[] = {{HeardKind::kNear, false}, {HeardKind::kShared, false}, {HeardKind::kNone, true}};
   for (const auto& row : rows) {
     const int kind = static_cast<int>(row.kind);
     ASSERT_TRUE(db->RunSql("update DEROGATORYWORD set iKind = ? where iScope = 8", {kind}));
@@ -515,6 +518,35 @@ TEST_F(NamesTest, GatheredCodesComeLuckiestFirst) {
   EXPECT_EQ(page[0].fit_name_vcr[10].iThirdNameDetail, 99);
   EXPECT_EQ(page[0].fit_name_vcr[11].iThirdNameDetail, 54);
   EXPECT_EQ(page[0].fit_name_vcr[12].iThirdNameDetail, 60);
+}
+
+// Two given characters within a tone of an ill word of the strongest themes (place 16: 思仁 beside
+// 死人) are proposed on no road where the engine chose either of them, while the road keeps its groups.
+TEST_F(NamesTest, GivenPairsNearTheStrongestIllWordsAreNotProposed) {
+  const auto pairsOf = [&](const std::string& pattern) {
+    std::vector<TOVIN_GROUP> groups = Request(pattern.c_str(), 2, false);
+    EXPECT_FALSE(groups.empty()) << pattern;
+    engine.GetShowNameByPage(groups);
+    std::set<std::string> pairs;
+    for (const TOVIN_GROUP& g : groups)
+      for (const std::string& name : Names(g)) pairs.insert(name);
+    return pairs;
+  };
+  const std::set<std::string> before = pairsOf("？？");
+  ASSERT_FALSE(before.empty());
+  const std::string pair = *before.begin();
+  const std::vector<std::string> chars = SplitCharacters(pair);
+  ASSERT_EQ(chars.size(), 2u);
+  const std::string roads[] = {"？？", chars[0] + "？", "？" + chars[1]};
+  std::map<std::string, bool> proposedBefore;
+  for (const std::string& road : roads) proposedBefore[road] = pairsOf(road).count(pair) > 0;
+  ASSERT_TRUE(db->RunSql("insert into DEROGATORYWORD values (?, 16, '死人', 5)", {pair}));
+  engine = CNameEngine();  // the banned words are read once per engine
+  engine.SetDbAccess(db.get());
+  for (const std::string& road : roads) {
+    EXPECT_TRUE(proposedBefore[road]) << road << ": the database without the row proposes " << pair;
+    EXPECT_EQ(pairsOf(road).count(pair), 0u) << road;
+  }
 }
 
 }  // namespace

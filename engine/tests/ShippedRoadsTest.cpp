@@ -164,10 +164,10 @@ namespace {
 // 危险 written so, 罗莉 as 萝莉 by the surname's own tone) or the surname's own syllable and tone (陈晨)
 // would put it into every name, so the request finds no names; the same character after another
 // surname, one of the surname's syllable in another tone (王望) and a harmless one (张嘉, 李思, 陈宇)
-// still find them. A fixed first character the name test tells firmly, a tone from an ill word few
-// real names share (薄琪 beside 勃起, 燕思 beside 淹死, 秘思 beside 必死, 秘 said bì), finds none either; one
-// the engine would not choose itself but the test does not tell so (史珂 beside 屎壳, 过诗 beside 裹尸, 林思
-// beside 临死) is the family's own choice and finds names.
+// still find them. A fixed first character the name test tells, a tone from an ill word few of the
+// family's real names share, firmly or mildly (薄琪 beside 勃起, 燕思 beside 淹死, 秘思 beside 必死, 秘
+// said bì; 林思 beside 临死, which jieba's names of 林 never say), finds none either: every name of the
+// road would be told it.
 TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
   const struct {
     const char* surname;
@@ -183,7 +183,7 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"李", "物？", true, true},
       {"李", "险？", false, true},
       {"王", "？物", true, true},
-      {"史", "珂？", false, true},
+      {"史", "珂？", false, false},  // 屎壳
       {"施", "珂？", false, true},
       {"王", "望？", true, true},
       {"苟", "且？", true, false},
@@ -195,7 +195,7 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"李", "赖？", true, true},
       {"张", "嘉？", true, true},
       {"李", "思？", false, true},
-      {"林", "思？", false, true},
+      {"林", "思？", false, false},
       {"薄", "琪？", false, false},  // a tone from 勃起, an everyday word few real names share: told firmly
       {"燕", "思？", false, false},  // 淹死
       {"秘", "思？", true, false},   // 必死: 秘 as a surname is said bì, like 燕思 beside 淹死
@@ -208,7 +208,7 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"穆", "碑？", true, false},
       {"沐", "碑？", true, false},
       {"富", "嘉？", false, true},
-      {"富", "思？", false, true},  // a tone from 赴死, a rarer word told mildly, as after 付
+      {"富", "思？", false, false},  // a tone from 赴死, a rarer word told mildly, as after 付
       // A surname read otherwise as a surname, by its families' readings: 朴 is piáo, never pǔ (普),
       // 区 ōu, never qū (驱); said twice only in its own (燕嫣 yān yān, 乐悦; 燕艳 and 盖概 are names),
       // an ill word in any (乐晶 as 月经 by yuè, 盖邦 as 丐帮 by the gài many say); 陳 typed is 陈.
@@ -226,7 +226,7 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       // (干尸), 角 jué (绝子).
       {"阚", "侃？", true, true},
       {"阚", "瞰？", true, false},
-      {"过", "诗？", false, true},
+      {"过", "诗？", false, false},  // 裹尸
       {"干", "诗？", false, false},
       {"角", "梓？", true, false},
   };
@@ -414,10 +414,11 @@ namespace {
 // 薄琦, bó qí, beside 勃起 bó qǐ; 阙梓 què zǐ beside 瘸子 qué zi, its light syllable in any tone; 角明
 // beside 绝命; after a surname not among the commonest, 燕思 yān sī beside 淹死 and 秘思 bì sī beside 必死,
 // though the toneless sound is that of many good names of common families) is proposed on no road;
-// the name test does not refuse such a name but tells it, firmly where few real names share its
-// sound, and then a family that fixes the character gets the clash answer (no names), as it does for
-// 种紫 (虫子) and 秘菁 (闭经, 秘 said bì), the name test's refusals; where many real names share the
-// sound the family's fixed character finds names, each with it.
+// the name test does not refuse such a name but tells it, firmly or mildly where few of the family's
+// real names share its sound, and then a family that fixes the character gets the clash answer (no
+// names), as it does for 种紫 (虫子) and 秘菁 (闭经, 秘 said bì), the name test's refusals; where many
+// real names share the sound the test tells nothing, and the family's fixed character finds names,
+// each with it.
 TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords) {
   const struct {
     const char* surname;
@@ -440,7 +441,7 @@ TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords)
     if (passes) {
       EXPECT_TRUE(near) << c.surname << c.first;
     }
-    const bool familysChoice = near && near->kind == HeardKind::kShared;
+    const bool familysChoice = near && near->kind == HeardKind::kNone;
     for (const bool boy : {true, false}) {
       TOVIN_USER_INFO request;
       request.sFamilyName = c.surname;

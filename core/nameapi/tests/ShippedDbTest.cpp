@@ -135,7 +135,7 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"章", "瑜", "章鱼", kTease},        // refused with its tones (zhang1 yu2) ...
       {"章", "羽", nullptr, kNone},        // ... so another tone is no 章鱼
       {"王", "梦怡", "梦遗", kTease},      // a given pair refused with its tones (meng4 yi2) ...
-      {"王", "梦依", nullptr, kNone},      // ... and another tone
+      {"王", "梦依", "梦遗", HeardKind::kShared},  // ... a tone off, a rarer word: told mildly
       {"张", "卫生巾", "卫生巾", kTease},  // three given characters: their own sound
       {"王", "安梦怡", "梦遗", kTease},    // and their second pair
       {"胡", "图", "糊涂", kTease},        // a light syllable of an ill word, in any tone
