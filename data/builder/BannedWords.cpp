@@ -67,8 +67,11 @@ HeardAs HeardAsOf(const RefusedSound& refused, const std::vector<int>& tones) {
 bool TellsMore(const HeardAs& heard, const HeardAs& than) {
   // Of an omen and a tease, one of the strongest themes is what a family hears first (施守 as 尸首, not
   // 失手; 包碧 as 暴毙, not 包庇); of two teases, the rules below (折晶 as 蛇精, which it says exactly).
-  const auto refuses = [](const HeardAs& h) { return h.kind == HeardKind::kTease || h.kind == HeardKind::kOmen; };
-  if (refuses(heard) && refuses(than) && heard.kind != than.kind && heard.strongestTheme != than.strongestTheme)
+  const auto refuses = [](const HeardAs& h) {
+    return h.kind == HeardKind::kTease || h.kind == HeardKind::kOmen;
+  };
+  if (refuses(heard) && refuses(than) && heard.kind != than.kind &&
+      heard.strongestTheme != than.strongestTheme)
     return heard.strongestTheme;
   const int rank = namerules::TellingWeight(heard.kind), thanRank = namerules::TellingWeight(than.kind);
   if (rank != thanRank) return rank > thanRank;
@@ -339,7 +342,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       const auto it = out.words.find(pair);
       if (it != out.words.end() && it->second.count(kAfterSurname)) continue;
       HeardAs heard = reading(w.word, tones);
-      heard.kind = NearTelling(*w.refused, (off == 0 ? s.share.sameTones : s.share.oneToneOff) >= kManyRealNames);
+      heard.kind =
+          NearTelling(*w.refused, (off == 0 ? s.share.sameTones : s.share.oneToneOff) >= kManyRealNames);
       if (it == out.words.end() || !it->second.count(kNotProposed)) ++out.unproposedPairs;
       hear(pair, kNotProposed, heard);
     }
@@ -359,7 +363,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
         const auto it = out.words.find(pair);
         if (it != out.words.end() && it->second.count(kGivenPair)) continue;
         HeardAs heard = reading(w.word, tones);
-        heard.kind = NearTelling(*w.refused, (off == 0 ? share.sameTones : share.oneToneOff) >= kManyRealNames);
+        heard.kind =
+            NearTelling(*w.refused, (off == 0 ? share.sameTones : share.oneToneOff) >= kManyRealNames);
         if (it == out.words.end() || !it->second.count(kNotProposedAsGivenPair)) ++out.unproposedGivenPairs;
         hear(pair, kNotProposedAsGivenPair, heard);
       }
@@ -374,7 +379,8 @@ void WriteSharing(const std::string& path, const BannedWords& banned) {
   if (!out) throw std::runtime_error("cannot write " + path);
   out << "# Where how many real names share a refused word's sound changes what it refuses: after a "
          "surname (its last character in a reading its families say) or as a given pair (名), the names "
-         "of the family in jieba's list (or given pairs of the whole list) counted that say it in its tones and one tone off, and the effect: told (only, "
+         "of the family in jieba's list (or given pairs of the whole list) counted that say it in its tones "
+         "and one tone off, and the effect: told (only, "
          "mildly, in its tones: from "
       << kManyRealNames << " names, " << kManyRealNamesForTheStrongest
       << " for the strongest themes) and own tones (a 禁 word reaches no tone off).\n"
@@ -399,8 +405,7 @@ std::vector<BannedRow> BannedRows(const BannedWords& banned) {
       const HeardAs& told = place == kWithSurname && after != places.end() ? after->second : heard;
       const auto alike = std::find_if(own.begin(), own.end(), [&](const BannedRow& row) {
         return (place & kUnproposedPlaces) == 0 && (row.places & kUnproposedPlaces) == 0 &&
-               row.heard.word == told.word &&
-               row.heard.kind == told.kind;
+               row.heard.word == told.word && row.heard.kind == told.kind;
       });
       if (alike != own.end())
         alike->places |= place;

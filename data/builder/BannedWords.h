@@ -119,16 +119,16 @@ struct BannedWords {
     bool toldOnly = false, ownTonesOnly = false;
   };
   std::vector<Sharing> sharing;
-  long reviewedWords = 0;    // words refused in the sound review
-  long writtenOnly = 0;      // of them, refused only as written (温家 of 温家宝, not 温嘉)
-  long listed = 0;           // words of derogatory_words.tsv
-  long soundPairs = 0;       // pairs of name characters that read like an ill word
-  long surnamePairs = 0;     // a surname's last character with a character of its syllable
-                             // or one that makes an ill word after it
-  long writtenWords = 0;     // words refused in the sound review, as written
-  long sharedPairs = 0;      // pairs told only, as many real names share their sound (kShared)
-  long keptAwayWords = 0;    // words the proposals keep a tone away from (KeepsProposalsAway)
-  long unproposedPairs = 0;  // surname pairs kept from proposals alone (kNotProposed)
+  long reviewedWords = 0;         // words refused in the sound review
+  long writtenOnly = 0;           // of them, refused only as written (温家 of 温家宝, not 温嘉)
+  long listed = 0;                // words of derogatory_words.tsv
+  long soundPairs = 0;            // pairs of name characters that read like an ill word
+  long surnamePairs = 0;          // a surname's last character with a character of its syllable
+                                  // or one that makes an ill word after it
+  long writtenWords = 0;          // words refused in the sound review, as written
+  long sharedPairs = 0;           // pairs told only, as many real names share their sound (kShared)
+  long keptAwayWords = 0;         // words the proposals keep a tone away from (KeepsProposalsAway)
+  long unproposedPairs = 0;       // surname pairs kept from proposals alone (kNotProposed)
   long unproposedGivenPairs = 0;  // given pairs kept from proposals alone (kNotProposedAsGivenPair)
 };
 

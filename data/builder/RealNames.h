@@ -2,11 +2,11 @@
 // How many real names share a sound: the names of people of jieba's dictionary (FrequencyList) of
 // three characters whose first is a one-character surname of the list and whose given characters are
 // a given name families give (about 16,000: both of the name pool, and together no common word of the
-// list, which leaves out the forms of address it tags as names, 王先生, 李大哥, 张小姐, 刘师弟), each heard as
-// a name is heard (the surname in its families' own reading, a given character in every reading a
-// listener may take for it, counted in equal parts). The names are counted, never estimated: a sound
-// is shared by the names of the family itself that say it (杨伟 and 杨炜 after 杨), or by the given
-// pairs that say it (焱涵 and 唁函), so a sound no family of that surname gives is shared by none.
+// list, which leaves out the forms of address it tags as names, 王先生, 李大哥, 张小姐, 刘师弟), each heard
+// as a name is heard (the surname in its families' own reading, a given character in every reading a listener
+// may take for it, counted in equal parts). The names are counted, never estimated: a sound is shared by the
+// names of the family itself that say it (杨伟 and 杨炜 after 杨), or by the given pairs that say it (焱涵
+// and 唁函), so a sound no family of that surname gives is shared by none.
 #include <map>
 #include <set>
 #include <string>
@@ -64,13 +64,14 @@ private:
   using Sound = std::pair<std::string, int>;  // (syllable, tone)
   // Adds the names in `counts` of the word's syllables by how many of their tones differ from its
   // `tones`, `off` already differing.
-  static void Count(const std::map<std::vector<Sound>, double>& counts, const std::vector<std::string>& syllables,
-                    const std::vector<int>& tones, int off, Share& share);
+  static void Count(const std::map<std::vector<Sound>, double>& counts,
+                    const std::vector<std::string>& syllables, const std::vector<int>& tones, int off,
+                    Share& share);
 
   long names_ = 0;
-  std::map<std::string, HeardReading> own_;                              // surname -> its own reading
+  std::map<std::string, HeardReading> own_;                             // surname -> its own reading
   std::map<std::string, std::map<std::vector<Sound>, double>> firsts_;  // surname -> first given sound
-  std::map<std::vector<Sound>, double> pairs_;                           // given pair's sounds -> names
+  std::map<std::vector<Sound>, double> pairs_;                          // given pair's sounds -> names
 };
 
 }  // namespace databuild

@@ -131,8 +131,8 @@ void WriteWholeNameSounds(platform::SqliteDb& db, const BannedWords& banned, Sum
   summary.rows.emplace_back("NameResult.db DEROGATORYSOUND", rows.size());
   summary.extra += "\nProposals only: " + std::to_string(banned.keptAwayWords) +
                    " ill words of the strongest themes, insults, crude words and nicknames keep " +
-                   std::to_string(banned.unproposedPairs) +
-                   " surname pairs and " + std::to_string(banned.unproposedGivenPairs) +
+                   std::to_string(banned.unproposedPairs) + " surname pairs and " +
+                   std::to_string(banned.unproposedGivenPairs) +
                    " given pairs within one tone of them from the engine's proposals, and " +
                    std::to_string(banned.unproposedSounds.size()) +
                    " sounds after a surname the list lacks, when the engine chose the character; the name "

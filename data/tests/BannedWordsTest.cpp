@@ -58,10 +58,10 @@ RefusedSound Everyday(RefusedSound r) {
   return r;
 }
 
-// Surnames 谭 任 杨 羊 冯 覃 (qín, and tán) 林 范; 瘫痪 and 阳痿 refused a tone off too (禁), 人质, 疯子, 瘫子
-// (an everyday word), 人死 (a rarer one), 临终 and 犯贱 in their tones (禁调), 神经病 and 狐狸精 as whole
-// names, 狐狸 its head; the real names are four 任志X, four 杨伟X and six 杨维X, six 林忠X, three 范建X,
-// one 羊 and one 冯.
+// Surnames 谭 任 杨 羊 冯 覃 (qín, and tán) 林 范; 瘫痪 and 阳痿 refused a tone off too (禁), 人质, 疯子,
+// 瘫子 (an everyday word), 人死 (a rarer one), 临终 and 犯贱 in their tones (禁调), 神经病 and 狐狸精 as
+// whole names, 狐狸 its head; the real names are four 任志X, four 杨伟X and six 杨维X, six 林忠X, three
+// 范建X, one 羊 and one 冯.
 class BannedWordsRules : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
@@ -117,9 +117,9 @@ protected:
          Word("狐狸精", {"hu", "li", "jing"}, {2, kAnyTone, 1}, kOwnTones, Heard::kIllWord, "骂人", false)},
     };
     const databuild::RealNames realNames(
-        {"任志强", "任志明", "任志军", "任志华", "杨伟明", "杨伟强", "杨伟军", "杨伟华", "杨维明", "杨维强",
-         "杨维军", "杨维华", "杨维志", "杨维思", "林忠明", "林忠强", "林忠军", "林忠华", "林忠志", "林忠思",
-         "范建明", "范建强", "范建华", "羊明强", "冯明强"},
+        {"任志强", "任志明", "任志军", "任志华", "杨伟明", "杨伟强", "杨伟军", "杨伟华", "杨维明",
+         "杨维强", "杨维军", "杨维华", "杨维志", "杨维思", "林忠明", "林忠强", "林忠军", "林忠华",
+         "林忠志", "林忠思", "范建明", "范建强", "范建华", "羊明强", "冯明强"},
         dict, {"谭", "任", "杨", "羊", "冯", "林", "范"}, {});
     banned_ = new BannedWords(databuild::BuildBannedWords(dir.Path(), dict, review, realNames));
   }

@@ -495,15 +495,16 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
   EXPECT_EQ(1, Scalar(*name_, "select iKind from DEROGATORYWORD where sBadWord = '赵世' and iScope = 1"));
   // A word of two characters, or the saying or name a head opens; told how it is heard.
   EXPECT_EQ(0, Scalar(*name_, "select count(*) from DEROGATORYWORD where sWord <> '' and length(sWord) < 2"));
-  EXPECT_EQ(0,
-            Scalar(*name_,
-                   "select count(*) from DEROGATORYWORD where iScope & 24 = 0 and (sWord = '') <> (iKind = 0)"));
+  EXPECT_EQ(
+      0, Scalar(*name_,
+                "select count(*) from DEROGATORYWORD where iScope & 24 = 0 and (sWord = '') <> (iKind = 0)"));
   // Told as a tease, an omen, an everyday word, a person or a word many real names share; a pair or a
   // sound kept from proposals alone names its word and is told near, mildly, or (an insult or a
   // nickname, or a sound many real names share) not at all.
-  EXPECT_EQ(0, Scalar(*name_,
-                      "select count(*) from DEROGATORYWORD where iScope in (8, 16) and (sWord = '' or iKind not in "
-                      "(0, 5, 6))"));
+  EXPECT_EQ(
+      0, Scalar(*name_,
+                "select count(*) from DEROGATORYWORD where iScope in (8, 16) and (sWord = '' or iKind not in "
+                "(0, 5, 6))"));
   EXPECT_EQ(0, Scalar(*name_,
                       "select count(*) from DEROGATORYSOUND where sWord = '' or iKind not in (1, 2, 3, 4, 6) "
                       "and iProposalsOnly = 0 or iKind not in (0, 5, 6) and iProposalsOnly = 1"));
