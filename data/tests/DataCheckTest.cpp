@@ -448,15 +448,14 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
       {"王八", "王八", 1},
       {"胡言", "胡言乱语", 1},
       {"胡图", "糊涂", 1},
-      // An ill word's light syllable is heard in any tone, a noun suffix too (种紫 zhǒng zǐ as 虫子 chóng
-      // zi after 种 chóng, 龙梓 lóng zǐ as 聋子 lóng zi).
-      {"种紫", "虫子", 1},
+      // An ill word's light syllable is heard in any tone (何尚 hé shàng as 和尚 hé shang), a noun suffix
+      // too (龙梓 lóng zǐ as 聋子 lóng zi, below).
+      {"何尚", "和尚", 1},
       // A word refused in its tones is told only where many of the family's real names say it (the
-      // builder's real_name_sharing.tsv: 刘洛 liú luò, 杨伟, 侯子X, 龙子X, 吴子X), or, as a given pair, many
+      // builder's real_name_sharing.tsv: 刘洛 liú luò, 杨伟, 龙子X, 吴子X), or, as a given pair, many
       // real given names (丽吉 lì jí).
       {"刘洛", "流落", 6},
       {"杨伟", "阳痿", 6},
-      {"侯子", "猴子", 6},
       {"龙梓", "聋子", 6},
       {"龙子", "聋子", 6},
       {"吴子", "无子", 6},
