@@ -96,7 +96,7 @@ TEST(CommonNames, AreProposedAfterTheCommonestSurnamesUnlessTheyReadAsAWordAFami
 // Of the names the name test does not refuse, the engine holds back from its proposals only those
 // whose surname and first given character come within one tone of an ill word it keeps away from (the
 // strongest themes, insults, crude words and nicknames: tests/common_names_unproposed.tsv, 陈可欣
-// beside 沉疴, 周子轩 beside 肘子).
+// beside 沉疴, 谭宇轩 beside 痰盂).
 TEST(CommonNames, AreHeldBackFromProposalsOnlyWhereListed) {
   HoldCommonNamesTo(kSourceDir + "tests/common_names_unproposed.tsv",
                     [](namerules::BannedWordLookup& words, const std::string& last,

@@ -448,9 +448,9 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
       {"王八", "王八", 1},
       {"胡言", "胡言乱语", 1},
       {"胡图", "糊涂", 1},
-      // An ill word's light syllable is heard in any tone, a noun suffix too (种紫 zhǒng zǐ as 虫子 chóng
-      // zi after 种 chóng, 龙梓 lóng zǐ as 聋子 lóng zi).
-      {"种紫", "虫子", 1},
+      // An ill word's light syllable is heard in any tone (何尚 hé shàng as 和尚 hé shang), a noun suffix
+      // too (龙梓 lóng zǐ as 聋子 lóng zi, below).
+      {"何尚", "和尚", 1},
       // A word refused in its tones is told only where many of the family's real names say it (the
       // builder's real_name_sharing.tsv: 赵世X as 肇事), firmly for a word of the strongest themes or a
       // crude insult (金莲 as a given pair, which many older names are), and refused where one or two

@@ -128,7 +128,7 @@ TEST(SoundReviewTable, EveryIllRefusalOfTheBuildCarriesItsTheme) {
 namespace {
 
 // Proposals keep a tone away from every ill word of the strongest themes, insults, crude words and
-// nicknames (KeepsProposalsAway), whatever its use in text (尸衣, 男尸 and 鞭尸 are rare in jieba's
+// nicknames (KeepsProposalsAway), whatever its use in text (男尸 and 鞭尸 are rare in jieba's
 // corpus) and however many good names share its sound (临死, 麻子, 淹死): never an everyday word (瘤子),
 // nor one of another theme (监狱).
 TEST(SoundReviewTable, ProposalsKeepAToneAwayFromEveryIllWordOfTheStrongestThemesInsultsAndNicknames) {
@@ -150,7 +150,7 @@ TEST(SoundReviewTable, ProposalsKeepAToneAwayFromEveryIllWordOfTheStrongestTheme
   EXPECT_TRUE(wrong.empty()) << datacheck::Shown(wrong);
   const std::pair<const char*, const char*> words[] = {
       {"勃起", "1"}, {"瘸子", "1"}, {"绝命", "1"}, {"闭经", "1"}, {"临死", "1"}, {"麻子", "1"}, {"淹死", "1"},
-      {"尸衣", "1"}, {"男尸", "1"}, {"疯子", "1"}, {"呆子", "1"}, {"瘤子", "0"}, {"监狱", "0"},
+      {"鞭尸", "1"}, {"男尸", "1"}, {"疯子", "1"}, {"呆子", "1"}, {"瘤子", "0"}, {"监狱", "0"},
   };
   for (const auto& [word, mark] : words) {
     ASSERT_TRUE(away.count(word)) << word << " is refused";
