@@ -363,8 +363,12 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
         const auto it = out.words.find(pair);
         if (it != out.words.end() && it->second.count(kGivenPair)) continue;
         HeardAs heard = reading(w.word, tones);
+        // Two name characters chosen for their meaning are heard as a name first: only a word a
+        // listener calls up at once comes through (思仁 as 死人), never a rarer one told mildly
+        // after a surname (思彤, among the commonest girls' names, is no 私通; 梦依 no 梦遗).
         heard.kind =
             NearTelling(*w.refused, (off == 0 ? share.sameTones : share.oneToneOff) >= kManyRealNames);
+        if (heard.kind == HeardKind::kShared) heard.kind = HeardKind::kNone;
         if (it == out.words.end() || !it->second.count(kNotProposedAsGivenPair)) ++out.unproposedGivenPairs;
         hear(pair, kNotProposedAsGivenPair, heard);
       }

@@ -202,9 +202,10 @@ TEST_F(BannedWordsRules, ProposalsKeepAToneAwayFromTheKeptAwayWords) {
   EXPECT_EQ("人死:6", Told("任思", kNotProposed));
   EXPECT_EQ("-", Told("任芝", kNotProposed));
   // Two given characters the engine joins, likewise whatever the surname: firmly near an everyday
-  // word, mildly a rarer one; a pair refused as a given pair already is left as it is.
+  // word, not at all a rarer one, which a pair of name characters does not call up; a pair refused
+  // as a given pair already is left as it is.
   EXPECT_EQ("瘫子:5", Told("坦梓", kNotProposedAsGivenPair));
-  EXPECT_EQ("人死:6", Told("仁思", kNotProposedAsGivenPair));
+  EXPECT_EQ("人死:0", Told("仁思", kNotProposedAsGivenPair));
   EXPECT_EQ("-", Told("仁志", kNotProposedAsGivenPair));
   EXPECT_EQ("-", Told("瘫焕", kNotProposedAsGivenPair));
   // After a surname the list lacks, by sound: a tone off from 疯子, but not where the name test

@@ -129,24 +129,24 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"范", "统", "饭桶", kTease},      // the surname and the one given character
       {"史", "珍香", "屎真香", kTease},  // the whole name's sound
       {"魏", "生津", "卫生巾", kTease},
-      {"秦", "寿怡", "禽兽", kTease},              // the surname and the first character
-      {"张", "沙碧", "煞笔", kTease},              // the given pair a tone off (shā bì, 煞笔 shā bǐ)
-      {"欧阳", "伟", "阳痿", kTease},              // a two-character surname by its last character
-      {"章", "瑜", "章鱼", kTease},                // refused with its tones (zhang1 yu2) ...
-      {"章", "羽", nullptr, kNone},                // ... so another tone is no 章鱼
-      {"王", "梦怡", "梦遗", kTease},              // a given pair refused with its tones (meng4 yi2) ...
-      {"王", "梦依", "梦遗", HeardKind::kShared},  // ... a tone off, a rarer word: told mildly
-      {"张", "卫生巾", "卫生巾", kTease},          // three given characters: their own sound
-      {"王", "安梦怡", "梦遗", kTease},            // and their second pair
-      {"胡", "图", "糊涂", kTease},                // a light syllable of an ill word, in any tone
-      {"黄", "翎媛", "陵园", kOmen},               // a character in each of its readings (媛 yuán)
-      {"何", "尚", "和尚", kTease},                // a nickname's light syllable, in any tone
-      {"韩", "晨曦", nullptr, kNone},              // a mild word's light syllable, in none (寒碜)
-      {"毕", "运涛", "避孕套", kTease},            // a joke name a tone off (bì yùn tāo)
-      {"王", "妮玛", "尼玛", kTease},              // whatever the pool: 玛 is no name character
-      {"西", "门庆", "西门庆", kTease},            // an infamous figure's whole name
-      {"宋", "钟", "送终", kOmen},                 // a death word: an omen, no tease
-      {"段", "厚德", "断后", kOmen},               // wishing a family no heir: an omen, no tease
+      {"秦", "寿怡", "禽兽", kTease},      // the surname and the first character
+      {"张", "沙碧", "煞笔", kTease},      // the given pair a tone off (shā bì, 煞笔 shā bǐ)
+      {"欧阳", "伟", "阳痿", kTease},      // a two-character surname by its last character
+      {"章", "瑜", "章鱼", kTease},        // refused with its tones (zhang1 yu2) ...
+      {"章", "羽", nullptr, kNone},        // ... so another tone is no 章鱼
+      {"王", "梦怡", "梦遗", kTease},      // a given pair refused with its tones (meng4 yi2) ...
+      {"王", "梦依", nullptr, kNone},      // ... a tone off, a rarer word: kept from proposals alone
+      {"张", "卫生巾", "卫生巾", kTease},  // three given characters: their own sound
+      {"王", "安梦怡", "梦遗", kTease},    // and their second pair
+      {"胡", "图", "糊涂", kTease},        // a light syllable of an ill word, in any tone
+      {"黄", "翎媛", "陵园", kOmen},       // a character in each of its readings (媛 yuán)
+      {"何", "尚", "和尚", kTease},        // a nickname's light syllable, in any tone
+      {"韩", "晨曦", nullptr, kNone},      // a mild word's light syllable, in none (寒碜)
+      {"毕", "运涛", "避孕套", kTease},    // a joke name a tone off (bì yùn tāo)
+      {"王", "妮玛", "尼玛", kTease},      // whatever the pool: 玛 is no name character
+      {"西", "门庆", "西门庆", kTease},    // an infamous figure's whole name
+      {"宋", "钟", "送终", kOmen},         // a death word: an omen, no tease
+      {"段", "厚德", "断后", kOmen},       // wishing a family no heir: an omen, no tease
       // An ill word's light syllable is heard in any tone: 聋子 lóng zi in 隆梓 lóng zǐ, 虫子 in 种紫涵.
       {"隆", "梓", "聋子", kTease},
       // Within a tone of an everyday ill word few real names share, which the engine does not propose:
