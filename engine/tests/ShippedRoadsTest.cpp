@@ -416,7 +416,7 @@ namespace {
 // though the toneless sound is that of many good names of common families) is proposed on no road;
 // the name test does not refuse such a name but tells it, firmly or mildly where few of the family's
 // real names share its sound, and then a family that fixes the character gets the clash answer (no
-// names), as it does for 种紫 (虫子) and 秘菁 (闭经, 秘 said bì), the name test's refusals; where many
+// names), as it does for 乐晶 (月经, 乐 said yuè) and 秘菁 (闭经, 秘 said bì), the name test's refusals; where many
 // real names share the sound the test tells nothing, and the family's fixed character finds names,
 // each with it.
 TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords) {
@@ -425,7 +425,7 @@ TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords)
     const char* first;
     bool nameTestPasses;
   } cases[] = {{"薄", "琪", true}, {"薄", "琦", true}, {"阙", "梓", true},  {"角", "明", true},
-               {"燕", "思", true}, {"秘", "思", true}, {"种", "紫", false}, {"秘", "菁", false}};
+               {"燕", "思", true}, {"秘", "思", true}, {"乐", "晶", false}, {"秘", "菁", false}};
   const Road roads[] = {
       {"curated pairs", "？？", true}, {"every combination", "？？", false},  {"fixed last", "？轩", false},
       {"one character", "？", false},  {"three characters", "？？？", false},
@@ -478,8 +478,8 @@ TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords)
 }
 
 // The distance is kept from every ill word of those themes, however many good names share its sound
-// (临死 and 林思涵, 僵死 and 姜思琪, 送死 and 宋思涵, 麻子 and 马梓涵) and however rare the word (尸衣, of
-// jieba's rare words, and 石一诺): a proposal costs nothing to drop. The name test tells such a name
+// (临死 and 林思涵, 僵死 and 姜思琪, 送死 and 宋思涵, 麻子 and 马梓涵) and however rare the word (孝衣, of
+// jieba's rare words, and 肖一诺): a proposal costs nothing to drop. The name test tells such a name
 // without refusing it, and no first page holds it.
 TEST_F(ShippedRoadsTest, NamesOfASoundManyGoodNamesShareAreNotProposedEither) {
   const struct {
@@ -490,7 +490,7 @@ TEST_F(ShippedRoadsTest, NamesOfASoundManyGoodNamesShareAreNotProposedEither) {
                {"姜", "思", "？？"},
                {"宋", "思", "？？"},
                {"马", "梓", "？？"},
-               {"石", "一", "？？？"}};
+               {"肖", "一", "？？？"}};
   namerules::BannedWordLookup words;
   words.SetDb(db_);
   CNameEngine engine;

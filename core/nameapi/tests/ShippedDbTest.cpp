@@ -132,7 +132,7 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"秦", "寿怡", "禽兽", kTease},      // the surname and the first character
       {"张", "沙碧", "煞笔", kTease},      // the given pair a tone off (shā bì, 煞笔 shā bǐ)
       {"欧阳", "伟", "阳痿", kTease},      // a two-character surname by its last character
-      {"章", "瑜", "章鱼", kTease},        // refused with its tones (zhang1 yu2) ...
+      {"章", "瑜", "章鱼", kWord},         // an animal, told mildly with its tones (zhang1 yu2) ...
       {"章", "羽", nullptr, kNone},        // ... so another tone is no 章鱼
       {"王", "梦怡", "梦遗", kTease},      // a given pair refused with its tones (meng4 yi2) ...
       {"王", "梦依", nullptr, kNone},      // ... a tone off, a rarer word: kept from proposals alone
@@ -147,13 +147,15 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"西", "门庆", "西门庆", kTease},    // an infamous figure's whole name
       {"宋", "钟", "送终", kOmen},         // a death word: an omen, no tease
       {"段", "厚德", "断后", kOmen},       // wishing a family no heir: an omen, no tease
-      // An ill word's light syllable is heard in any tone: 聋子 lóng zi in 隆梓 lóng zǐ, 虫子 in 种紫涵.
+      // An ill word's light syllable is heard in any tone (聋子 lóng zi in 隆梓 lóng zǐ); an animal's,
+      // an everyday word's, in none (猴子 hóu zi is no 侯梓 hóu zǐ).
       {"隆", "梓", "聋子", kTease},
+      {"侯", "梓涵", nullptr, kNone},
+      {"汤", "媛", "汤圆", kWord},  // a food, told mildly
       // Within a tone of an everyday ill word few real names share, which the engine does not propose:
       // told firmly, never praised; of a rarer word, told mildly.
       {"燕", "思文", "淹死", HeardKind::kNear},
       {"秘", "思凯", "必死", HeardKind::kShared},
-      {"种", "紫涵", "虫子", kTease},
       {"韦", "菲倩", "为非作歹", kTease},  // the head of an ill saying
       {"周", "墨轩", "周末", kWord},       // an everyday word, told mildly
       {"王", "明天", "明天", kWord},
@@ -198,8 +200,8 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"洗", "恶", "险恶", kTease},
       {"折", "晶", "蛇精", kTease},  // shé jīng, in its own tones before the 射精 of another
       {"佘", "晶", "蛇精", kTease},
-      {"过", "诗涵", "裹尸", HeardKind::kShared},  // guō shī, no 过失; a tone from 裹尸, told mildly
-      {"薄", "熙来", "薄熙来", kPerson},           // a leader's whole name no list holds
+      {"过", "诗涵", nullptr, kNone},     // guō shī, no 过失, nor the bookish 裹尸 a tone off
+      {"薄", "熙来", "薄熙来", kPerson},  // a leader's whole name no list holds
       {"劉", "芒", "流氓", kTease},
       {"张", "明轩", nullptr, kNone},
       {"王", "思远", nullptr, kNone},
