@@ -395,7 +395,7 @@ TEST_F(DataCheck, BannedWordsCoverSurnameSoundsAndIllWordsBySound) {
       // surname that is a name character (沙碧 shā bì as 煞笔 shā bǐ); one refused where the tones match
       // only reaches the names of its tones (张瑜 as 章鱼, not 张宇).
       {"沙碧", 3},
-      {"张瑜", 3},
+      {"张瑜", 2},
       {"张宇", 0},
       // A surname with an ill word after it (刘洛 流落), with the head of an ill saying (胡言 胡言乱语, 霍国
       // 祸国殃民, 郎欣 狼心狗肺) or an ill word only the second word list holds (龙雅 聋哑, 姬坚 鸡奸).

@@ -226,7 +226,7 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       // (干尸), 角 jué (绝子).
       {"阚", "侃？", true, true},
       {"阚", "瞰？", true, false},
-      {"过", "诗？", false, false},  // 裹尸
+      {"过", "诗？", false, true},  // 裹尸, a word the review keeps
       {"干", "诗？", false, false},
       {"角", "梓？", true, false},
   };
