@@ -342,8 +342,10 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       const auto it = out.words.find(pair);
       if (it != out.words.end() && it->second.count(kAfterSurname)) continue;
       HeardAs heard = reading(w.word, tones);
-      heard.kind =
-          NearTelling(*w.refused, (off == 0 ? s.share.sameTones : s.share.oneToneOff) >= kManyRealNames);
+      // The names of the family that say this pair's own sound, not any of the word's tones off.
+      const auto said =
+          realNames.AfterSurname(s.last, {s.said.syllable, s.said.tone}, w.refused->syllables, tones);
+      heard.kind = NearTelling(*w.refused, said.sameTones >= kManyRealNames);
       if (it == out.words.end() || !it->second.count(kNotProposed)) ++out.unproposedPairs;
       hear(pair, kNotProposed, heard);
     }
@@ -353,7 +355,6 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   // refuses as a given pair already, or written as a word the review keeps, is left as it is.
   for (const auto& [first, w] : toned) {
     if (!w.refused->keepsProposalsAway || w.refused->afterSurnameOnly) continue;
-    const auto share = realNames.AsGivenPair(w.refused->syllables, w.tones);
     for (const Sounding& a : Of(nameChars, first))
       for (const Sounding& b : Of(nameChars, w.refused->syllables[1])) {
         const std::vector<int> tones{a.tone, b.tone};
@@ -366,8 +367,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
         // Two name characters chosen for their meaning are heard as a name first: only a word a
         // listener calls up at once comes through (思仁 as 死人), never a rarer one told mildly
         // after a surname (思彤, among the commonest girls' names, is no 私通; 梦依 no 梦遗).
-        heard.kind =
-            NearTelling(*w.refused, (off == 0 ? share.sameTones : share.oneToneOff) >= kManyRealNames);
+        heard.kind = NearTelling(
+            *w.refused, realNames.AsGivenPair(w.refused->syllables, tones).sameTones >= kManyRealNames);
         if (heard.kind == HeardKind::kShared) heard.kind = HeardKind::kNone;
         if (it == out.words.end() || !it->second.count(kNotProposedAsGivenPair)) ++out.unproposedGivenPairs;
         hear(pair, kNotProposedAsGivenPair, heard);
