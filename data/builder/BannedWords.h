@@ -57,13 +57,13 @@ HeardAs HeardAsOf(const RefusedSound& refused, const std::vector<int>& tones = {
 // How the name test tells a name the engine's proposals keep a tone from `refused` (a name it does not
 // refuse): only a word of the five strongest themes, which a family minds in any name it hears it in;
 // an insult, a crude word or a nickname a tone off is the engine's own caution and told nothing
-// (kNone, the row still naming the word: 游宇 is no 鱿鱼 to a family that chose it). Nothing either where
+// (kNone, the row still naming the word: 冯梓 is no 疯子 to a family that chose it). Nothing either where
 // many real names of the family (or given pairs) share the sound (`manyShare`, kManyRealNames: the
 // tone off makes it no word said as it stands, so the plain bar): a family hears its own common names
 // as names (朱文 is no 猪瘟, 志明 no 致命), and a test that cries wolf over them teaches it to skip the
 // warnings that matter. Else firmly (kNear) an everyday word of the lexicon (kEverydayWordWeight: 淹死,
 // 勃起, 阳痿), which a listener calls up at once, and mildly (kShared) a rarer or bookish word (例假,
-// 毙命, 汉墓), which a listener may not call up in a name at all.
+// 毙命, 必死), which a listener may not call up in a name at all.
 HeardKind NearTelling(const RefusedSound& refused, bool manyShare);
 
 // How the name test tells a name saying in its own tones an ill word it would refuse but that many

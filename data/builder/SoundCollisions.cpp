@@ -492,13 +492,14 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
         // one syllable (难 nàn in 劫难, nán alone). A syllable said light (子 of 盒子, 涂 of 糊涂) is one
         // no name character carries, as a name says each character with its full tone. An ill word
         // or a nickname is heard through it all the same, in any tone of the syllable (胡图 hú tú as
-        // 糊涂, 骆拓 as 骆驼; kAnyTone); an everyday one is not (何梓涵 is no 盒子, 韩晨 no 寒碜), so
+        // 糊涂, 毛思 as 茅厕; kAnyTone); an everyday one is not (何梓涵 is no 盒子, 韩晨 no 寒碜), so
         // such a two-character word is refused only as
         // written, and a whole name that reads as a neutral phrase (杜子腾 as 肚子疼) takes the
         // character's own tone.
         // A suffix said light is heard through too (子 of 聋子, 虫子 and 瘸子, 头 of 骨头): a listener takes
-        // 龙梓 for 聋子 and 种紫涵 for 虫子, as the name's own tone is what the light syllable leaves free.
-        // How many of a family's real names say it so the builder weighs (BannedWords: 姚梓 and 窑子).
+        // 龙梓 for 聋子 and 阙梓 for 瘸子, as the name's own tone is what the light syllable leaves free.
+        // How many of a family's real names say it so the builder weighs (RealNames: the names of the family
+        // that say it).
         int said = 0;
         if (const auto stated = statedReadings.find(word); stated != statedReadings.end())
           said = stated->second.tones[i];

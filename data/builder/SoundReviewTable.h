@@ -10,7 +10,7 @@ namespace databuild {
 
 // How a name reading as a refused word is heard (the review table's `heard` column): an ill word (凶词:
 // insults, vulgar and sexual words, crime), an ill omen (不吉: death, a family without heirs, serious
-// illness, ruin), a nickname children are called by (外号: animals, food, body parts), an infamous or
+// illness, ruin), a nickname children are called by (外号: filth, vermin, body parts), an infamous or
 // mocked figure (恶名: 潘金莲, 猪八戒), an everyday word (日常词: 周末, 公安, a place), a well-known
 // person (人名: 章子怡, 温家宝).
 enum class Heard { kNone, kIllWord, kOmen, kNickname, kInfamous, kEverydayWord, kPerson };
@@ -18,7 +18,7 @@ enum class Heard { kNone, kIllWord, kOmen, kNickname, kInfamous, kEverydayWord, 
 Heard HeardOf(const std::string& text);
 const char* HeardText(Heard heard);
 // A word children tease with, an ill word, an omen or a nickname, is heard through a light syllable in any
-// tone of it (糊涂 hú tu in 胡图 hú tú, 骆驼 in 骆拓); an everyday word only as written, in its own
+// tone of it (糊涂 hú tu in 胡图 hú tú, 茅厕 in 毛思); an everyday word only as written, in its own
 // tones (盒子 is no 何梓, 寒碜 no 韩晨), as is a mild colloquial one the review files so.
 bool HeardInAnyTone(Heard heard);
 // Whether a name heard so is told as an ill word (a tease or an omen: 凶词, 不吉, 外号, 恶名), whose

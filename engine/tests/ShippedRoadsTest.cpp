@@ -416,8 +416,8 @@ namespace {
 // though the toneless sound is that of many good names of common families) is proposed on no road;
 // the name test does not refuse such a name but tells it, firmly or mildly where few of the family's
 // real names share its sound, and then a family that fixes the character gets the clash answer (no
-// names), as it does for 乐晶 (月经, 乐 said yuè) and 秘菁 (闭经, 秘 said bì), the name test's refusals; where many
-// real names share the sound the test tells nothing, and the family's fixed character finds names,
+// names), as it does for 乐晶 (月经, 乐 said yuè) and 秘菁 (闭经, 秘 said bì), the name test's refusals;
+// where many real names share the sound the test tells nothing, and the family's fixed character finds names,
 // each with it.
 TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords) {
   const struct {

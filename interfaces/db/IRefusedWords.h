@@ -19,7 +19,7 @@ enum class TableAnswer {
 
 // How a name that reads as a refused word is heard (the rows' iKind), which decides what the name
 // test tells a family: a tease (an insult, a vulgar word, a nickname children are called by, an
-// infamous figure: 肚子疼, 猴子, 潘金莲) or an ill omen (death, a family without heirs, serious illness,
+// infamous figure: 肚子疼, 瘸子, 潘金莲) or an ill omen (death, a family without heirs, serious illness,
 // ruin: 送终, 无子) makes no name to give, the omen told as such and not as teasing; an everyday word
 // (周末, 公安) or a well-known person's name (章子怡) is only told, mildly. None where the name reads as
 // no word at all though the engine keeps it out of its proposals (the surname said twice: 陈宸; a
