@@ -192,7 +192,9 @@ int main(int argc, char** argv) {
           std::to_string(banned.wholeNameSounds.size()) + " sounds of them refusing a whole name and " +
           std::to_string(banned.writtenOnly) + " words only as written.\n\n";
     md += "Real names: " + std::to_string(realNames.Names()) +
-          " names of people of jieba's list after a one-character surname of the list; where they share a "
+          " names of people of jieba's list after a one-character surname of the list, their given "
+          "characters a "
+          "given name (forms of address left out); where they share a "
           "refused word's sound it changes " +
           std::to_string(banned.sharing.size()) + " refusals (real_name_sharing.tsv).\n";
     md += summary.extra + "\nCharacters the engine may propose, per stroke count:\n\n" + PoolSizes(dict);
