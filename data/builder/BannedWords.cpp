@@ -213,33 +213,16 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     if (!out.words.count(word)) ++counter;
     hear(word, places, heard);
   };
-  // Whether many real names of the family of `word`'s first character begin with it as written, in a
-  // reading of its second (陈世 of 陈世杰 and 陈世民).
-  const auto manyBeginSo = [&](const std::string& word, const RefusedSound& refused) {
-    const std::u32string cps = Codepoints(word);
-    const auto surname = byChar.find(Utf8(cps[0]));
-    const auto second = byChar.find(Utf8(cps[1]));
-    if (surname == byChar.end() || second == byChar.end()) return false;
-    const auto said = SurnameReadings(*surname->second);
-    if (said.empty()) return false;
-    for (const HeardReading& r : HeardReadings(*second->second)) {
-      const auto share =
-          realNames.AfterSurname(surname->first, {said.front().syllable, said.front().tone},
-                                 {said.front().syllable, r.syllable}, {said.front().tone, r.tone});
-      if (share.sameTones >= ManyRealNames(refused.strongestTheme)) return true;
-    }
-    return false;
-  };
   // A refused word written as it stands reads as the word after a surname of its first character,
   // whatever that surname's reading: 危险 for 危, which the surname list lacks. One refused only as
-  // written that opens an infamous name (陈世 of 陈世美, 武大 of 武大郎) is told only where many real
-  // names of the family begin so, as names of their own (陈世杰, 武大伟).
+  // written that opens an infamous name (陈世 of 陈世美, 黄世 of 黄世仁) is told only, mildly: the
+  // name is one of its own (陈世杰, 黄世明), which a family may still like to hear it opens so; the whole
+  // infamous name is refused by its sound.
   std::vector<std::string> beganSo;  // told only, once every rule has heard them (below)
   for (const auto& [word, refused] : reviewed) {
     if (refused.syllables.size() != 2) continue;
     add(word, kAfterSurname, out.writtenWords, reading(word));
-    if (refused.asWrittenOnly && HeardAsIll(refused.heard) && manyBeginSo(word, refused))
-      beganSo.push_back(word);
+    if (refused.asWrittenOnly && refused.heard == Heard::kInfamous) beganSo.push_back(word);
   }
 
   // As two given characters, and after a first character that ends no surname of the list too (a

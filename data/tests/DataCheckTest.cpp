@@ -454,7 +454,7 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
       // A word refused in its tones is told only where many of the family's real names say it (the
       // builder's real_name_sharing.tsv: 赵世X as 肇事), firmly for a word of the strongest themes or a
       // crude insult (金莲 as a given pair, which many older names are), and refused where one or two
-      // do (杨伟, 龙梓, 丽吉 lì jí, 潘金 of 潘金莲).
+      // do (杨伟, 龙梓, 丽吉 lì jí). The head of an infamous name is told only (潘金 of 潘金莲).
       {"赵世", "肇事", 6},
       {"今莲", "金莲", 5},
       {"刘洛", "流落", 1},
@@ -463,7 +463,7 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
       {"龙子", "聋子", 1},
       {"吴子", "无子", 4},
       {"丽吉", "痢疾", 1},
-      {"潘金", "潘金莲", 1},
+      {"潘金", "潘金莲", 6},
       {"殷晶", "阴茎", 1},
       // Of two that tell alike, the word the pair says in its own tones (折晶 shé jīng: 蛇精, not 射精).
       {"折晶", "蛇精", 1},
