@@ -66,8 +66,8 @@ public:
   // (吴赖 as 无赖, 孙紫 as 孙子, and a word told because many real names share it: 杨伟 as 阳痿, 任志 as
   // 人质; a fixed second character of the surname's own syllable), or a fixed first one comes within a
   // tone of an ill word the name test tells firmly (燕思 beside 淹死, kNear): then every name of the
-  // road would, and the request finds none. One a tone from a word many real names share so (林思
-  // beside 临死, kShared) is the family's own choice.
+  // road would, and the request finds none. One it tells mildly (林思 beside 临死, 朱文 beside 猪瘟,
+  // kShared) or not at all (kNone) is the family's own choice, each name told as the test tells it.
   bool FixedCharClashesWithSurname() const;
   // The given characters the family fixed.
   namerules::FixedChars FixedGiven() const;

@@ -263,7 +263,7 @@ bool CNameEngine::FixedCharClashesWithSurname() const {
   }
   if (given[0].sCharacter.empty()) return false;
   const auto near = namerules::FindUnproposed(bannedLookup, last, given[0].sCharacter);
-  return near && (near->unanswered || near->kind != HeardKind::kNone);
+  return near && (near->unanswered || near->kind == HeardKind::kNear);
 }
 
 bool CNameEngine::NameAllowed(const std::vector<std::string>& given) const {

@@ -175,10 +175,9 @@ TEST_F(NamesTest, SurnameWordsAndEchoesRefuseNamesOnEveryRoad) {
 // kept from proposals after one heard by its reading (李). Its place is taken by the next character,
 // so every road keeps its groups and every page as many names. A database without those rows proposes
 // the names as before. A first character the family fixed is held back by the kind of the row: near
-// an ill word the name test tells, firmly or mildly (燕思 beside 淹死, 秘思 beside 必死), the request
-// finds no names, as for a character that clashes; one it tells nothing of (many real names share the
-// sound: 林思 beside 临死) is the family's own choice, and the request finds the names it finds without
-// the rows.
+// an ill word the name test tells firmly (燕思 beside 淹死), the request finds no names, as for a
+// character that clashes; one it tells mildly (秘思 beside 必死, a rarer word) or not at all is the
+// family's own choice, and the request finds the names it finds without the rows.
 TEST_F(NamesTest, ProposalsKeepClearOfTheStrongestIllWordsAndFillThePlace) {
   const std::string near = SyntheticChar(0);  // 9 strokes, read ka0 (first tone)
   ASSERT_TRUE(db->RunSql("insert into DEROGATORYWORD values (?, 8, '勃起', 1)", {"王" + near}));
@@ -222,7 +221,7 @@ TEST_F(NamesTest, ProposalsKeepClearOfTheStrongestIllWordsAndFillThePlace) {
   const struct {
     HeardKind kind;
     bool found;
-  } rows[] = {{HeardKind::kNear, false}, {HeardKind::kShared, false}, {HeardKind::kNone, true}};
+  } rows[] = {{HeardKind::kNear, false}, {HeardKind::kShared, true}, {HeardKind::kNone, true}};
   for (const auto& row : rows) {
     const int kind = static_cast<int>(row.kind);
     ASSERT_TRUE(db->RunSql("update DEROGATORYWORD set iKind = ? where iScope = 8", {kind}));

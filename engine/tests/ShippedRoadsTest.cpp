@@ -164,10 +164,12 @@ namespace {
 // 危险 written so, 罗莉 as 萝莉 by the surname's own tone) or the surname's own syllable and tone (陈晨)
 // would put it into every name, so the request finds no names; the same character after another
 // surname, one of the surname's syllable in another tone (王望) and a harmless one (张嘉, 李思, 陈宇)
-// still find them. A fixed first character the name test tells, a tone from an ill word few of the
-// family's real names share, firmly or mildly (薄琪 beside 勃起, 燕思 beside 淹死, 秘思 beside 必死, 秘
-// said bì; 林思 beside 临死, which jieba's names of 林 never say), finds none either: every name of the
-// road would be told it.
+// still find them. A fixed first character the name test tells firmly, a tone from an everyday ill
+// word few of the family's real names share (薄琪 beside 勃起, 燕思 beside 淹死), finds none either:
+// every name of the road would be told it; one it tells mildly, a rarer word (秘思 beside 必死, 秘
+// said bì, as 毕思 is; 林思 beside 临死; 史珂 beside 屎壳), is the family's own choice and finds names.
+// A fixed character a word the name test refuses or tells as shared by many real names is made of
+// clashes whoever chose it (杨伟 as 阳痿).
 TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
   const struct {
     const char* surname;
@@ -183,7 +185,7 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"李", "物？", true, true},
       {"李", "险？", false, true},
       {"王", "？物", true, true},
-      {"史", "珂？", false, false},  // 屎壳
+      {"史", "珂？", false, true},
       {"施", "珂？", false, true},
       {"王", "望？", true, true},
       {"苟", "且？", true, false},
@@ -195,10 +197,12 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"李", "赖？", true, true},
       {"张", "嘉？", true, true},
       {"李", "思？", false, true},
-      {"林", "思？", false, false},
+      {"林", "思？", false, true},
       {"薄", "琪？", false, false},  // a tone from 勃起, an everyday word few real names share: told firmly
       {"燕", "思？", false, false},  // 淹死
-      {"秘", "思？", true, false},   // 必死: 秘 as a surname is said bì, like 燕思 beside 淹死
+      {"秘", "思？", true, true},    // 必死, a rarer word told mildly: the family's choice
+      {"杨", "伟？", true, false},   // 阳痿, though 杨伟 is a real name
+      {"任", "志？", true, false},   // 人质, told, not refused, as many 任 names say it
       {"陈", "宇？", true, true},
       // After a surname the list lacks, by its reading as after a listed one of that reading: 富 and
       // 付 said twice (馥), 沐 and 穆 as 墓碑.
@@ -208,7 +212,7 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"穆", "碑？", true, false},
       {"沐", "碑？", true, false},
       {"富", "嘉？", false, true},
-      {"富", "思？", false, false},  // a tone from 赴死, a rarer word told mildly, as after 付
+      {"富", "思？", false, true},  // a tone from 赴死, a rarer word told mildly, as after 付
       // A surname read otherwise as a surname, by its families' readings: 朴 is piáo, never pǔ (普),
       // 区 ōu, never qū (驱); said twice only in its own (燕嫣 yān yān, 乐悦; 燕艳 and 盖概 are names),
       // an ill word in any (乐晶 as 月经 by yuè, 盖邦 as 丐帮 by the gài many say); 陳 typed is 陈.
@@ -414,11 +418,11 @@ namespace {
 // 薄琦, bó qí, beside 勃起 bó qǐ; 阙梓 què zǐ beside 瘸子 qué zi, its light syllable in any tone; 角明
 // beside 绝命; after a surname not among the commonest, 燕思 yān sī beside 淹死 and 秘思 bì sī beside 必死,
 // though the toneless sound is that of many good names of common families) is proposed on no road;
-// the name test does not refuse such a name but tells it, firmly or mildly where few of the family's
-// real names share its sound, and then a family that fixes the character gets the clash answer (no
+// the name test does not refuse such a name but tells it, firmly an everyday word few of the
+// family's real names share, and then a family that fixes the character gets the clash answer (no
 // names), as it does for 乐晶 (月经, 乐 said yuè) and 秘菁 (闭经, 秘 said bì), the name test's refusals;
-// where many real names share the sound the test tells nothing, and the family's fixed character finds names,
-// each with it.
+// where it tells a rarer word mildly (秘思 beside 必死) or nothing, as many real names share the
+// sound, the family's fixed character finds names, each with it.
 TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords) {
   const struct {
     const char* surname;
@@ -441,7 +445,7 @@ TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords)
     if (passes) {
       EXPECT_TRUE(near) << c.surname << c.first;
     }
-    const bool familysChoice = near && near->kind == HeardKind::kNone;
+    const bool familysChoice = near && near->kind != HeardKind::kNear;
     for (const bool boy : {true, false}) {
       TOVIN_USER_INFO request;
       request.sFamilyName = c.surname;
