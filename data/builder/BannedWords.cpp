@@ -89,9 +89,7 @@ HeardKind NearTelling(const RefusedSound& refused, bool manyShare) {
 }
 
 HeardKind SharedTelling(const RefusedSound& refused) {
-  const bool crude = std::any_of(std::begin(kCrudeThemes), std::end(kCrudeThemes),
-                                 [&](const char* theme) { return refused.theme == theme; });
-  return refused.strongestTheme || crude ? HeardKind::kNear : HeardKind::kShared;
+  return refused.strongestTheme || CrudeInsult(refused) ? HeardKind::kNear : HeardKind::kShared;
 }
 
 BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>& dict,

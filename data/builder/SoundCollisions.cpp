@@ -107,18 +107,28 @@ std::map<std::string, Head> HeadsOfLongerWords(const Lexicon& lexicon, const Wor
   return heads;
 }
 
+// Whether the word's theme is one of `themes`.
+template <size_t N>
+bool OfThemes(const RefusedSound& refused, const char* const (&themes)[N]) {
+  return std::any_of(std::begin(themes), std::end(themes),
+                     [&](const char* theme) { return refused.theme == theme; });
+}
+
 }  // namespace
 
 bool SharingExcuses(const RefusedSound& refused) {
   return refused.reach == kOwnTones && HeardAsIll(refused.heard);
 }
 
+bool CrudeInsult(const RefusedSound& refused) {
+  return OfThemes(refused, kCrudeThemes);
+}
+
 bool KeepsProposalsAway(const RefusedSound& refused) {
   if (refused.syllables.size() != 2 || refused.tones.empty() || refused.asWrittenOnly ||
       !HeardAsIll(refused.heard))
     return false;
-  return refused.strongestTheme || std::any_of(std::begin(kKeptAwayThemes), std::end(kKeptAwayThemes),
-                                               [&](const char* theme) { return refused.theme == theme; });
+  return refused.strongestTheme || OfThemes(refused, kKeptAwayThemes);
 }
 
 HeardKind NameTestKind(Heard heard) {

@@ -146,6 +146,8 @@ bool SharingExcuses(const RefusedSound& refused);
 inline constexpr const char* kKeptAwayThemes[] = {"骂人", "粗俗", "绰号"};
 // Of them, the crude insults, which a family minds in a name as it does the strongest themes.
 inline constexpr const char* kCrudeThemes[] = {"骂人", "粗俗"};
+// Whether the word is a crude insult (kCrudeThemes).
+bool CrudeInsult(const RefusedSound& refused);
 
 // Whether the engine's proposals keep a tone's distance from the word after a surname (薄琪 bó qí
 // beside 勃起 bó qǐ, 冯梓 beside 疯子), beyond what the name test refuses: a two-character word refused
