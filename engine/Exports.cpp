@@ -142,3 +142,12 @@ PEP_NAME_INFO_DETAIL TqModule_GetNameInfoDetail(const PEP_NAME& name, const std:
     return Names().GetNameInfoDetail(name, zodiac, explain != 0);
   });
 }
+
+bool TqModule_GetFixedCharClash(FixedCharClash& clash) {
+  return Guarded(false, [&] {
+    const auto& refusal = Names().LastFixedCharClash();
+    if (!refusal) return false;
+    clash = FixedCharClash{refusal->written, refusal->word, refusal->kind, refusal->unanswered};
+    return true;
+  });
+}

@@ -62,13 +62,17 @@ public:
   bool NameAllowed(const std::vector<std::string>& given) const;
   // NameAllowed of a one- or two-character given name (`second` empty for one).
   bool PairAllowed(const std::string& first, const std::string& second) const;
-  // Whether a fixed given character reads as a refused word with the surname's last character
-  // (吴赖 as 无赖, 孙紫 as 孙子, and a word told because many real names share it: 杨伟 as 阳痿, 任志 as
-  // 人质; a fixed second character of the surname's own syllable), or a fixed first one comes within a
-  // tone of an ill word the name test tells firmly (燕思 beside 淹死, kNear): then every name of the
-  // road would, and the request finds none. One it tells mildly (林思 beside 临死, 朱文 beside 猪瘟,
-  // kShared) or not at all (kNone) is the family's own choice, each name told as the test tells it.
-  bool FixedCharClashesWithSurname() const;
+  // The refusal of a fixed given character that reads as a refused word with the surname's last
+  // character (吴赖 as 无赖, 孙紫 as 孙子, and a word told because many real names share it: 杨伟 as 阳痿,
+  // 任志 as 人质; a fixed second character of the surname's own syllable, heard as no word), or of a
+  // fixed first one within a tone of an ill word the name test tells firmly (燕思 beside 淹死, kNear):
+  // then every name of the road would read so, and the request finds none. One it tells mildly (林思
+  // beside 临死, 朱文 beside 猪瘟, kShared) or not at all (kNone) is the family's own choice, each name
+  // told as the test tells it: nothing. A refusal the database could not answer clashes too.
+  std::optional<namerules::Refusal> FindFixedCharClash() const;
+  // What FindFixedCharClash found for the last request, so the window can tell the family which word
+  // kept every name away; nothing when that request found no clash or never came so far.
+  const std::optional<namerules::Refusal>& LastFixedCharClash() const { return fixedCharClash; }
   // The given characters the family fixed.
   namerules::FixedChars FixedGiven() const;
   // PairAllowed, and not two characters of one syllable: the test of the pools' pairs.
@@ -230,5 +234,6 @@ private:
   std::vector<TOVIN_GROUP> vecGroups;
   std::vector<TOVIN_GROUP> vecGatheredGroups;
   std::vector<TOVIN_GROUP> vecGatheredPassed;
+  std::optional<namerules::Refusal> fixedCharClash;
   std::string sStrokeColumn = "iBhNum";
 };

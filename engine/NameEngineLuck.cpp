@@ -254,16 +254,18 @@ namerules::FixedChars CNameEngine::FixedGiven() const {
   return fixed;
 }
 
-bool CNameEngine::FixedCharClashesWithSurname() const {
+std::optional<namerules::Refusal> CNameEngine::FindFixedCharClash() const {
   const std::string last = LastSurnameChar();
   const auto& given = kxName.chrKxSecondName;
   for (size_t i = 0; i < given.size(); ++i) {
     if (given[i].sCharacter.empty()) continue;
-    if (namerules::SurnamePairRefusal(bannedLookup, last, given[i].sCharacter, i)) return true;
+    if (auto refusal = namerules::SurnamePairRefusal(bannedLookup, last, given[i].sCharacter, i))
+      return refusal;
   }
-  if (given[0].sCharacter.empty()) return false;
-  const auto near = namerules::FindUnproposed(bannedLookup, last, given[0].sCharacter);
-  return near && (near->unanswered || near->kind == HeardKind::kNear);
+  if (given[0].sCharacter.empty()) return std::nullopt;
+  auto near = namerules::FindUnproposed(bannedLookup, last, given[0].sCharacter);
+  if (near && (near->unanswered || near->kind == HeardKind::kNear)) return near;
+  return std::nullopt;
 }
 
 bool CNameEngine::NameAllowed(const std::vector<std::string>& given) const {

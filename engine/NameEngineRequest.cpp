@@ -50,7 +50,8 @@ std::vector<TOVIN_GROUP> CNameEngine::SetUserTQInfo(const TOVIN_USER_INFO& reque
   SetSurnameNumbers();
   // The surname's sound is checked on the fixed roads as on the free ones: a fixed character that
   // clashes with it would put the clash into every name, so the request finds no names.
-  if (FixedCharClashesWithSurname()) return {};
+  fixedCharClash = FindFixedCharClash();
+  if (fixedCharClash) return {};
   if (iNameNum == 3) {
     std::vector<std::string> triples;
     BuildLuckyTriples(triples);
@@ -81,6 +82,7 @@ void CNameEngine::ResetState() {
   vecGroups.clear();
   vecGatheredGroups.clear();
   vecGatheredPassed.clear();
+  fixedCharClash.reset();
   filterInfo.Reset();
 }
 

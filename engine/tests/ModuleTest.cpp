@@ -16,6 +16,15 @@ public:
   bool Query(const std::string&, const DbParams&, DbRowList&) override { throw std::runtime_error("broken"); }
 };
 
+// A request for a two-character given name after 王, by its pattern ("？" a free character).
+TOVIN_USER_INFO WangRequest(const char* pattern) {
+  TOVIN_USER_INFO request;
+  request.sFamilyName = "王";
+  request.sSecondName = pattern;
+  request.iNameNum = 2;
+  return request;
+}
+
 TEST(ModuleTest, BindingNeedsAContextWithTheNameDatabase) {
   EXPECT_FALSE(TqModule_SetAstroContext(nullptr));
   auto db = MakeNameDb();
@@ -31,10 +40,7 @@ TEST(ModuleTest, ChineseRunThroughTheExports) {
   auto db = MakeNameDb();
   FakeContext context(db.get());
   ASSERT_TRUE(TqModule_SetAstroContext(&context));
-  TOVIN_USER_INFO request;
-  request.sFamilyName = "王";
-  request.sSecondName = "？？";
-  request.iNameNum = 2;
+  TOVIN_USER_INFO request = WangRequest("？？");
   std::vector<TOVIN_GROUP> groups = TqModule_SetUserTQInfo(request);
   ASSERT_EQ(groups.size(), 4u);
   std::vector<TOVIN_GROUP> page(groups.begin(), groups.end());
@@ -53,6 +59,27 @@ TEST(ModuleTest, ChineseRunThroughTheExports) {
   TqModule_SetAstroContext(nullptr);
 }
 
+// The clash that kept every name of a request away comes out with its word, until the next request.
+TEST(ModuleTest, AFixedCharactersClashThroughTheExports) {
+  auto db = MakeNameDb();
+  ASSERT_TRUE(db->RunSql("insert into DEROGATORYWORD values ('王明', 2, '亡命', ?)",
+                         {static_cast<int>(HeardKind::kOmen)}));
+  FakeContext context(db.get());
+  ASSERT_TRUE(TqModule_SetAstroContext(&context));
+  TOVIN_USER_INFO request = WangRequest("明？");
+  EXPECT_TRUE(TqModule_SetUserTQInfo(request).empty());
+  FixedCharClash clash;
+  ASSERT_TRUE(TqModule_GetFixedCharClash(clash));
+  EXPECT_EQ(clash.written, "王明");
+  EXPECT_EQ(clash.word, "亡命");
+  EXPECT_EQ(clash.kind, HeardKind::kOmen);
+  EXPECT_FALSE(clash.unanswered);
+  request.sSecondName = "？？";
+  EXPECT_FALSE(TqModule_SetUserTQInfo(request).empty());
+  EXPECT_FALSE(TqModule_GetFixedCharClash(clash));
+  TqModule_SetAstroContext(nullptr);
+}
+
 TEST(ModuleTest, ExportsReturnTheirFailureValuesWhenABodyThrows) {
   ThrowingDb db;
   ASSERT_TRUE(db.Open(":memory:", "", ""));
@@ -60,10 +87,7 @@ TEST(ModuleTest, ExportsReturnTheirFailureValuesWhenABodyThrows) {
   // Loading the number verdicts throws: the binding reports failure, the accessor stays bound.
   EXPECT_FALSE(TqModule_SetAstroContext(&context));
   EXPECT_EQ(tovin::Module().DbAccess(), &db);
-  TOVIN_USER_INFO request;
-  request.sFamilyName = "王";
-  request.sSecondName = "？？";
-  request.iNameNum = 2;
+  TOVIN_USER_INFO request = WangRequest("？？");
   EXPECT_TRUE(TqModule_SetUserTQInfo(request).empty());
   PEP_NAME name;
   name.sFamilyName = "王";

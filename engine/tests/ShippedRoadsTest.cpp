@@ -250,6 +250,45 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
   }
 }
 
+// A request a fixed character kept from every name keeps the refusal that did, for the window to tell
+// the family: the word the surname and the character are heard as, how, or none where the character
+// says the surname again; the next request without a clash keeps none.
+TEST_F(ShippedRoadsTest, AFixedCharactersClashIsKeptWithItsWord) {
+  const struct {
+    const char* surname;
+    const char* pattern;
+    const char* written;
+    const char* word;  // null: no clash
+    bool near;
+  } cases[] = {
+      {"杨", "伟？", "杨伟", "阳痿", false},  // though 杨伟 is a real name
+      {"吴", "赖？", "吴赖", "无赖", false},  // an insult
+      {"燕", "思？", "燕思", "淹死", true},   // within a tone of the word
+      {"陈", "宸？", "陈宸", "", false},      // the surname said twice
+      {"陈", "？宸", "陈宸", "", false},      // after another character, only the surname said twice
+      {"王", "伟？", nullptr, nullptr, false},
+  };
+  CNameEngine engine;
+  ASSERT_TRUE(engine.SetDbAccess(db_));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.surname) + c.pattern);
+    TOVIN_USER_INFO request;
+    request.sFamilyName = c.surname;
+    request.sSecondName = c.pattern;
+    request.iNameNum = 2;
+    request.bTackCareNNc = true;
+    request.bUseNameLevel = false;
+    EXPECT_EQ(engine.SetUserTQInfo(request).empty(), c.word != nullptr);
+    const auto& clash = engine.LastFixedCharClash();
+    ASSERT_EQ(clash.has_value(), c.word != nullptr);
+    if (!clash) continue;
+    EXPECT_EQ(clash->written, c.written);
+    EXPECT_EQ(clash->word, c.word);
+    EXPECT_EQ(clash->kind == HeardKind::kNear, c.near);
+    EXPECT_FALSE(clash->unanswered);
+  }
+}
+
 // The classic mocked names never come back on any road, in their tones or, for a word a tone's
 // difference does not hide, one tone off: 杜子腾 (肚子疼), 朱逸群 zhū yì qún (猪一群 zhū yī qún), 魏生津
 // (卫生巾) as whole names, 秦寿 (禽兽) as the surname with the first given character, the insults a

@@ -39,3 +39,6 @@ TOVINFUNS_API PEP_NAME_INFO_DETAIL TqModule_GetNameInfoDetail(const PEP_NAME& na
                                                               const TOVIN_USER_DETAIL& child, bool explain);
 TOVINFUNS_API PEP_NAME_INFO_DETAIL TqModule_GetNameInfoDetail(const PEP_NAME& name, const std::string& zodiac,
                                                               int explain);
+// Whether the last TqModule_SetUserTQInfo found no names because its fixed character clashes with
+// the surname; `clash` says how. False too when no request came so far or the call failed.
+TOVINFUNS_API bool TqModule_GetFixedCharClash(FixedCharClash& clash);

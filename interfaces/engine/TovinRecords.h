@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "interfaces/db/IRefusedWords.h"
 #include "interfaces/engine/TovinUserDetail.h"
 #include "interfaces/records/NameRecords.h"
 
@@ -114,6 +115,15 @@ struct TOVIN_FILTER_INFO {
   // True when a condition is set; the two regeneration options do not count.
   bool IsAnySet() const;
   bool operator==(const TOVIN_FILTER_INFO& other) const = default;
+};
+
+// Why the last naming request found no names, whatever the filter (TqModule_GetFixedCharClash): its
+// fixed given character reads with the surname as an ill word, so every name would.
+struct FixedCharClash {
+  std::string written;  // the surname's last character and the fixed one, as the dictionary has them: "杨伟"
+  std::string word;     // the word heard: "阳痿"; empty where the fixed one says the surname again (陈宸)
+  HeardKind kind = HeardKind::kNone;  // kNear: not the word, but within a tone of it (燕思 beside 淹死)
+  bool unanswered = false;            // the name database could not say, so the character was refused
 };
 
 // The analysis of one name.

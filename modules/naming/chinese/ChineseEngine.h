@@ -2,6 +2,7 @@
 // The naming engine's Chinese entry points as the workspace and its pages use them. The plug-in
 // hands them the engine library (TovinChineseEngine); page tests hand them made-up groups and names.
 // One call at a time: the engine keeps the run's groups between calls.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
   // Whether the name database can answer a run at all (every table it reads there and readable):
   // what tells a run that found nothing from one the database could not make.
   virtual bool DatabaseAnswers() = 0;
+  // Why the last Generate found no names whatever the filter: its fixed character reads with the
+  // surname as an ill word (杨 with 伟 as 阳痿). Nothing when it found no such clash.
+  virtual std::optional<FixedCharClash> LastFixedCharClash() = 0;
   // Stores the filter and fills `out` with the kept groups that pass it.
   virtual void ApplyFilter(std::vector<TOVIN_GROUP>& out, const TOVIN_FILTER_INFO& filter) = 0;
   // Fills each group's short list of names (a page of the result list).

@@ -20,6 +20,8 @@ public:
   virtual std::string GetSurname() const = 0;
   // Whether the run's request fixes one of the given-name characters.
   virtual bool HasFixedCharacter() const = 0;
+  // Whether the filter in force restricts the names (a condition of the filter panel is set).
+  virtual bool FilterIsSet() const = 0;
   virtual void GetUserDetail(TOVIN_USER_DETAIL& out) const = 0;
   virtual bool IsKangxiStrokes() const = 0;
   virtual void GetCollection(std::vector<TOVIN_GROUP>& groups,

@@ -6,6 +6,7 @@
 #include "modules/naming/chinese/ChineseNamingModel.h"
 #include "modules/naming/chinese/NameKey.h"
 #include "modules/naming/common/NamingVocabulary.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace naming {
 
@@ -69,6 +70,39 @@ Html LuckCell(const TOVIN_GROUP& g) {
                          Html::Format("三才数理：{}", ResultListPage::LuckHtml(g.iThreeTalentJX)),
                          Html::Format("笔画组合：<span class=\"strokes\">{}</span>", strokes)};
   return VerdictTable(lines);
+}
+
+// What the list says of a run that found no names in a name database that answers. A fixed
+// character that makes an ill word with the surname is named with the word the family would hear,
+// since no filter brings a name back then; the filters are pointed at only when the family set one.
+Html NoNamesNote(const std::optional<FixedCharClash>& clash, const std::string& surname, bool fixed,
+                 bool filtered) {
+  const std::vector<std::string> written =
+      clash ? SplitCharacters(clash->written) : std::vector<std::string>();
+  if (written.size() == 2) {
+    const std::string& last = written[0];
+    const std::string& ch = written[1];
+    if (!clash->word.empty() && clash->kind == HeardKind::kNear)
+      return Html::Format(
+          "没有找到符合条件的名字：指定的“{}”字与姓“{}”连读听来接近“{}”，请换一个指定的字再试。", ch, surname,
+          clash->word);
+    if (!clash->word.empty())
+      return Html::Format("没有找到符合条件的名字：指定的“{}”字与姓“{}”连读像“{}”，请换一个指定的字再试。",
+                          ch, surname, clash->word);
+    // No word: the character says the surname's last character again (陈宸).
+    if (surname == last)
+      return Html::Format(
+          "没有找到符合条件的名字：指定的“{}”字与姓“{}”读音相同，连读像把姓念了两遍，请换一个指定的字再试。",
+          ch, surname);
+    return Html::Format(
+        "没有找到符合条件的名字：指定的“{}”字与姓“{}”的“{}”字读音相同，请换一个指定的字再试。", ch, surname,
+        last);
+  }
+  if (fixed && filtered)
+    return Html::Markup("没有找到符合条件的名字，可以换一个指定的字或放宽过滤条件再试。");
+  if (fixed) return Html::Markup("没有找到符合条件的名字，可以换一个指定的字再试。");
+  if (filtered) return Html::Markup("没有找到符合条件的名字，可以放宽过滤条件再试。");
+  return Html::Markup("没有找到符合条件的名字。");
 }
 
 Html EmptyCell() {
@@ -253,17 +287,17 @@ void ResultListPage::Draw() {
     items += GroupItem(shown_[i], first + static_cast<int>(i) + 1, shape, surname);
   // Said only once a run is known to have found nothing: the list stays blank until then, also in
   // the page loaded before the first run, so a run that finds names never shows this for a moment
-  // while they come. A name database that cannot answer is said as such: no filter or character
-  // would help. With a fixed character, that character may be what no name can follow (吴 with 赖),
-  // so the family is pointed at it before the filters.
+  // while they come. A name database that cannot answer is said as such, also where it could not
+  // judge the fixed character: no filter or character would help. Otherwise the note says what
+  // would: another fixed character where that one makes an ill word with the surname (吴 with 赖),
+  // else the fixed character and the filters the family set.
   if (shown_.empty() && runShown_) {
-    if (!engine_.DatabaseAnswers())
-      items = Html::Format("<li class=\"none\">{}</li>", namerules::kNameDbCannotAnswer);
-    else if (owner_.HasFixedCharacter())
-      items = Html::Markup(
-          "<li class=\"none\">没有找到符合条件的名字，可以换一个指定的字或放宽过滤条件再试。</li>");
-    else
-      items = Html::Markup("<li class=\"none\">没有找到符合条件的名字，可以放宽过滤条件再试。</li>");
+    const std::optional<FixedCharClash> clash = engine_.LastFixedCharClash();
+    const bool answers = engine_.DatabaseAnswers() && !(clash && clash->unanswered);
+    items =
+        Html::Format("<li class=\"none\">{}</li>",
+                     answers ? NoNamesNote(clash, surname, owner_.HasFixedCharacter(), owner_.FilterIsSet())
+                             : Html::Text(namerules::kNameDbCannotAnswer));
   }
   view_.SetInnerHtml("tableUlId", items);
   view_.ScrollIntoView("tableUlId");  // a new page starts at its first group

@@ -45,6 +45,7 @@ public:
   void SetPageGroups(std::vector<TOVIN_GROUP> page) override { model_.SetPageGroups(std::move(page)); }
   std::string GetSurname() const override { return model_.GetSurname(); }
   bool HasFixedCharacter() const override { return model_.HasFixedCharacter(); }
+  bool FilterIsSet() const override { return model_.Filter().IsAnySet(); }
   void GetUserDetail(TOVIN_USER_DETAIL& out) const override { model_.GetUserDetail(out); }
   bool IsKangxiStrokes() const override { return model_.IsKangxiStrokes(); }
   void GetCollection(std::vector<TOVIN_GROUP>& groups,

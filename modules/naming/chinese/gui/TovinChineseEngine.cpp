@@ -14,6 +14,12 @@ bool TovinChineseEngine::DatabaseAnswers() {
   return namerules::ProbeNameDb(GetCtxDbAccess(4)).CanName();
 }
 
+std::optional<FixedCharClash> TovinChineseEngine::LastFixedCharClash() {
+  FixedCharClash clash;
+  if (!TqModule_GetFixedCharClash(clash)) return std::nullopt;
+  return clash;
+}
+
 void TovinChineseEngine::ApplyFilter(std::vector<TOVIN_GROUP>& out, const TOVIN_FILTER_INFO& filter) {
   TqModule_SetUserFilterInfo(out, filter);
 }

@@ -9,6 +9,7 @@ public:
   std::vector<TOVIN_GROUP> Generate(const TOVIN_USER_INFO& request) override;
   // Probes the host's name database (type 4).
   bool DatabaseAnswers() override;
+  std::optional<FixedCharClash> LastFixedCharClash() override;
   void ApplyFilter(std::vector<TOVIN_GROUP>& out, const TOVIN_FILTER_INFO& filter) override;
   void FillPageNames(std::vector<TOVIN_GROUP>& page) override;
   void FillAllNames(TOVIN_GROUP& group) override;

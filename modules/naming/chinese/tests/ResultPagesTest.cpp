@@ -237,25 +237,69 @@ TEST_F(ResultPageTest, ARunWithoutGroupsSaysSoUnderTheChart) {
   ASSERT_TRUE(view.FinishLoading());
   EXPECT_EQ(view.Text("tableUlId"), "") << "no run yet";
   Run({});
-  EXPECT_EQ(view.Text("tableUlId"), "没有找到符合条件的名字，可以放宽过滤条件再试。");
+  EXPECT_EQ(view.Text("tableUlId"), "没有找到符合条件的名字。");
   EXPECT_EQ(view.Count(Find::Class("scorecell")), 0);
   EXPECT_NE(view.Text("baseInfoId").find("八  字"), std::string::npos);
   EXPECT_EQ(page.pager.GetCurrentPage(), 0);
   EXPECT_EQ(page.pager.GetPageCount(), 0);
 
-  TOVIN_USER_INFO fixed = MakeRequest("吴");
-  fixed.bSetName = fixed.bFristName = true;
-  fixed.sSetName = "赖";
-  Run({}, fixed);
-  EXPECT_EQ(view.Text("tableUlId"), "没有找到符合条件的名字，可以换一个指定的字或放宽过滤条件再试。");
-
   // A name database that cannot answer is no matter of filters or of the fixed character.
   engine.databaseAnswers = false;
-  fixed.sFamilyName = "李";
-  Run({}, fixed);
+  Run({}, MakeRequest("李"));
   EXPECT_EQ(view.Text("tableUlId"), "起名所需的字库数据缺失或已损坏，暂时无法起名。请重新安装本软件后再试。");
   Run({MakeGroup("王", 101, 3)});
   EXPECT_EQ(view.Count(Find::Class("scorecell")), 1) << "a run with names shows them, whatever the probe";
+}
+
+// A fixed character that makes an ill word with the surname is named with the word the family would
+// hear, whatever the filters, since none brings a name back; otherwise the note points at the fixed
+// character and at the filters only where the family set one.
+TEST_F(ResultPageTest, ARunWithoutGroupsSaysWhatWouldBringNames) {
+  const struct {
+    const char* what;
+    const char* surname;
+    const char* fixed;  // empty: none
+    std::optional<FixedCharClash> clash;
+    bool filtered;
+    const char* note;
+  } cases[] = {
+      {"a clash heard as a word", "杨", "伟", FixedCharClash{"杨伟", "阳痿", HeardKind::kShared, false}, true,
+       "没有找到符合条件的名字：指定的“伟”字与姓“杨”连读像“阳痿”，请换一个指定的字再试。"},
+      {"the surname said twice", "陈", "宸", FixedCharClash{"陈宸", "", HeardKind::kNone, false}, false,
+       "没有找到符合条件的名字：指定的“宸”字与姓“陈”读音相同，连读像把姓念了两遍，请换一个指定的字再试。"},
+      {"the last of two surname characters said twice", "欧阳", "扬",
+       FixedCharClash{"阳扬", "", HeardKind::kNone, false}, false,
+       "没有找到符合条件的名字：指定的“扬”字与姓“欧阳”的“阳”字读音相同，请换一个指定的字再试。"},
+      {"a clash near a word", "燕", "思", FixedCharClash{"燕思", "淹死", HeardKind::kNear, false}, false,
+       "没有找到符合条件的名字：指定的“思”字与姓“燕”连读听来接近“淹死”，请换一个指定的字再试。"},
+      {"a clash the database could not judge", "李", "思", FixedCharClash{"李思", "", HeardKind::kNone, true},
+       false, "起名所需的字库数据缺失或已损坏，暂时无法起名。请重新安装本软件后再试。"},
+      {"no clash, no filter", "王", "伟", std::nullopt, false,
+       "没有找到符合条件的名字，可以换一个指定的字再试。"},
+      {"no clash, a filter", "吴", "赖", std::nullopt, true,
+       "没有找到符合条件的名字，可以换一个指定的字或放宽过滤条件再试。"},
+      {"no fixed character, a filter", "王", "", std::nullopt, true,
+       "没有找到符合条件的名字，可以放宽过滤条件再试。"},
+      {"no fixed character, no filter", "李", "", std::nullopt, false, "没有找到符合条件的名字。"},
+  };
+  // Each request differs from the one before, so each runs.
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TOVIN_USER_INFO request = MakeRequest(c.surname);
+    request.bSetName = request.bFristName = *c.fixed != '\0';
+    request.sSetName = c.fixed;
+    engine.clash = c.clash;
+    Run({}, request);
+    if (c.filtered) {
+      // The filter panel's "过 滤" over the run: the list starts again at its first page.
+      TOVIN_FILTER_INFO filter;
+      filter.iGjScore = 90;
+      workspace.model.ApplyFilter(filter);
+      page.pager.SetData(workspace.model.GetShownGroups());
+      page.ShowPage(ResultListPage::kFirst);
+    }
+    EXPECT_EQ(view.Text("tableUlId"), c.note);
+  }
 }
 
 // The family left the results: the page stands blank at once, chart and list, and says nothing

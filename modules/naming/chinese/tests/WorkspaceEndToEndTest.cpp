@@ -356,18 +356,19 @@ TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
   EXPECT_TRUE(workspace.ResultFrame().isVisible());
 }
 
-// A fixed first character that makes an ill word with the surname (费 with 物 reads as 废物) would
-// carry it into every name: the family sees the list's no-names text, not a page of 废物 names.
+// A fixed first character that makes an ill word with the surname (杨 with 伟 reads as 阳痿) would
+// carry it into every name: the family sees no page of such names, and the list tells them the word
+// the engine heard, so they know to fix another character.
 TEST_F(WorkspaceEndToEndTest, AFixedCharacterThatClashesWithTheSurnameShowsNoNames) {
   QWidget* out = nullptr;
   ASSERT_NO_FATAL_FAILURE(ShowModuleWindow(out));
   CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
   using Panel = CTovChnUserInfoDlg;
-  panel.SetFamilyName("费");
+  panel.SetFamilyName("杨");
   if (!panel.Expanded()) panel.OnBtnMore();
   QTest::mouseClick(panel.Control(Panel::kIdFixedChar), Qt::LeftButton);
   QTest::mouseClick(panel.Control(Panel::kIdFixedFirst), Qt::LeftButton);
-  panel.Control<CZirIreEdit>(Panel::kIdFirstChar)->setText(QStringLiteral("物"));
+  panel.Control<CZirIreEdit>(Panel::kIdFirstChar)->setText(QStringLiteral("伟"));
   skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
   panel.OnBtnStart();
   ASSERT_TRUE(boxes.asked.empty());
@@ -379,8 +380,8 @@ TEST_F(WorkspaceEndToEndTest, AFixedCharacterThatClashesWithTheSurnameShowsNoNam
       PageScript(page, QStringLiteral("String(document.querySelectorAll('ul.infolist li table').length)")),
       "0");
   EXPECT_EQ(PageScript(page, QStringLiteral("document.querySelector('ul.infolist').innerText")),
-            "没有找到符合条件的名字，可以换一个指定的字或放宽过滤条件再试。");
-  EXPECT_EQ(BodyText(page).find("费物"), std::string::npos);
+            "没有找到符合条件的名字：指定的“伟”字与姓“杨”连读像“阳痿”，请换一个指定的字再试。");
+  EXPECT_EQ(BodyText(page).find("杨伟"), std::string::npos);
   ExpectShown(*out, page, "naming_results_no_names.png");
 }
 

@@ -2,6 +2,7 @@
 // and a workspace over the real model that records what the pages asked of it.
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ public:
   std::vector<TOVIN_GROUP> groups;
   std::vector<TOVIN_GROUP> filtered;
   bool databaseAnswers = true;
+  std::optional<FixedCharClash> clash;  // what LastFixedCharClash answers
   int generations = 0;
   int pageFills = 0;
   std::vector<TOVIN_USER_INFO> requests;
@@ -32,6 +34,7 @@ public:
 
   std::vector<TOVIN_GROUP> Generate(const TOVIN_USER_INFO& request) override;
   bool DatabaseAnswers() override { return databaseAnswers; }
+  std::optional<FixedCharClash> LastFixedCharClash() override { return clash; }
   void ApplyFilter(std::vector<TOVIN_GROUP>& out, const TOVIN_FILTER_INFO& filter) override;
   void FillPageNames(std::vector<TOVIN_GROUP>& page) override;
   void FillAllNames(TOVIN_GROUP& group) override;
@@ -55,6 +58,7 @@ public:
   void SetPageGroups(std::vector<TOVIN_GROUP> page) override { model.SetPageGroups(std::move(page)); }
   std::string GetSurname() const override { return model.GetSurname(); }
   bool HasFixedCharacter() const override { return model.HasFixedCharacter(); }
+  bool FilterIsSet() const override { return model.Filter().IsAnySet(); }
   void GetUserDetail(TOVIN_USER_DETAIL& out) const override { model.GetUserDetail(out); }
   bool IsKangxiStrokes() const override { return model.IsKangxiStrokes(); }
   void GetCollection(std::vector<TOVIN_GROUP>& g, std::vector<PEP_NAME_INFO_DETAIL>& d) const override {
