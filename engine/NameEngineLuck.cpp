@@ -230,8 +230,9 @@ int CNameEngine::ElementLuckKey(const std::string& element, const std::string& l
   return key + 10 * frequency + kind;
 }
 
-std::string CNameEngine::LastSurnameChar() const {
-  return iSurnameLen == 1 ? kxName.chrKxFamilyName[0].sCharacter : kxName.chrKxFamilyName[1].sCharacter;
+std::string CNameEngine::Surname() const {
+  return iSurnameLen == 1 ? kxName.chrKxFamilyName[0].sCharacter
+                          : kxName.chrKxFamilyName[0].sCharacter + kxName.chrKxFamilyName[1].sCharacter;
 }
 
 bool CNameEngine::SameSyllable(const std::string& a, const std::string& b) const {
@@ -255,29 +256,36 @@ namerules::FixedChars CNameEngine::FixedGiven() const {
 }
 
 std::optional<namerules::Refusal> CNameEngine::FindFixedCharClash() const {
-  const std::string last = LastSurnameChar();
+  const std::string surname = Surname();
+  // Any refusal but an ill word told only mildly (kShared) or not at all (kNone): a refusal, a firm
+  // telling, an everyday word or a person the pair writes, one the database cannot answer, or the
+  // surname said twice (no word).
+  const auto clash = [](std::optional<namerules::Refusal> r) -> std::optional<namerules::Refusal> {
+    if (r &&
+        (r->unanswered || r->word.empty() || (r->kind != HeardKind::kShared && r->kind != HeardKind::kNone)))
+      return r;
+    return std::nullopt;
+  };
   const auto& given = kxName.chrKxSecondName;
   for (size_t i = 0; i < given.size(); ++i) {
     if (given[i].sCharacter.empty()) continue;
-    if (auto refusal = namerules::SurnamePairRefusal(bannedLookup, last, given[i].sCharacter, i))
+    if (auto refusal = clash(namerules::SurnamePairRefusal(bannedLookup, surname, given[i].sCharacter, i)))
       return refusal;
   }
   if (given[0].sCharacter.empty()) return std::nullopt;
-  auto near = namerules::FindUnproposed(bannedLookup, last, given[0].sCharacter);
-  if (near && (near->unanswered || near->kind == HeardKind::kNear)) return near;
-  return std::nullopt;
+  return clash(namerules::FindUnproposed(bannedLookup, surname, given[0].sCharacter));
 }
 
 bool CNameEngine::NameAllowed(const std::vector<std::string>& given) const {
-  const std::string last = LastSurnameChar();
+  const std::string surname = Surname();
   const namerules::FixedChars fixed = FixedGiven();
-  if (given.empty() || namerules::FindRefusal(bannedLookup, last, given)) return false;
+  if (given.empty() || namerules::FindRefusalOfProposal(bannedLookup, surname, given, fixed)) return false;
   // The stricter distance is kept by the characters the engine chooses; a fixed first character near
   // an ill word has already made the request find no names, and one many real names share is the
   // family's choice.
   if (namerules::FindUnproposedPair(bannedLookup, given, fixed)) return false;
   return (fixed & namerules::FixedChar(0)) != 0 ||
-         !namerules::FindUnproposed(bannedLookup, last, given.front());
+         !namerules::FindUnproposed(bannedLookup, surname, given.front());
 }
 
 bool CNameEngine::PairAllowed(const std::string& first, const std::string& second) const {

@@ -75,11 +75,11 @@ void PrintVerdict(CAstroApiMgr& api, INameDbAccess& names, const std::string& fu
     if (!c.sCharacter.empty()) given.push_back(c.sCharacter);
   namerules::BannedWordLookup words;
   words.SetSource(&names);
-  const std::string& last = namerules::SurnameLast(plate.pep_kxname).sCharacter;
-  const auto telling = namerules::FindTelling(words, last, given);
-  const auto near = given.empty() || namerules::FindRefusal(words, last, given)
+  const std::string surname = namerules::SurnameWritten(plate.pep_kxname);
+  const auto telling = namerules::FindTelling(words, surname, given);
+  const auto near = given.empty() || namerules::FindRefusal(words, surname, given)
                         ? std::nullopt
-                        : namerules::FindUnproposed(words, last, given[0]);
+                        : namerules::FindUnproposed(words, surname, given[0]);
   std::printf("%s\t%.1f\t%s\t%s\t%s\t%s\t%s\t%s\n", full.c_str(), explain.dNameScore, VerdictText(telling),
               telling ? telling->written.c_str() : "", telling ? telling->word.c_str() : "",
               telling ? HeardText(telling->kind) : "", near ? near->word.c_str() : "",

@@ -1,73 +1,105 @@
 #!/usr/bin/env python3
-"""How often the name test refuses or tells ordinary real names, and for which words.
+"""How often the name test refuses or tells the names real people bear, and for which words.
 
-    python3 tools/real_names_told.py [build folder, default build] [words shown, default 40]
+    python3 tools/real_names_told.py [--build DIR] [--compare DIR] [--given FILE] [--shown N]
 
-The held-out names: the given parts of jieba's three-character names of people (part of speech nr)
-whose first character is a one-character surname of data/tables/surnames.tsv, both given characters of
-the name pool (which drops jieba's titles and transliterations: 先生, 师叔, 斯特), the 900 borne by the
-most people (corpus use alone would rank famous people first), each after the 100 commonest surnames.
+The names: the 100 commonest surnames of data/tables/surnames.tsv, each with every given name of
+data/tables/given_names.tsv (the commonest given names of every decade of birth since the 1950s, by
+the national name reports), or of --given (a file of given names, one a line, '#' lines skipped).
 Writes them to <build>/data/real_names.tsv, runs <build>/bin/qtv-nametest-list over them and prints
-the share refused and told, over all names and over those whose word takes in the surname (a word of
-the given pair alone is told after every surname alike), with the words told most often.
+the share refused, refused or told firmly (near an ill word: no praise, choose another) and told at
+all, over all names and over those whose word takes in the surname, with the words met most often.
+With --compare, the same of another build (an earlier commit built the same way) and how the
+verdicts of the names changed between the two.
 """
+import argparse
 import collections
 import os
 import subprocess
-import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-JIEBA = '/usr/lib/python3/dist-packages/jieba/dict.txt'
-GIVEN_PAIRS = 900
 SURNAMES = 100
 
 
-def first_column(path, header):
+def rows_of(path, header):
     with open(path, encoding='utf-8') as f:
-        return [line.split('\t')[0].rstrip('\n') for line in f
-                if not line.startswith('#') and not line.startswith(header + '\t')]
+        return [line.rstrip('\n').split('\t') for line in f
+                if not line.startswith('#') and not line.startswith(header + '\t') and line.strip()]
 
 
-def held_out_names():
-    surnames = [s for s in first_column(os.path.join(ROOT, 'data/tables/surnames.tsv'), 'surname') if s]
-    single = {s for s in surnames if len(s) == 1}
-    pool = set(first_column(os.path.join(ROOT, 'data/tables/name_pool.tsv'), 'char'))
-    people, uses = collections.Counter(), collections.Counter()
-    with open(JIEBA, encoding='utf-8') as f:
-        for line in f:
-            word, freq, tag = (line.split() + ['', '', ''])[:3]
-            if tag != 'nr' or len(word) != 3 or word[0] not in single:
-                continue
-            given = word[1:]
-            if given[0] in pool and given[1] in pool:
-                people[given] += 1
-                uses[given] += int(freq)
-    pairs = sorted(people, key=lambda g: (-people[g], -uses[g]))[:GIVEN_PAIRS]
-    return [f'{s}-{g}' for s in surnames[:SURNAMES] for g in pairs]
+def given_names(path):
+    if path:
+        with open(path, encoding='utf-8') as f:
+            return [line.strip() for line in f if line.strip() and not line.startswith('#')]
+    names = []
+    for decade, sex, rank, given in rows_of(os.path.join(ROOT, 'data/tables/given_names.tsv'), 'decade'):
+        if given not in names:
+            names.append(given)
+    return names
 
 
-def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'build')
-    shown = int(sys.argv[2]) if len(sys.argv) > 2 else 40
-    names = held_out_names()
+def real_names(given_path):
+    surnames = [r[0] for r in rows_of(os.path.join(ROOT, 'data/tables/surnames.tsv'), 'surname')][:SURNAMES]
+    return [f'{s}-{g}' for s in surnames for g in given_names(given_path)]
+
+
+def verdicts(build, names):
     listing = os.path.join(build, 'data', 'real_names.tsv')
     with open(listing, 'w', encoding='utf-8') as f:
         f.write(''.join(n + '\n' for n in names))
     out = subprocess.run([os.path.join(build, 'bin', 'qtv-nametest-list'), listing], capture_output=True,
                          text=True, check=True).stdout
-    rows = [line.split('\t') for line in out.splitlines() if line]
+    return {r[0]: r for r in (line.split('\t') for line in out.splitlines() if line)}
+
+
+def verdict_of(row):
+    """refused, firmly (told near an ill word), told (mildly) or kept."""
+    if row[2] == 'refused':
+        return 'refused'
+    if row[2] == 'told':
+        return 'firmly' if row[5] == 'near' else 'told'
+    return 'kept'
+
+
+def report(title, rows, shown):
     total = len(rows)
 
     def share(count):
         return f'{count} ({100 * count / total:.2f} %)'
 
-    through_surname = [r for r in rows if r[3] != r[0].split('-', 1)[1]]
-    for title, subset in (('all names', rows), ('word takes in the surname', through_surname)):
-        verdicts = collections.Counter(r[2] for r in subset)
-        print(f'{title}: refused {share(verdicts["refused"])}, told {share(verdicts["told"])} of {total}')
-    for verdict in ('refused', 'told'):
-        words = collections.Counter(f'{r[4]}/{r[5]}' for r in rows if r[2] == verdict)
+    print(f'== {title}: {total} names')
+    through_surname = [r for r in rows.values() if r[3] != r[0].split('-', 1)[1]]
+    for subset_title, subset in (('all names', list(rows.values())),
+                                 ('word takes in the surname', through_surname)):
+        counted = collections.Counter(verdict_of(r) for r in subset)
+        print(f'{subset_title}: refused {share(counted["refused"])}, refused or told firmly '
+              f'{share(counted["refused"] + counted["firmly"])}, told at all '
+              f'{share(counted["refused"] + counted["firmly"] + counted["told"])}')
+    for verdict in ('refused', 'firmly', 'told'):
+        words = collections.Counter(r[4] for r in rows.values() if verdict_of(r) == verdict)
         print(f'{verdict}, most often:', '  '.join(f'{w} {c}' for w, c in words.most_common(shown)))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    parser.add_argument('--build', default=os.path.join(ROOT, 'build'))
+    parser.add_argument('--compare', help='another build folder, measured the same way')
+    parser.add_argument('--given', help='a file of given names in place of given_names.tsv')
+    parser.add_argument('--shown', type=int, default=30)
+    args = parser.parse_args()
+    names = real_names(args.given)
+    now = verdicts(args.build, names)
+    report(args.build, now, args.shown)
+    if not args.compare:
+        return
+    before = verdicts(args.compare, names)
+    report(args.compare, before, args.shown)
+    changes = collections.Counter((verdict_of(before[n]), verdict_of(now[n])) for n in names
+                                  if verdict_of(before[n]) != verdict_of(now[n]))
+    print('== changed, from the compared build to this one:')
+    for (was, became), count in changes.most_common():
+        examples = [n for n in names if verdict_of(before[n]) == was and verdict_of(now[n]) == became][:8]
+        print(f'{was} -> {became}: {count}  e.g. {" ".join(examples)}')
 
 
 if __name__ == '__main__':

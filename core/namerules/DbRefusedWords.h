@@ -28,6 +28,9 @@ inline constexpr int kNotProposed = 8;
 // Kept from the proposals alone likewise: two neighbouring given characters within one tone of such a
 // word (思仁 sī rén beside 死人 sǐ rén), one of which the engine chose.
 inline constexpr int kNotProposedAsGivenPair = 16;
+// As the last character of a compound surname and the first given character: a word heard across the
+// surname, which a listener hears whole (司马 in 司马菲, not 马菲 as 吗啡), told and never refused.
+inline constexpr int kAcrossCompound = 32;
 // The places a word of a bare list is refused in: where every name database's list is tested, the
 // two given characters and the surname's last character with the first given character (a name
 // holds the word). The surname with a later given character is not said together, so not there.

@@ -83,6 +83,13 @@ CHARACTER& SurnameLast(PEP_KXNAME& name) {
   return Present(name.chrKxFamilyName[1]) ? name.chrKxFamilyName[1] : name.chrKxFamilyName[0];
 }
 
+std::string SurnameWritten(const PEP_KXNAME& name) {
+  std::string surname;
+  for (const CHARACTER& c : name.chrKxFamilyName)
+    if (Present(c)) surname += c.sCharacter;
+  return surname;
+}
+
 int ToneValue(const PEP_KXNAME& name) {
   const int shape = NameShape(name);
   const CHARACTER& l = SurnameLast(name);

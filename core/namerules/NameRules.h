@@ -21,6 +21,8 @@ int NameShape(const PEP_KXNAME& name);
 // first (empty when the record holds no surname).
 const CHARACTER& SurnameLast(const PEP_KXNAME& name);
 CHARACTER& SurnameLast(PEP_KXNAME& name);
+// The whole surname as the record holds it ("司马", "陈"; empty when it holds none).
+std::string SurnameWritten(const PEP_KXNAME& name);
 
 // 1 to 5: equal tones and equal sounds between the surname character next to the given name and
 // the first two given characters lower it, variety raises it.

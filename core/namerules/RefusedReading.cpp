@@ -28,6 +28,30 @@ bool Settles(std::optional<Refusal>& best, std::optional<Refusal> refusal) {
   return Weight(*best) == TellingWeight(HeardKind::kTease);
 }
 
+// The surname's last character, which the tables hear words after, and whether the surname is a
+// compound one a listener hears whole: one of the list (司马, 欧阳, 令狐), which families know as a
+// surname; a rare one the list lacks (闻人, 申屠) is heard by its characters, as a listener who does not
+// know it takes it.
+struct Surname {
+  std::string last;
+  bool compound = false;
+};
+Surname SurnameParts(BannedWordLookup& words, const std::string& surname) {
+  const auto chars = SplitCharacters(surname);
+  if (chars.empty()) return {};
+  return {chars.back(), chars.size() > 1 && words.SurnameReadingOf(surname) != nullptr};
+}
+
+// A word heard across a compound surname (吗啡 of 司马菲: a listener hears 司马 whole) is told, never
+// refused: mildly, where the tables keep no telling of their own for it (kAcrossCompound).
+std::optional<Refusal> HeardAcross(std::optional<Refusal> refusal) {
+  if (refusal && !refusal->unanswered && !refusal->word.empty() &&
+      (refusal->kind == HeardKind::kTease || refusal->kind == HeardKind::kOmen ||
+       refusal->kind == HeardKind::kNear))
+    refusal->kind = HeardKind::kShared;
+  return refusal;
+}
+
 // Whether a refusal tells of an ill word (a tease, an omen) or cannot say: all a surname's reading
 // few of its families say refuses a name for (纪辉 as 脊灰 by jǐ, but 纪浩 is no 几号).
 bool Ill(const Refusal& refusal) {
@@ -145,25 +169,44 @@ bool PartOf(const Refusal& part, const Refusal& whole) {
          whole.word.find(part.word) != std::string::npos;
 }
 
+// Whether a refusal only tells a word mildly (an everyday word, a person, an ill word many real names
+// share or heard a tone off), refusing nothing.
+bool ToldMildly(const Refusal& refusal) {
+  return !refusal.unanswered && !refusal.word.empty() &&
+         (refusal.kind == HeardKind::kEverydayWord || refusal.kind == HeardKind::kPerson ||
+          refusal.kind == HeardKind::kShared);
+}
+
 // FindRefusal's search, the refusal that tells most; `sound` the whole-name sound among the refusals
-// met, which a part of it found later is told as.
-std::optional<Refusal> Search(BannedWordLookup& words, const std::string& last,
-                              const std::vector<std::string>& given, std::optional<Refusal>& sound) {
+// met, which a part of it found later is told as. A refusal told only mildly that lies wholly in the
+// surname and the given characters of `fixed` is passed over.
+std::optional<Refusal> Search(BannedWordLookup& words, const std::string& surname,
+                              const std::vector<std::string>& given, FixedChars fixed,
+                              std::optional<Refusal>& sound) {
+  const Surname s = SurnameParts(words, surname);
+  // The refusal of given characters `from` to `to` (the surname's with them where `from` is none),
+  // unless it is the family's own mild choice.
+  const auto within = [&](std::optional<Refusal> refusal, size_t from, size_t to) {
+    if (refusal && ToldMildly(*refusal) && AllFixed(fixed, from, to)) refusal.reset();
+    return refusal;
+  };
   std::optional<Refusal> best;
-  std::vector<const std::string*> chars{&last};
+  std::vector<const std::string*> chars{&s.last};
   for (const std::string& ch : given) chars.push_back(&ch);
   // chars[i] is the surname's last character for i 0, else given character i - 1.
   for (size_t i = 0; i + 3 <= chars.size(); ++i) {
-    if (Settles(best, SoundRefusal(words, {chars[i], chars[i + 1], chars[i + 2]}, i == 0))) return best;
+    auto refusal = SoundRefusal(words, {chars[i], chars[i + 1], chars[i + 2]}, i == 0);
+    if (i == 0 && s.compound) refusal = HeardAcross(std::move(refusal));
+    if (Settles(best, within(std::move(refusal), i == 0 ? 0 : i - 1, i + 1))) return best;
   }
   sound = best;
-  if (Settles(best, SurnamePairRefusal(words, last, given[0], 0))) return best;
+  if (Settles(best, within(SurnamePairRefusal(words, surname, given[0], 0), 0, 0))) return best;
   for (size_t i = 0; i + 1 < given.size(); ++i) {
     const std::string pair = given[i] + given[i + 1];
-    if (Settles(best, Refused(words.Word(pair, kGivenPair), pair))) return best;
+    if (Settles(best, within(Refused(words.Word(pair, kGivenPair), pair), i, i + 1))) return best;
   }
   for (size_t i = 1; i < given.size(); ++i) {
-    if (Settles(best, SurnamePairRefusal(words, last, given[i], i))) return best;
+    if (Settles(best, SurnamePairRefusal(words, surname, given[i], i))) return best;
   }
   return best;
 }
@@ -189,15 +232,16 @@ void ReadSurnameAsSaid(BannedWordLookup& words, PEP_KXNAME& name) {
 int TellingWeight(HeardKind kind) {
   switch (kind) {
     case HeardKind::kTease:
-      return 5;
+      return 6;
     case HeardKind::kOmen:
-      return 4;
+      return 5;
     case HeardKind::kNear:
+      return 4;
+    case HeardKind::kShared:
       return 3;
     case HeardKind::kPerson:
       return 2;
     case HeardKind::kEverydayWord:
-    case HeardKind::kShared:
       return 1;
     case HeardKind::kNone:
       break;
@@ -205,12 +249,15 @@ int TellingWeight(HeardKind kind) {
   return 0;
 }
 
-std::optional<Refusal> SurnamePairRefusal(BannedWordLookup& words, const std::string& last,
+std::optional<Refusal> SurnamePairRefusal(BannedWordLookup& words, const std::string& surname,
                                           const std::string& ch, size_t position) {
-  const int places = position == 0 ? kAfterSurname | kWithSurname : kWithSurname;
+  const auto [last, compound] = SurnameParts(words, surname);
+  const int places =
+      position > 0 ? kWithSurname : (compound ? kAcrossCompound : kAfterSurname) | kWithSurname;
   std::optional<Refusal> refusal;
   if (!Settles(refusal, Refused(words.Word(last + ch, places), last + ch)) && !ListedAsSurname(words, last))
-    Settles(refusal, HeardByReading(words, last, ch, position));
+    Settles(refusal, compound ? HeardAcross(HeardByReading(words, last, ch, position))
+                              : HeardByReading(words, last, ch, position));
   // Not said together, the two are heard only as the surname said twice.
   if (refusal && position > 0) {
     refusal->word.clear();
@@ -219,26 +266,28 @@ std::optional<Refusal> SurnamePairRefusal(BannedWordLookup& words, const std::st
   return refusal;
 }
 
-std::optional<Refusal> FindUnproposed(BannedWordLookup& words, const std::string& last,
+std::optional<Refusal> FindUnproposed(BannedWordLookup& words, const std::string& surname,
                                       const std::string& first) {
+  const auto [last, compound] = SurnameParts(words, surname);
   const std::string written = last + first;
   std::optional<Refusal> best;
+  const auto found = [&] { return compound ? HeardAcross(std::move(best)) : std::move(best); };
   if (Settles(best, AsUnproposed(Refused(words.Word(written, kNotProposed), written))) || best ||
       ListedAsSurname(words, last))
-    return best;
-  const auto* surname = words.ReadingsOf(last);
+    return found();
+  const auto* said = words.ReadingsOf(last);
   const auto* given = words.ReadingsOf(first);
-  if (!surname || !given) return best;
+  if (!said || !given) return found();
   std::vector<CharReading> heard = given->heard;
   if (heard.empty()) heard.push_back(given->first);
   // Every reading its families say, those few say too: the words are all ill ones.
-  for (const CharReading& s : SaidAsSurname(*surname))
+  for (const CharReading& s : SaidAsSurname(*said))
     for (const CharReading& r : heard)
       if (Settles(best,
                   AsUnproposed(Refused(words.UnproposedSound(s.syllable + s.tone + " " + r.syllable + r.tone),
                                        written))))
-        return best;
-  return best;
+        return found();
+  return found();
 }
 
 std::optional<Refusal> FindUnproposedPair(BannedWordLookup& words, const std::vector<std::string>& given,
@@ -252,11 +301,16 @@ std::optional<Refusal> FindUnproposedPair(BannedWordLookup& words, const std::ve
   return best;
 }
 
-std::optional<Refusal> FindRefusal(BannedWordLookup& words, const std::string& last,
+std::optional<Refusal> FindRefusal(BannedWordLookup& words, const std::string& surname,
                                    const std::vector<std::string>& given) {
+  return FindRefusalOfProposal(words, surname, given, 0);
+}
+
+std::optional<Refusal> FindRefusalOfProposal(BannedWordLookup& words, const std::string& surname,
+                                             const std::vector<std::string>& given, FixedChars fixed) {
   if (given.empty()) return std::nullopt;
   std::optional<Refusal> sound;  // the whole-name sound heard, if any
-  auto best = Search(words, last, given, sound);
+  auto best = Search(words, surname, given, fixed, sound);
   if (best && sound && !best->unanswered && PartOf(*best, *sound)) {
     best->written = sound->written;
     best->word = sound->word;
@@ -264,11 +318,11 @@ std::optional<Refusal> FindRefusal(BannedWordLookup& words, const std::string& l
   return best;
 }
 
-std::optional<Refusal> FindTelling(BannedWordLookup& words, const std::string& last,
+std::optional<Refusal> FindTelling(BannedWordLookup& words, const std::string& surname,
                                    const std::vector<std::string>& given) {
-  auto refusal = FindRefusal(words, last, given);
+  auto refusal = FindRefusal(words, surname, given);
   if (given.empty() || (refusal && refusal->unanswered)) return refusal;
-  auto near = FindUnproposed(words, last, given.front());
+  auto near = FindUnproposed(words, surname, given.front());
   if (!near || !near->unanswered) Settles(near, FindUnproposedPair(words, given));
   if (!refusal) return near;
   // A refusal found stands where the database cannot say how near the name comes.
@@ -276,12 +330,12 @@ std::optional<Refusal> FindTelling(BannedWordLookup& words, const std::string& l
 }
 
 std::optional<Refusal> FindTelling(BannedWordLookup& words, const PEP_KXNAME& name) {
-  const CHARACTER& last = SurnameLast(name);
-  if (last.sCharacter.empty()) return std::nullopt;
+  const std::string surname = SurnameWritten(name);
+  if (surname.empty()) return std::nullopt;
   std::vector<std::string> given;
   for (const CHARACTER& c : name.chrKxSecondName)
     if (!c.sCharacter.empty()) given.push_back(c.sCharacter);
-  return FindTelling(words, last.sCharacter, given);
+  return FindTelling(words, surname, given);
 }
 
 }  // namespace namerules

@@ -12,10 +12,16 @@
 //   - the surname's last character and a later given character are banned together (place 4): the
 //     surname said twice (陈湛宸), which is heard as no word, since the two are not said together
 //     (邢知行 is no 行刑).
-// The surname counts by its last character only (欧阳 by 阳), as a name is heard. The tables list the
-// words after every surname of their list; a surname they lack is heard by its reading in the last
-// two places (the two-character sounds of DEROGATORYSOUND, and a given character of the surname's
-// own syllable and tone said twice), so 富燮 is refused as 腹泻 as 付燮 is.
+// The surname counts by its last character (欧阳 by 阳), as a name is heard; but a compound surname of
+// the list, which families know as one, is heard whole, so a word heard across it (吗啡 of 司马菲, 狐臭
+// of 令狐绸) is told and never refused (a rare one the list lacks, 闻人 or 申屠, is heard by its
+// characters: 闻人邀 as 人妖): as
+// the tables tell it there (DEROGATORYWORD place kAcrossCompound: firmly a word of the strongest themes
+// or a crude insult, mildly any other), and mildly where they keep no such row (a whole-name sound, a
+// surname they lack). The tables list the words after every surname of their list; a surname they lack
+// is heard by its reading in the last two places (the two-character sounds of DEROGATORYSOUND, and a
+// given character of the surname's own syllable and tone said twice), so 富燮 is refused as 腹泻 as 付燮
+// is. Every function below takes the whole surname ("司马", "陈").
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,8 +41,10 @@ struct Refusal {
 };
 
 // How much a refusal heard so tells a family, to choose between two readings of one name: a tease
-// before an ill omen before a name near an ill word (told firmly) before a well-known name before an
-// everyday word or an ill word many real names share (both told mildly) before none (0).
+// before an ill omen before a name near an ill word (told firmly) before an ill word told mildly (many
+// real names share it, or it is heard only a tone off) before a well-known name before an everyday
+// word before none (0): of two words told alike mildly, the ill one is what a family wants to know of
+// (石谷 near 尸骨 before the 食古不化 it opens).
 int TellingWeight(HeardKind kind);
 
 // Shows the surname in `name` (a record of the surname and given characters) in the reading its
@@ -46,8 +54,8 @@ int TellingWeight(HeardKind kind);
 // character's, a character that ends no surname of the list keeping its first reading.
 void ReadSurnameAsSaid(BannedWordLookup& words, PEP_KXNAME& name);
 
-// The surname's last character `last` with the given character `ch` at `position` (0 the first).
-std::optional<Refusal> SurnamePairRefusal(BannedWordLookup& words, const std::string& last,
+// The surname's last character with the given character `ch` at `position` (0 the first).
+std::optional<Refusal> SurnamePairRefusal(BannedWordLookup& words, const std::string& surname,
                                           const std::string& ch, size_t position);
 
 // The given characters a family fixed in a naming request, a bit each (bit i: given character i).
@@ -56,21 +64,28 @@ constexpr FixedChars FixedChar(size_t position) {
   return 1u << position;
 }
 
-// The whole name: the surname's last character and one to three given characters; nothing when it
-// reads as no banned word. The refusal that tells most (by TellingWeight, each before a refusal that
+// The whole name: the surname and one to three given characters; nothing when it reads as no banned
+// word. The refusal that tells most (by TellingWeight, each before a refusal that
 // names none), the first of its weight; one the database cannot answer at once. Sounds come first
 // (the whole name is what a listener hears), then the surname with the first character, the given
 // pairs and the surname with a later character. A part of a whole-name sound heard as a part of its
 // word (胡理 as 狐狸 within 胡理静 as 狐狸精) is told as the whole word, as a family hears it.
-// The naming engine proposes no name it finds a refusal for, whichever characters the family fixed:
-// that many real names share a sound (kShared, kNear) only decides what the name test tells a family
-// that brings the name, never that the engine offers it (杨 with 伟 fixed finds no names).
-std::optional<Refusal> FindRefusal(BannedWordLookup& words, const std::string& last,
+std::optional<Refusal> FindRefusal(BannedWordLookup& words, const std::string& surname,
                                    const std::vector<std::string>& given);
+
+// What keeps a name from the naming engine's proposals by the refused words: FindRefusal's refusal,
+// passing over one told only mildly (an everyday word, a well-known person, an ill word many real
+// names share or heard only a tone off) that lies wholly in the surname and the given characters the
+// family fixed (`fixed`): that is the family's own choice, which the name test tells it of, so the
+// engine proposes the names it asked for (朱 with 诗 fixed, a tone from 猪屎). A refusal that takes in
+// a character the engine chose keeps the name out however mildly it is told, and a firmer one of the
+// fixed characters (杨 with 伟 fixed: 阳痿) makes the request find no names.
+std::optional<Refusal> FindRefusalOfProposal(BannedWordLookup& words, const std::string& surname,
+                                             const std::vector<std::string>& given, FixedChars fixed);
 
 // What keeps a name from the naming engine's proposals though the name test passes it (an earlier
 // ruling: proposals may be stricter than the test of a name a family already chose): the surname's
-// last character `last`, said as its families say it, and the first given character `first` come
+// last character, said as its families say it, and the first given character `first` come
 // within one tone of an ill word the database builder keeps proposals away from: of the strongest
 // themes, sex, death, excretion, disease and bodily defects (薄琪 bó qí beside 勃起 bó qǐ; a light
 // syllable in any tone), an insult, a crude word or a nickname, however many real names share its
@@ -81,7 +96,7 @@ std::optional<Refusal> FindRefusal(BannedWordLookup& words, const std::string& l
 // kNear (told firmly); one the database cannot answer; nothing in a database without such rows. The
 // engine asks it of a first character it chose; of one the family fixed, it is a clash where the name
 // is near (kNear), and the family's choice otherwise.
-std::optional<Refusal> FindUnproposed(BannedWordLookup& words, const std::string& last,
+std::optional<Refusal> FindUnproposed(BannedWordLookup& words, const std::string& surname,
                                       const std::string& first);
 
 // What keeps a name from the proposals by its given characters, as FindUnproposed does by the surname
@@ -96,7 +111,7 @@ std::optional<Refusal> FindUnproposedPair(BannedWordLookup& words, const std::ve
 // less (a well-known name, an everyday word, a sound many real names share, none), the word of
 // FindUnproposed or FindUnproposedPair that tells most (燕思文 near 淹死, 冯思仁 near 死人); nothing
 // when none finds any.
-std::optional<Refusal> FindTelling(BannedWordLookup& words, const std::string& last,
+std::optional<Refusal> FindTelling(BannedWordLookup& words, const std::string& surname,
                                    const std::vector<std::string>& given);
 // The same of a name's record, by the characters as the dictionary holds them (陈 for a 陳 typed);
 // nothing for a record without a surname.

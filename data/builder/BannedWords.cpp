@@ -1,6 +1,7 @@
 #include "data/builder/BannedWords.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <stdexcept>
@@ -37,15 +38,28 @@ struct TonedWord {
                            // unknown, which is refused whatever the tones
 };
 
-// A 禁 word heard `off` tones from a name, where it refuses only `reach` (many real names say it so, or
-// the surname is said as only some of its families say it): told only, mildly, as many a real name
-// sharing its sound is (杜博 beside 赌博).
+// A 禁 word heard `off` tones from a name, where it refuses only `reach` (many real names say it so, the
+// surname is said as only some of its families say it, or the review tells it only a tone off: 禁调近):
+// told only, mildly, as many a real name sharing its sound is (关国 beside 棺椁).
 HeardAs ToldOnlyBeyond(int reach, int off, HeardAs heard) {
   if (off > reach) heard.kind = HeardKind::kShared;
   return heard;
 }
 
+// How a word heard after a compound surname's last character is told: a listener hears the surname
+// whole, so the word is heard across it and told, never refused: as a word many real names share is in
+// its own tones (SharedTelling), mildly `off` tones from it.
+HeardAs Across(HeardAs heard, int off) {
+  if (!heard.word.empty() && (heard.kind == HeardKind::kTease || heard.kind == HeardKind::kOmen))
+    heard.kind = off == kOwnTones ? heard.whenShared : HeardKind::kShared;
+  return heard;
+}
+
 }  // namespace
+
+bool SurnameToneOff(const std::vector<int>& word, int said) {
+  return !word.empty() && word.front() != kAnyTone && word.front() != said;
+}
 
 int TonesOff(const std::vector<int>& word, const std::vector<int>& name) {
   int off = 0;
@@ -61,7 +75,8 @@ HeardAs HeardAsOf(const RefusedSound& refused, const std::vector<int>& tones) {
       NameTestKind(refused.heard),
       refused.strongestTheme,
       !tones.empty() && refused.saidTones.size() == tones.size() && TonesOff(refused.saidTones, tones) == 0,
-      refused.familiarity};
+      refused.familiarity,
+      SharedTelling(refused)};
 }
 
 bool TellsMore(const HeardAs& heard, const HeardAs& than) {
@@ -84,12 +99,23 @@ bool TellsMore(const HeardAs& heard, const HeardAs& than) {
 }
 
 HeardKind NearTelling(const RefusedSound& refused, bool manyShare) {
-  if (manyShare || !refused.strongestTheme) return HeardKind::kNone;
-  return refused.familiarity.lexiconWeight < kEverydayWordWeight ? HeardKind::kShared : HeardKind::kNear;
+  if (!refused.strongestTheme) return HeardKind::kNone;
+  return manyShare || refused.familiarity.lexiconWeight < kEverydayWordWeight ? HeardKind::kShared
+                                                                              : HeardKind::kNear;
 }
 
 HeardKind SharedTelling(const RefusedSound& refused) {
-  return refused.strongestTheme || CrudeInsult(refused) ? HeardKind::kNear : HeardKind::kShared;
+  const bool infamousName = refused.heard == Heard::kInfamous && !refused.asWrittenOnly;
+  return CrudeInsult(refused) || NoHeir(refused) || infamousName ||
+                 (refused.strongestTheme && KnownWord(refused.familiarity))
+             ? HeardKind::kNear
+             : HeardKind::kShared;
+}
+
+HeardKind AtMostMild(HeardKind kind) {
+  return kind == HeardKind::kTease || kind == HeardKind::kOmen || kind == HeardKind::kNear
+             ? HeardKind::kShared
+             : kind;
 }
 
 BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>& dict,
@@ -110,9 +136,10 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   };
   const auto hear = [&](const std::string& word, int places, const HeardAs& heard) {
     std::map<int, HeardAs>& at = out.words[word];
-    for (int place : {kGivenPair, kAfterSurname, kWithSurname, kNotProposed, kNotProposedAsGivenPair}) {
+    for (int place :
+         {kGivenPair, kAfterSurname, kWithSurname, kNotProposed, kNotProposedAsGivenPair, kAcrossCompound}) {
       if ((places & place) == 0) continue;
-      if (reviewed.count(word) && (place & kUnproposedPlaces) == 0) {
+      if (reviewed.count(word) && (place & (kUnproposedPlaces | kAcrossCompound)) == 0) {
         at[place] = reading(word);
         continue;
       }
@@ -171,12 +198,13 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   // How far a word reaches where `share` of real names say it, and whether it is told only: a 禁 word
   // reaches a tone off unless many real names say it so there, and a word refused in its tones alone
   // is told only where many say it in them.
-  const auto many = [](const TonedWord& w) { return ManyRealNames(w.refused->strongestTheme); };
   const auto reachOf = [&](const TonedWord& w, const RealNames::Share& share) {
-    return w.refused->reach == kOneToneOff && share.oneToneOff < many(w) ? kOneToneOff : kOwnTones;
+    return w.refused->reach == kOneToneOff && !w.refused->toldOneToneOff && share.oneToneOff < kManyRealNames
+               ? kOneToneOff
+               : kOwnTones;
   };
   const auto toldOnly = [&](const TonedWord& w, const RealNames::Share& share) {
-    return SharingExcuses(*w.refused) && share.sameTones >= many(w);
+    return SharingExcuses(*w.refused) && share.sameTones >= kManyRealNames;
   };
   // Notes where the real names change what the word refuses.
   const auto note = [&](const TonedWord& w, const RealNames::Share& share, const std::string& surname,
@@ -189,14 +217,17 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   const auto heardThere = [&](const TonedWord& w, const RealNames::Share& share,
                               const std::vector<int>& tones) {
     HeardAs heard = reading(w.word, tones);
-    if (TonesOff(w.tones, tones) == 0 && toldOnly(w, share)) heard.kind = SharedTelling(*w.refused);
+    if (TonesOff(w.tones, tones) == 0 && toldOnly(w, share)) heard.kind = heard.whenShared;
     return heard;
   };
 
-  std::set<std::string> lastChars;
+  std::set<std::string> lastChars, compoundLasts;
   const auto surnames = TsvTable::Load(dir + "/surnames.tsv");
-  for (size_t r = 0; r < surnames.Size(); ++r)
-    lastChars.insert(Utf8(Codepoints(surnames.Cell(r, "surname")).back()));
+  for (size_t r = 0; r < surnames.Size(); ++r) {
+    const std::u32string cps = Codepoints(surnames.Cell(r, "surname"));
+    lastChars.insert(Utf8(cps.back()));
+    if (cps.size() > 1) compoundLasts.insert(Utf8(cps.back()));
+  }
   // A pair written as a word the review keeps reads as that word, whatever else it sounds like (王国
   // is no 亡国, 遥望 no 夭亡); that holds for the words a name sounds like, not for a surname said twice,
   // and after a surname said in `surnameSyllable` only where the word reads its character so (角子
@@ -220,6 +251,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   for (const auto& [word, refused] : reviewed) {
     if (refused.syllables.size() != 2) continue;
     add(word, kAfterSurname, out.writtenWords, reading(word));
+    if (compoundLasts.count(Utf8(Codepoints(word).front())))
+      add(word, kAcrossCompound, out.writtenWords, Across(reading(word), kOwnTones));
     if (refused.asWrittenOnly && refused.heard == Heard::kInfamous) beganSo.push_back(word);
   }
 
@@ -239,8 +272,17 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       for (const Sounding& b : Of(chars, w.refused->syllables[1])) {
         const int off = TonesOff(w.tones, {a.tone, b.tone});
         if (off > w.refused->reach) continue;
-        add(a.row->jt + b.row->jt, kGivenPair | (lastChars.count(a.row->jt) ? 0 : kAfterSurname),
-            out.soundPairs, ToldOnlyBeyond(reach, off, heardThere(w, share, {a.tone, b.tone})));
+        const std::string pair = a.row->jt + b.row->jt;
+        const HeardAs heard = ToldOnlyBeyond(reach, off, heardThere(w, share, {a.tone, b.tone}));
+        add(pair, kGivenPair, out.soundPairs, heard);
+        // Right after a surname the list lacks, heard in its usual reading as a surname is (冠 guàn, not
+        // the guān of other words): a word said only through another tone of it is told, never refused.
+        if (lastChars.count(a.row->jt) ||
+            !(HeardReadings(*a.row).front() == HeardReading{a.syllable, a.tone}))
+          continue;
+        HeardAs after = heard;
+        if (SurnameToneOff(w.tones, a.tone)) after.kind = AtMostMild(after.kind);
+        add(pair, kAfterSurname, out.soundPairs, after);
       }
   }
 
@@ -300,7 +342,11 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       const std::vector<int> tones{s.said.tone, b.tone};
       const int off = TonesOff(w.tones, tones);
       if (off > w.refused->reach) continue;
-      const HeardAs heard = ToldOnlyBeyond(reach, off, heardThere(w, s.share, tones));
+      HeardAs heard = ToldOnlyBeyond(reach, off, heardThere(w, s.share, tones));
+      if (SurnameToneOff(w.tones, s.said.tone)) heard.kind = AtMostMild(heard.kind);
+      if (compoundLasts.count(s.last))
+        add(s.last + b.row->jt, kAcrossCompound, out.surnamePairs, Across(heard, off), true,
+            &s.said.syllable);
       out.sharedPairs += heard.kind == HeardKind::kShared;
       add(s.last + b.row->jt, kAfterSurname, out.surnamePairs, heard, true, &s.said.syllable);
     }
@@ -327,6 +373,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       const auto said =
           realNames.AfterSurname(s.last, {s.said.syllable, s.said.tone}, w.refused->syllables, tones);
       heard.kind = NearTelling(*w.refused, said.sameTones >= kManyRealNames);
+      if (SurnameToneOff(w.tones, s.said.tone)) heard.kind = AtMostMild(heard.kind);
       if (it == out.words.end() || !it->second.count(kNotProposed)) ++out.unproposedPairs;
       hear(pair, kNotProposed, heard);
     }
@@ -364,19 +411,20 @@ void WriteSharing(const std::string& path, const BannedWords& banned) {
   std::ofstream out(path);
   if (!out) throw std::runtime_error("cannot write " + path);
   out << "# Where how many real names share a refused word's sound changes what it refuses: after a "
-         "surname (its last character in a reading its families say) or as a given pair (名), the names "
-         "of the family in jieba's list (or given pairs of the whole list) counted that say it in its tones "
-         "and one tone off, and the effect: told (only, "
-         "mildly, in its tones: from "
-      << kManyRealNames << " names, " << kManyRealNamesForTheStrongest
-      << " for the strongest themes) and own tones (a 禁 word reaches no tone off).\n"
+         "surname (its last character in a reading its families say) or as a given pair (名), the people "
+         "estimated to bear names that say it in its tones and one tone off (RealNames: the surname's "
+         "share of the people times the share of given names so begun), and the effect: told (only, in "
+         "its tones, from "
+      << kManyRealNames
+      << " people) and own tones (a 禁 word reaches no tone off).\n"
          "surname\treading\tword\tsame_tones\tone_tone_off\teffect\n";
   for (const BannedWords::Sharing& s : banned.sharing) {
     std::vector<std::string> effect;
     if (s.toldOnly) effect.push_back("told");
     if (s.ownTonesOnly) effect.push_back("own tones");
     out << (s.surname.empty() ? "名" : s.surname) << '\t' << s.reading << '\t' << s.word << '\t'
-        << s.sameTones << '\t' << s.oneToneOff << '\t' << JoinStrings(effect, ",") << '\n';
+        << std::lround(s.sameTones) << '\t' << std::lround(s.oneToneOff) << '\t' << JoinStrings(effect, ",")
+        << '\n';
   }
   if (!out) throw std::runtime_error("cannot write " + path);
 }

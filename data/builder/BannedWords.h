@@ -30,6 +30,10 @@ constexpr int kNotProposed = 8;
 constexpr int kNotProposedAsGivenPair = 16;
 // The places of the rows that keep a name from the proposals alone, each written as a row of its own.
 constexpr int kUnproposedPlaces = kNotProposed | kNotProposedAsGivenPair;
+// As the last character of a compound surname and the first given character: a listener hears a
+// compound surname whole (司马 in 司马菲), so a word heard across it (吗啡 of 马菲) is told, never refused,
+// as firmly as a word many real names share (SharedTelling).
+constexpr int kAcrossCompound = 32;
 
 // The refused word a banned word reads as and how it is heard, for the name test to tell.
 struct HeardAs {
@@ -41,6 +45,9 @@ struct HeardAs {
   bool strongestTheme = false;  // the word is of the strongest themes (RefusedSound::strongestTheme)
   bool saidExactly = false;     // the banned word says it in its own tones (蛇精 in 折晶, not 射精)
   Familiarity familiarity;      // of the refused word
+  // How it is told where it is not refused though heard in its own tones (many real names share the
+  // sound, or a compound surname is heard whole): SharedTelling of the refused word.
+  HeardKind whenShared = HeardKind::kShared;
 };
 
 // Which of two words a name reads as it is told, as the name test chooses: of an omen and a tease the
@@ -57,24 +64,36 @@ HeardAs HeardAsOf(const RefusedSound& refused, const std::vector<int>& tones = {
 // How the name test tells a name the engine's proposals keep a tone from `refused` (a name it does not
 // refuse): only a word of the five strongest themes, which a family minds in any name it hears it in;
 // an insult, a crude word or a nickname a tone off is the engine's own caution and told nothing
-// (kNone, the row still naming the word: 冯梓 is no 疯子 to a family that chose it). Nothing either where
-// many real names of the family (or given pairs) share the sound (`manyShare`, kManyRealNames: the
-// tone off makes it no word said as it stands, so the plain bar): a family hears its own common names
-// as names (朱文 is no 猪瘟, 志明 no 致命), and a test that cries wolf over them teaches it to skip the
-// warnings that matter. Else firmly (kNear) an everyday word of the lexicon (kEverydayWordWeight: 淹死,
-// 勃起, 阳痿), which a listener calls up at once, and mildly (kShared) a rarer or bookish word (例假,
-// 毙命, 必死), which a listener may not call up in a name at all.
+// (kNone, the row still naming the word: 冯梓 is no 疯子 to a family that chose it). Only mildly (kShared)
+// where many real names of the family (or given pairs) share the name's own sound (`manyShare`,
+// kManyRealNames: the tone off makes it no word said as it stands, so the plain bar): a family hears
+// its own common names as names (杨卫东 beside 阳痿, 朱文 beside 猪瘟), though it may like to know. Else
+// firmly (kNear) an everyday word of the lexicon (kEverydayWordWeight: 淹死, 勃起, 阳痿), which a listener
+// calls up at once, and mildly (kShared) a rarer or bookish word (例假, 毙命, 必死), which a listener may
+// not call up in a name at all.
 HeardKind NearTelling(const RefusedSound& refused, bool manyShare);
 
 // How the name test tells a name saying in its own tones an ill word it would refuse but that many
-// real names of the family share (`refused` SharingExcuses it): a word of the strongest themes or a
-// crude insult firmly (kNear: no praise, choose another; 杨伟 and 阳痿), as a family hears it however
-// many bear the name; any other ill word mildly (kShared: 任志强 and 人质).
+// real names of the family share (`refused` SharingExcuses it): firmly (kNear: no praise, choose
+// another) a crude insult (夏健 and 下贱), a word wishing the family no heir (吴子轩 and 无子), an infamous
+// figure's whole name (秦慧 and 秦桧) and a word of the strongest themes families know from everyday speech
+// (杨伟 and 阳痿, 龙梓涵 and 聋子, KnownWord), as a family hears them however many bear the name; mildly
+// (kShared) any other ill word (任志强 and 人质, 王玲 and 亡灵) and a rarer or bookish word of those themes
+// (陆诗涵 and 戮尸), which a listener does not call up in a name many bear.
 HeardKind SharedTelling(const RefusedSound& refused);
+
+// A telling no firmer than mild: a refusal (a tease, an omen) or a firm telling is told mildly
+// (kShared), as a word heard only through another tone of the surname's own syllable is (夏子涵 is xià,
+// not the xiā of 瞎子; 沈京病 and 神经病): a family hears its surname as its surname.
+HeardKind AtMostMild(HeardKind kind);
 
 // In how many syllables a name said in `name` tones differs from a word said in `word` (kAnyTone
 // matching every tone).
 int TonesOff(const std::vector<int>& word, const std::vector<int>& name);
+// Whether a name whose first syllable, the surname's, is said in `said` says a word of `word` tones
+// only through another tone of that syllable (夏子 xià zǐ beside 瞎子 xiā zi, 杜博 dù bó beside 赌博 dǔ
+// bó): told, never refused (AtMostMild).
+bool SurnameToneOff(const std::vector<int>& word, int said);
 
 struct BannedWords {
   // word -> place (kGivenPair, kAfterSurname, kWithSurname, kNotProposed) -> what a name holding the

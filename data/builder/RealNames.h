@@ -1,12 +1,16 @@
 #pragma once
-// How many real names share a sound: the names of people of jieba's dictionary (FrequencyList) of
-// three characters whose first is a one-character surname of the list and whose given characters are
-// a given name families give (about 16,000: both of the name pool, and together no common word of the
-// list, which leaves out the forms of address it tags as names, 王先生, 李大哥, 张小姐, 刘师弟), each heard
-// as a name is heard (the surname in its families' own reading, a given character in every reading a listener
-// may take for it, counted in equal parts). The names are counted, never estimated: a sound is shared by the
-// names of the family itself that say it (杨伟 and 杨炜 after 杨), or by the given pairs that say it (焱涵
-// and 唁函), so a sound no family of that surname gives is shared by none.
+// How many real people bear a name of a sound, estimated from the published name statistics rather
+// than counted in any one list: families choose a given name apart from their surname, so the people
+// of a surname whose given name begins with a sound are about the people of the country times the
+// surname's share of them (surname_shares.tsv, the published rankings) times the share of given names
+// that begin with that sound (given_names.tsv, the commonest given names of every generation since
+// the 1950s by the national name reports, each generation weighed by how many of today's people were
+// born in it, birth_decades.tsv). jieba's names of people (FrequencyList), public figures of the last
+// century, stand beside the lists of the generations born before 1990, once what are no names people
+// bear (titles, transliterations: not_given_names.tsv) is out of them. So 王玲, 吴子轩 and 夏子涵 are
+// common because both their parts are, though no list holds them, and 燕思X rare because the surname is.
+// A given character is heard in every reading a listener may take for it, in equal parts; the surname
+// in its families' own reading.
 #include <map>
 #include <set>
 #include <string>
@@ -17,61 +21,97 @@
 
 namespace databuild {
 
-// How many names of the family (or given pairs of the whole list) must say a sound for it to be one
-// families give, so that a word a name says in its tones is told rather than refused. jieba's list is
-// sparse: 杨 has a few hundred names, the commonest given characters a few each, so one or two names are
-// namesakes that happen to be listed (杨伟 has one, 吴德 two) and say nothing of how many families give
-// the name. Three names of one family with the same sound is where the list shows a habit of that
-// family (吴子X, 韩建X and 刘英X each have several); below it the word is what a listener hears.
-constexpr double kManyRealNames = 3;
-// A word of the strongest themes (sex, death, excretion, disease, bodily defects) marks a child most:
-// twice as many names must share its sound before it stops reaching a tone off there.
-constexpr double kManyRealNamesForTheStrongest = 2 * kManyRealNames;
-// The count at which many real names say a word's sound, of the strongest themes or not.
-constexpr double ManyRealNames(bool strongestTheme) {
-  return strongestTheme ? kManyRealNamesForTheStrongest : kManyRealNames;
-}
+// How many people must bear names of a sound for families to hear it as a name, so that a word a name
+// says in its tones is told rather than refused: a name this many bear is one a family meets, at
+// school, at work, in the news, and knows as a name (王玲, 夏子涵, 吴子轩: hundreds of thousands; 陆诗X
+// and 毛思X, some 35,000 each); a sound some thousands bear (燕思X, 施疆, 霍国X, 韦菲X: 3,000 to 23,000)
+// is still heard as the word. How firmly a word so shared is told, the word says (SharedTelling): the
+// strongest themes take no higher bar of their own, as the known words of them are told firmly however
+// many bear the name.
+constexpr double kManyRealNames = 25000;
+
+// The published figures the estimate is made of, as the tables give them.
+struct NameStatistics {
+  // Surname -> its share of the people (0 to 1); a surname the rankings do not place is rarer than any
+  // they do, and counts as kUnrankedSurnameShare.
+  std::map<std::string, double> surnameShares;
+  // The commonest given names of a decade of birth (1950 for the 1950s) and a sex, commonest first.
+  struct Generation {
+    int decade = 0;
+    bool male = false;
+    std::vector<std::string> given;
+  };
+  std::vector<Generation> generations;
+  // Decade of birth -> the share of today's people born in it (0 to 1); 1940 stands for every year
+  // before 1950.
+  std::map<int, double> birthDecades;
+  // Names of people of three characters (jieba's, titles and transliterations left out): public
+  // figures of the last century, beside the lists of the generations born before 1990.
+  std::vector<std::string> listedNames;
+};
+
+// The people of the country (the 2020 census: 1,411,778,724).
+constexpr double kPeople = 1.41e9;
+// A surname the published rankings do not place: fewer than one person in twenty thousand bears it.
+constexpr double kUnrankedSurnameShare = 0.00005;
+// The generations born from this decade on are the lists' alone; those before it share their weight
+// half and half with jieba's names of public figures, who were born then.
+constexpr int kFirstDecadeWithoutListedNames = 1990;
+
+// jieba's names count towards the sound of a given pair only where this many of them say it (counted in
+// equal parts by the readings of their characters): three names of one sound are a habit of the
+// generation, one or two are namesakes that happen to be listed.
+constexpr double kLeastListedNames = 3;
+
+// Reads surname_shares.tsv, given_names.tsv and birth_decades.tsv of `tablesDir`; `listedNames` the
+// names of people to stand beside them. Throws std::runtime_error on a table that cannot be read or a
+// row out of shape.
+NameStatistics LoadNameStatistics(const std::string& tablesDir, std::vector<std::string> listedNames);
 
 class RealNames {
 public:
-  // Counts `personNames` (three characters each) whose first character is one of the one-character
-  // `surnames` and whose first two are none of the others (欧阳修 is no 欧 name), read by the
-  // dictionary, whose given characters are both of the name pool and no word of `commonWords` (the
-  // list's words that are no names: 先生, 夫人); a name with a character the dictionary lacks is
-  // passed over.
-  RealNames(const std::vector<std::string>& personNames, const std::vector<DictRow>& dict,
-            const std::set<std::string>& surnames, const std::map<std::string, long>& commonWords);
+  // `surnames` are those of the list (one or two characters), whose last characters the builder hears
+  // words after; a given name with a character the dictionary lacks is passed over, and of the listed
+  // names those after a one-character surname of the list whose given characters are both of the name
+  // pool are counted.
+  RealNames(const NameStatistics& statistics, const std::vector<DictRow>& dict,
+            const std::set<std::string>& surnames);
 
-  // The names that say a word's `syllables` (toneless, one a character) in its `tones` (kAnyTone:
-  // any), and those that say them with exactly one syllable's tone off; a name of a character with
-  // several readings counts in equal parts for each.
+  // The people estimated to say a word's `syllables` (toneless, one a character) in its `tones`
+  // (kAnyTone: any), and those who say them with exactly one syllable's tone off.
   struct Share {
     double sameTones = 0;
     double oneToneOff = 0;
   };
   // A word of two syllables as a surname ending in `last` said `said` (the word's first syllable) and
-  // the first given character: 刘英 for 流莺. The names are those of the family itself: 杨伟 is a name
-  // 杨 give, 羊伟 one 羊 do not, though both say yáng wěi. Only the surname's own reading has its
-  // names counted (乐 yuè, not the lè of other families), and a compound surname none.
+  // the first given character: 刘英 for 流莺. The people are those of the surnames ending so, in their own
+  // reading (乐 yuè, not the lè of other families): 杨伟 is a name 杨 give, 羊伟 one few bear, though both
+  // say yáng wěi.
   Share AfterSurname(const std::string& last, const HeardReading& said,
                      const std::vector<std::string>& syllables, const std::vector<int>& tones) const;
-  // A word of two syllables as the two given characters: 焱涵 for 唁函.
+  // A word of two syllables as the two given characters, whatever the surname: 焱涵 for 唁函.
   Share AsGivenPair(const std::vector<std::string>& syllables, const std::vector<int>& tones) const;
 
-  long Names() const { return names_; }
+  // The share of given names beginning with a sound (syllable and tone), for the listing.
+  const std::map<std::pair<std::string, int>, double>& FirstSounds() const { return firsts_; }
+  // The given names of the lists, and the names of people of jieba's counted beside them.
+  long ListNames() const { return listNames_; }
+  long ListedNames() const { return listedNames_; }
 
 private:
   using Sound = std::pair<std::string, int>;  // (syllable, tone)
-  // Adds the names in `counts` of the word's syllables by how many of their tones differ from its
+  // Adds the share of `counts` of the word's syllables by how many of their tones differ from its
   // `tones`, `off` already differing.
   static void Count(const std::map<std::vector<Sound>, double>& counts,
                     const std::vector<std::string>& syllables, const std::vector<int>& tones, int off,
                     Share& share);
 
-  long names_ = 0;
-  std::map<std::string, HeardReading> own_;                             // surname -> its own reading
-  std::map<std::string, std::map<std::vector<Sound>, double>> firsts_;  // surname -> first given sound
-  std::map<std::vector<Sound>, double> pairs_;                          // given pair's sounds -> names
+  long listNames_ = 0, listedNames_ = 0;
+  std::map<std::string, HeardReading> own_;             // surname's last character -> its own reading
+  std::map<std::string, double> surnameShares_;         // surname's last character -> share of the people
+  std::map<Sound, double> firsts_;                      // first given sound -> share of given names
+  std::map<std::vector<Sound>, double> firstsAsWords_;  // the same, keyed as Count reads
+  std::map<std::vector<Sound>, double> pairs_;          // two given sounds -> share of given names
 };
 
 }  // namespace databuild

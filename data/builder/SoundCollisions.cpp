@@ -117,7 +117,15 @@ bool OfThemes(const RefusedSound& refused, const char* const (&themes)[N]) {
 }  // namespace
 
 bool SharingExcuses(const RefusedSound& refused) {
-  return refused.reach == kOwnTones && HeardAsIll(refused.heard);
+  return HeardAsIll(refused.heard);
+}
+
+bool KnownWord(const Familiarity& familiarity) {
+  return familiarity.lexiconWeight > 0 || familiarity.inSecondList || familiarity.uses >= kKnownWordFrequency;
+}
+
+bool NoHeir(const RefusedSound& refused) {
+  return refused.theme == kNoHeirTheme;
 }
 
 bool CrudeInsult(const RefusedSound& refused) {
@@ -222,7 +230,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
       throw std::runtime_error(reviewPath + ": " + head + " opens the infamous name " + word +
                                ", which refuses it after its surname; the table keeps it");
     if (answered != verdicts.end()) continue;
-    verdicts.emplace(head, Verdict{"禁字", true, false, true, kInfamousHeadReason, v.heard, v.theme});
+    verdicts.emplace(head, Verdict{"禁字", true, false, true, false, kInfamousHeadReason, v.heard, v.theme});
     headOfFigure.emplace(head, word);
   }
   // A head shared by many entries of the lists is heard as none of them.
@@ -233,7 +241,7 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     if (answered != verdicts.end() && answered->second.refuse && !headOfFigure.count(head))
       throw std::runtime_error(reviewPath + ": " + head + " opens " + std::to_string(h.opens.size()) +
                                " entries of the lists and is heard as none of them; the table refuses it");
-    verdicts.emplace(head, Verdict{"留", false, false, false, kSharedHeadReason, Heard::kNone, ""});
+    verdicts.emplace(head, Verdict{"留", false, false, false, false, kSharedHeadReason, Heard::kNone, ""});
   }
 
   SoundReview out;
@@ -416,7 +424,8 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
            heads.count(word) || (third != frequencies.Words().end() && third->second >= kKnownWordFrequency);
   };
   // How well families know a refused word, to tell it among words a name reads as alike; a word no
-  // list holds is one the readers added from their own knowledge of what families say (蛇精).
+  // list holds is one the readers added from their own knowledge of what families say (蛇精), while one
+  // the second list holds only as another's written variant (胡臭 of 狐臭) is the rarer form of that word.
   const auto familiarity = [&](const std::string& word) {
     Familiarity f;
     if (const auto two = lexicon.TwoCharWords().find(word); two != lexicon.TwoCharWords().end())
@@ -426,7 +435,8 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     f.inSecondList = second.count(word) != 0;
     f.uses = frequencies.Uses(word);
     const bool inLexicon = lexicon.TwoCharWords().count(word) || lexicon.ThreeCharWords().count(word);
-    const bool inNoList = !inLexicon && !f.inSecondList && f.uses == 0 && !heads.count(word);
+    const bool inNoList =
+        !inLexicon && !f.inSecondList && f.uses == 0 && !heads.count(word) && words.VariantsOf(word).empty();
     f.common = inLexicon || f.uses >= kKnownWordFrequency || inNoList || heads.count(word);
     return f;
   };
@@ -451,7 +461,8 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     refused.heard = v.heard;
     refused.theme = v.theme;
     refused.strongestTheme = HeardAsIll(v.heard) && ThemeOf(v.theme).strongest;
-    refused.reach = v.text == "禁" ? kOneToneOff : kOwnTones;
+    refused.reach = v.text == "禁" || v.toldOneToneOff ? kOneToneOff : kOwnTones;
+    refused.toldOneToneOff = v.toldOneToneOff;
     refused.familiarity = familiarity(word);
     const auto head = heads.find(word);
     // A head is heard as the saying or name it opens, unless the third list holds it as a word of its
@@ -591,7 +602,10 @@ void WriteRefusals(const std::string& path, const SoundReview& review) {
       sound +=
           (i ? " " : "") + refused.syllables[i] +
           (refused.tones.empty() || refused.tones[i] == kAnyTone ? "" : std::to_string(refused.tones[i]));
-    const char* verdict = refused.asWrittenOnly ? "禁字" : refused.reach == kOneToneOff ? "禁" : "禁调";
+    const char* verdict = refused.asWrittenOnly          ? "禁字"
+                          : refused.toldOneToneOff       ? "禁调近"
+                          : refused.reach == kOneToneOff ? "禁"
+                                                         : "禁调";
     out << word << '\t' << verdict << '\t' << sound << '\t' << refused.reason << '\t' << refused.heardAs
         << '\t' << HeardText(refused.heard) << '\t' << refused.theme << '\t'
         << (refused.strongestTheme ? 1 : 0) << '\t' << (refused.keepsProposalsAway ? 1 : 0) << '\n';

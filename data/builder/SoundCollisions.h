@@ -113,7 +113,10 @@ struct RefusedSound {
   // syllable an ill word is heard through in any tone. Empty for a word refused only as written, and
   // for a 禁 word a tone of which is unknown, which is refused whatever the tones.
   std::vector<int> tones;
-  int reach = kOwnTones;  // kOneToneOff for 禁
+  int reach = kOwnTones;  // kOneToneOff for 禁 and 禁调近
+  // A 禁调近 word: refused in its own tones only, and told mildly one tone off (霍海 near 祸害, 博清 near
+  // 薄情), where a family hears it but would not give up a name it likes for it.
+  bool toldOneToneOff = false;
   // The tones the word is said in, as `tones` gives them, also where they do not decide; empty where a
   // tone of it is unknown.
   std::vector<int> saidTones;
@@ -134,18 +137,30 @@ struct RefusedSound {
   Familiarity familiarity;
 };
 
-// Whether many real names sharing a word's sound in its own tones makes a name reading so told only,
-// mildly (RealNames, kManyRealNames): a word the review refuses in its tones alone and hears as ill (人质
-// of 任志强, 流莺 of 刘英). A 禁 word, which a tone's difference does not hide, is heard however many
-// share it (宋钟 is 送终, though many are called 宋忠); many sharing a sound a tone off from it only keep
-// it from reaching that tone.
+// Whether many real names sharing a word's sound in its own tones makes a name reading so told, never
+// refused (RealNames, kManyRealNames): a word the review hears as ill (人质 of 任志强, 流莺 of 刘英, 阳痿 of
+// 杨伟, 送终 of 宋忠): a family whose name many bear hears it as a name, and a test that refuses it
+// refuses the family's own. How firmly it is told, SharedTelling says; many sharing a sound a tone off
+// from a 禁 word keep it from reaching that tone.
 bool SharingExcuses(const RefusedSound& refused);
+
+// Whether families know the word from everyday speech, so that it is what a listener hears in a name many
+// bear: a word of the lexicon or of the second list, or one the third list's corpus uses from
+// kKnownWordFrequency (送终 28, 聋子 69); not a word only the review adds from its readers' knowledge (戮尸)
+// nor a rare one of the third list (阳茎 4), which a listener does not call up in a common name.
+bool KnownWord(const Familiarity& familiarity);
+
+// Whether the word wishes a family no heir (无子, 断后, 绝孙: the theme 无后), the gravest omen a name can
+// carry, which a family minds as it does the strongest themes.
+bool NoHeir(const RefusedSound& refused);
 
 // The themes of the ill words the engine's proposals keep a tone away from, besides the strongest:
 // insults, crude words and nicknames (疯子, 呆子, 痰盂), which a family offered a name hears as readily.
 inline constexpr const char* kKeptAwayThemes[] = {"骂人", "粗俗", "绰号"};
 // Of them, the crude insults, which a family minds in a name as it does the strongest themes.
 inline constexpr const char* kCrudeThemes[] = {"骂人", "粗俗"};
+// The theme of the words that wish a family no heir (NoHeir).
+inline constexpr char kNoHeirTheme[] = "无后";
 // Whether the word is a crude insult (kCrudeThemes).
 bool CrudeInsult(const RefusedSound& refused);
 

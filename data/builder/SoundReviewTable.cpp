@@ -17,11 +17,11 @@ constexpr std::pair<Heard, const char*> kHeardTexts[] = {
 
 // The review's themes, the readers' words written in Chinese; the first five the strongest.
 constexpr Theme kThemes[] = {
-    {"色情", true},  {"死亡", true},  {"排泄", true},  {"疾病", true},  {"残缺", true},
-    {"骂人", false}, {"罪行", false}, {"贪腐", false}, {"牢狱", false}, {"离异", false},
-    {"丧偶", false}, {"背叛", false}, {"贫穷", false}, {"破财", false}, {"赌博", false},
-    {"毒品", false}, {"失败", false}, {"灾祸", false}, {"不祥", false}, {"鬼怪", false},
-    {"粗俗", false}, {"绰号", false}, {"恶人", false}, {"负面", false}, {"中性", false},
+    {"色情", true},  {"死亡", true},  {"排泄", true},  {"疾病", true},  {"残缺", true},  {"骂人", false},
+    {"罪行", false}, {"贪腐", false}, {"牢狱", false}, {"离异", false}, {"丧偶", false}, {"背叛", false},
+    {"贫穷", false}, {"破财", false}, {"赌博", false}, {"毒品", false}, {"失败", false}, {"灾祸", false},
+    {"不祥", false}, {"无后", false}, {"鬼怪", false}, {"粗俗", false}, {"绰号", false}, {"恶人", false},
+    {"负面", false}, {"中性", false},
 };
 // The theme of a word that is not ill: only an everyday word or a person told mildly takes it.
 constexpr char kNeutralTheme[] = "中性";
@@ -63,14 +63,15 @@ std::map<std::string, ReviewVerdict> LoadSoundReview(const std::string& path) {
   for (size_t r = 0; r < t.Size(); ++r) {
     const std::string& v = t.Cell(r, "verdict");
     const std::string shown = t.Cell(r, "words").substr(0, 40);
-    if (v != "留" && v != "禁" && v != "禁调" && v != "像词" && v != "禁字")
-      throw std::runtime_error(path + ": verdict must be 留, 禁, 禁调, 像词 or 禁字, not " + v);
+    if (v != "留" && v != "禁" && v != "禁调" && v != "禁调近" && v != "像词" && v != "禁字")
+      throw std::runtime_error(path + ": verdict must be 留, 禁, 禁调, 禁调近, 像词 or 禁字, not " + v);
     // 像词 refuses as 禁调 does; the name reads as the word rather than as a name, which no one is
     // teased with.
     ReviewVerdict verdict{v,
                           v != "留",
                           v == "禁调" || v == "像词",
                           v == "禁字",
+                          v == "禁调近",
                           t.Cell(r, "reason"),
                           Heard::kNone,
                           t.Cell(r, "theme")};

@@ -37,12 +37,14 @@ struct Theme {
 const Theme& ThemeOf(const std::string& text);
 
 // One word's answer: 留 keeps, 禁 refuses by sound in the word's tones and one tone off, 禁调 (and 像词)
-// by sound where the tones match, 禁字 only as written.
+// by sound where the tones match, 禁调近 where the tones match and tells a name one tone off without
+// refusing it, 禁字 only as written.
 struct ReviewVerdict {
-  std::string text;  // 留, 禁, 禁调, 像词, 禁字
+  std::string text;  // 留, 禁, 禁调, 禁调近, 像词, 禁字
   bool refuse = false;
   bool tones = false;
   bool asWritten = false;
+  bool toldOneToneOff = false;  // 禁调近
   std::string reason;
   Heard heard = Heard::kNone;
   std::string theme;  // empty for a kept word

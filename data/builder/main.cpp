@@ -9,6 +9,7 @@
 //                 --collisions sound_collisions.tsv
 // The result databases are keyed with the program's own key (ResultDbKey, a build setting of
 // core/db), so it never appears on a command line.
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "data/builder/Lexicon.h"
 #include "data/builder/NameLevels.h"
 #include "data/builder/Output.h"
+#include "data/builder/PersonNameFilter.h"
 #include "data/builder/Pinyin.h"
 #include "data/builder/RealNames.h"
 #include "data/builder/SoundCollisions.h"
@@ -141,7 +143,13 @@ int main(int argc, char** argv) {
       throw std::runtime_error(
           std::to_string(review.unreviewed) +
           " sound collisions have no verdict in sound_review.tsv (marked ? in the listing)");
-    const RealNames realNames(frequencies.PersonNames(), dict, LoadSurnames(tables), frequencies.Words());
+    // jieba's names of people, once what are no names people bear are out of them.
+    const PersonNameFilter borne = PersonNameFilter::Load(tables + "/not_given_names.tsv");
+    std::vector<std::string> listedNames;
+    for (const std::string& name : frequencies.PersonNames())
+      if (borne.BearsAsName(name)) listedNames.push_back(name);
+    const NameStatistics statistics = LoadNameStatistics(tables, std::move(listedNames));
+    const RealNames realNames(statistics, dict, LoadSurnames(tables));
     const BannedWords banned = BuildBannedWords(tables, dict, review, realNames);
     if (args.count("--sharing")) WriteSharing(args["--sharing"], banned);
     Summary summary;
@@ -191,12 +199,18 @@ int main(int argc, char** argv) {
           " words refused in all (the table answers words beyond the listing too), " +
           std::to_string(banned.wholeNameSounds.size()) + " sounds of them refusing a whole name and " +
           std::to_string(banned.writtenOnly) + " words only as written.\n\n";
-    md += "Real names: " + std::to_string(realNames.Names()) +
-          " names of people of jieba's list after a one-character surname of the list, their given "
-          "characters a "
-          "given name (forms of address left out); where they share a "
-          "refused word's sound it changes " +
-          std::to_string(banned.sharing.size()) + " refusals (real_name_sharing.tsv).\n";
+    md += "Real names: how many people bear a name of a sound is estimated from the surname shares of " +
+          std::to_string(statistics.surnameShares.size()) + " ranked surnames and " +
+          std::to_string(realNames.ListNames()) + " commonest given names of " +
+          std::to_string(statistics.generations.size()) + " lists by decade of birth and sex, with " +
+          std::to_string(realNames.ListedNames()) + " of jieba's " +
+          std::to_string(frequencies.PersonNames().size()) + " names of people (" +
+          std::to_string(frequencies.PersonNames().size() - statistics.listedNames.size()) +
+          " left out as no names people bear) beside the generations born before " +
+          std::to_string(kFirstDecadeWithoutListedNames) + "; where " +
+          std::to_string(std::lround(kManyRealNames)) +
+          " people or more share a refused word's sound it changes " + std::to_string(banned.sharing.size()) +
+          " refusals (real_name_sharing.tsv).\n";
     md += summary.extra + "\nCharacters the engine may propose, per stroke count:\n\n" + PoolSizes(dict);
     if (args.count("--summary")) {
       std::ofstream s(args["--summary"]);

@@ -58,16 +58,18 @@ RefusedSound Everyday(RefusedSound r) {
   return r;
 }
 
-// Surnames 谭 任 杨 羊 冯 覃 (qín, and tán) 林 范; 瘫痪 and 阳痿 refused a tone off too (禁), 人质, 疯子,
-// 瘫子 (an everyday word), 人死 (a rarer one), 临终 and 犯贱 in their tones (禁调), 神经病 and 狐狸精 as
-// whole names, 狐狸 its head; the real names are four 任志X, four 杨伟X and six 杨维X, six 林忠X, three
-// 范建X, one 羊 and one 冯.
+// Surnames 谭 任 杨 羊 冯 覃 (qín, and tán) 林 范 霍 and the compound 欧阳; 瘫痪 and 阳痿 refused a tone
+// off too (禁), 祸害 in its tones and told a tone off (禁调近), 人质, 疯子, 瘫子 and 阳物 (everyday words),
+// 人死 (a rarer one), 临终 (a rarer one of the strongest themes) and 犯贱 in their tones (禁调), 神经病 and
+// 狐狸精 as whole names, 狐狸 its head. 任, 杨, 林 and 范 are each a hundredth of the people, whose given
+// names begin with 志, 伟, 维, 梧, 忠 and 建 alike: many real names say those sounds after them; the other
+// surnames no ranking places, and few of their names say any.
 class BannedWordsRules : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     qtv::testing::TempDir dir;
     std::ofstream(dir.File("derogatory_words.tsv")) << "# none\nmatch\twords\n";
-    std::ofstream(dir.File("surnames.tsv")) << "surname\n谭\n任\n杨\n羊\n冯\n覃\n林\n范\n";
+    std::ofstream(dir.File("surnames.tsv")) << "surname\n谭\n任\n杨\n羊\n冯\n覃\n林\n范\n霍\n欧阳\n";
     const std::vector<DictRow> dict = {
         CharRow("谭", "tan2", "tan2"),
         CharRow("任", "ren2", "ren2"),
@@ -77,6 +79,9 @@ protected:
         CharRow("覃", "qin2", "qin2|tan2"),
         CharRow("林", "lin2", "lin2"),
         CharRow("范", "fan4", "fan4"),
+        CharRow("霍", "huo4", "huo4"),
+        CharRow("欧", "ou1", "ou1"),
+        CharRow("阳", "yang2", "yang2"),
         CharRow("忠", "zhong1", "", true),
         CharRow("建", "jian4", "", true),
         CharRow("仁", "ren2", "", true),
@@ -93,6 +98,9 @@ protected:
         CharRow("强", "qiang2", "", true),
         CharRow("军", "jun1", "", true),
         CharRow("华", "hua2", "", true),
+        CharRow("海", "hai3", "", true),
+        CharRow("亥", "hai4", "", true),
+        CharRow("梧", "wu2", "", true),
         CharRow("人", "ren2"),
         CharRow("瘫", "tan1"),
         CharRow("疯", "feng1"),
@@ -100,9 +108,13 @@ protected:
     databuild::SoundReview review;
     using databuild::kOneToneOff;
     using databuild::kOwnTones;
+    RefusedSound hurt = Word("祸害", {"huo", "hai"}, {4, 4}, kOneToneOff, Heard::kOmen, "灾祸", false);
+    hurt.toldOneToneOff = true;
     review.refusedWords = {
         {"瘫痪", Word("瘫痪", {"tan", "huan"}, {1, 4}, kOneToneOff, Heard::kOmen, "疾病", true)},
-        {"阳痿", Word("阳痿", {"yang", "wei"}, {2, 3}, kOneToneOff, Heard::kIllWord, "色情", true)},
+        {"阳痿", Everyday(Word("阳痿", {"yang", "wei"}, {2, 3}, kOneToneOff, Heard::kIllWord, "色情", true))},
+        {"阳物", Everyday(Word("阳物", {"yang", "wu"}, {2, 4}, kOwnTones, Heard::kIllWord, "色情", true))},
+        {"祸害", hurt},
         {"人质", Word("人质", {"ren", "zhi"}, {2, 4}, kOwnTones, Heard::kIllWord, "罪行", false)},
         {"疯子", Word("疯子", {"feng", "zi"}, {1, kAnyTone}, kOwnTones, Heard::kIllWord, "骂人", false)},
         {"临终", Word("临终", {"lin", "zhong"}, {2, 1}, kOwnTones, Heard::kOmen, "死亡", true)},
@@ -116,11 +128,13 @@ protected:
         {"狐狸精",
          Word("狐狸精", {"hu", "li", "jing"}, {2, kAnyTone, 1}, kOwnTones, Heard::kIllWord, "骂人", false)},
     };
-    const databuild::RealNames realNames(
-        {"任志强", "任志明", "任志军", "任志华", "杨伟明", "杨伟强", "杨伟军", "杨伟华", "杨维明",
-         "杨维强", "杨维军", "杨维华", "杨维志", "杨维思", "林忠明", "林忠强", "林忠军", "林忠华",
-         "林忠志", "林忠思", "范建明", "范建强", "范建华", "羊明强", "冯明强"},
-        dict, {"谭", "任", "杨", "羊", "冯", "林", "范"}, {});
+    databuild::NameStatistics statistics;
+    statistics.surnameShares = {{"任", 0.01}, {"杨", 0.01}, {"林", 0.01}, {"范", 0.01}};
+    statistics.birthDecades = {{2010, 1.0}};
+    statistics.generations = {{2010, true, {"志强", "伟明", "维明", "梧明"}},
+                              {2010, false, {"忠华", "建华"}}};
+    const databuild::RealNames realNames(statistics, dict,
+                                         {"谭", "任", "杨", "羊", "冯", "覃", "林", "范", "霍", "欧阳"});
     banned_ = new BannedWords(databuild::BuildBannedWords(dir.Path(), dict, review, realNames));
   }
   static void TearDownTestSuite() { delete banned_; }
@@ -155,29 +169,45 @@ BannedWords* BannedWordsRules::banned_ = nullptr;
 // mildly).
 TEST_F(BannedWordsRules, ReachOneToneOffOnlyForAStrongWordAndNeverTwo) {
   ExpectTold({
-      {"谭焕", kAfterSurname, "瘫痪:4"},  // tán huàn, one tone from tān huàn
-      {"谭欢", kAfterSurname, "-"},       // tán huān, two tones off
-      {"覃焕", kAfterSurname, "瘫痪:6"},  // tán huàn by a reading only some 覃 families say: told only
+      {"羊维", kAfterSurname, "阳痿:1"},  // yáng wéi a tone off, few 羊 names say it
+      {"谭欢", kAfterSurname, "-"},       // tán huān, two tones from tān huàn
       {"谭欢", kNotProposed, "-"},        // nor kept from proposals
       {"瘫焕", kGivenPair, "瘫痪:4"},     // the word's own tones, as a given pair
-      {"羊维", kAfterSurname, "阳痿:1"},  // yáng wéi a tone off, few 羊 names say it
       {"任芝", kAfterSurname, "-"},       // 人质 is refused in its own tones only
+      // 禁调近: refused in its own tones, told only, mildly, a tone off.
+      {"霍亥", kAfterSurname, "祸害:4"},
+      {"霍海", kAfterSurname, "祸害:6"},
   });
 }
 
-TEST_F(BannedWordsRules, ManyRealNamesMakeAWordToldOnlyAndKeepAStrongWordInItsTones) {
+// A family hears its surname as its surname: a word heard only through another tone of the surname's
+// syllable is told, mildly, never refused (谭焕 tán huàn beside 瘫痪 tān huàn), as by a reading only some
+// of its families say (覃 tán); nor is it a firm telling that would make a fixed character clash (谭梓
+// beside 瘫子), and a whole name likewise (沈京病 beside 神经病).
+TEST_F(BannedWordsRules, AToneOffOnTheSurnameIsToldNeverRefused) {
+  ExpectTold({
+      {"谭焕", kAfterSurname, "瘫痪:6"},
+      {"覃焕", kAfterSurname, "瘫痪:6"},
+      {"谭梓", kNotProposed, "瘫子:6"},
+  });
+  EXPECT_EQ("神经病:1", Sound(banned_->wholeNameSounds, "shen2 jing1 bing4"));
+  EXPECT_EQ("神经病:6", Sound(banned_->wholeNameSounds, "shen3 jing1 bing4"));
+  EXPECT_EQ("瘫子:6", Sound(banned_->unproposedSounds, "tan2 zi3"));
+  EXPECT_EQ("瘫痪:6", Sound(banned_->surnameSounds, "tan2 huan4"));
+  EXPECT_EQ("瘫痪:4", Sound(banned_->surnameSounds, "tan1 huan1"));
+}
+
+TEST_F(BannedWordsRules, ManyRealNamesMakeAWordToldNeverRefused) {
   ExpectTold({
       // Many 任 names say rén zhì: told mildly after 任, refused as a given pair no real names share.
       {"任志", kAfterSurname, "人质:6"},
       {"人志", kGivenPair, "人质:1"},
       {"任志", kGivenPair, "人质:1"},
-      // A word of the strongest themes and a crude insult are told firmly however many real names
-      // share them (the strongest take twice as many names to be shared at all).
-      {"林忠", kAfterSurname, "临终:5"},
+      // Told firmly: an everyday word of the strongest themes, even a 禁 one in its own tones, and a
+      // crude insult; mildly a rarer word of those themes, and a 禁 word a tone off.
+      {"杨伟", kAfterSurname, "阳痿:5"},
       {"范建", kAfterSurname, "犯贱:5"},
-      // 阳痿 is 禁: refused in its tones however many 杨 names say them, but many 杨维 keep it from
-      // refusing the tone off, which is told only, mildly.
-      {"杨伟", kAfterSurname, "阳痿:1"},
+      {"林忠", kAfterSurname, "临终:6"},
       {"杨维", kAfterSurname, "阳痿:6"},
   });
   // A pair heard otherwise in two places is two rows; kept from proposals, a row of its own (杨维 as a
@@ -191,15 +221,28 @@ TEST_F(BannedWordsRules, ManyRealNamesMakeAWordToldOnlyAndKeepAStrongWordInItsTo
   EXPECT_EQ((std::map<int, std::string>{{kGivenPair, "阳痿:1"}, {kAfterSurname, "阳痿:6"}}), yang);
 }
 
+// A compound surname is heard whole: a word heard across it (阳伟 of 欧阳伟 as 阳痿) is told as a word
+// many real names share is, firmly or mildly, and mildly a tone off; never refused. After its last
+// character as a surname of its own (阳 is none here) the word refuses as it would.
+TEST_F(BannedWordsRules, AWordAcrossACompoundSurnameIsToldNeverRefused) {
+  ExpectTold({
+      {"阳伟", databuild::kAcrossCompound, "阳痿:5"},
+      {"阳维", databuild::kAcrossCompound, "阳痿:6"},
+      {"阳伟", kAfterSurname, "阳痿:1"},
+  });
+}
+
 // Proposals keep a tone away from insults and words of the strongest themes, not from a word of
 // another theme (人质, crime). The name test tells a word of the strongest themes only: firmly an
-// everyday word where few real names share the sound (谭梓 beside 瘫子), mildly a rarer one (任思 beside
-// 人死); an insult a tone off not at all (冯梓 beside 疯子), its word named for the listing.
+// everyday word where few real names share the sound (羊梧 beside 阳物), mildly a rarer one (任思 beside
+// 人死) and where many do (杨梧 beside 阳物); an insult a tone off not at all (冯梓 beside 疯子), its word
+// named for the listing.
 TEST_F(BannedWordsRules, ProposalsKeepAToneAwayFromTheKeptAwayWords) {
   EXPECT_EQ("疯子:0", Told("冯梓", kNotProposed));
   EXPECT_EQ("-", Told("冯梓", kAfterSurname));
-  EXPECT_EQ("瘫子:5", Told("谭梓", kNotProposed));
+  EXPECT_EQ("阳物:5", Told("羊梧", kNotProposed));
   EXPECT_EQ("人死:6", Told("任思", kNotProposed));
+  EXPECT_EQ("阳物:6", Told("杨梧", kNotProposed));
   EXPECT_EQ("-", Told("任芝", kNotProposed));
   // Two given characters the engine joins, likewise whatever the surname: firmly near an everyday
   // word, not at all a rarer one, which a pair of name characters does not call up; a pair refused
@@ -211,8 +254,6 @@ TEST_F(BannedWordsRules, ProposalsKeepAToneAwayFromTheKeptAwayWords) {
   // After a surname the list lacks, by sound: a tone off from 疯子, but not where the name test
   // refuses the sound already (瘫痪 a tone off, 禁).
   EXPECT_EQ("疯子:0", Sound(banned_->unproposedSounds, "feng2 zi3"));
-  EXPECT_EQ("瘫子:5", Sound(banned_->unproposedSounds, "tan2 zi3"));
-  EXPECT_EQ("瘫痪:4", Sound(banned_->surnameSounds, "tan1 huan1"));
   EXPECT_EQ("-", Sound(banned_->unproposedSounds, "tan1 huan1"));
   EXPECT_EQ("-", Sound(banned_->surnameSounds, "tan2 huan1"));
 }
@@ -221,8 +262,8 @@ TEST_F(BannedWordsRules, ProposalsKeepAToneAwayFromTheKeptAwayWords) {
 // the longer word it opens whatever the tone of the third (胡理静 as 狐狸精).
 TEST_F(BannedWordsRules, WholeNamesReachOneToneOffAndCarryTheLongerWord) {
   const std::pair<const char*, const char*> cases[] = {
-      {"shen2 jing1 bing4", "神经病:1"}, {"shen3 jing1 bing4", "神经病:1"}, {"shen3 jing1 bing1", "-"},
-      {"hu2 li2 jing1", "狐狸精:1"},     {"hu2 li3 jing4", "狐狸精:1"},     {"hu3 li3 jing4", "-"},
+      {"shen2 jing1 bing1", "神经病:1"}, {"shen3 jing1 bing1", "-"}, {"hu2 li2 jing1", "狐狸精:1"},
+      {"hu2 li3 jing4", "狐狸精:1"},     {"hu3 li3 jing4", "-"},
   };
   for (const auto& [sound, told] : cases) EXPECT_EQ(told, Sound(banned_->wholeNameSounds, sound)) << sound;
 }

@@ -441,8 +441,10 @@ TEST_F(DataCheck, BannedWordsCoverSurnameSoundsAndIllWordsBySound) {
 TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
   const std::tuple<const char*, const char*, int> words[] = {
       {"范统", "饭桶", 1},
-      // A 禁 word reaches one tone off, never two (沙逼 shā bī as 傻逼 shǎ bī; 沙碧 shā bì as 煞笔 shā bǐ).
-      {"沙逼", "傻逼", 1},
+      // A 禁 word reaches one tone off, never two (沙碧 shā bì as 煞笔 shā bǐ), but not through another
+      // tone of the surname, which is told only: 沙逼 shā bī is refused as 煞笔 a tone off in its given
+      // character, not as 傻逼 shǎ bī.
+      {"沙逼", "煞笔", 1},
       {"沙碧", "煞笔", 1},
       {"秦寿", "禽兽", 1},
       {"王八", "王八", 1},
@@ -451,17 +453,18 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
       // An ill word's light syllable is heard in any tone (何尚 hé shàng as 和尚 hé shang), a noun suffix
       // too (龙梓 lóng zǐ as 聋子 lóng zi, below).
       {"何尚", "和尚", 1},
-      // A word refused in its tones is told only where many of the family's real names say it (the
-      // builder's real_name_sharing.tsv: 赵世X as 肇事), firmly for a word of the strongest themes or a
-      // crude insult (金莲 as a given pair, which many older names are), and refused where one or two
-      // do (杨伟, 龙梓, 丽吉 lì jí). The head of an infamous name is told only (潘金 of 潘金莲).
+      // A word a name says in its tones is told only where many real people of the family bear names
+      // that say it (the builder's real_name_sharing.tsv: 赵世X as 肇事), firmly a crude insult, a word
+      // wishing the family no heir or a known word of the strongest themes (杨伟, 龙梓, 吴子), and
+      // refused where few do (丽吉 lì jí, 刘洛; 金莲 as a given pair, which jieba's list owed to 潘金莲
+      // herself). The head of an infamous name is told only (潘金 of 潘金莲).
       {"赵世", "肇事", 6},
-      {"今莲", "金莲", 5},
+      {"今莲", "金莲", 1},
       {"刘洛", "流落", 1},
-      {"杨伟", "阳痿", 1},
-      {"龙梓", "聋子", 1},
-      {"龙子", "聋子", 1},
-      {"吴子", "无子", 4},
+      {"杨伟", "阳痿", 5},
+      {"龙梓", "聋子", 5},
+      {"龙子", "聋子", 5},
+      {"吴子", "无子", 5},
       {"丽吉", "痢疾", 1},
       {"潘金", "潘金莲", 6},
       {"殷晶", "阴茎", 1},

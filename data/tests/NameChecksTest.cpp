@@ -5,6 +5,7 @@
 // held too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -47,14 +48,18 @@ bool Told(const Report& r) {
   return r.telling && !r.telling->word.empty() && r.telling->kind != HeardKind::kNone;
 }
 
+// The verdicts of the table.
+const std::vector<std::string> kVerdicts = {"refuse", "warn", "tell", "keep"};
+
 // Whether the report holds the verdict: refuse, refused as a tease or an omen or told firmly that it
-// is near an ill word (a word a family must not hear praised); warn, refused or told the word; keep,
-// neither refused nor told firmly.
+// is near an ill word (a word a family must not hear praised); warn, refused or told the word; tell,
+// told the word, mildly or firmly, and not refused; keep, neither refused nor told firmly.
 bool Holds(const std::string& verdict, const Report& r) {
   if (!r.tested) return false;
   if (verdict == "refuse") return Refused(r) || ToldFirmly(r);
   if (verdict == "warn") return Told(r);
-  return !Refused(r) && !ToldFirmly(r);
+  if (verdict == "tell") return Told(r) && !Refused(r);
+  return verdict == "keep" && !Refused(r) && !ToldFirmly(r);
 }
 
 class NameChecksTest : public ::testing::Test {
@@ -122,15 +127,15 @@ TEST_F(NameChecksTest, EveryNameHasTheVerdictAFamilyExpects) {
     EXPECT_FALSE(row.at("reason").empty()) << row.at("name");
     argued[row.at("name")] = {row.at("verdict"), row.at("word")};
   }
-  std::map<std::string, std::vector<std::string>> failed;  // by the verdict held
+  // Each row ends up held or failed, by the verdict held: a row passed over is missed in the sum below.
+  std::map<std::string, std::vector<std::string>> failed;
   std::map<std::string, size_t> held;
   std::vector<std::string> arguedAlike, unreported;
-  size_t judged = 0;
   const std::string table = kSourceDir + "tests/name_checks.tsv";
   for (const auto& row : ReadTable(table)) {
     const std::string& name = row.at("name");
     std::string verdict = row.at("expect");
-    std::string word = row.at("word");  // the word a refuse or warn row must be told
+    std::string word = row.at("word");  // the word a refuse, warn or tell row must be told
     if (const auto it = argued.find(name); it != argued.end()) {
       const Argued& a = it->second;
       if (a.verdict == verdict || (!a.word.empty() && a.word == word)) arguedAlike.push_back(name);
@@ -138,26 +143,30 @@ TEST_F(NameChecksTest, EveryNameHasTheVerdictAFamilyExpects) {
       if (!a.word.empty() || a.verdict.empty()) word = a.word;  // a reason alone: any word told
       argued.erase(it);
     }
-    ++judged;
-    ++held[verdict];
     const Report report = Test(name);
     if (!Holds(verdict, report)) {
       failed[verdict].push_back(Described(name, verdict, report));
-      continue;
-    }
-    if (verdict != "keep" && !word.empty() && !TellsTheWord(report.telling->word, word)) {
+    } else if (verdict != "keep" && !word.empty() && !TellsTheWord(report.telling->word, word)) {
       failed[verdict].push_back(Described(name, verdict, report, word));
-      continue;
+    } else {
+      ++held[verdict];
+      // What the report shows the family: a word it tells stands in its comment.
+      if (Told(report) && report.comment.find("“" + report.telling->word + "”") == std::string::npos)
+        unreported.push_back(name);
     }
-    // What the report shows the family: a word it tells stands in its comment.
-    if (Told(report) && report.comment.find("“" + report.telling->word + "”") == std::string::npos)
-      unreported.push_back(name);
   }
-  EXPECT_EQ(judged, CountedRows(table)) << "every row of the table judged";
-  EXPECT_EQ(held.size(), 3u) << "refuse, warn and keep, and no other verdict";
-  for (const char* verdict : {"refuse", "warn", "keep"})
+  size_t judged = 0;
+  for (const auto& [verdict, names] : failed) judged += names.size();
+  for (const auto& [verdict, count] : held) judged += count;
+  EXPECT_EQ(judged, CountedRows(table)) << "every row of the table judged, held or failed";
+  const auto known = [](const std::string& v) {
+    return std::count(kVerdicts.begin(), kVerdicts.end(), v) != 0;
+  };
+  for (const auto& [verdict, count] : held) EXPECT_TRUE(known(verdict)) << "no such verdict: " << verdict;
+  for (const auto& [verdict, names] : failed) EXPECT_TRUE(known(verdict)) << "no such verdict: " << verdict;
+  for (const std::string& verdict : kVerdicts)
     EXPECT_TRUE(failed[verdict].empty())
-        << verdict << " of " << held[verdict] << " " << Shown(failed[verdict]);
+        << verdict << " of " << held[verdict] + failed[verdict].size() << " " << Shown(failed[verdict]);
   EXPECT_TRUE(unreported.empty()) << "a word told the comment does not name: " << Shown(unreported);
   EXPECT_TRUE(arguedAlike.empty()) << "argued as the table already holds: " << Shown(arguedAlike);
   std::vector<std::string> stale;

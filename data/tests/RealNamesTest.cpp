@@ -1,19 +1,27 @@
-// How many real names share a sound, on a small list of names and characters written here: the
-// names are counted, per family and apart for the names one tone off; a family that gives no name of
-// a sound shares it with none, however many other families do.
+// How many real people bear a name of a sound, estimated on a small world written here: a surname's
+// share of the people times the share of given names beginning with the sound, each generation's list
+// weighed by its share of the people, jieba's names beside the lists of the generations born before
+// 1990; per family and apart for the names one tone off.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "data/builder/FrequencyList.h"
 #include "data/builder/RealNames.h"
 #include "data/tests/TestTables.h"
+#include "testing/TempDir.h"
 
 namespace {
 
 using databuild::DictRow;
 using databuild::kAnyTone;
+using databuild::kPeople;
+using databuild::kUnrankedSurnameShare;
+using databuild::NameStatistics;
 using databuild::RealNames;
 
 DictRow NameChar(const std::string& ch, const std::string& heard, const std::string& surname = "",
@@ -26,59 +34,146 @@ DictRow NameChar(const std::string& ch, const std::string& heard, const std::str
   return row;
 }
 
-// Fourteen names: four 任志X, four 杨伟X and four 杨维X, one 羊 and one 冯; 欧阳修 is a compound
-// surname's, 任㐀强 holds a character the dictionary lacks, and 任大哥 and 任先生 are forms of address
-// (哥 is no name character, 先生 a common word of the list).
-RealNames Fixture() {
-  const std::vector<DictRow> dict = {
-      NameChar("任", "ren2", "ren2"),   NameChar("杨", "yang2", "yang2"), NameChar("羊", "yang2", "yang2"),
-      NameChar("冯", "feng2", "feng2"), NameChar("欧", "ou1", "ou1"),     NameChar("阳", "yang2", "yang2"),
-      NameChar("志", "zhi4"),           NameChar("伟", "wei3"),           NameChar("维", "wei2"),
-      NameChar("明", "ming2"),          NameChar("强", "qiang2"),         NameChar("军", "jun1"),
-      NameChar("华", "hua2"),           NameChar("修", "xiu1"),           NameChar("大", "da4"),
-      NameChar("哥", "ge1", "", false), NameChar("先", "xian1"),          NameChar("生", "sheng1"),
+const std::vector<DictRow>& Dict() {
+  static const std::vector<DictRow> dict = {
+      NameChar("任", "ren2", "ren2"),   NameChar("杨", "yang2", "yang2"),
+      NameChar("羊", "yang2", "yang2"), NameChar("乐", "le4", "yue4|le4"),
+      NameChar("欧", "ou1", "ou1"),     NameChar("阳", "yang2", "yang2"),
+      NameChar("志", "zhi4"),           NameChar("伟", "wei3"),
+      NameChar("维", "wei2"),           NameChar("明", "ming2"),
+      NameChar("强", "qiang2"),         NameChar("媛", "yuan4|yuan2"),
+      NameChar("修", "xiu1"),           NameChar("斯", "si1", "", false),
   };
-  const std::vector<std::string> names = {
-      "任志强", "任志明", "任志军", "任志华", "杨伟明", "杨伟强", "杨伟军", "杨伟华", "杨维明",
-      "杨维强", "杨维军", "杨维华", "羊明强", "冯明强", "欧阳修", "任㐀强", "任大哥", "任先生",
-  };
-  return RealNames(names, dict, {"任", "杨", "羊", "冯", "欧", "欧阳"}, {{"先生", 14470}});
+  return dict;
 }
 
-TEST(RealNames, CountsTheNamesOfAFamilyThatSayAWord) {
-  const RealNames names = Fixture();
-  EXPECT_EQ(14, names.Names());
+// Half the people born in the 2010s, whose lists are the boys' 志强 and the girls' 伟 and 维明, and
+// half in the 1980s, whose lists are the boys' 媛 alone (its two readings) beside jieba's four names
+// counted, 任明强, 杨明强, 羊明强 and 任修强 (杨斯明 holds a character outside the pool, 欧阳修 is a
+// compound surname's).
+NameStatistics Statistics() {
+  NameStatistics s;
+  s.surnameShares = {{"任", 0.01}, {"杨", 0.02}, {"乐", 0.001}, {"欧阳", 0.001}};
+  s.birthDecades = {{1980, 0.5}, {2010, 0.5}};
+  s.generations = {{2010, true, {"志强"}}, {2010, false, {"伟", "维明"}}, {1980, true, {"媛"}}};
+  s.listedNames = {"任明强", "杨明强", "羊明强", "任修强", "杨斯明", "欧阳修"};
+  return s;
+}
+
+// The share of the people one of jieba's names stands for: a quarter of them, the half of the 1980s
+// the lists leave, among its four names.
+constexpr double kListedName = 0.25 / 4;
+
+// The share of the given names of the girls' list of the 2010s at `rank` of two.
+double Girls2010(int rank) {
+  const double first = 1, second = std::pow(2.0, -0.3);
+  return 0.5 * 0.5 * (rank == 1 ? first : second) / (first + second);
+}
+
+// A case of AfterSurname: the shares of the people expected in the word's tones and a tone off.
+struct Case {
+  const char* case_;
+  std::string last;
+  databuild::HeardReading said;
+  std::vector<std::string> syllables;
+  std::vector<int> tones;
+  double sameTones, oneToneOff;
+};
+
+TEST(RealNames, EstimateThePeopleOfASurnameWhoseGivenNamesBeginWithASound) {
+  const RealNames names(Statistics(), Dict(), {"任", "杨", "羊", "乐", "欧阳"});
+  const Case cases[] = {
+      // The 2010s boys' only name, a quarter of the people, after 任's hundredth of them.
+      {"the surname's share times the sound's", "任", {"ren", 2}, {"ren", "zhi"}, {2, 4}, 0.01 * 0.25, 0},
+      {"a tone off apart",
+       "杨",
+       {"yang", 2},
+       {"yang", "wei"},
+       {2, 3},
+       0.02 * Girls2010(1),
+       0.02 * Girls2010(2)},
+      // 羊 is placed by no ranking: rarer than any that is.
+      {"an unranked surname",
+       "羊",
+       {"yang", 2},
+       {"yang", "wei"},
+       {2, 3},
+       kUnrankedSurnameShare * Girls2010(1),
+       kUnrankedSurnameShare * Girls2010(2)},
+      // A light syllable heard in any tone takes every tone of it.
+      {"a syllable in any tone",
+       "杨",
+       {"yang", 2},
+       {"yang", "wei"},
+       {2, kAnyTone},
+       0.02 * (Girls2010(1) + Girls2010(2)),
+       0},
+      {"the surname a tone off", "任", {"ren", 2}, {"ren", "zhi"}, {4, 4}, 0, 0.01 * 0.25},
+      // Half of the 1980s' weight is the lists', a quarter the boys' 媛, in each of its readings alike;
+      // the other half jieba's names, each alike.
+      {"the readings of a character",
+       "任",
+       {"ren", 2},
+       {"ren", "yuan"},
+       {2, 4},
+       0.01 * 0.125 / 2,
+       0.01 * 0.125 / 2},
+      {"jieba's names beside the older lists",
+       "任",
+       {"ren", 2},
+       {"ren", "ming"},
+       {2, 2},
+       0.01 * 3 * kListedName,
+       0},
+      {"one of jieba's names", "任", {"ren", 2}, {"ren", "xiu"}, {2, 1}, 0.01 * kListedName, 0},
+      // A reading other families say counts none of the family's names.
+      {"another reading", "乐", {"le", 4}, {"le", "zhi"}, {4, 4}, 0, 0},
+      {"its own reading", "乐", {"yue", 4}, {"yue", "zhi"}, {4, 4}, 0.001 * 0.25, 0},
+  };
+  for (const Case& c : cases) {
+    const auto share = names.AfterSurname(c.last, c.said, c.syllables, c.tones);
+    EXPECT_NEAR(c.sameTones * kPeople, share.sameTones, 1) << c.case_;
+    EXPECT_NEAR(c.oneToneOff * kPeople, share.oneToneOff, 1) << c.case_;
+  }
+  // As a given pair, whatever the surname: the girls' 维明, and jieba's 明强, which three of its names
+  // say; not 修强, which one does: a namesake.
+  EXPECT_NEAR(Girls2010(2) * kPeople, names.AsGivenPair({"wei", "ming"}, {2, 2}).sameTones, 1);
+  EXPECT_NEAR(Girls2010(2) * kPeople, names.AsGivenPair({"wei", "ming"}, {3, 2}).oneToneOff, 1);
+  EXPECT_NEAR(3 * kListedName * kPeople, names.AsGivenPair({"ming", "qiang"}, {2, 2}).sameTones, 1);
+  EXPECT_EQ(0, names.AsGivenPair({"xiu", "qiang"}, {1, 2}).sameTones);
+  EXPECT_EQ(0, names.AsGivenPair({"wei", "zhi"}, {3, 4}).sameTones);
+}
+
+// The tables as the builder reads them, and the rows it stops on.
+TEST(RealNames, ReadTheTablesAndStopOnARowOutOfShape) {
+  const auto load = [](const std::string& shares, const std::string& given, const std::string& decades) {
+    qtv::testing::TempDir dir;
+    std::ofstream(dir.File("surname_shares.tsv")) << "# source\nsurname\tper_10000\tbasis\n" << shares;
+    std::ofstream(dir.File("given_names.tsv")) << "decade\tsex\trank\tgiven\n" << given;
+    std::ofstream(dir.File("birth_decades.tsv")) << "decade\tper_100\n" << decades;
+    return databuild::LoadNameStatistics(dir.Path(), {"任明强"});
+  };
+  const auto read = load("王\t725\tfigure\n", "2010\t男\t1\t子轩\n2010\t男\t2\t浩宇\n", "2010\t13.5\n");
+  EXPECT_DOUBLE_EQ(0.0725, read.surnameShares.at("王"));
+  EXPECT_DOUBLE_EQ(0.135, read.birthDecades.at(2010));
+  ASSERT_EQ(1u, read.generations.size());
+  EXPECT_EQ((std::vector<std::string>{"子轩", "浩宇"}), read.generations[0].given);
+  EXPECT_TRUE(read.generations[0].male);
+  EXPECT_EQ((std::vector<std::string>{"任明强"}), read.listedNames);
+
   const struct {
     const char* case_;
-    std::string last;
-    databuild::HeardReading said;
-    std::vector<std::string> syllables;
-    std::vector<int> tones;
-    double sameTones, oneToneOff;
-  } cases[] = {
-      {"the family's names in the word's tones", "任", {"ren", 2}, {"ren", "zhi"}, {2, 4}, 4, 0},
-      // Four 杨伟X say wěi, four 杨维X wéi a tone off.
-      {"a tone off apart", "杨", {"yang", 2}, {"yang", "wei"}, {2, 3}, 4, 4},
-      // 羊 and 冯 give no wei name, so none of their names share it, though 杨 give many.
-      {"per family", "羊", {"yang", 2}, {"yang", "wei"}, {2, 3}, 0, 0},
-      {"counted, not estimated", "冯", {"feng", 2}, {"feng", "wei"}, {2, 2}, 0, 0},
-      {"the surname a tone off", "任", {"ren", 2}, {"ren", "zhi"}, {4, 4}, 0, 4},
-      // A light syllable heard in any tone takes every tone of it.
-      {"a syllable in any tone", "杨", {"yang", 2}, {"yang", "wei"}, {2, kAnyTone}, 8, 0},
-      // A reading other families say counts none of the family's names, nor does a compound surname.
-      {"another reading", "任", {"ren", 4}, {"ren", "zhi"}, {4, 4}, 0, 0},
-      {"a compound surname", "阳", {"yang", 2}, {"yang", "xiu"}, {2, 1}, 0, 0},
+    std::string shares, given, decades;
+  } broken[] = {
+      {"a share that is no number", "王\tmany\tfigure\n", "", ""},
+      {"a negative share", "王\t-1\tfigure\n", "", ""},
+      {"a sex neither 男 nor 女", "", "2010\tM\t1\t子轩\n", ""},
+      {"a rank given twice", "", "2010\t男\t1\t子轩\n2010\t男\t1\t浩宇\n", ""},
+      {"a gap in the ranks", "", "2010\t男\t1\t子轩\n2010\t男\t3\t浩宇\n", ""},
+      {"a decade's share that is no number", "", "", "2010\t\n"},
   };
-  for (const auto& c : cases) {
-    const auto share = names.AfterSurname(c.last, c.said, c.syllables, c.tones);
-    EXPECT_DOUBLE_EQ(c.sameTones, share.sameTones) << c.case_;
-    EXPECT_DOUBLE_EQ(c.oneToneOff, share.oneToneOff) << c.case_;
-  }
-  // As a given pair, whatever the surname: 杨伟强 in the tones, 杨维强 a tone off.
-  const auto pair = names.AsGivenPair({"wei", "qiang"}, {3, 2});
-  EXPECT_DOUBLE_EQ(1, pair.sameTones);
-  EXPECT_DOUBLE_EQ(1, pair.oneToneOff);
-  EXPECT_DOUBLE_EQ(0, names.AsGivenPair({"wei", "zhi"}, {3, 4}).sameTones);
+  for (const auto& c : broken)
+    EXPECT_THROW(load(c.shares, c.given, c.decades), std::runtime_error) << c.case_;
 }
 
 // The names of people counted are the three-character ones jieba tags as such.

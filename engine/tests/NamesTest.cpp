@@ -259,17 +259,17 @@ TEST_F(NamesTest, ProposalsKeepClearOfTheStrongestIllWordsAndFillThePlace) {
 // A fixed character that reads as a banned word with the surname would put the clash into every
 // name of its road (吴赖 as 无赖): the request finds no names, on the two-character roads and the
 // three-character one alike. Right after the surname a word of scope 2 clashes; in the second
-// place only an echo of the surname's syllable (scope 4) does, and so does an ill word the name test
-// only tells because many real names share its sound (kShared: 任志 as 人质): that many bear a name
-// never makes the engine offer it.
+// place only an echo of the surname's syllable (scope 4) does. A word the name test tells firmly
+// clashes too (kNear: 杨伟 as 阳痿, which many bear); one it tells only mildly, as many real names share
+// its sound (kShared: 任志 as 人质), is the family's choice: the road proposes names, each told so.
 TEST_F(NamesTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
-  for (const char* pattern : {"明？", "明？？", "安？", "？安", "？？安", "宁？", "宁？？"})
+  for (const char* pattern : {"明？", "明？？", "安？", "？安", "？？安", "宁？", "宁？？", "华？", "华？？"})
     ASSERT_FALSE(Request(pattern, static_cast<int>(SplitCharacters(pattern).size()), false).empty())
         << pattern;
   ASSERT_TRUE(db->RunSql(
       "insert into DEROGATORYWORD (sBadWord, iScope) values ('王明', 2), ('王文', 1), ('王安', 6)"));
-  ASSERT_TRUE(db->RunSql("insert into DEROGATORYWORD values ('王宁', 2, '亡宁', ?)",
-                         {static_cast<int>(HeardKind::kShared)}));
+  ASSERT_TRUE(db->RunSql("insert into DEROGATORYWORD values ('王宁', 2, '亡宁', ?), ('王华', 2, '亡华', ?)",
+                         {static_cast<int>(HeardKind::kShared), static_cast<int>(HeardKind::kNear)}));
   engine = CNameEngine();  // the banned words are read once per engine
   engine.SetDbAccess(db.get());
   const struct {
@@ -279,7 +279,8 @@ TEST_F(NamesTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"明？", false}, {"明？？", false}, {"？明", true},     // 王明 only right after the surname
       {"安？", false}, {"？安", false},   {"？？安", false},  // 安 echoes 王 wherever it stands
       {"文？", true},  {"？文", true},                        // 王文 is banned only as the given pair
-      {"宁？", false}, {"宁？？", false},                     // many real names share 亡宁's sound
+      {"宁？", true},  {"宁？？", true},                      // told mildly: many real names share it
+      {"华？", false}, {"华？？", false},                     // told firmly
   };
   for (const auto& c : cases) {
     const int length = static_cast<int>(SplitCharacters(c.pattern).size());

@@ -168,8 +168,10 @@ namespace {
 // word few of the family's real names share (薄琪 beside 勃起, 燕思 beside 淹死), finds none either:
 // every name of the road would be told it; one it tells mildly, a rarer word (秘思 beside 必死, 秘
 // said bì, as 毕思 is; 林思 beside 临死; 史珂 beside 屎壳), is the family's own choice and finds names.
-// A fixed character a word the name test refuses or tells as shared by many real names is made of
-// clashes whoever chose it (杨伟 as 阳痿).
+// A fixed character that makes a word the name test tells firmly though many real names share it
+// clashes too (杨伟 as 阳痿), and so does an everyday word the pair says (任志 as 人质); an ill word it
+// tells only mildly, a tone from it that many real names share (朱诗 beside 猪屎) or said only through
+// another tone of the surname (夏子 beside 瞎子, 伍赖 beside 无赖), finds names.
 TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
   const struct {
     const char* surname;
@@ -190,7 +192,7 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"王", "望？", true, true},
       {"苟", "且？", true, false},
       {"吴", "赖？", true, false},
-      {"伍", "赖？", true, false},  // wǔ lài, a tone from 无赖, a curse a family hears so
+      {"伍", "赖？", true, true},  // wǔ lài: 无赖 only through another tone of the surname, told mildly
       {"陈", "腐？", true, false},
       {"危", "险？", true, false},
       {"罗", "莉？", false, false},
@@ -201,8 +203,11 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"薄", "琪？", false, false},  // a tone from 勃起, an everyday word few real names share: told firmly
       {"燕", "思？", false, false},  // 淹死
       {"秘", "思？", true, true},    // 必死, a rarer word told mildly: the family's choice
-      {"杨", "伟？", true, false},   // 阳痿, though 杨伟 is a real name
-      {"任", "志？", true, false},   // 人质, told, not refused, as many 任 names say it
+      {"杨", "伟？", true, false},   // 阳痿, told firmly however many bear 杨伟
+      {"任", "志？", true, false},   // 人质, an everyday word the pair says exactly: every name would
+      {"夏", "子？", true, true},    // 瞎子 only through another tone of the surname (xià, not xiā)
+      {"朱", "诗？", false, true},   // a tone from 猪屎, which many 朱诗X share: told mildly
+      {"施", "疆？", true, false},   // 尸僵, in its own tones, which few 施疆X share
       {"陈", "宇？", true, true},
       // After a surname the list lacks, by its reading as after a listed one of that reading: 富 and
       // 付 said twice (馥), 沐 and 穆 as 墓碑.
@@ -261,7 +266,7 @@ TEST_F(ShippedRoadsTest, AFixedCharactersClashIsKeptWithItsWord) {
     const char* word;  // null: no clash
     bool near;
   } cases[] = {
-      {"杨", "伟？", "杨伟", "阳痿", false},  // though 杨伟 is a real name
+      {"杨", "伟？", "杨伟", "阳痿", true},   // told firmly, as many bear 杨伟, never refused
       {"吴", "赖？", "吴赖", "无赖", false},  // an insult
       {"燕", "思？", "燕思", "淹死", true},   // within a tone of the word
       {"陈", "宸？", "陈宸", "", false},      // the surname said twice

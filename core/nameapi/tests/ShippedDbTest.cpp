@@ -129,9 +129,10 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"范", "统", "饭桶", kTease},      // the surname and the one given character
       {"史", "珍香", "屎真香", kTease},  // the whole name's sound
       {"魏", "生津", "卫生巾", kTease},
-      {"秦", "寿怡", "禽兽", kTease},      // the surname and the first character
-      {"张", "沙碧", "煞笔", kTease},      // the given pair a tone off (shā bì, 煞笔 shā bǐ)
-      {"欧阳", "伟", "阳痿", kTease},      // a two-character surname by its last character
+      {"秦", "寿怡", "禽兽", kTease},  // the surname and the first character
+      {"张", "沙碧", "煞笔", kTease},  // the given pair a tone off (shā bì, 煞笔 shā bǐ)
+      {"欧阳", "伟", "阳痿",
+       HeardKind::kNear},                  // heard across a compound surname: told, firmly, never refused
       {"章", "瑜", "章鱼", kWord},         // an animal, told mildly with its tones (zhang1 yu2) ...
       {"章", "羽", nullptr, kNone},        // ... so another tone is no 章鱼
       {"王", "梦怡", "梦遗", kTease},      // a given pair refused with its tones (meng4 yi2) ...
@@ -182,7 +183,7 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       // character otherwise; and a character typed in its traditional form as the one it is (劉 as 刘).
       {"朴", "珂楠", "嫖客", kTease},
       {"薄", "绮逸", "勃起", kTease},
-      {"盖", "万莹", "割腕", kOmen},
+      {"盖", "万莹", "割腕", HeardKind::kShared},  // gě wàn: through another tone of the surname, told mildly
       {"盖", "邦", "丐帮", kTease},
       {"燕", "妍瑞", "咽炎", kWord},  // a common ailment, told mildly
       {"乐", "晶", "月经", kOmen},
@@ -200,8 +201,9 @@ TEST_F(ShippedNameDbTest, NamesThatReadAsARefusedWordAreToldSo) {
       {"洗", "恶", "险恶", kTease},
       {"折", "晶", "蛇精", kTease},  // shé jīng, in its own tones before the 射精 of another
       {"佘", "晶", "蛇精", kTease},
-      {"过", "诗涵", nullptr, kNone},     // guō shī, no 过失, nor the bookish 裹尸 a tone off
-      {"薄", "熙来", "薄熙来", kPerson},  // a leader's whole name no list holds
+      {"过", "诗涵", nullptr, kNone},    // guō shī, no 过失, nor the bookish 裹尸 a tone off
+      {"薄", "熙来", "薄熙来", kTease},  // a convicted official's whole name no list holds
+      {"薄", "熙雯", "薄熙来", HeardKind::kShared},  // and its head, written so, told only (黄世 of 黄世仁)
       {"劉", "芒", "流氓", kTease},
       {"张", "明轩", nullptr, kNone},
       {"王", "思远", nullptr, kNone},

@@ -263,8 +263,8 @@ TEST_F(ResultPageTest, ARunWithoutGroupsSaysWhatWouldBringNames) {
     bool filtered;
     const char* note;
   } cases[] = {
-      {"a clash heard as a word", "杨", "伟", FixedCharClash{"杨伟", "阳痿", HeardKind::kShared, false}, true,
-       "没有找到符合条件的名字：指定的“伟”字与姓“杨”连读像“阳痿”，请换一个指定的字再试。"},
+      {"a clash heard as a word", "吴", "赖", FixedCharClash{"吴赖", "无赖", HeardKind::kTease, false}, true,
+       "没有找到符合条件的名字：指定的“赖”字与姓“吴”连读像“无赖”，请换一个指定的字再试。"},
       {"the surname said twice", "陈", "宸", FixedCharClash{"陈宸", "", HeardKind::kNone, false}, false,
        "没有找到符合条件的名字：指定的“宸”字与姓“陈”读音相同，连读像把姓念了两遍，请换一个指定的字再试。"},
       {"the last of two surname characters said twice", "欧阳", "扬",
@@ -276,7 +276,7 @@ TEST_F(ResultPageTest, ARunWithoutGroupsSaysWhatWouldBringNames) {
        false, "起名所需的字库数据缺失或已损坏，暂时无法起名。请重新安装本软件后再试。"},
       {"no clash, no filter", "王", "伟", std::nullopt, false,
        "没有找到符合条件的名字，可以换一个指定的字再试。"},
-      {"no clash, a filter", "吴", "赖", std::nullopt, true,
+      {"no clash, a filter", "张", "伟", std::nullopt, true,
        "没有找到符合条件的名字，可以换一个指定的字或放宽过滤条件再试。"},
       {"no fixed character, a filter", "王", "", std::nullopt, true,
        "没有找到符合条件的名字，可以放宽过滤条件再试。"},

@@ -356,7 +356,7 @@ TEST_F(WorkspaceEndToEndTest, FromTheChildsDataToComparedNames) {
   EXPECT_TRUE(workspace.ResultFrame().isVisible());
 }
 
-// A fixed first character that makes an ill word with the surname (杨 with 伟 reads as 阳痿) would
+// A fixed first character that makes an ill word with the surname (吴 with 赖 reads as 无赖) would
 // carry it into every name: the family sees no page of such names, and the list tells them the word
 // the engine heard, so they know to fix another character.
 TEST_F(WorkspaceEndToEndTest, AFixedCharacterThatClashesWithTheSurnameShowsNoNames) {
@@ -364,11 +364,11 @@ TEST_F(WorkspaceEndToEndTest, AFixedCharacterThatClashesWithTheSurnameShowsNoNam
   ASSERT_NO_FATAL_FAILURE(ShowModuleWindow(out));
   CTovChnUserInfoDlg& panel = plugin.Window()->Guide()->ChinesePanel();
   using Panel = CTovChnUserInfoDlg;
-  panel.SetFamilyName("杨");
+  panel.SetFamilyName("吴");
   if (!panel.Expanded()) panel.OnBtnMore();
   QTest::mouseClick(panel.Control(Panel::kIdFixedChar), Qt::LeftButton);
   QTest::mouseClick(panel.Control(Panel::kIdFixedFirst), Qt::LeftButton);
-  panel.Control<CZirIreEdit>(Panel::kIdFirstChar)->setText(QStringLiteral("伟"));
+  panel.Control<CZirIreEdit>(Panel::kIdFirstChar)->setText(QStringLiteral("赖"));
   skinctl::ScopedMessageBoxAnswer boxes(platform::IDOK);
   panel.OnBtnStart();
   ASSERT_TRUE(boxes.asked.empty());
@@ -380,7 +380,7 @@ TEST_F(WorkspaceEndToEndTest, AFixedCharacterThatClashesWithTheSurnameShowsNoNam
       PageScript(page, QStringLiteral("String(document.querySelectorAll('ul.infolist li table').length)")),
       "0");
   EXPECT_EQ(PageScript(page, QStringLiteral("document.querySelector('ul.infolist').innerText")),
-            "没有找到符合条件的名字：指定的“伟”字与姓“杨”连读像“阳痿”，请换一个指定的字再试。");
+            "没有找到符合条件的名字：指定的“赖”字与姓“吴”连读像“无赖”，请换一个指定的字再试。");
   EXPECT_EQ(BodyText(page).find("杨伟"), std::string::npos);
   ExpectShown(*out, page, "naming_results_no_names.png");
 }
