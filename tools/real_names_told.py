@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """How often the name test refuses or tells the names real people bear, and for which words.
 
-    python3 tools/real_names_told.py [--build DIR] [--compare DIR] [--given FILE] [--shown N]
+    python3 tools/real_names_told.py [--build DIR] [--compare DIR] [--given FILE] [--surnames A-B]
+                                     [--shown N]
 
-The names: the 100 commonest surnames of data/tables/surnames.tsv, each with every given name of
-data/tables/given_names.tsv (the commonest given names of every decade of birth since the 1950s, by
-the national name reports), or of --given (a file of given names, one a line, '#' lines skipped).
+The names: the 100 commonest surnames of data/tables/surnames.tsv (or those of ranks A to B, in its
+order), each with every given name of data/tables/given_names.tsv (the commonest given names of every
+decade of birth since the 1950s, by the national name reports), or of --given (a file of given names,
+one a line, '#' lines skipped).
 Writes them to <build>/data/real_names.tsv, runs <build>/bin/qtv-nametest-list over them and prints
 the share refused, refused or told firmly (near an ill word: no praise, choose another) and told at
 all, over all names and over those whose word takes in the surname, with the words met most often.
@@ -18,7 +20,6 @@ import os
 import subprocess
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SURNAMES = 100
 
 
 def rows_of(path, header):
@@ -38,8 +39,9 @@ def given_names(path):
     return names
 
 
-def real_names(given_path):
-    surnames = [r[0] for r in rows_of(os.path.join(ROOT, 'data/tables/surnames.tsv'), 'surname')][:SURNAMES]
+def real_names(given_path, ranks):
+    first, last = (int(n) for n in ranks.split('-'))
+    surnames = [r[0] for r in rows_of(os.path.join(ROOT, 'data/tables/surnames.tsv'), 'surname')][first - 1:last]
     return [f'{s}-{g}' for s in surnames for g in given_names(given_path)]
 
 
@@ -85,9 +87,10 @@ def main():
     parser.add_argument('--build', default=os.path.join(ROOT, 'build'))
     parser.add_argument('--compare', help='another build folder, measured the same way')
     parser.add_argument('--given', help='a file of given names in place of given_names.tsv')
+    parser.add_argument('--surnames', default='1-100', help='the ranks of the surnames taken, A-B')
     parser.add_argument('--shown', type=int, default=30)
     args = parser.parse_args()
-    names = real_names(args.given)
+    names = real_names(args.given, args.surnames)
     now = verdicts(args.build, names)
     report(args.build, now, args.shown)
     if not args.compare:

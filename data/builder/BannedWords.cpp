@@ -331,6 +331,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   }
   // A family may fix any character of the dictionary after the surname (定首字), so the words a surname
   // makes are heard with every character, not only the pool's: 费物 reads as 废物 whatever the pool holds.
+  std::set<std::string> sharedAsWritten;
   for (const AfterSurname& s : afterSurnames) {
     const TonedWord& w = *s.word;
     note(w, s.share, s.last, s.said.syllable + std::to_string(s.said.tone));
@@ -344,6 +345,11 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       if (off > w.refused->reach) continue;
       HeardAs heard = ToldOnlyBeyond(reach, off, heardThere(w, s.share, tones));
       if (SurnameToneOff(w.tones, s.said.tone)) heard.kind = AtMostMild(heard.kind);
+      // Written as the ill word itself after its own surname (谢世 of 谢世杰, 胡言 of 胡言宁), it is no
+      // refusal where many real names share its sound, as no name that says it is, but told firmly,
+      // whatever the word: the name is the word as written. Once every rule has heard it (below).
+      if (s.last + b.row->jt == w.word && TonesOff(w.tones, tones) == 0 && toldOnly(w, s.share))
+        sharedAsWritten.insert(w.word);
       if (compoundLasts.count(s.last))
         add(s.last + b.row->jt, kAcrossCompound, out.surnamePairs, Across(heard, off), true,
             &s.said.syllable);
@@ -403,6 +409,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       }
   }
   for (const std::string& word : beganSo) out.words[word][kAfterSurname].kind = HeardKind::kShared;
+  for (const std::string& word : sharedAsWritten) out.words[word][kAfterSurname].kind = HeardKind::kNear;
   BuildRefusedSounds(review, out);
   return out;
 }

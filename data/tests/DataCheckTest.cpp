@@ -448,7 +448,7 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
       {"沙碧", "煞笔", 1},
       {"秦寿", "禽兽", 1},
       {"王八", "王八", 1},
-      {"胡言", "胡言乱语", 1},
+      {"胡言", "胡言乱语", 5},  // written as the saying's head, told firmly, as many 胡妍 say it
       {"胡图", "糊涂", 1},
       // An ill word's light syllable is heard in any tone (何尚 hé shàng as 和尚 hé shang), a noun suffix
       // too (龙梓 lóng zǐ as 聋子 lóng zi, below).
