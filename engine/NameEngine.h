@@ -52,25 +52,27 @@ public:
   void FillGroupLuck(TOVIN_GROUP& group) const;
   static double LuckDeduction(const TOVIN_GROUP& group);
   static int ElementLuckKey(const std::string& element, const std::string& luck, int frequency, int kind);
-  // Whether the request's surname with the given characters reads as no refused word the name test
-  // tells (namerules::FindRefusalOfProposal: a word it only tells because many real names share its
-  // sound included, but one it tells only mildly of the surname and the family's fixed characters
-  // alone, which is the family's choice) and does not come within one tone of an ill word the name test
-  // does not refuse but proposals keep clear of: right after the surname, where the engine chooses the
-  // first given character (namerules::FindUnproposed: 薄琪 beside 勃起), and as two given characters
-  // one of which it chooses (namerules::FindUnproposedPair: 思仁 beside 死人). A database that cannot
-  // say refuses.
+  // Whether the request's surname (whole: a word heard across a compound surname of the list is
+  // told, never refused) with the given characters reads as no word the name test refuses or tells,
+  // nor says the surname twice (namerules::FindRefusalOfProposal: a word it tells firmly or mildly,
+  // an everyday word or a person included), but for one it tells only mildly (an everyday word, a
+  // person, an ill word many real names share or heard a tone off) of the surname and the family's
+  // fixed characters alone, which is the family's choice (朱 with 诗 fixed, a tone from 猪屎), and
+  // does not come within one tone of an ill word the name test does not refuse but proposals keep
+  // clear of: right after the surname, where the engine chooses the first given character
+  // (namerules::FindUnproposed: 薄琪 beside 勃起), and as two given characters one of which it
+  // chooses (namerules::FindUnproposedPair: 思仁 beside 死人). A database that cannot say refuses.
   bool NameAllowed(const std::vector<std::string>& given) const;
   // NameAllowed of a one- or two-character given name (`second` empty for one).
   bool PairAllowed(const std::string& first, const std::string& second) const;
-  // The refusal of a fixed given character that makes with the surname's last character a word the
-  // name test refuses (吴赖 as 无赖, 孙紫 as 孙子) or tells firmly (杨伟 as 阳痿, which many real names
-  // share; 燕思 beside 淹死, kNear), writes an everyday word or a person's name (罗莉 as 萝莉), or says
-  // the surname twice (a fixed character of the surname's own syllable, heard as no word): then every
-  // name of the road would read so, and the request finds none. An ill word it tells only mildly (夏子 by
-  // another tone of the surname, 朱诗 a tone from 猪屎 that many real names share, 林思 beside 临死,
-  // kShared) or not at all (kNone) is the family's own choice, each name told as the test tells it:
-  // nothing. A refusal the database could not answer clashes too.
+  // The refusal of a fixed given character that makes with the surname (by its last character) a word
+  // the name test refuses (吴赖 as 无赖, 费物 as 废物) or tells firmly (杨伟 as 阳痿, which many real
+  // names share; 燕思 beside 淹死, kNear), reads as an everyday word or a person's name (任志 as 人质,
+  // 罗莉 as 萝莉), or says the surname twice (a fixed character of the surname's own syllable, heard as
+  // no word): then every name of the road would read so, and the request finds none. An ill word it
+  // tells only mildly (夏子 by another tone of the surname, 朱诗 a tone from 猪屎 that many real names
+  // share, 林思 beside 临死, kShared) or not at all (冯梓 beside 疯子, kNone) is the family's own choice,
+  // each name told as the test tells it: nothing. A refusal the database could not answer clashes too.
   std::optional<namerules::Refusal> FindFixedCharClash() const;
   // What FindFixedCharClash found for the last request, so the window can tell the family which word
   // kept every name away; nothing when that request found no clash or never came so far.

@@ -280,9 +280,9 @@ bool CNameEngine::NameAllowed(const std::vector<std::string>& given) const {
   const std::string surname = Surname();
   const namerules::FixedChars fixed = FixedGiven();
   if (given.empty() || namerules::FindRefusalOfProposal(bannedLookup, surname, given, fixed)) return false;
-  // The stricter distance is kept by the characters the engine chooses; a fixed first character near
-  // an ill word has already made the request find no names, and one many real names share is the
-  // family's choice.
+  // The stricter distance is kept by the characters the engine chooses; a fixed first character the
+  // name test tells firmly near an ill word has already made the request find no names
+  // (FindFixedCharClash), and one it tells mildly or not at all is the family's choice.
   if (namerules::FindUnproposedPair(bannedLookup, given, fixed)) return false;
   return (fixed & namerules::FixedChar(0)) != 0 ||
          !namerules::FindUnproposed(bannedLookup, surname, given.front());

@@ -34,9 +34,10 @@ public:
   // bonus (of the person's chart) enters the score before it is limited and the comment chosen.
   // A name that reads as a refused word (RefusedReading) keeps its score, and its comment names
   // the word as it is heard: a tease or an ill omen as no name to give, a name within a tone of an
-  // ill word firmly (easily heard as it: other characters are advised), an everyday word, a
-  // well-known person's name or an ill word many real names share only told, mildly. Whether the
-  // band's comment was found: the requests answer all the same.
+  // ill word, or saying one many real names share that a family minds however many bear it, firmly
+  // (easily heard as it: other characters are advised), an everyday word, a well-known person's name
+  // or an ill word many real names share or heard a tone off only told, mildly. Whether the band's
+  // comment was found: the requests answer all the same.
   bool FillExplain(const NT_PLATE_INFO& plate, NT_EXPLAIN_INFO& out, int bonus = 0) const;
   // The word the name (its plate's characters) reads as that the naming engine refuses or keeps its
   // proposals away from, by the engine's own test (namerules::FindTelling); nothing for a name that

@@ -156,8 +156,9 @@ bool CNameFunsHelper::FillExplain(const NT_PLATE_INFO& plate, NT_EXPLAIN_INFO& o
   out.dGejuScore = base;
   out.iThScore = CountSpecialNumbers(nums);
   // A name heard as a refused word is told so: as no name to give when it invites teasing or is an
-  // ill omen, firmly when it comes within a tone of an ill word, mildly when it only calls up an
-  // everyday word, a well-known person or an ill word many real names share.
+  // ill omen, firmly when it comes within a tone of an ill word or says one a family minds however many
+  // real names share it, mildly when it only calls up an everyday word, a well-known person or an ill
+  // word told mildly (many real names share it, or it is heard a tone off).
   const auto refusal = RefusedReading(name);
   if (!refusal) return db_->GetResultTotal(score, out.strNameComments);
   if (!db_->GetResultTotalHeard(score, refusal->kind, out.strNameComments)) return false;

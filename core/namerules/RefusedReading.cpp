@@ -152,9 +152,10 @@ std::optional<Refusal> HeardByReading(BannedWordLookup& words, const std::string
 }
 
 // An unproposed row heard as the engine keeps the name away from its word: near it, unless the row
-// says it is told mildly (kShared: a rarer word) or that the name test tells nothing of it (kNone: an
-// insult or a nickname a tone off, or a sound many real names share, which only the proposals keep
-// away from).
+// says it is told mildly (kShared: a rarer word, a sound many of the family's real names share, one
+// heard through another tone of the surname) or that the name test tells nothing of it (kNone: an
+// insult, a crude word or a nickname a tone off, or two given characters many given names share,
+// which only the proposals keep away from).
 std::optional<Refusal> AsUnproposed(std::optional<Refusal> refusal) {
   if (refusal && !refusal->unanswered && !refusal->word.empty() && refusal->kind != HeardKind::kShared &&
       refusal->kind != HeardKind::kNone)

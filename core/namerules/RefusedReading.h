@@ -84,18 +84,21 @@ std::optional<Refusal> FindRefusalOfProposal(BannedWordLookup& words, const std:
                                              const std::vector<std::string>& given, FixedChars fixed);
 
 // What keeps a name from the naming engine's proposals though the name test passes it (an earlier
-// ruling: proposals may be stricter than the test of a name a family already chose): the surname's
-// last character, said as its families say it, and the first given character `first` come
-// within one tone of an ill word the database builder keeps proposals away from: of the strongest
-// themes, sex, death, excretion, disease and bodily defects (薄琪 bó qí beside 勃起 bó qǐ; a light
-// syllable in any tone), an insult, a crude word or a nickname, however many real names share its
-// sound. After a surname of the list by the tables' pairs (DEROGATORYWORD place kNotProposed), after
-// one they lack by its reading and the first character's, as FindRefusal hears it. The word it comes
-// near, heard as the row says: kShared (told mildly: many real names share that sound, or a rarer
-// word), kNone (told nothing: an insult or a nickname, which only the proposals keep away from), else
-// kNear (told firmly); one the database cannot answer; nothing in a database without such rows. The
-// engine asks it of a first character it chose; of one the family fixed, it is a clash where the name
-// is near (kNear), and the family's choice otherwise.
+// ruling: proposals may be stricter than the test of a name a family already chose): the surname, said
+// as its families say it (by its last character, which the tables hear words after), and the first
+// given character `first` come within one tone of an ill word the database builder keeps proposals
+// away from: of the strongest themes, sex, death, excretion, disease and bodily defects (薄琪 bó qí
+// beside 勃起 bó qǐ; a light syllable in any tone), an insult, a crude word or a nickname, however many
+// real names share its sound. After a surname of the list by the tables' pairs (DEROGATORYWORD place
+// kNotProposed), after one they lack by its reading and the first character's, as FindRefusal hears
+// it. The word it comes near, heard as the row says: kNear (told firmly: an everyday word few of the
+// family's real names share, 燕思 beside 淹死), kShared (told mildly: a sound many of them share, 杨卫
+// beside 阳痿, a rarer word, 秘思 beside 必死, or one heard only through another tone of the surname),
+// kNone (told nothing: an insult, a crude word or a nickname, 冯梓 beside 疯子, which only the
+// proposals keep away from); after a compound surname of the list, heard across it, no firmer than
+// mildly; one the database cannot answer; nothing in a database without such rows. The engine asks it
+// of a first character it chose; of one the family fixed, it is a clash where the name is near (kNear)
+// or the database cannot say, and the family's choice otherwise.
 std::optional<Refusal> FindUnproposed(BannedWordLookup& words, const std::string& surname,
                                       const std::string& first);
 
@@ -108,7 +111,7 @@ std::optional<Refusal> FindUnproposedPair(BannedWordLookup& words, const std::ve
 
 // What the name test tells of a whole name a family chose: FindRefusal's refusal (also one that names
 // no word, or that the database could not answer), or where that finds none or only one that tells
-// less (a well-known name, an everyday word, a sound many real names share, none), the word of
+// less (an ill word told mildly, a well-known name, an everyday word, none), the word of
 // FindUnproposed or FindUnproposedPair that tells most (燕思文 near 淹死, 冯思仁 near 死人); nothing
 // when none finds any.
 std::optional<Refusal> FindTelling(BannedWordLookup& words, const std::string& surname,

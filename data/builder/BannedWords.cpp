@@ -196,8 +196,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     out.keptAwayWords += refused.keepsProposalsAway;
   }
   // How far a word reaches where `share` of real names say it, and whether it is told only: a 禁 word
-  // reaches a tone off unless many real names say it so there, and a word refused in its tones alone
-  // is told only where many say it in them.
+  // reaches a tone off unless many real names say it so there (a 禁调近 word never does), and any word
+  // heard as ill, a 禁 word too, is told only where many say it in its own tones (SharingExcuses).
   const auto reachOf = [&](const TonedWord& w, const RealNames::Share& share) {
     return w.refused->reach == kOneToneOff && !w.refused->toldOneToneOff && share.oneToneOff < kManyRealNames
                ? kOneToneOff
@@ -361,9 +361,13 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   // The engine's proposals keep a tone away from the ill words of KeepsProposalsAway beyond what the
   // name test refuses: a family is offered a name, and hears 勃起 in 薄琪 (bó qí) though the tones differ
   // in one syllable. After a surname of the list, in each reading its families say, with any character
-  // a family may fix; a pair the name test refuses there already, or written as a word the review
-  // keeps and reads the surname so, is left as it is. Told firmly (kNear), or mildly where many real
-  // names say the word's sound within a tone after the surname (kShared: 冯梓 beside 疯子).
+  // a family may fix; a pair the name test refuses or tells right after the surname already, or
+  // written as a word the review keeps and reads the surname so, is left as it is. The name test tells
+  // the rest as NearTelling says: an insult, a crude word or a nickname not at all (冯梓 beside 疯子,
+  // the row still naming the word); a word of the strongest themes mildly where many of the family's
+  // real names say the pair's own sound (杨卫 beside 阳痿, 朱文 beside 猪瘟) or the word is a rarer one
+  // (秘思 beside 必死), firmly an everyday word (薄琪 beside 勃起, 燕思 beside 淹死); and no firmer than
+  // mildly a word heard only through another tone of the surname's syllable (AtMostMild).
   for (const AfterSurname& s : afterSurnames) {
     const TonedWord& w = *s.word;
     if (!w.refused->keepsProposalsAway) continue;

@@ -19,11 +19,12 @@ namespace databuild {
 constexpr int kGivenPair = 1;
 constexpr int kAfterSurname = 2;
 constexpr int kWithSurname = 4;
-// Kept from the engine's proposals alone, the name test telling it but refusing nothing for it: the
-// surname's last character and the first given character within one tone of an ill word the
-// proposals keep away from (薄琪 bó qí beside 勃起 bó qǐ, 冯梓 beside 疯子; KeepsProposalsAway says which
-// words), which a family would hear in a name it is offered. The engine asks it only of a first
-// character it chose. Written as rows of their own, apart from a row of the same pair in other places.
+// Kept from the engine's proposals alone, the name test refusing nothing for it: the surname's last
+// character and the first given character within one tone of an ill word the proposals keep away from
+// (薄琪 bó qí beside 勃起 bó qǐ, 冯梓 beside 疯子; KeepsProposalsAway says which words), which a family
+// would hear in a name it is offered; the name test tells it as NearTelling says (薄琪 firmly, 冯梓 not
+// at all). The engine asks it only of a first character it chose. Written as rows of their own, apart
+// from a row of the same pair in other places.
 constexpr int kNotProposed = 8;
 // Kept from the engine's proposals alone likewise: two neighbouring given characters within one tone
 // of such a word (思仁 sī rén beside 死人 sǐ rén, 怡静 beside 遗精), one of which the engine chose.
@@ -31,16 +32,17 @@ constexpr int kNotProposedAsGivenPair = 16;
 // The places of the rows that keep a name from the proposals alone, each written as a row of its own.
 constexpr int kUnproposedPlaces = kNotProposed | kNotProposedAsGivenPair;
 // As the last character of a compound surname and the first given character: a listener hears a
-// compound surname whole (司马 in 司马菲), so a word heard across it (吗啡 of 马菲) is told, never refused,
-// as firmly as a word many real names share (SharedTelling).
+// compound surname whole (司马 in 司马菲), so a word heard across it (吗啡 of 马菲) is told, never refused:
+// in its own tones as firmly as a word many real names share (SharedTelling), mildly a tone off.
 constexpr int kAcrossCompound = 32;
 
 // The refused word a banned word reads as and how it is heard, for the name test to tell.
 struct HeardAs {
   std::string word;
   Heard heard = Heard::kNone;
-  // How the name test tells it (DEROGATORYWORD.iKind): as `heard` says, or kShared where many real
-  // names share the sound, kNear for a name kept from proposals a tone from the word.
+  // How the name test tells it (DEROGATORYWORD.iKind): as `heard` says; where it is not refused,
+  // kNear (firmly) or kShared (mildly) as `whenShared`, ToldOnlyBeyond, AtMostMild or NearTelling say;
+  // kNone for a name kept from proposals that the name test tells nothing of.
   HeardKind kind = HeardKind::kNone;
   bool strongestTheme = false;  // the word is of the strongest themes (RefusedSound::strongestTheme)
   bool saidExactly = false;     // the banned word says it in its own tones (蛇精 in 折晶, not 射精)
@@ -66,20 +68,19 @@ HeardAs HeardAsOf(const RefusedSound& refused, const std::vector<int>& tones = {
 // an insult, a crude word or a nickname a tone off is the engine's own caution and told nothing
 // (kNone, the row still naming the word: 冯梓 is no 疯子 to a family that chose it). Only mildly (kShared)
 // where many real names of the family (or given pairs) share the name's own sound (`manyShare`,
-// kManyRealNames: the tone off makes it no word said as it stands, so the plain bar): a family hears
-// its own common names as names (杨卫东 beside 阳痿, 朱文 beside 猪瘟), though it may like to know. Else
-// firmly (kNear) an everyday word of the lexicon (kEverydayWordWeight: 淹死, 勃起, 阳痿), which a listener
-// calls up at once, and mildly (kShared) a rarer or bookish word (例假, 毙命, 必死), which a listener may
-// not call up in a name at all.
+// kManyRealNames): a family hears its own common names as names (杨卫东 beside 阳痿, 朱文 beside 猪瘟),
+// though it may like to know. Else firmly (kNear) an everyday word of the lexicon (kEverydayWordWeight:
+// 淹死, 勃起, 阳痿), which a listener calls up at once, and mildly (kShared) a rarer or bookish word
+// (例假, 毙命, 必死), which a listener may not call up in a name at all.
 HeardKind NearTelling(const RefusedSound& refused, bool manyShare);
 
 // How the name test tells a name saying in its own tones an ill word it would refuse but that many
 // real names of the family share (`refused` SharingExcuses it): firmly (kNear: no praise, choose
 // another) a crude insult (夏健 and 下贱), a word wishing the family no heir (吴子轩 and 无子), an infamous
-// figure's whole name (秦慧 and 秦桧) and a word of the strongest themes families know from everyday speech
+// figure's whole name and a word of the strongest themes families know from everyday speech
 // (杨伟 and 阳痿, 龙梓涵 and 聋子, KnownWord), as a family hears them however many bear the name; mildly
-// (kShared) any other ill word (任志强 and 人质, 王玲 and 亡灵) and a rarer or bookish word of those themes
-// (陆诗涵 and 戮尸), which a listener does not call up in a name many bear.
+// (kShared) any other ill word (赵世杰 and 肇事, 王玲 and 亡灵) and a rarer or bookish word of those themes
+// (陆诗涵 and 戮尸, 杨晶 and 阳茎), which a listener does not call up in a name many bear.
 HeardKind SharedTelling(const RefusedSound& refused);
 
 // A telling no firmer than mild: a refusal (a tease, an omen) or a firm telling is told mildly
@@ -102,7 +103,7 @@ struct BannedWords {
   // 胡言乱语, 潘金 as 潘金莲). None where a name reading so reads as no word though the engine keeps it
   // out of its proposals: a given pair rejected as written, the surname said twice (陈宸). A pair is
   // heard by place, as many real names may share its sound after a surname and few as a given pair
-  // (刘英 after 刘 as 流莺, told mildly).
+  // (赵世 after 赵 as 肇事, told mildly; a tease as a given pair).
   std::map<std::string, std::map<int, HeardAs>> words;
   // A refused sound (DEROGATORYSOUND) with the word, the reason and how it is heard.
   struct WholeNameSound {
@@ -125,13 +126,13 @@ struct BannedWords {
   // The sounds of the surname's last character and the first given character within one tone of an
   // ill word the proposals keep away from ("bo2 qi2" beside 勃起 bo2 qi3; a light syllable in any
   // tone), with the word: how the engine keeps such a name from its proposals after a surname the list
-  // lacks (kNear: few real names of such a rare surname).
+  // lacks (told as NearTelling says, few real names of such a rare surname sharing it).
   std::vector<WholeNameSound> unproposedSounds;
   // Where how many real names share a word's sound changed what it refuses: after a surname's last
-  // character said in a reading, or (surname empty) as a given pair; the names counted that say it
-  // in its tones and one tone off (RealNames); whether it is told only in its tones (kShared, or
-  // kNear for the strongest themes and crude insults: SharedTelling) and
-  // whether a 禁 word keeps to its own tones there.
+  // character said in a reading, or (surname empty) as a given pair; the people estimated to say it
+  // in its tones and one tone off (RealNames); whether it is told only in its tones (firmly or mildly
+  // as SharedTelling says) and whether a 禁 word keeps to its own tones there, told mildly a tone off
+  // (many say it so, or a 禁调近 word, which always does).
   struct Sharing {
     std::string surname, reading, word;
     double sameTones = 0, oneToneOff = 0;
@@ -145,7 +146,8 @@ struct BannedWords {
   long surnamePairs = 0;          // a surname's last character with a character of its syllable
                                   // or one that makes an ill word after it
   long writtenWords = 0;          // words refused in the sound review, as written
-  long sharedPairs = 0;           // pairs told only, as many real names share their sound (kShared)
+  long sharedPairs = 0;           // surname pairs told only, mildly (kShared): many real names share
+                                  // their sound, or a tone off a word
   long keptAwayWords = 0;         // words the proposals keep a tone away from (KeepsProposalsAway)
   long unproposedPairs = 0;       // surname pairs kept from proposals alone (kNotProposed)
   long unproposedGivenPairs = 0;  // given pairs kept from proposals alone (kNotProposedAsGivenPair)
@@ -161,18 +163,22 @@ struct BannedWords {
 // as written after its surname too (危险 after 危, 曾经 after 曾); the head of a longer word is banned
 // only after the surname, and one refused only as written (温家 of 温家宝) so alone, never by its sound
 // (温嘉 stays); a three-character one refuses a whole name by its sound (卫生巾 bans 魏生津 for 魏).
-// How many real names share the sound (`realNames`, kManyRealNames) weighs each place: a word refused
-// in its tones alone whose sound many share there is told only (kShared: 任志强 and 人质), and a 禁 word
-// whose sound many share a tone off does not reach that tone there (林军 is no 淋菌 by lìn).
-// For each surname's last character the list also bans the character itself and each character of
-// the syllable and tone of the surname's own reading (陈宸, 韩涵, 朴朴: anywhere in the given name). A
-// pair written as a word the review keeps (王子, 王国) is banned by no sound. The engine's proposals
+// How many real names share the sound (`realNames`, kManyRealNames) weighs each place: a word heard as
+// ill whose sound many share there in its own tones is told, never refused, firmly or mildly as
+// SharedTelling says (杨伟 and 阳痿 firmly, 王玲 and 亡灵 mildly; 宋钟 and 送终, which few 宋 share, stay
+// refused), firmly whatever the word where it is written as itself after its own surname (谢世 of
+// 谢世杰, 胡言 of 胡言宁); a 禁 word whose sound many share a tone off is told mildly there a tone off
+// (ToldOnlyBeyond: 朱诗 beside 猪屎), as a 禁调近 word always is (霍海 beside 祸害). A word heard only
+// through another tone of the surname's syllable is told at most mildly (夏子涵 and 瞎子, AtMostMild),
+// and one after a compound surname of the list is heard across it and told (kAcrossCompound: 司马菲 and
+// 吗啡). For each surname's last character the list also bans the character itself and each character
+// of the syllable and tone of the surname's own reading (陈宸, 韩涵, 朴朴: anywhere in the given name).
+// A pair written as a word the review keeps (王子, 王国) is banned by no sound. The engine's proposals
 // keep a tone away from the ill words of KeepsProposalsAway beyond what the name test refuses: a
 // character after a surname of the list, said as its families say it, within one tone of one (a light
 // syllable in any tone: 薄琪 beside 勃起, 阙梓 beside 瘸子) is kept from proposals alone (kNotProposed,
-// told kNear, or kShared where many real names a tone off share it), and so is such a sound after a
-// surname the list lacks (unproposedSounds). Throws std::runtime_error on a listed word that is not two
-// characters or a row of another kind.
+// told as NearTelling says), and so is such a sound after a surname the list lacks (unproposedSounds).
+// Throws std::runtime_error on a listed word that is not two characters or a row of another kind.
 BannedWords BuildBannedWords(const std::string& tablesDir, const std::vector<DictRow>& dict,
                              const SoundReview& review, const RealNames& realNames);
 

@@ -2,8 +2,10 @@
 // The third word list of the sound check: the dictionary of Debian's python3-jieba (dict.txt, "word
 // frequency part-of-speech" lines, simplified), about 349,000 words with how often a corpus of
 // modern text uses them. It holds common words the other two lack (浮尸) and measures their use; it
-// has no readings, so a word only it holds is read by its characters. Its names of people are the
-// real names the builder measures how many names share a sound by (RealNames.h).
+// has no readings, so a word only it holds is read by its characters. Its names of people, public
+// figures of the last century, stand beside the published lists of given names of the generations
+// born before 1990 when the builder estimates how many people bear a name of a sound (RealNames.h),
+// once what are no names people bear are out of them (PersonNameFilter.h).
 #include <map>
 #include <string>
 #include <vector>

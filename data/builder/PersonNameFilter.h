@@ -2,8 +2,9 @@
 // Which of the third word list's names of people (FrequencyList::PersonNames) are names people bear,
 // by the review in tables/not_given_names.tsv. jieba tags as names many entries that are none: foreign
 // names in transliteration (查尔斯), forms of address and titles (万师伯, 宋仁宗), places (周庄镇), eras
-// (唐贞观), bywords of vice (潘金莲), phrases run together (那宝玉, 郭靖笑) and words (单元格). A count of
-// how many real names share a sound asks this of every name before counting it.
+// (唐贞观), bywords of vice (潘金莲), phrases run together (那宝玉, 郭靖笑) and words (单元格). The
+// estimate of how many people bear a name of a sound (RealNames.h) asks this of every name before it
+// stands beside the published lists.
 #include <map>
 #include <set>
 #include <string>

@@ -84,7 +84,7 @@ public:
     double oneToneOff = 0;
   };
   // A word of two syllables as a surname ending in `last` said `said` (the word's first syllable) and
-  // the first given character: 刘英 for 流莺. The people are those of the surnames ending so, in their own
+  // the first given character: 王玲 for 亡灵. The people are those of the surnames ending so, in their own
   // reading (乐 yuè, not the lè of other families): 杨伟 is a name 杨 give, 羊伟 one few bear, though both
   // say yáng wěi.
   Share AfterSurname(const std::string& last, const HeardReading& said,

@@ -519,8 +519,8 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
         // character's own tone.
         // A suffix said light is heard through too (子 of 聋子, 虫子 and 瘸子, 头 of 骨头): a listener takes
         // 龙梓 for 聋子 and 阙梓 for 瘸子, as the name's own tone is what the light syllable leaves free.
-        // How many of a family's real names say it so the builder weighs (RealNames: the names of the family
-        // that say it).
+        // How many of a family's real names say it so the builder weighs (RealNames: the people of the
+        // family estimated to say it).
         int said = 0;
         if (const auto stated = statedReadings.find(word); stated != statedReadings.end())
           said = stated->second.tones[i];

@@ -53,9 +53,9 @@ constexpr long kThirdListFloor = 1;
 // listed whatever their use: a saying is no name.
 constexpr long kHeadWeight = 300;
 // A word of the strongest themes the lexicon weighs this much is one a listener calls up at once in a
-// name a tone from it (淹死 377, 勃起 487, 阳痿 386): the name test tells such a name firmly. Below it
-// (例假 207, 不治 160, 秃子 160) many a real name a tone from the word (厉佳怡, 卜志强, 涂梓欣) is heard as
-// itself, and the name test only mentions the word.
+// name a tone from it (淹死 377, 勃起 487, 阳痿 386): the name test tells such a name firmly, unless many
+// real names share the name's own sound. Below it (例假 207, 不治 160, 秃子 160) many a real name a tone
+// from the word (厉佳怡, 卜志强, 涂梓欣) is heard as itself, and the name test only mentions the word.
 constexpr long kEverydayWordWeight = 300;
 // A surname followed by a character that together make a word or a name this well known reads as that
 // word (刘海 "bangs", 张扬 "showy", 高兴 "glad") or that person (王菲, 姚明) wherever the name is written
@@ -81,7 +81,7 @@ struct SoundCollision {
   int opens = 0;         // of a head: how many entries of the two lists begin with it
   std::string gloss;     // the second list's English gloss, for the reviewer
   std::string variants;  // other written forms of the word, by the second list
-  // The review's answer (留, 禁, 禁调, 像词, 禁字), "?" not reviewed yet.
+  // The review's answer (留, 禁, 禁调, 禁调近, 像词, 禁字), "?" not reviewed yet.
   std::string verdict;
   std::string reason;
   std::string heard;  // how a refused word is heard (凶词, 外号, 恶名, 日常词, 人名)
@@ -138,10 +138,12 @@ struct RefusedSound {
 };
 
 // Whether many real names sharing a word's sound in its own tones makes a name reading so told, never
-// refused (RealNames, kManyRealNames): a word the review hears as ill (人质 of 任志强, 流莺 of 刘英, 阳痿 of
-// 杨伟, 送终 of 宋忠): a family whose name many bear hears it as a name, and a test that refuses it
-// refuses the family's own. How firmly it is told, SharedTelling says; many sharing a sound a tone off
-// from a 禁 word keep it from reaching that tone.
+// refused (RealNames, kManyRealNames): a word the review hears as ill, whatever its verdict (阳痿 of
+// 杨伟, 亡灵 of 王玲, 无子 of 吴子轩; a 禁 word too, though 送终 of 宋忠 stays refused, as few 宋 say
+// it): a family whose name many bear hears it as a name, and a test that refuses it refuses the
+// family's own. An everyday word or a person is told mildly however few share it (人质 of 任志明). How
+// firmly it is told, SharedTelling says; many sharing a sound a tone off from a 禁 word make it told,
+// mildly, at that tone.
 bool SharingExcuses(const RefusedSound& refused);
 
 // Whether families know the word from everyday speech, so that it is what a listener hears in a name many
@@ -204,10 +206,10 @@ SoundReview ReviewSoundCollisions(const std::string& tablesDir, const std::vecto
 
 // The listing as TSV (word, sound, weight, places, verdict, reason, gloss, variants), for the reviewer.
 void WriteCollisionListing(const std::string& path, const SoundReview& review);
-// Every refusal of the review as TSV (word, verdict 禁, 禁调 or 禁字, the sound it is refused by with the
-// tones a name says it in: "luo2 li4", "hu2 tu", and how far it reaches by the verdict; reason, how
-// it is heard, theme, whether of the strongest themes and whether the proposals keep a tone away from
-// it), for the data check.
+// Every refusal of the review as TSV (word, verdict 禁, 禁调, 禁调近 or 禁字, the sound it is refused by
+// with the tones a name says it in: "luo2 li4", "hu2 tu", and how far it reaches by the verdict;
+// reason, how it is heard, theme, whether of the strongest themes and whether the proposals keep a
+// tone away from it), for the data check.
 void WriteRefusals(const std::string& path, const SoundReview& review);
 
 }  // namespace databuild

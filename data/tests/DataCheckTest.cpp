@@ -236,13 +236,15 @@ TEST_F(DataCheck, CharactersAreHeardInTheirUsualReadingOrThoseNamed) {
 // surname that reads as the word's first character, in each reading with its tone its families say
 // (乐 yuè and lè) and, for an ill word, in one few say (纪 jǐ): each character one of whose heard
 // readings (sHeardReadings: 媛 yuàn and yuán) says the second syllable in the word's tones, or a 禁
-// word's one tone off (谭焕 as 瘫痪), is refused right after the surname, which is the first given
+// word's one tone off (谭焕 as 瘫痪), has a row right after the surname, which is the first given
 // character of the free roads and the one a family fixes (罗莉 as 萝莉, 吴赖 and 伍赖 as 无赖, 胡图 as
-// 糊涂), but where many of the family's real names say the word a tone off (real_name_sharing.tsv: own
-// tones); a two-character word is refused as written after any surname (危险 after 危, which the
-// surname list lacks), and one the review refuses only as written (禁字) so alone; a three-character
-// word refuses the whole name as the engine reads it, in its tones or a 禁 word's one tone off. A pair
-// written as a word the review keeps is that word (王国 is no 亡国).
+// 糊涂): refused, or told where many of the family's real names say the word or the name says it only
+// through another tone of the surname (谭焕, 伍赖); but a 禁 word reaches no tone off where many of the
+// family's real names say it so (real_name_sharing.tsv: own tones); a two-character word is refused
+// as written after any surname (危险 after 危, which the surname list lacks), and one the review
+// refuses only as written (禁字) so alone; a three-character word refuses the whole name as the engine
+// reads it, in its tones or a 禁 word's one tone off. A pair written as a word the review keeps is that
+// word (王国 is no 亡国).
 TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
   struct Sound {
     std::string syllable, tone;  // an empty tone: any
@@ -435,9 +437,9 @@ TEST_F(DataCheck, BannedWordsCoverSurnameSoundsAndIllWordsBySound) {
 
 // Each banned word records, right after the surname, the refused word a name holding it is heard as,
 // which the name test names, and how (iKind: 1 a tease, 4 an ill omen, 2 an everyday word, 3 a
-// well-known person, 6 a word many real names share, told only, 0 none): the word the review refuses
-// itself, else the best-known word a reader judged ill for its sound (饭桶 for 范统, 王八 rather than
-// 网吧, 阴茎 rather than 阴精), the saying or name a head opens.
+// well-known person, 5 a word many real names share told firmly, 6 an ill word told mildly, 0 none):
+// the word the review refuses itself, else the best-known word a reader judged ill for its sound (饭桶
+// for 范统, 王八 rather than 网吧, 阴茎 rather than 阴精), the saying or name a head opens.
 TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
   const std::tuple<const char*, const char*, int> words[] = {
       {"范统", "饭桶", 1},
@@ -502,8 +504,8 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
       0, Scalar(*name_,
                 "select count(*) from DEROGATORYWORD where iScope & 24 = 0 and (sWord = '') <> (iKind = 0)"));
   // Told as a tease, an omen, an everyday word, a person or a word many real names share; a pair or a
-  // sound kept from proposals alone names its word and is told near, mildly, or (an insult or a
-  // nickname, or a sound many real names share) not at all.
+  // sound kept from proposals alone names its word and is told near, mildly, or (an insult, a crude
+  // word or a nickname, or two given characters many given names share) not at all.
   EXPECT_EQ(
       0, Scalar(*name_,
                 "select count(*) from DEROGATORYWORD where iScope in (8, 16) and (sWord = '' or iKind not in "

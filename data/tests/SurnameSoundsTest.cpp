@@ -118,8 +118,8 @@ TEST_F(SurnameSounds, EachSurnameOfTheListIsReadAsItsFamilyReadsIt) {
 // proposable given character is refused right after both alike and told alike (a tease, an omen, an
 // everyday word, a person or no word), but where the listed surname and the character are written as
 // a word the review answers (付出 refused as written, 王国 kept: 亡国 written so is refused), and where
-// the listed family's real names say the word (real_name_sharing.tsv): told only after 任 (任志 as
-// 人质) or told another word, or a 禁 word kept to its own tones there, while the rare family of the
+// the listed family's real names say the word (real_name_sharing.tsv): told only after 王 (王玲 as
+// 亡灵) or told another word, or a 禁 word kept to its own tones there, while the rare family of the
 // same sound has few.
 TEST_F(SurnameSounds, AnUnlistedSurnameIsHeardAsAListedOneOfItsReading) {
   std::set<std::string> listed;

@@ -260,8 +260,9 @@ TEST_F(NamesTest, ProposalsKeepClearOfTheStrongestIllWordsAndFillThePlace) {
 // name of its road (吴赖 as 无赖): the request finds no names, on the two-character roads and the
 // three-character one alike. Right after the surname a word of scope 2 clashes; in the second
 // place only an echo of the surname's syllable (scope 4) does. A word the name test tells firmly
-// clashes too (kNear: 杨伟 as 阳痿, which many bear); one it tells only mildly, as many real names share
-// its sound (kShared: 任志 as 人质), is the family's choice: the road proposes names, each told so.
+// clashes too (kNear: 杨伟 as 阳痿, which many bear); an ill word it tells only mildly, as many real
+// names share its sound (kShared: 王玲 as 亡灵), is the family's choice: the road proposes names, each
+// told so.
 TEST_F(NamesTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
   for (const char* pattern : {"明？", "明？？", "安？", "？安", "？？安", "宁？", "宁？？", "华？", "华？？"})
     ASSERT_FALSE(Request(pattern, static_cast<int>(SplitCharacters(pattern).size()), false).empty())

@@ -161,17 +161,18 @@ namespace {
 
 // A fixed character is any the family types, not only one the pool proposes: one that makes an ill
 // word with the surname (费物 as 废物, 殷险 as 阴险, 苟眼 as 狗眼, 苟且, 吴赖 as 无赖 in its tones, 陈腐,
-// 危险 written so, 罗莉 as 萝莉 by the surname's own tone) or the surname's own syllable and tone (陈晨)
-// would put it into every name, so the request finds no names; the same character after another
-// surname, one of the surname's syllable in another tone (王望) and a harmless one (张嘉, 李思, 陈宇)
-// still find them. A fixed first character the name test tells firmly, a tone from an everyday ill
-// word few of the family's real names share (薄琪 beside 勃起, 燕思 beside 淹死), finds none either:
-// every name of the road would be told it; one it tells mildly, a rarer word (秘思 beside 必死, 秘
-// said bì, as 毕思 is; 林思 beside 临死; 史珂 beside 屎壳), is the family's own choice and finds names.
-// A fixed character that makes a word the name test tells firmly though many real names share it
-// clashes too (杨伟 as 阳痿), and so does an everyday word the pair says (任志 as 人质); an ill word it
-// tells only mildly, a tone from it that many real names share (朱诗 beside 猪屎) or said only through
-// another tone of the surname (夏子 beside 瞎子, 伍赖 beside 无赖), finds names.
+// 危险 written so), an everyday word (罗莉 as 萝莉 by the surname's own tone) or the surname's own
+// syllable and tone (陈晨) would put it into every name, so the request finds no names; the same
+// character after another surname, one of the surname's syllable in another tone (王望) and a harmless
+// one (张嘉, 李思, 陈宇) still find them. A fixed first character the name test tells firmly, a tone
+// from an everyday ill word few of the family's real names share (薄琪 beside 勃起, 燕思 beside 淹死),
+// finds none either: every name of the road would be told it; one it tells mildly, a rarer word (秘思
+// beside 必死, 秘 said bì, as 毕思 is; 林思 beside 临死, which many 林思X share too; 史珂 beside 屎壳), is
+// the family's own choice and finds names. A fixed character that makes a word the name test tells
+// firmly though many real names share it clashes too (杨伟 as 阳痿), and so does an everyday word the
+// pair says (任志 as 人质); an ill word it tells only mildly, a tone from a 禁 word that many real names
+// share (朱诗 beside 猪屎) or said only through another tone of the surname (夏子 beside 瞎子, 伍赖 beside
+// 无赖), finds names.
 TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
   const struct {
     const char* surname;
@@ -204,7 +205,7 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"燕", "思？", false, false},  // 淹死
       {"秘", "思？", true, true},    // 必死, a rarer word told mildly: the family's choice
       {"杨", "伟？", true, false},   // 阳痿, told firmly however many bear 杨伟
-      {"任", "志？", true, false},   // 人质, an everyday word the pair says exactly: every name would
+      {"任", "志？", true, false},   // 人质, an everyday word the pair says exactly, in every name
       {"夏", "子？", true, true},    // 瞎子 only through another tone of the surname (xià, not xiā)
       {"朱", "诗？", false, true},   // a tone from 猪屎, which many 朱诗X share: told mildly
       {"施", "疆？", true, false},   // 尸僵, in its own tones, which few 施疆X share
@@ -465,8 +466,9 @@ namespace {
 // the name test does not refuse such a name but tells it, firmly an everyday word few of the
 // family's real names share, and then a family that fixes the character gets the clash answer (no
 // names), as it does for 乐晶 (月经, 乐 said yuè) and 秘菁 (闭经, 秘 said bì), the name test's refusals;
-// where it tells a rarer word mildly (秘思 beside 必死) or nothing, as many real names share the
-// sound, the family's fixed character finds names, each with it.
+// where it tells the word mildly, a rarer one (秘思 beside 必死) or one many of the family's real names
+// share the sound of (林思 beside 临死), or tells nothing (an insult a tone off: 冯梓 beside 疯子), the
+// family's fixed character finds names, each with it.
 TEST_F(ShippedRoadsTest, NoRoadProposesANameWithinOneToneOfTheStrongestIllWords) {
   const struct {
     const char* surname;

@@ -23,11 +23,15 @@ enum class TableAnswer {
 // ruin: 送终, 无子) makes no name to give, the omen told as such and not as teasing; an everyday word
 // (周末, 公安) or a well-known person's name (章子怡) is only told, mildly. None where the name reads as
 // no word at all though the engine keeps it out of its proposals (the surname said twice: 陈宸; a
-// given pair rejected as written). Near: within one tone of an ill word the engine keeps its
-// proposals away from (燕思文 beside 淹死), where few real names share the sound: not refused, but told
-// firmly. Shared: an ill word whose sound many real names share after the surname or as a given pair
-// (任志强 as 人质): told mildly, like an everyday word. The values are stored (DEROGATORYWORD.iKind,
-// DEROGATORYSOUND.iKind).
+// given pair rejected as written), and where the engine alone keeps a name a tone from an insult, a
+// crude word or a nickname (冯梓 beside 疯子), the row naming the word. Near: not refused, but told
+// firmly: within one tone of an ill word the engine keeps its proposals away from, where few real
+// names share the sound (燕思文 beside 淹死), or an ill word many real names share that a family minds
+// however many bear it (杨伟 as 阳痿). Shared: an ill word told mildly, like an everyday word: one many
+// real names share (王玲 as 亡灵), one heard only a tone off where the word is not refused so (霍海
+// beside 祸害), through another tone of the surname (夏子涵 beside 瞎子) or across a compound surname
+// (司马菲 as 吗啡), a rarer word a tone off (秘思凯 beside 必死). The values are stored
+// (DEROGATORYWORD.iKind, DEROGATORYSOUND.iKind).
 enum class HeardKind {
   kNone = 0,
   kTease = 1,

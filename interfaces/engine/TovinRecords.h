@@ -118,12 +118,15 @@ struct TOVIN_FILTER_INFO {
 };
 
 // Why the last naming request found no names, whatever the filter (TqModule_GetFixedCharClash): its
-// fixed given character reads with the surname as an ill word, so every name would.
+// fixed given character reads with the surname as a word the name test refuses, tells firmly, or tells
+// as an everyday word or a person's name, so every name would.
 struct FixedCharClash {
   std::string written;  // the surname's last character and the fixed one, as the dictionary has them: "杨伟"
   std::string word;     // the word heard: "阳痿"; empty where the fixed one says the surname again (陈宸)
-  HeardKind kind = HeardKind::kNone;  // kNear: not the word, but within a tone of it (燕思 beside 淹死)
-  bool unanswered = false;            // the name database could not say, so the character was refused
+  // kNear: told firmly, not refused: within a tone of the word (燕思 beside 淹死), or a word many real
+  // names share (杨伟 as 阳痿)
+  HeardKind kind = HeardKind::kNone;
+  bool unanswered = false;  // the name database could not say, so the character was refused
 };
 
 // The analysis of one name.
