@@ -147,7 +147,8 @@ bool TqModule_GetFixedCharClash(FixedCharClash& clash) {
   return Guarded(false, [&] {
     const auto& refusal = Names().LastFixedCharClash();
     if (!refusal) return false;
-    clash = FixedCharClash{refusal->written, refusal->word, refusal->kind, refusal->unanswered};
+    clash = FixedCharClash{refusal->written, refusal->word, refusal->kind, refusal->unanswered,
+                           Names().LastFixedCharClashIsNear()};
     return true;
   });
 }

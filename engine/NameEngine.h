@@ -73,10 +73,13 @@ public:
   // tells only mildly (夏子 by another tone of the surname, 朱诗 a tone from 猪屎 that many real names
   // share, 林思 beside 临死, kShared) or not at all (冯梓 beside 疯子, kNone) is the family's own choice,
   // each name told as the test tells it: nothing. A refusal the database could not answer clashes too.
-  std::optional<namerules::Refusal> FindFixedCharClash() const;
+  // `near` says whether the name only comes within a tone of the word (燕思 beside 淹死) rather than
+  // saying it (杨伟 as 阳痿, however firmly the name test tells it).
+  std::optional<namerules::Refusal> FindFixedCharClash(bool& near) const;
   // What FindFixedCharClash found for the last request, so the window can tell the family which word
   // kept every name away; nothing when that request found no clash or never came so far.
   const std::optional<namerules::Refusal>& LastFixedCharClash() const { return fixedCharClash; }
+  bool LastFixedCharClashIsNear() const { return fixedCharClashNear; }
   // The given characters the family fixed.
   namerules::FixedChars FixedGiven() const;
   // PairAllowed, and not two characters of one syllable: the test of the pools' pairs.
@@ -240,5 +243,6 @@ private:
   std::vector<TOVIN_GROUP> vecGatheredGroups;
   std::vector<TOVIN_GROUP> vecGatheredPassed;
   std::optional<namerules::Refusal> fixedCharClash;
+  bool fixedCharClashNear = false;
   std::string sStrokeColumn = "iBhNum";
 };

@@ -255,8 +255,9 @@ namerules::FixedChars CNameEngine::FixedGiven() const {
   return fixed;
 }
 
-std::optional<namerules::Refusal> CNameEngine::FindFixedCharClash() const {
+std::optional<namerules::Refusal> CNameEngine::FindFixedCharClash(bool& near) const {
   const std::string surname = Surname();
+  near = false;
   // Any refusal but an ill word told only mildly (kShared) or not at all (kNone): a refusal, a firm
   // telling, an everyday word or a person the pair writes, one the database cannot answer, or the
   // surname said twice (no word).
@@ -273,7 +274,9 @@ std::optional<namerules::Refusal> CNameEngine::FindFixedCharClash() const {
       return refusal;
   }
   if (given[0].sCharacter.empty()) return std::nullopt;
-  return clash(namerules::FindUnproposed(bannedLookup, surname, given[0].sCharacter));
+  auto unproposed = clash(namerules::FindUnproposed(bannedLookup, surname, given[0].sCharacter));
+  near = unproposed.has_value();
+  return unproposed;
 }
 
 bool CNameEngine::NameAllowed(const std::vector<std::string>& given) const {

@@ -50,7 +50,7 @@ std::vector<TOVIN_GROUP> CNameEngine::SetUserTQInfo(const TOVIN_USER_INFO& reque
   SetSurnameNumbers();
   // The surname's sound is checked on the fixed roads as on the free ones: a fixed character that
   // clashes with it would put the clash into every name, so the request finds no names.
-  fixedCharClash = FindFixedCharClash();
+  fixedCharClash = FindFixedCharClash(fixedCharClashNear);
   if (fixedCharClash) return {};
   if (iNameNum == 3) {
     std::vector<std::string> triples;
@@ -83,6 +83,7 @@ void CNameEngine::ResetState() {
   vecGatheredGroups.clear();
   vecGatheredPassed.clear();
   fixedCharClash.reset();
+  fixedCharClashNear = false;
   filterInfo.Reset();
 }
 

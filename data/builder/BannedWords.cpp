@@ -211,7 +211,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
                         const std::string& reading) {
     BannedWords::Sharing s{surname, reading, w.word, share.sameTones, share.oneToneOff};
     s.toldOnly = toldOnly(w, share);
-    s.ownTonesOnly = reachOf(w, share) < w.refused->reach;
+    s.ownTonesOnly = !w.refused->toldOneToneOff && reachOf(w, share) < w.refused->reach;
     if (s.toldOnly || s.ownTonesOnly) out.sharing.push_back(s);
   };
   const auto heardThere = [&](const TonedWord& w, const RealNames::Share& share,

@@ -142,15 +142,17 @@ void WriteWholeNameSounds(platform::SqliteDb& db, const BannedWords& banned, Sum
       "iKind INTEGER NOT NULL, iProposalsOnly INTEGER NOT NULL",
       {"sSound", "iTones", "sWord", "sReason", "iKind", "iProposalsOnly"}, rows);
   summary.rows.emplace_back("NameResult.db DEROGATORYSOUND", rows.size());
-  summary.extra += "\nProposals only: " + std::to_string(banned.keptAwayWords) +
-                   " ill words of the strongest themes, insults, crude words and nicknames keep " +
-                   std::to_string(banned.unproposedPairs) + " surname pairs and " +
-                   std::to_string(banned.unproposedGivenPairs) +
-                   " given pairs within one tone of them from the engine's proposals, and " +
-                   std::to_string(banned.unproposedSounds.size()) +
-                   " sounds after a surname the list lacks, when the engine chose the character; the name "
-                   "test tells them without refusing. Told only, as many real names share their sound: " +
-                   std::to_string(banned.sharedPairs) + " surname pairs.\n";
+  summary.extra +=
+      "\nProposals only: " + std::to_string(banned.keptAwayWords) +
+      " ill words of the strongest themes, insults, crude words and nicknames keep " +
+      std::to_string(banned.unproposedPairs) + " surname pairs and " +
+      std::to_string(banned.unproposedGivenPairs) +
+      " given pairs within one tone of them from the engine's proposals, and " +
+      std::to_string(banned.unproposedSounds.size()) +
+      " sounds after a surname the list lacks, when the engine chose the character; the name "
+      "test tells them without refusing. Told only, mildly (many real names share their sound, the "
+      "name is a tone from a word told only so, or says it through another tone of the surname): " +
+      std::to_string(banned.sharedPairs) + " surname pairs in a reading of the surname.\n";
 }
 
 }  // namespace databuild

@@ -267,7 +267,7 @@ TEST_F(ShippedRoadsTest, AFixedCharactersClashIsKeptWithItsWord) {
     const char* word;  // null: no clash
     bool near;
   } cases[] = {
-      {"杨", "伟？", "杨伟", "阳痿", true},   // told firmly, as many bear 杨伟, never refused
+      {"杨", "伟？", "杨伟", "阳痿", false},  // says the word: told firmly, as many bear 杨伟
       {"吴", "赖？", "吴赖", "无赖", false},  // an insult
       {"燕", "思？", "燕思", "淹死", true},   // within a tone of the word
       {"陈", "宸？", "陈宸", "", false},      // the surname said twice
@@ -290,7 +290,7 @@ TEST_F(ShippedRoadsTest, AFixedCharactersClashIsKeptWithItsWord) {
     if (!clash) continue;
     EXPECT_EQ(clash->written, c.written);
     EXPECT_EQ(clash->word, c.word);
-    EXPECT_EQ(clash->kind == HeardKind::kNear, c.near);
+    EXPECT_EQ(engine.LastFixedCharClashIsNear(), c.near);
     EXPECT_FALSE(clash->unanswered);
   }
 }

@@ -127,6 +127,9 @@ struct FixedCharClash {
   // names share (杨伟 as 阳痿)
   HeardKind kind = HeardKind::kNone;
   bool unanswered = false;  // the name database could not say, so the character was refused
+  // The name only comes within a tone of the word (燕思 beside 淹死) rather than saying it (杨伟 as 阳痿,
+  // however firmly it is told).
+  bool near = false;
 };
 
 // The analysis of one name.

@@ -82,7 +82,7 @@ Html NoNamesNote(const std::optional<FixedCharClash>& clash, const std::string& 
   if (written.size() == 2) {
     const std::string& last = written[0];
     const std::string& ch = written[1];
-    if (!clash->word.empty() && clash->kind == HeardKind::kNear)
+    if (!clash->word.empty() && clash->near)
       return Html::Format(
           "没有找到符合条件的名字：指定的“{}”字与姓“{}”连读听来接近“{}”，请换一个指定的字再试。", ch, surname,
           clash->word);
