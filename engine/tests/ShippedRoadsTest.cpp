@@ -568,3 +568,40 @@ TEST_F(ShippedRoadsTest, NamesOfASoundManyGoodNamesShareAreNotProposedEither) {
 }
 
 }  // namespace
+
+namespace {
+
+// The three-character road chooses two of the given characters beside a fixed first: neither the
+// fixed one with the next (冯思仁X, 思仁 beside 死人) nor the two it chooses may come within a tone of
+// an ill word of the strongest themes as a given pair (namerules::FindUnproposedPair), as on the
+// two-character roads. Catches the triples' own check dropped, which the pairs' check before it
+// (the fixed character with the second) does not make up for. The road is an ordinary one and
+// proposes many names.
+TEST_F(ShippedRoadsTest, TheThreeCharacterRoadKeepsItsGivenPairsFromTheStrongestIllWords) {
+  namerules::BannedWordLookup words;
+  words.SetDb(db_);
+  CNameEngine engine;
+  ASSERT_TRUE(engine.SetDbAccess(db_));
+  TOVIN_USER_INFO request;
+  request.sFamilyName = "冯";
+  request.sSecondName = "思？？";
+  request.iNameNum = 3;
+  request.bSex = true;
+  request.bTackCareNNc = true;
+  request.bUseNameLevel = false;
+  const std::vector<TOVIN_GROUP> groups = engine.SetUserTQInfo(request);
+  size_t names = 0;
+  for (const TOVIN_GROUP& g : groups) {
+    for (const FIT_NAME_ITEM& name : g.fit_name_vcr) {
+      const auto given = SplitCharacters(name.sNameStr);
+      ASSERT_EQ(given.size(), 3u) << name.sNameStr;
+      EXPECT_EQ(given[0], "思") << name.sNameStr;
+      const auto near = namerules::FindUnproposedPair(words, given, namerules::FixedChar(0));
+      if (near) ADD_FAILURE() << "冯" << name.sNameStr << ": " << near->written << " near " << near->word;
+      ++names;
+    }
+  }
+  EXPECT_GT(names, 1000u);
+}
+
+}  // namespace

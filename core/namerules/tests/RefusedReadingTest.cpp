@@ -148,6 +148,103 @@ TEST(RefusedReading, ASurnameTheListLacksIsHeardByItsReading) {
   EXPECT_EQ("蛇精", exact->word);
 }
 
+// Compound surnames, keyed as the shipped tables key their words (a row for each place, so 马菲 is
+// refused after 马 and told across 司马): 司马 and 欧阳 are of the list, which holds their whole
+// reading; 令狐 too, though the tables keep no row across it; 闻人 is not.
+const char kCompound[] = R"sql(
+create table KEYED (sBadWord text not null, iScope integer not null, sWord text not null,
+  iKind integer not null, primary key (sBadWord, iScope));
+insert into KEYED select * from DEROGATORYWORD;
+drop table DEROGATORYWORD;
+alter table KEYED rename to DEROGATORYWORD;
+create table ChinaFamilyName (sFamilyName text, sPinYin text, sReading text);
+insert into ChinaFamilyName values ('司马','sima','sī mǎ'), ('欧阳','ouyang','ōu yáng'), ('令狐','linghu','líng hú'),
+  ('马','ma','mǎ');
+insert into DICTINFO (sJtWord, sPinYin, sTone, sHeardReadings, sSurnameReadings) values
+  ('司','si','1','si1',''), ('马','ma','3','ma3','ma3'), ('菲','fei','1','fei1',''), ('欧','ou','1','ou1',''),
+  ('阳','yang','2','yang2',''), ('伟','wei','3','wei3',''), ('令','ling','4','ling4',''), ('狐','hu','2','hu2',''),
+  ('胡','hu','2','hu2','hu2'), ('绸','chou','2','chou2',''), ('闻','wen','2','wen2',''), ('人','ren','2','ren2',''),
+  ('妖','yao','1','yao1','');
+insert into DEROGATORYWORD values ('马马',6,'',0), ('马菲',2,'吗啡',1), ('马菲',32,'吗啡',5), ('阳伟',32,'阳痿',6);
+insert into DEROGATORYSOUND values ('hu chou',0,'狐臭','',1), ('ren2 yao1',1,'人妖','',1),
+  ('ma3 wen2 an1',1,'骂文案','',1);
+)sql";
+
+// A compound surname of the list is heard whole, so a word heard across it is told, never refused: as
+// its row across the surname says (firmly 吗啡 of 司马菲, mildly 阳痿 of 欧阳伟), and mildly where the
+// tables keep no such row (狐臭 of 令狐绸, by the reading of 狐; a whole-name sound, 骂文案 of 司马文安).
+// The same characters after a one-character surname are refused, and so is a word across a compound
+// the list lacks (闻人妖 as 人妖): a listener who does not know the surname hears its characters. Catches
+// a compound heard by its last character alone, or every two-character surname heard whole.
+TEST(RefusedReading, AWordAcrossACompoundSurnameOfTheListIsToldNeverRefused) {
+  SqliteDbAccess db;
+  BannedWordLookup words;
+  ASSERT_NO_FATAL_FAILURE(OpenNameDb(db, words, {kCompound}));
+  const struct {
+    const char* surname;
+    const char* given;
+    const char* written;
+    const char* heard;
+    HeardKind kind;
+  } cases[] = {
+      {"司马", "菲", "马菲", "吗啡", HeardKind::kNear},
+      {"马", "菲", "马菲", "吗啡", HeardKind::kTease},
+      {"欧阳", "伟", "阳伟", "阳痿", HeardKind::kShared},
+      {"令狐", "绸", "狐绸", "狐臭", HeardKind::kShared},
+      {"胡", "绸", "胡绸", "狐臭", HeardKind::kTease},
+      {"司马", "文安", "马文安", "骂文案", HeardKind::kShared},
+      {"马", "文安", "马文安", "骂文案", HeardKind::kTease},
+      {"闻人", "妖", "人妖", "人妖", HeardKind::kTease},
+  };
+  for (const auto& c : cases) {
+    const std::string name = std::string(c.surname) + c.given;
+    const auto refusal = FindRefusal(words, c.surname, SplitCharacters(c.given));
+    ASSERT_TRUE(refusal) << name;
+    EXPECT_EQ(refusal->written, c.written) << name;
+    EXPECT_EQ(refusal->word, c.heard) << name;
+    EXPECT_EQ(refusal->kind, c.kind) << name;
+    EXPECT_FALSE(refusal->unanswered) << name;
+  }
+}
+
+// What keeps a name from the engine's proposals (FindRefusalOfProposal) passes over a word told only
+// mildly that lies wholly in the surname and the characters the family fixed (欧阳 with 伟 fixed, 张
+// with 华): that is the family's choice, and the engine proposes the names it asked for. A mild word
+// that takes in a character the engine chose (司马文安 with 文 fixed, 安 chosen), and a firm one however
+// fixed (司马 with 菲), still keep the name out. Catches the family's own choice kept from every name,
+// or a word the engine chose passed over.
+TEST(RefusedReading, AProposalPassesOverOnlyAMildWordOfTheFamilysOwnCharacters) {
+  SqliteDbAccess db;
+  BannedWordLookup words;
+  ASSERT_NO_FATAL_FAILURE(OpenNameDb(db, words, {kCompound}));
+  using namerules::FixedChar;
+  const struct {
+    const char* surname;
+    const char* given;
+    namerules::FixedChars fixed;
+    const char* heard;  // null: the name may be proposed
+  } cases[] = {
+      {"欧阳", "伟", FixedChar(0), nullptr},
+      {"欧阳", "伟", 0, "阳痿"},
+      {"欧阳", "伟安", FixedChar(0), nullptr},
+      {"张", "华", FixedChar(0), nullptr},
+      {"张", "华", 0, "张华"},
+      {"司马", "文安", FixedChar(0), "骂文案"},
+      {"司马", "文安", FixedChar(0) | FixedChar(1), nullptr},
+      {"司马", "菲", FixedChar(0), "吗啡"},
+      {"马", "菲", FixedChar(0), "吗啡"},
+  };
+  for (const auto& c : cases) {
+    const std::string name = std::string(c.surname) + c.given + " fixed " + std::to_string(c.fixed);
+    const auto refusal =
+        namerules::FindRefusalOfProposal(words, c.surname, SplitCharacters(c.given), c.fixed);
+    ASSERT_EQ(refusal.has_value(), c.heard != nullptr) << name;
+    if (refusal) {
+      EXPECT_EQ(refusal->word, c.heard) << name;
+    }
+  }
+}
+
 // A dictionary without the readings a listener may take (sHeardReadings: an older one, or one with
 // only the columns the name accessor reads) still has each character's usual reading, and a name is
 // heard in those: only a rarer reading goes unheard (媛 as yuán).
