@@ -37,9 +37,10 @@ struct Surname {
   bool compound = false;
 };
 Surname SurnameParts(BannedWordLookup& words, const std::string& surname) {
-  const auto chars = SplitCharacters(surname);
-  if (chars.empty()) return {};
-  return {chars.back(), chars.size() > 1 && words.SurnameReadingOf(surname) != nullptr};
+  // Stepped through in place: every name the engine tries asks it.
+  size_t last = 0;
+  for (size_t pos = 0; pos < surname.size(); pos += platform::Utf8CharLength(surname, pos)) last = pos;
+  return {surname.substr(last), last > 0 && words.SurnameReadingOf(surname) != nullptr};
 }
 
 // A word heard across a compound surname (吗啡 of 司马菲: a listener hears 司马 whole) is told, never

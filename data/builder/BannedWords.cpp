@@ -57,8 +57,8 @@ HeardAs Across(HeardAs heard, int off) {
 
 }  // namespace
 
-bool SurnameToneOff(const std::vector<int>& word, int said) {
-  return !word.empty() && word.front() != kAnyTone && word.front() != said;
+HeardKind ThroughTheSurname(const std::vector<int>& word, int said, HeardKind kind) {
+  return !word.empty() && word.front() != kAnyTone && word.front() != said ? AtMostMild(kind) : kind;
 }
 
 int TonesOff(const std::vector<int>& word, const std::vector<int>& name) {
@@ -281,7 +281,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
             !(HeardReadings(*a.row).front() == HeardReading{a.syllable, a.tone}))
           continue;
         HeardAs after = heard;
-        if (SurnameToneOff(w.tones, a.tone)) after.kind = AtMostMild(after.kind);
+        after.kind = ThroughTheSurname(w.tones, a.tone, after.kind);
         add(pair, kAfterSurname, out.soundPairs, after);
       }
   }
@@ -344,7 +344,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       const int off = TonesOff(w.tones, tones);
       if (off > w.refused->reach) continue;
       HeardAs heard = ToldOnlyBeyond(reach, off, heardThere(w, s.share, tones));
-      if (SurnameToneOff(w.tones, s.said.tone)) heard.kind = AtMostMild(heard.kind);
+      heard.kind = ThroughTheSurname(w.tones, s.said.tone, heard.kind);
       // Written as the ill word itself after its own surname (谢世 of 谢世杰, 胡言 of 胡言宁), it is no
       // refusal where many real names share its sound, as no name that says it is, but told firmly,
       // whatever the word: the name is the word as written. Once every rule has heard it (below).
@@ -383,7 +383,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       const auto said =
           realNames.AfterSurname(s.last, {s.said.syllable, s.said.tone}, w.refused->syllables, tones);
       heard.kind = NearTelling(*w.refused, said.sameTones >= kManyRealNames);
-      if (SurnameToneOff(w.tones, s.said.tone)) heard.kind = AtMostMild(heard.kind);
+      heard.kind = ThroughTheSurname(w.tones, s.said.tone, heard.kind);
       if (it == out.words.end() || !it->second.count(kNotProposed)) ++out.unproposedPairs;
       hear(pair, kNotProposed, heard);
     }

@@ -91,10 +91,10 @@ HeardKind AtMostMild(HeardKind kind);
 // In how many syllables a name said in `name` tones differs from a word said in `word` (kAnyTone
 // matching every tone).
 int TonesOff(const std::vector<int>& word, const std::vector<int>& name);
-// Whether a name whose first syllable, the surname's, is said in `said` says a word of `word` tones
-// only through another tone of that syllable (夏子 xià zǐ beside 瞎子 xiā zi, 杜博 dù bó beside 赌博 dǔ
-// bó): told, never refused (AtMostMild).
-bool SurnameToneOff(const std::vector<int>& word, int said);
+// How a name whose first syllable, the surname's, is said in `said` is told a word of `word` tones it
+// would be told as `kind`: at most mildly (AtMostMild) where it says the word only through another
+// tone of that syllable (夏子 xià zǐ beside 瞎子 xiā zi, 杜博 dù bó beside 赌博 dǔ bó), else as `kind`.
+HeardKind ThroughTheSurname(const std::vector<int>& word, int said, HeardKind kind);
 
 struct BannedWords {
   // word -> place (kGivenPair, kAfterSurname, kWithSurname, kNotProposed) -> what a name holding the

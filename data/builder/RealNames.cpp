@@ -24,11 +24,14 @@ double Number(const TsvTable& t, size_t r, const std::string& column) {
 // tenth name borne by about half as many as their first, rank^-0.3.
 constexpr double kRankExponent = 0.3;
 
-// The lists' weight of the name at `rank` (from 1) of a list of `size`, each list summing to one.
-double RankWeight(size_t rank, size_t size) {
+// The lists' weights of the names of a list of `size`, by rank from the first, summing to one.
+std::vector<double> RankWeights(size_t size) {
+  std::vector<double> weights;
   double sum = 0;
-  for (size_t r = 1; r <= size; ++r) sum += std::pow(static_cast<double>(r), -kRankExponent);
-  return std::pow(static_cast<double>(rank), -kRankExponent) / sum;
+  for (size_t r = 1; r <= size; ++r)
+    sum += weights.emplace_back(std::pow(static_cast<double>(r), -kRankExponent));
+  for (double& w : weights) w /= sum;
+  return weights;
 }
 
 }  // namespace
@@ -97,8 +100,8 @@ RealNames::RealNames(const NameStatistics& statistics, const std::vector<DictRow
     listedWeight += weight - listsWeight;
     for (const auto& g : statistics.generations) {
       if (g.decade != nearest) continue;
-      for (size_t r = 0; r < g.given.size(); ++r)
-        given[g.given[r]] += listsWeight / 2 * RankWeight(r + 1, g.given.size());
+      const std::vector<double> weights = RankWeights(g.given.size());
+      for (size_t r = 0; r < g.given.size(); ++r) given[g.given[r]] += listsWeight / 2 * weights[r];
     }
   }
   std::vector<std::string> listed;
@@ -128,8 +131,7 @@ RealNames::RealNames(const NameStatistics& statistics, const std::vector<DictRow
     const auto heardFirst = HeardReadings(*first);
     if (heardFirst.empty()) return;
     for (const HeardReading& a : heardFirst) {
-      firsts_[{a.syllable, a.tone}] += share / heardFirst.size();
-      firstsAsWords_[{{a.syllable, a.tone}}] += share / heardFirst.size();
+      firsts_[{{a.syllable, a.tone}}] += share / heardFirst.size();
     }
     if (!second) return;
     const auto heardSecond = HeardReadings(*second);
@@ -181,7 +183,7 @@ RealNames::Share RealNames::AfterSurname(const std::string& last, const HeardRea
       syllables.size() != 2 || tones.size() != 2 || syllables.front() != said.syllable)
     return share;
   const int off = tones.front() != kAnyTone && tones.front() != said.tone;
-  Count(firstsAsWords_, {syllables[1]}, {tones[1]}, off, share);
+  Count(firsts_, {syllables[1]}, {tones[1]}, off, share);
   share.sameTones *= surnameShare->second;
   share.oneToneOff *= surnameShare->second;
   return share;

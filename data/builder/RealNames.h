@@ -92,8 +92,6 @@ public:
   // A word of two syllables as the two given characters, whatever the surname: 焱涵 for 唁函.
   Share AsGivenPair(const std::vector<std::string>& syllables, const std::vector<int>& tones) const;
 
-  // The share of given names beginning with a sound (syllable and tone), for the listing.
-  const std::map<std::pair<std::string, int>, double>& FirstSounds() const { return firsts_; }
   // The given names of the lists, and the names of people of jieba's counted beside them.
   long ListNames() const { return listNames_; }
   long ListedNames() const { return listedNames_; }
@@ -107,11 +105,10 @@ private:
                     Share& share);
 
   long listNames_ = 0, listedNames_ = 0;
-  std::map<std::string, HeardReading> own_;             // surname's last character -> its own reading
-  std::map<std::string, double> surnameShares_;         // surname's last character -> share of the people
-  std::map<Sound, double> firsts_;                      // first given sound -> share of given names
-  std::map<std::vector<Sound>, double> firstsAsWords_;  // the same, keyed as Count reads
-  std::map<std::vector<Sound>, double> pairs_;          // two given sounds -> share of given names
+  std::map<std::string, HeardReading> own_;      // surname's last character -> its own reading
+  std::map<std::string, double> surnameShares_;  // surname's last character -> share of the people
+  std::map<std::vector<Sound>, double> firsts_;  // first given sound -> share of given names
+  std::map<std::vector<Sound>, double> pairs_;   // two given sounds -> share of given names
 };
 
 }  // namespace databuild

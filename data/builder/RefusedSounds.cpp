@@ -68,14 +68,13 @@ private:
   std::map<std::string, std::pair<HeardAs, BannedWords::WholeNameSound>> sounds_;
 };
 
-// How a name `off` tones from a refused word, said in `tones`, is told: as the word is heard, but mildly
-// where the review tells the word only a tone off (禁调近), or where the name differs from it in the tone
-// of its first syllable, the surname's (沈京病 and 神经病: a family hears its surname as its surname).
-HeardKind KindAt(const RefusedSound& refused, const std::vector<int>& tones, int off) {
-  const HeardKind kind = NameTestKind(refused.heard);
-  return (off > 0 && refused.toldOneToneOff) || SurnameToneOff(refused.tones, tones.front())
-             ? AtMostMild(kind)
-             : kind;
+// How a name `off` tones from a refused word, said in `tones`, is told a word it would be told as
+// `kind`: so, but mildly where the review tells the word only a tone off (禁调近), or where the name differs
+// from it in the tone of its first syllable, the surname's (沈京病 and 神经病: a family hears its surname as
+// its surname).
+HeardKind KindAt(const RefusedSound& refused, const std::vector<int>& tones, int off, HeardKind kind) {
+  return ThroughTheSurname(refused.tones, tones.front(),
+                           off > 0 && refused.toldOneToneOff ? AtMostMild(kind) : kind);
 }
 
 }  // namespace
@@ -94,14 +93,16 @@ void BuildRefusedSounds(const SoundReview& review, BannedWords& out) {
     if (refused.syllables.size() == 2) {
       // After a surname the list lacks, a rare one, few real names share a sound: the word's full reach.
       for (const auto& [tones, off] : TonesWithin(refused.tones, refused.reach))
-        afterSurname.Keep(Sound(refused.syllables, tones), true, refused, tones, KindAt(refused, tones, off));
+        afterSurname.Keep(Sound(refused.syllables, tones), true, refused, tones,
+                          KindAt(refused, tones, off, kind));
       continue;
     }
     if (refused.syllables.size() != 3) continue;
     // A whole name: few real names say any refused word of three syllables (RealNames), so each
     // reaches as far as its verdict says.
     for (const auto& [tones, off] : TonesWithin(refused.tones, refused.reach))
-      wholeNames.Keep(Sound(refused.syllables, tones), true, refused, tones, KindAt(refused, tones, off));
+      wholeNames.Keep(Sound(refused.syllables, tones), true, refused, tones,
+                      KindAt(refused, tones, off, kind));
     // A name heard as the refused word its first two characters make hears the longer word it opens
     // whatever the tone of the third (胡理静 as 狐狸精, 杜琦燕 as 肚脐眼, not 狐狸 and 肚脐).
     const std::u32string cps = Codepoints(word);
@@ -110,7 +111,8 @@ void BuildRefusedSounds(const SoundReview& review, BannedWords& out) {
         head->second.syllables != std::vector<std::string>{refused.syllables[0], refused.syllables[1]})
       continue;
     for (const auto& [tones, off] : TonesWithin({head->second.tones[0], head->second.tones[1], kAnyTone}, 0))
-      wholeNames.Keep(Sound(refused.syllables, tones), true, refused, tones, KindAt(refused, tones, off));
+      wholeNames.Keep(Sound(refused.syllables, tones), true, refused, tones,
+                      KindAt(refused, tones, off, kind));
   }
   // After a surname the list lacks, the proposals keep a tone away from the words of
   // KeepsProposalsAway, but where the name test refuses the sound already: told as NearTelling says,
@@ -120,9 +122,8 @@ void BuildRefusedSounds(const SoundReview& review, BannedWords& out) {
     for (const auto& [tones, off] : TonesWithin(refused.tones, kOneToneOff)) {
       const std::string sound = Sound(refused.syllables, tones);
       if (afterSurname.Has(sound)) continue;
-      const HeardKind near = NearTelling(refused, false);
       unproposed.Keep(sound, true, refused, tones,
-                      SurnameToneOff(refused.tones, tones.front()) ? AtMostMild(near) : near);
+                      KindAt(refused, tones, kOwnTones, NearTelling(refused, false)));
     }
   }
   out.wholeNameSounds = wholeNames.Rows();
