@@ -152,4 +152,32 @@ TEST_F(RealNameTellingTest, AToneOffOnTheSurnameIsToldMildlyAndFindsNames) {
   }
 }
 
+// How often the name test refuses, or tells firmly, the names real people bear: the hundred commonest
+// surnames with every given name of the commonest given names of each decade since the 1950s
+// (tables/given_names.tsv, some 57,000 names). A family is refused at most one such name in 400, and
+// refused it or told firmly to choose another at most one in 160; the words still refused are those a
+// family hears plainly (秦慧 as 秦桧, 龚沐阳 as 公墓).
+TEST_F(RealNameTellingTest, FewOfTheNamesRealPeopleBearAreRefusedOrToldFirmly) {
+  constexpr size_t kCommonSurnames = 100;
+  constexpr double kMostRefused = 0.0025, kMostRefusedOrFirm = 0.006;
+  std::vector<std::string> surnames, given;
+  for (const auto& row : datacheck::ReadTable(datacheck::kSourceDir + "tables/surnames.tsv"))
+    if (surnames.size() < kCommonSurnames) surnames.push_back(row.at("surname"));
+  for (const auto& row : datacheck::ReadTable(datacheck::kSourceDir + "tables/given_names.tsv"))
+    if (std::find(given.begin(), given.end(), row.at("given")) == given.end())
+      given.push_back(row.at("given"));
+  ASSERT_GT(surnames.size() * given.size(), 50000u);
+  size_t names = 0, refused = 0, firm = 0;
+  for (const std::string& surname : surnames)
+    for (const std::string& name : given) {
+      ++names;
+      const auto told = namerules::FindTelling(words_, surname, SplitCharacters(name));
+      ASSERT_FALSE(told && told->unanswered) << surname << name;
+      if (told && GivesVerdict(*told, Verdict::kRefused)) ++refused;
+      if (told && GivesVerdict(*told, Verdict::kFirm)) ++firm;
+    }
+  EXPECT_LE(refused, kMostRefused * names) << refused << " of " << names << " refused";
+  EXPECT_LE(refused + firm, kMostRefusedOrFirm * names) << refused + firm << " of " << names;
+}
+
 }  // namespace
