@@ -258,12 +258,13 @@ namerules::FixedChars CNameEngine::FixedGiven() const {
 std::optional<namerules::Refusal> CNameEngine::FindFixedCharClash(bool& near) const {
   const std::string surname = Surname();
   near = false;
-  // Any refusal but an ill word told only mildly (kShared) or not at all (kNone): a refusal, a firm
-  // telling, an everyday word or a person the pair writes, one the database cannot answer, or the
-  // surname said twice (no word).
+  // What the name test refuses or tells firmly, one the database cannot answer, or the surname said
+  // twice (no word). A word it tells only mildly (an everyday word, a well-known person, an ill word
+  // many real names share or heard a tone off) is the family's to weigh: 李 with 鹏 fixed finds 李鹏飞,
+  // 蒋 with 金 finds names, though 奖金 is heard.
   const auto clash = [](std::optional<namerules::Refusal> r) -> std::optional<namerules::Refusal> {
-    if (r &&
-        (r->unanswered || r->word.empty() || (r->kind != HeardKind::kShared && r->kind != HeardKind::kNone)))
+    if (r && (r->unanswered || r->word.empty() || r->kind == HeardKind::kTease ||
+              r->kind == HeardKind::kOmen || r->kind == HeardKind::kNear))
       return r;
     return std::nullopt;
   };

@@ -50,15 +50,23 @@ HeardAs ToldOnlyBeyond(int reach, int off, HeardAs heard) {
 // whole, so the word is heard across it and told, never refused: as a word many real names share is in
 // its own tones (SharedTelling), mildly `off` tones from it.
 HeardAs Across(HeardAs heard, int off) {
-  if (!heard.word.empty() && (heard.kind == HeardKind::kTease || heard.kind == HeardKind::kOmen))
-    heard.kind = off == kOwnTones ? heard.whenShared : HeardKind::kShared;
+  if (heard.word.empty()) return heard;
+  if (off != kOwnTones)
+    heard.kind = AtMostMild(heard.kind);
+  else if (heard.kind == HeardKind::kTease || heard.kind == HeardKind::kOmen)
+    heard.kind = heard.whenShared;
   return heard;
 }
 
 }  // namespace
 
-HeardKind ThroughTheSurname(const std::vector<int>& word, int said, HeardKind kind) {
-  return !word.empty() && word.front() != kAnyTone && word.front() != said ? AtMostMild(kind) : kind;
+bool FirmThroughTheSurname(const RefusedSound& refused) {
+  return HeardAsIll(refused.heard) && !refused.toldOneToneOff && (Lewd(refused) || CrudeInsult(refused));
+}
+
+HeardKind ThroughTheSurname(const std::vector<int>& word, int said, HeardKind kind, bool firm) {
+  if (word.empty() || word.front() == kAnyTone || word.front() == said) return kind;
+  return firm && kind != HeardKind::kNone ? HeardKind::kNear : AtMostMild(kind);
 }
 
 int TonesOff(const std::vector<int>& word, const std::vector<int>& name) {
@@ -276,12 +284,13 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
         const HeardAs heard = ToldOnlyBeyond(reach, off, heardThere(w, share, {a.tone, b.tone}));
         add(pair, kGivenPair, out.soundPairs, heard);
         // Right after a surname the list lacks, heard in its usual reading as a surname is (冠 guàn, not
-        // the guān of other words): a word said only through another tone of it is told, never refused.
+        // the guān of other words): a word said only through another tone of it is told, never refused,
+        // and firmly where the review hears it so, as few bear such a rare surname.
         if (lastChars.count(a.row->jt) ||
             !(HeardReadings(*a.row).front() == HeardReading{a.syllable, a.tone}))
           continue;
         HeardAs after = heard;
-        after.kind = ThroughTheSurname(w.tones, a.tone, after.kind);
+        after.kind = ThroughTheSurname(w.tones, a.tone, after.kind, FirmThroughTheSurname(*w.refused));
         add(pair, kAfterSurname, out.soundPairs, after);
       }
   }
@@ -329,6 +338,16 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       }
     }
   }
+  // Whether a word the surname in its own reading says only through another tone of its syllable is
+  // told firmly (FirmThroughTheSurname) in a name of `tones`: where few of the family's real names say
+  // the name's own sound (左爱 zuǒ ài beside 做爱), not where many do (夏子涵 beside 瞎子); in a reading
+  // only some of its families say, the surname is heard as theirs, at most mildly.
+  const auto firmThrough = [&](const AfterSurname& s, const std::vector<int>& tones) {
+    const int first = s.word->tones.front();
+    return s.own && first != kAnyTone && first != s.said.tone && FirmThroughTheSurname(*s.word->refused) &&
+           realNames.AfterSurname(s.last, {s.said.syllable, s.said.tone}, s.word->refused->syllables, tones)
+                   .sameTones < kManyRealNames;
+  };
   // A family may fix any character of the dictionary after the surname (定首字), so the words a surname
   // makes are heard with every character, not only the pool's: 费物 reads as 废物 whatever the pool holds.
   std::set<std::string> sharedAsWritten;
@@ -344,7 +363,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       const int off = TonesOff(w.tones, tones);
       if (off > w.refused->reach) continue;
       HeardAs heard = ToldOnlyBeyond(reach, off, heardThere(w, s.share, tones));
-      heard.kind = ThroughTheSurname(w.tones, s.said.tone, heard.kind);
+      heard.kind = ThroughTheSurname(w.tones, s.said.tone, heard.kind, firmThrough(s, tones));
       // Written as the ill word itself after its own surname (谢世 of 谢世杰, 胡言 of 胡言宁), it is no
       // refusal where many real names share its sound, as no name that says it is, but told firmly,
       // whatever the word: the name is the word as written. Once every rule has heard it (below).
@@ -366,8 +385,9 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   // the rest as NearTelling says: an insult, a crude word or a nickname not at all (冯梓 beside 疯子,
   // the row still naming the word); a word of the strongest themes mildly where many of the family's
   // real names say the pair's own sound (杨卫 beside 阳痿, 朱文 beside 猪瘟) or the word is a rarer one
-  // (秘思 beside 必死), firmly an everyday word (薄琪 beside 勃起, 燕思 beside 淹死); and no firmer than
-  // mildly a word heard only through another tone of the surname's syllable (AtMostMild).
+  // (秘思 beside 必死), firmly an everyday word (薄琪 beside 勃起, 燕思 beside 淹死); a word heard only
+  // through another tone of the surname's syllable firmly where few of the family's names say the
+  // pair's sound (井梓 beside 精子, 卢管 beside 撸管), else no firmer than mildly (ThroughTheSurname).
   for (const AfterSurname& s : afterSurnames) {
     const TonedWord& w = *s.word;
     if (!w.refused->keepsProposalsAway) continue;
@@ -382,8 +402,10 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       // The names of the family that say this pair's own sound, not any of the word's tones off.
       const auto said =
           realNames.AfterSurname(s.last, {s.said.syllable, s.said.tone}, w.refused->syllables, tones);
-      heard.kind = NearTelling(*w.refused, said.sameTones >= kManyRealNames);
-      heard.kind = ThroughTheSurname(w.tones, s.said.tone, heard.kind);
+      const bool manyShare = said.sameTones >= kManyRealNames;
+      heard.kind = NearTelling(*w.refused, manyShare);
+      heard.kind = ThroughTheSurname(w.tones, s.said.tone, heard.kind,
+                                     s.own && !manyShare && FirmThroughTheSurname(*w.refused));
       if (it == out.words.end() || !it->second.count(kNotProposed)) ++out.unproposedPairs;
       hear(pair, kNotProposed, heard);
     }

@@ -41,7 +41,7 @@ struct HeardAs {
   std::string word;
   Heard heard = Heard::kNone;
   // How the name test tells it (DEROGATORYWORD.iKind): as `heard` says; where it is not refused,
-  // kNear (firmly) or kShared (mildly) as `whenShared`, ToldOnlyBeyond, AtMostMild or NearTelling say;
+  // kNear (firmly) or kShared (mildly) as `whenShared`, ToldOnlyBeyond, ThroughTheSurname or NearTelling say;
   // kNone for a name kept from proposals that the name test tells nothing of.
   HeardKind kind = HeardKind::kNone;
   bool strongestTheme = false;  // the word is of the strongest themes (RefusedSound::strongestTheme)
@@ -84,17 +84,32 @@ HeardKind NearTelling(const RefusedSound& refused, bool manyShare);
 HeardKind SharedTelling(const RefusedSound& refused);
 
 // A telling no firmer than mild: a refusal (a tease, an omen) or a firm telling is told mildly
-// (kShared), as a word heard only through another tone of the surname's own syllable is (夏子涵 is xià,
-// not the xiā of 瞎子; 沈京病 and 神经病): a family hears its surname as its surname.
+// (kShared), as a word heard only through another tone of the surname's own syllable is where many real
+// names share the name's sound (夏子涵 is xià, not the xiā of 瞎子): a family hears its surname as its
+// surname.
 HeardKind AtMostMild(HeardKind kind);
 
 // In how many syllables a name said in `name` tones differs from a word said in `word` (kAnyTone
 // matching every tone).
 int TonesOff(const std::vector<int>& word, const std::vector<int>& name);
+
+// Whether a word a name says only through another tone of the surname's syllable is still told firmly
+// where few real names share the name's sound (ThroughTheSurname): an ill word of sex or excretion
+// (kLewdThemes: 左爱 and 做爱, 邢娇 and 性交, 卢管 and 撸管) or a crude insult (曹旦 and 操蛋, 沈京病 and
+// 神经病, 沙梓 and 傻子), wherever the review hears it (an insult a tone off only where it is 禁: 冯梓 is no
+// 疯子 to anyone, NearTelling). A name few bear is no name a listener knows, so the word is what he hears
+// in it, and a family must not read that the name is a good one. Not a word of death, disease or
+// bodily defects, heard as a name first (鄢诗涵 beside 验尸, 刘芷萱 beside 六指), nor a 禁调近 word, which
+// the review tells mildly a tone off whatever the name (霍海 beside 祸害).
+bool FirmThroughTheSurname(const RefusedSound& refused);
+
 // How a name whose first syllable, the surname's, is said in `said` is told a word of `word` tones it
-// would be told as `kind`: at most mildly (AtMostMild) where it says the word only through another
-// tone of that syllable (夏子 xià zǐ beside 瞎子 xiā zi, 杜博 dù bó beside 赌博 dǔ bó), else as `kind`.
-HeardKind ThroughTheSurname(const std::vector<int>& word, int said, HeardKind kind);
+// would be told as `kind` (kNone: not at all). Where it says the word's first syllable in another tone
+// (夏子 xià zǐ beside 瞎子 xiā zi, 左爱 zuǒ ài beside 做爱 zuò ài), it is never refused, as a family
+// hears its surname as its surname: told firmly (kNear) where `firm` (FirmThroughTheSurname, and few
+// real names share the name's own sound), else at most mildly (AtMostMild: 夏子涵, 杜博 beside 赌博).
+// Else as `kind`.
+HeardKind ThroughTheSurname(const std::vector<int>& word, int said, HeardKind kind, bool firm);
 
 struct BannedWords {
   // word -> place (kGivenPair, kAfterSurname, kWithSurname, kNotProposed) -> what a name holding the
@@ -169,16 +184,18 @@ struct BannedWords {
 // refused), firmly whatever the word where it is written as itself after its own surname (谢世 of
 // 谢世杰, 胡言 of 胡言宁); a 禁 word whose sound many share a tone off is told mildly there a tone off
 // (ToldOnlyBeyond: 朱诗 beside 猪屎), as a 禁调近 word always is (霍海 beside 祸害). A word heard only
-// through another tone of the surname's syllable is told at most mildly (夏子涵 and 瞎子, AtMostMild),
-// and one after a compound surname of the list is heard across it and told (kAcrossCompound: 司马菲 and
-// 吗啡). For each surname's last character the list also bans the character itself and each character
-// of the syllable and tone of the surname's own reading (陈宸, 韩涵, 朴朴: anywhere in the given name).
-// A pair written as a word the review keeps (王子, 王国) is banned by no sound. The engine's proposals
-// keep a tone away from the ill words of KeepsProposalsAway beyond what the name test refuses: a
-// character after a surname of the list, said as its families say it, within one tone of one (a light
-// syllable in any tone: 薄琪 beside 勃起, 阙梓 beside 瘸子) is kept from proposals alone (kNotProposed,
-// told as NearTelling says), and so is such a sound after a surname the list lacks (unproposedSounds).
-// Throws std::runtime_error on a listed word that is not two characters or a row of another kind.
+// through another tone of the surname's syllable is refused nowhere: told firmly a word of
+// FirmThroughTheSurname that few of the family's real names share (左爱 and 做爱), else at most mildly
+// (夏子涵 and 瞎子, ThroughTheSurname); and one after a compound surname of the list is heard across it
+// and told (kAcrossCompound: 司马菲 and 吗啡). For each surname's last character the list also bans the
+// character itself and each character of the syllable and tone of the surname's own reading (陈宸, 韩涵,
+// 朴朴: anywhere in the given name). A pair written as a word the review keeps (王子, 王国) is banned by no
+// sound. The engine's proposals keep a tone away from the ill words of KeepsProposalsAway beyond what the
+// name test refuses: a character after a surname of the list, said as its families say it, within one tone of
+// one (a light syllable in any tone: 薄琪 beside 勃起, 阙梓 beside 瘸子) is kept from proposals alone
+// (kNotProposed, told as NearTelling says), and so is such a sound after a surname the list lacks
+// (unproposedSounds). Throws std::runtime_error on a listed word that is not two characters or a row of
+// another kind.
 BannedWords BuildBannedWords(const std::string& tablesDir, const std::vector<DictRow>& dict,
                              const SoundReview& review, const RealNames& realNames);
 

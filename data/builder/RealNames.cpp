@@ -7,6 +7,7 @@
 
 #include "data/builder/Text.h"
 #include "data/builder/Tsv.h"
+#include "platform/strings/StringHelpers.h"
 
 namespace databuild {
 namespace {
@@ -65,6 +66,15 @@ NameStatistics LoadNameStatistics(const std::string& dir, std::vector<std::strin
   }
   out.listedNames = std::move(listedNames);
   return out;
+}
+
+void CheckEverySurnameHasAShare(const NameStatistics& statistics, const std::set<std::string>& surnames) {
+  std::vector<std::string> missing;
+  for (const std::string& surname : surnames)
+    if (!statistics.surnameShares.count(surname)) missing.push_back(surname);
+  if (!missing.empty())
+    throw std::runtime_error("surname_shares.tsv gives no share for " + std::to_string(missing.size()) +
+                             " surnames of surnames.tsv: " + JoinStrings(missing, " "));
 }
 
 RealNames::RealNames(const NameStatistics& statistics, const std::vector<DictRow>& dict,

@@ -32,8 +32,9 @@ constexpr double kManyRealNames = 25000;
 
 // The published figures the estimate is made of, as the tables give them.
 struct NameStatistics {
-  // Surname -> its share of the people (0 to 1); a surname the rankings do not place is rarer than any
-  // they do, and counts as kUnrankedSurnameShare.
+  // Surname -> its share of the people (0 to 1): a published figure, an estimate from its rank, or from
+  // a published count of its written form (surname_shares.tsv); a surname without one counts as
+  // kUnrankedSurnameShare, which no surname of the shipped list does (CheckEverySurnameHasAShare).
   std::map<std::string, double> surnameShares;
   // The commonest given names of a decade of birth (1950 for the 1950s) and a sex, commonest first.
   struct Generation {
@@ -52,7 +53,7 @@ struct NameStatistics {
 
 // The people of the country (the 2020 census: 1,411,778,724).
 constexpr double kPeople = 1.41e9;
-// A surname the published rankings do not place: fewer than one person in twenty thousand bears it.
+// A surname the shares do not give: fewer than one person in twenty thousand bears it.
 constexpr double kUnrankedSurnameShare = 0.00005;
 // The generations born from this decade on are the lists' alone; those before it share their weight
 // half and half with jieba's names of public figures, who were born then.
@@ -67,6 +68,11 @@ constexpr double kLeastListedNames = 3;
 // names of people to stand beside them. Throws std::runtime_error on a table that cannot be read or a
 // row out of shape.
 NameStatistics LoadNameStatistics(const std::string& tablesDir, std::vector<std::string> listedNames);
+
+// Throws std::runtime_error naming each surname of `surnames` that `statistics` gives no share: every
+// surname of the list has one, so that none is taken for rarer than it is (傅, which the rankings do
+// not place, is borne by over a million people, and 傅欣怡 is heard as a name as 付欣怡 is).
+void CheckEverySurnameHasAShare(const NameStatistics& statistics, const std::set<std::string>& surnames);
 
 class RealNames {
 public:

@@ -69,12 +69,14 @@ private:
 };
 
 // How a name `off` tones from a refused word, said in `tones`, is told a word it would be told as
-// `kind`: so, but mildly where the review tells the word only a tone off (禁调近), or where the name differs
-// from it in the tone of its first syllable, the surname's (沈京病 and 神经病: a family hears its surname as
-// its surname).
+// `kind`: so, but mildly where the review tells the word only a tone off (禁调近), and never refused where
+// the name differs from it in the tone of its first syllable, the surname's, as a family hears its
+// surname as its surname: firmly a word of FirmThroughTheSurname (沈京病 and 神经病), as few real names say
+// any whole name or bear a surname the list lacks, else mildly (ThroughTheSurname).
 HeardKind KindAt(const RefusedSound& refused, const std::vector<int>& tones, int off, HeardKind kind) {
   return ThroughTheSurname(refused.tones, tones.front(),
-                           off > 0 && refused.toldOneToneOff ? AtMostMild(kind) : kind);
+                           off > 0 && refused.toldOneToneOff ? AtMostMild(kind) : kind,
+                           FirmThroughTheSurname(refused));
 }
 
 }  // namespace

@@ -128,6 +128,10 @@ bool NoHeir(const RefusedSound& refused) {
   return refused.theme == kNoHeirTheme;
 }
 
+bool Lewd(const RefusedSound& refused) {
+  return HeardAsIll(refused.heard) && OfThemes(refused, kLewdThemes);
+}
+
 bool CrudeInsult(const RefusedSound& refused) {
   return OfThemes(refused, kCrudeThemes);
 }
@@ -147,6 +151,8 @@ HeardKind NameTestKind(Heard heard) {
       return HeardKind::kTease;
     case Heard::kOmen:
       return HeardKind::kOmen;
+    case Heard::kIndecent:
+      return HeardKind::kNear;
     case Heard::kEverydayWord:
       return HeardKind::kEverydayWord;
     case Heard::kPerson:

@@ -137,13 +137,13 @@ struct RefusedSound {
   Familiarity familiarity;
 };
 
-// Whether many real names sharing a word's sound in its own tones makes a name reading so told, never
-// refused (RealNames, kManyRealNames): a word the review hears as ill, whatever its verdict (阳痿 of
-// 杨伟, 亡灵 of 王玲, 无子 of 吴子轩; a 禁 word too, though 送终 of 宋忠 stays refused, as few 宋 say
-// it): a family whose name many bear hears it as a name, and a test that refuses it refuses the
-// family's own. An everyday word or a person is told mildly however few share it (人质 of 任志明). How
-// firmly it is told, SharedTelling says; many sharing a sound a tone off from a 禁 word make it told,
-// mildly, at that tone.
+// Whether many real names sharing a word's sound in its own tones makes a name reading so told, never//
+// Whether many real names sharing a word's sound in its own tones makes a name reading so told, never refused
+// (RealNames, kManyRealNames): a word the review hears as ill, whatever its verdict (阳痿 of 杨伟, 亡灵 of
+// 王玲, 无子 of 吴子轩; a 禁 word too, though 送终 of 宋忠 stays refused, as few 宋 say it): a family whose
+// name many bear hears it as a name, and a test that refuses it refuses the family's own. An everyday word or
+// a person is told mildly however few share it (人质 of 任志明). How firmly it is told, SharedTelling says;
+// many sharing a sound a tone off from a 禁 word make it told, mildly, at that tone.
 bool SharingExcuses(const RefusedSound& refused);
 
 // Whether families know the word from everyday speech, so that it is what a listener hears in a name many
@@ -163,6 +163,12 @@ inline constexpr const char* kKeptAwayThemes[] = {"骂人", "粗俗", "绰号"};
 inline constexpr const char* kCrudeThemes[] = {"骂人", "粗俗"};
 // The theme of the words that wish a family no heir (NoHeir).
 inline constexpr char kNoHeirTheme[] = "无后";
+// Of the strongest themes, the lewd ones, sex and excretion, which a family hears in a name however it is
+// said (左爱 beside 做爱, 卢管 beside 撸管), while death, disease and bodily defects a tone off it hears
+// as a name first (鄢诗涵 beside 验尸, 刘芷萱 beside 六指).
+inline constexpr const char* kLewdThemes[] = {"色情", "排泄"};
+// Whether the word is heard as ill and of kLewdThemes.
+bool Lewd(const RefusedSound& refused);
 // Whether the word is a crude insult (kCrudeThemes).
 bool CrudeInsult(const RefusedSound& refused);
 

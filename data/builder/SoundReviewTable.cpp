@@ -11,8 +11,9 @@ namespace databuild {
 namespace {
 
 constexpr std::pair<Heard, const char*> kHeardTexts[] = {
-    {Heard::kIllWord, "凶词"},  {Heard::kOmen, "不吉"},           {Heard::kNickname, "外号"},
-    {Heard::kInfamous, "恶名"}, {Heard::kEverydayWord, "日常词"}, {Heard::kPerson, "人名"},
+    {Heard::kIllWord, "凶词"},  {Heard::kOmen, "不吉"},     {Heard::kNickname, "外号"},
+    {Heard::kInfamous, "恶名"}, {Heard::kIndecent, "不雅"}, {Heard::kEverydayWord, "日常词"},
+    {Heard::kPerson, "人名"},
 };
 
 // The review's themes, the readers' words written in Chinese; the first five the strongest.
@@ -31,7 +32,7 @@ constexpr char kNeutralTheme[] = "中性";
 Heard HeardOf(const std::string& text) {
   for (const auto& [heard, t] : kHeardTexts)
     if (text == t) return heard;
-  throw std::invalid_argument("heard must be 凶词, 不吉, 外号, 恶名, 日常词 or 人名, not " + text);
+  throw std::invalid_argument("heard must be 凶词, 不吉, 外号, 恶名, 不雅, 日常词 or 人名, not " + text);
 }
 
 const char* HeardText(Heard heard) {

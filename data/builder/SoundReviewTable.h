@@ -11,9 +11,10 @@ namespace databuild {
 // How a name reading as a refused word is heard (the review table's `heard` column): an ill word (凶词:
 // insults, vulgar and sexual words, crime), an ill omen (不吉: death, a family without heirs, serious
 // illness, ruin), a nickname children are called by (外号: filth, vermin, body parts), an infamous or
-// mocked figure (恶名: 潘金莲, 猪八戒), an everyday word (日常词: 周末, 公安, a place), a well-known
-// person (人名: 章子怡, 温家宝).
-enum class Heard { kNone, kIllWord, kOmen, kNickname, kInfamous, kEverydayWord, kPerson };
+// mocked figure (恶名: 潘金莲, 猪八戒), an indecent everyday word (不雅: 萝莉), which no one teases a
+// child with but a family minds in a child's name however many bear its sound, an everyday word
+// (日常词: 周末, 公安, a place), a well-known person (人名: 章子怡, 温家宝).
+enum class Heard { kNone, kIllWord, kOmen, kNickname, kInfamous, kIndecent, kEverydayWord, kPerson };
 // Of the table's text; throws std::invalid_argument on another text.
 Heard HeardOf(const std::string& text);
 const char* HeardText(Heard heard);

@@ -149,7 +149,9 @@ int main(int argc, char** argv) {
     for (const std::string& name : frequencies.PersonNames())
       if (borne.BearsAsName(name)) listedNames.push_back(name);
     const NameStatistics statistics = LoadNameStatistics(tables, std::move(listedNames));
-    const RealNames realNames(statistics, dict, LoadSurnames(tables));
+    const std::set<std::string> surnames = LoadSurnames(tables);
+    CheckEverySurnameHasAShare(statistics, surnames);
+    const RealNames realNames(statistics, dict, surnames);
     const BannedWords banned = BuildBannedWords(tables, dict, review, realNames);
     if (args.count("--sharing")) WriteSharing(args["--sharing"], banned);
     Summary summary;
@@ -200,7 +202,7 @@ int main(int argc, char** argv) {
           std::to_string(banned.wholeNameSounds.size()) + " sounds of them refusing a whole name and " +
           std::to_string(banned.writtenOnly) + " words only as written.\n\n";
     md += "Real names: how many people bear a name of a sound is estimated from the surname shares of " +
-          std::to_string(statistics.surnameShares.size()) + " ranked surnames and " +
+          std::to_string(statistics.surnameShares.size()) + " surnames and " +
           std::to_string(realNames.ListNames()) + " commonest given names of " +
           std::to_string(statistics.generations.size()) + " lists by decade of birth and sex, with " +
           std::to_string(realNames.ListedNames()) + " of jieba's " +

@@ -58,18 +58,18 @@ RefusedSound Everyday(RefusedSound r) {
   return r;
 }
 
-// Surnames 谭 任 杨 羊 冯 覃 (qín, and tán) 林 范 霍 and the compound 欧阳; 瘫痪 and 阳痿 refused a tone
-// off too (禁), 祸害 in its tones and told a tone off (禁调近), 人质, 疯子, 瘫子 and 阳物 (everyday words),
-// 人死 (a rarer one), 临终 (a rarer one of the strongest themes) and 犯贱 in their tones (禁调), 神经病 and
-// 狐狸精 as whole names, 狐狸 its head. 任, 杨, 林 and 范 are each a hundredth of the people, whose given
-// names begin with 志, 伟, 维, 梧, 忠 and 建 alike: many real names say those sounds after them; the other
-// surnames no ranking places, and few of their names say any.
+// Surnames 谭 任 杨 羊 冯 覃 (qín, and tán) 林 范 霍 左 井 and the compound 欧阳; 瘫痪, 阳痿, 做爱 and 精液
+// refused a tone off too (禁), 祸害 in its tones and told a tone off (禁调近), 人质, 疯子, 瘫子 and 阳物
+// (everyday words), 人死 (a rarer one), 临终 (a rarer one of the strongest themes), 精子 and 犯贱 in their
+// tones (禁调), 神经病 and 狐狸精 as whole names, 狐狸 its head. 任, 杨, 林, 范 and 井 are each a hundredth
+// of the people, whose given names begin with 志, 伟, 维, 梧, 烨, 忠 and 建 alike: many real names say
+// those sounds after them; the other surnames have no share, and few of their names say any.
 class BannedWordsRules : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     qtv::testing::TempDir dir;
     std::ofstream(dir.File("derogatory_words.tsv")) << "# none\nmatch\twords\n";
-    std::ofstream(dir.File("surnames.tsv")) << "surname\n谭\n任\n杨\n羊\n冯\n覃\n林\n范\n霍\n欧阳\n";
+    std::ofstream(dir.File("surnames.tsv")) << "surname\n谭\n任\n杨\n羊\n冯\n覃\n林\n范\n霍\n左\n井\n欧阳\n";
     const std::vector<DictRow> dict = {
         CharRow("谭", "tan2", "tan2"),
         CharRow("任", "ren2", "ren2"),
@@ -80,6 +80,8 @@ protected:
         CharRow("林", "lin2", "lin2"),
         CharRow("范", "fan4", "fan4"),
         CharRow("霍", "huo4", "huo4"),
+        CharRow("左", "zuo3", "zuo3"),
+        CharRow("井", "jing3", "jing3"),
         CharRow("欧", "ou1", "ou1"),
         CharRow("阳", "yang2", "yang2"),
         CharRow("忠", "zhong1", "", true),
@@ -101,6 +103,8 @@ protected:
         CharRow("海", "hai3", "", true),
         CharRow("亥", "hai4", "", true),
         CharRow("梧", "wu2", "", true),
+        CharRow("爱", "ai4", "", true),
+        CharRow("烨", "ye4", "", true),
         CharRow("人", "ren2"),
         CharRow("瘫", "tan1"),
         CharRow("疯", "feng1"),
@@ -114,6 +118,9 @@ protected:
         {"瘫痪", Word("瘫痪", {"tan", "huan"}, {1, 4}, kOneToneOff, Heard::kOmen, "疾病", true)},
         {"阳痿", Everyday(Word("阳痿", {"yang", "wei"}, {2, 3}, kOneToneOff, Heard::kIllWord, "色情", true))},
         {"阳物", Everyday(Word("阳物", {"yang", "wu"}, {2, 4}, kOwnTones, Heard::kIllWord, "色情", true))},
+        {"做爱", Word("做爱", {"zuo", "ai"}, {4, 4}, kOneToneOff, Heard::kIllWord, "色情", true)},
+        {"精液", Word("精液", {"jing", "ye"}, {1, 4}, kOneToneOff, Heard::kIllWord, "色情", true)},
+        {"精子", Word("精子", {"jing", "zi"}, {1, 3}, kOwnTones, Heard::kIllWord, "色情", true)},
         {"祸害", hurt},
         {"人质", Word("人质", {"ren", "zhi"}, {2, 4}, kOwnTones, Heard::kIllWord, "罪行", false)},
         {"疯子", Word("疯子", {"feng", "zi"}, {1, kAnyTone}, kOwnTones, Heard::kIllWord, "骂人", false)},
@@ -129,12 +136,12 @@ protected:
          Word("狐狸精", {"hu", "li", "jing"}, {2, kAnyTone, 1}, kOwnTones, Heard::kIllWord, "骂人", false)},
     };
     databuild::NameStatistics statistics;
-    statistics.surnameShares = {{"任", 0.01}, {"杨", 0.01}, {"林", 0.01}, {"范", 0.01}};
+    statistics.surnameShares = {{"任", 0.01}, {"杨", 0.01}, {"林", 0.01}, {"范", 0.01}, {"井", 0.01}};
     statistics.birthDecades = {{2010, 1.0}};
-    statistics.generations = {{2010, true, {"志强", "伟明", "维明", "梧明"}},
+    statistics.generations = {{2010, true, {"志强", "伟明", "维明", "梧明", "烨明"}},
                               {2010, false, {"忠华", "建华"}}};
-    const databuild::RealNames realNames(statistics, dict,
-                                         {"谭", "任", "杨", "羊", "冯", "覃", "林", "范", "霍", "欧阳"});
+    const databuild::RealNames realNames(
+        statistics, dict, {"谭", "任", "杨", "羊", "冯", "覃", "林", "范", "霍", "左", "井", "欧阳"});
     banned_ = new BannedWords(databuild::BuildBannedWords(dir.Path(), dict, review, realNames));
   }
   static void TearDownTestSuite() { delete banned_; }
@@ -181,20 +188,29 @@ TEST_F(BannedWordsRules, ReachOneToneOffOnlyForAStrongWordAndNeverTwo) {
 }
 
 // A family hears its surname as its surname: a word heard only through another tone of the surname's
-// syllable is told, mildly, never refused (谭焕 tán huàn beside 瘫痪 tān huàn), as by a reading only some
-// of its families say (覃 tán); nor is it a firm telling that would make a fixed character clash (谭梓
-// beside 瘫子), and a whole name likewise (沈京病 beside 神经病).
+// syllable is never refused. It is told mildly where many of the family's real names say the name's
+// sound (井烨 jǐng yè beside 精液 jīng yè), a word of death, disease or defects even where few do (谭焕
+// tán huàn beside 瘫痪 tān huàn, 谭梓 beside 瘫子), and by a reading only some of the surname's families
+// say (覃 tán). A word of sex or excretion, or a crude insult, few real names share is told firmly, as a
+// listener hears it in a name he does not know, whether the review hears it a tone off or the
+// proposals keep a tone from it (左爱 beside 做爱, 井梓 beside 精子), in a whole name (沈京病 beside 神经病)
+// and after a surname the list lacks.
 TEST_F(BannedWordsRules, AToneOffOnTheSurnameIsToldNeverRefused) {
   ExpectTold({
+      {"井烨", kAfterSurname, "精液:6"},
       {"谭焕", kAfterSurname, "瘫痪:6"},
-      {"覃焕", kAfterSurname, "瘫痪:6"},
       {"谭梓", kNotProposed, "瘫子:6"},
+      {"覃焕", kAfterSurname, "瘫痪:6"},
+      {"左爱", kAfterSurname, "做爱:5"},
+      {"井梓", kNotProposed, "精子:5"},
   });
   EXPECT_EQ("神经病:1", Sound(banned_->wholeNameSounds, "shen2 jing1 bing4"));
-  EXPECT_EQ("神经病:6", Sound(banned_->wholeNameSounds, "shen3 jing1 bing4"));
+  EXPECT_EQ("神经病:5", Sound(banned_->wholeNameSounds, "shen3 jing1 bing4"));
   EXPECT_EQ("瘫子:6", Sound(banned_->unproposedSounds, "tan2 zi3"));
   EXPECT_EQ("瘫痪:6", Sound(banned_->surnameSounds, "tan2 huan4"));
   EXPECT_EQ("瘫痪:4", Sound(banned_->surnameSounds, "tan1 huan1"));
+  EXPECT_EQ("做爱:5", Sound(banned_->surnameSounds, "zuo3 ai4"));
+  EXPECT_EQ("精子:5", Sound(banned_->unproposedSounds, "jing3 zi3"));
 }
 
 TEST_F(BannedWordsRules, ManyRealNamesMakeAWordToldNeverRefused) {

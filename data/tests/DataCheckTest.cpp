@@ -316,7 +316,8 @@ TEST_F(DataCheck, EveryRefusalReachesEverySurnameThatReadsAsItsFirstCharacter) {
     if (sound.size() == 2 && !(banned[word] & 2)) escaped.push_back(word + " as written");
     if (verdict == "禁字") continue;  // refused as written alone (温家 of 温家宝; 温嘉 stays)
     const int reach = verdict == "禁" ? 1 : 0;
-    const bool ill = refusal.at("heard") != "日常词" && refusal.at("heard") != "人名";
+    const std::string& heard = refusal.at("heard");
+    const bool ill = heard == "凶词" || heard == "不吉" || heard == "外号" || heard == "恶名";
     for (const auto& [last, reading, rarely] : surnames) {
       if (reading.syllable != sound[0].syllable || (rarely && !ill)) continue;
       const int surnameOff = off(reading, sound[0]);
@@ -503,16 +504,18 @@ TEST_F(DataCheck, BannedWordsNameTheWordTheyAreHeardAs) {
   EXPECT_EQ(
       0, Scalar(*name_,
                 "select count(*) from DEROGATORYWORD where iScope & 24 = 0 and (sWord = '') <> (iKind = 0)"));
-  // Told as a tease, an omen, an everyday word, a person or a word many real names share; a pair or a
+  // Told as a tease, an omen, an everyday word, a person, firmly (a crude word heard only through
+  // another tone of the surname: 沈京病 as 神经病) or mildly (a word many real names share); a pair or a
   // sound kept from proposals alone names its word and is told near, mildly, or (an insult, a crude
   // word or a nickname, or two given characters many given names share) not at all.
   EXPECT_EQ(
       0, Scalar(*name_,
                 "select count(*) from DEROGATORYWORD where iScope in (8, 16) and (sWord = '' or iKind not in "
                 "(0, 5, 6))"));
-  EXPECT_EQ(0, Scalar(*name_,
-                      "select count(*) from DEROGATORYSOUND where sWord = '' or iKind not in (1, 2, 3, 4, 6) "
-                      "and iProposalsOnly = 0 or iKind not in (0, 5, 6) and iProposalsOnly = 1"));
+  EXPECT_EQ(0,
+            Scalar(*name_,
+                   "select count(*) from DEROGATORYSOUND where sWord = '' or iKind not in (1, 2, 3, 4, 5, 6) "
+                   "and iProposalsOnly = 0 or iKind not in (0, 5, 6) and iProposalsOnly = 1"));
   // A surname's word the review has not read refuses no name (万国 of 万国强 is answered and kept).
   EXPECT_EQ(0, Scalar(*name_, "select count(*) from DEROGATORYWORD where sBadWord = '万国'"));
   // Every score band has its texts for a name heard as such a word, naming the word: a tease called no

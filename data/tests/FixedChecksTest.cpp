@@ -1,12 +1,13 @@
 // What families expect of the naming engine when they fix the first given character
 // (tests/fixed_checks.tsv), held against the shipped name database as the naming window asks it,
 // with the curated pairs asked and not: a character that says an ill word with the surname, or opens
-// an ill saying, finds no names (the clash answer); an ordinary one fills a first page, counted by
-// its names as qtv-naming shows them.
+// an ill saying, finds no names and gives the clash answer, which names the word for the window to
+// tell; an ordinary one fills a first page, counted by its names as qtv-naming shows them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,12 @@ using datacheck::Shown;
 constexpr size_t kGroupsPerPage = 5;  // as the window's result list
 constexpr size_t kNamesOfAnOrdinaryChoice = 20;
 
-// What a request finds: its groups and the names of its first page.
+// What a request finds: its groups and the names of its first page, and the word of its clash answer
+// (none where it gives none).
 struct Found {
   size_t groups = 0;
   size_t names = 0;
+  std::optional<std::string> clash;
 };
 
 // The naming window's request with the first given character fixed, for the birth the choices were
@@ -46,7 +49,8 @@ Found FindFixedFirst(CNameEngine& engine, const std::map<std::string, std::strin
   request.iDay = 1;
   request.iHour = 9;
   std::vector<TOVIN_GROUP> page = engine.SetUserTQInfo(request);
-  Found found{page.size(), 0};
+  Found found{page.size(), 0, std::nullopt};
+  if (const auto& clash = engine.LastFixedCharClash()) found.clash = clash->word;
   page.resize(std::min(page.size(), kGroupsPerPage));
   engine.GetShowNameByPage(page);
   for (const TOVIN_GROUP& g : page) found.names += g.fit_name_vcr.size();
@@ -67,16 +71,23 @@ TEST(FixedChecksTest, EveryFixedFirstCharacterGetsTheAnswerAFamilyExpects) {
     ++judged;
     for (const bool curated : {true, false}) {
       const Found found = FindFixedFirst(engine, row, curated);
-      const bool holds = expect == "none" ? found.groups == 0 : found.names >= kNamesOfAnOrdinaryChoice;
+      // The clash answer names the word the table heard, or the longer saying it opens (胡言 as 胡言乱语),
+      // or the part of it the pair says (祸国 of 祸国殃民).
+      const std::string& word = row.at("word");
+      const bool namesTheWord =
+          found.clash && !found.clash->empty() &&
+          (found.clash->find(word) != std::string::npos || word.find(*found.clash) != std::string::npos);
+      const bool holds =
+          expect == "none" ? found.groups == 0 && namesTheWord : found.names >= kNamesOfAnOrdinaryChoice;
       if (!holds)
-        failed[expect].push_back(
-            row.at("surname") + row.at("fixed") + "？" + row.at("sex") + (curated ? "/curated" : "/all") +
-            "(" + (row.at("word").empty() ? "" : row.at("word") + ": ") + std::to_string(found.groups) +
-            " groups, " + std::to_string(found.names) + " names)");
+        failed[expect].push_back(row.at("surname") + row.at("fixed") + "？" + row.at("sex") +
+                                 (curated ? "/curated" : "/all") + "(" + (word.empty() ? "" : word + ": ") +
+                                 std::to_string(found.groups) + " groups, " + std::to_string(found.names) +
+                                 " names, clash " + found.clash.value_or("none") + ")");
     }
   }
   EXPECT_EQ(judged, CountedRows(table)) << "every row of the table judged";
-  EXPECT_TRUE(failed["none"].empty()) << "found names: " << Shown(failed["none"]);
+  EXPECT_TRUE(failed["none"].empty()) << "found names or no clash naming the word: " << Shown(failed["none"]);
   EXPECT_TRUE(failed["some"].empty()) << "found fewer than " << kNamesOfAnOrdinaryChoice
                                       << " names on the first page: " << Shown(failed["some"]);
 }

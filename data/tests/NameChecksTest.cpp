@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,10 @@ protected:
     api_.UnInit();
   }
 
-  // The name test of "surname-given", as qtv-nametest-list reads it.
+  // The name test of "surname-given", as qtv-nametest-list reads it. Every name asked is noted, so the
+  // test can show it asked the name test of each row.
   Report Test(const std::string& full) {
+    asked_.insert(full);
     Report report;
     PEP_NAME name;
     NT_PLATE_INFO plate;
@@ -97,6 +100,7 @@ protected:
   CAstroApiMgr api_{&databases_};
   CAstroDbMgr accessors_;
   INameDbAccess* names_ = nullptr;
+  std::set<std::string> asked_;
 };
 
 // How a failure shows a name: the verdict held, then what the report told, and the word held where
@@ -121,19 +125,42 @@ struct Argued {
   std::string word;     // empty: the table's, or none where the row argues neither
 };
 
+// What the report of a name held to `verdict` and `word` fails by: nothing where it holds them.
+std::optional<std::string> Failure(const std::string& name, const std::string& verdict,
+                                   const std::string& word, const Report& report) {
+  if (!Holds(verdict, report)) return Described(name, verdict, report);
+  if (verdict != "keep" && !word.empty() && !TellsTheWord(report.telling->word, word))
+    return Described(name, verdict, report, word);
+  return std::nullopt;
+}
+
+// The names of `names` that `among` lacks, for a failure to show.
+std::vector<std::string> Lacking(const std::set<std::string>& names, const std::set<std::string>& among) {
+  std::vector<std::string> lacking;
+  for (const std::string& name : names)
+    if (!among.count(name)) lacking.push_back(name);
+  return lacking;
+}
+
 TEST_F(NameChecksTest, EveryNameHasTheVerdictAFamilyExpects) {
   std::map<std::string, Argued> argued;
   for (const auto& row : ReadTable(kSourceDir + "tests/name_checks_argued.tsv")) {
     EXPECT_FALSE(row.at("reason").empty()) << row.at("name");
     argued[row.at("name")] = {row.at("verdict"), row.at("word")};
   }
-  // Each row ends up held or failed, by the verdict held: a row passed over is missed in the sum below.
-  std::map<std::string, std::vector<std::string>> failed;
-  std::map<std::string, size_t> held;
+  // Each row is judged on the report the name test gave its name, and only the judgements are counted
+  // (held, or failed with how), so no row can be counted as held without its report.
+  struct Judgement {
+    std::string verdict;
+    std::optional<std::string> failure;
+  };
+  std::map<std::string, Judgement> judged;
+  std::set<std::string> rows;
   std::vector<std::string> arguedAlike, unreported;
   const std::string table = kSourceDir + "tests/name_checks.tsv";
   for (const auto& row : ReadTable(table)) {
     const std::string& name = row.at("name");
+    rows.insert(name);
     std::string verdict = row.at("expect");
     std::string word = row.at("word");  // the word a refuse, warn or tell row must be told
     if (const auto it = argued.find(name); it != argued.end()) {
@@ -144,21 +171,26 @@ TEST_F(NameChecksTest, EveryNameHasTheVerdictAFamilyExpects) {
       argued.erase(it);
     }
     const Report report = Test(name);
-    if (!Holds(verdict, report)) {
-      failed[verdict].push_back(Described(name, verdict, report));
-    } else if (verdict != "keep" && !word.empty() && !TellsTheWord(report.telling->word, word)) {
-      failed[verdict].push_back(Described(name, verdict, report, word));
-    } else {
-      ++held[verdict];
-      // What the report shows the family: a word it tells stands in its comment.
-      if (Told(report) && report.comment.find("“" + report.telling->word + "”") == std::string::npos)
-        unreported.push_back(name);
-    }
+    const Judgement& j = judged[name] = {verdict, Failure(name, verdict, word, report)};
+    // What the report shows the family: a word it tells stands in its comment.
+    if (!j.failure && Told(report) &&
+        report.comment.find("“" + report.telling->word + "”") == std::string::npos)
+      unreported.push_back(name);
   }
-  size_t judged = 0;
-  for (const auto& [verdict, names] : failed) judged += names.size();
-  for (const auto& [verdict, count] : held) judged += count;
-  EXPECT_EQ(judged, CountedRows(table)) << "every row of the table judged, held or failed";
+  EXPECT_EQ(rows.size(), CountedRows(table)) << "every row of the table read, each name once";
+  EXPECT_TRUE(Lacking(rows, asked_).empty())
+      << "never asked of the name test: " << Shown(Lacking(rows, asked_));
+  std::map<std::string, std::vector<std::string>> failed;
+  std::map<std::string, size_t> held;
+  std::set<std::string> judgedNames;
+  for (const auto& [name, j] : judged) {
+    judgedNames.insert(name);
+    if (j.failure)
+      failed[j.verdict].push_back(*j.failure);
+    else
+      ++held[j.verdict];
+  }
+  EXPECT_TRUE(Lacking(rows, judgedNames).empty()) << "never judged: " << Shown(Lacking(rows, judgedNames));
   const auto known = [](const std::string& v) {
     return std::count(kVerdicts.begin(), kVerdicts.end(), v) != 0;
   };

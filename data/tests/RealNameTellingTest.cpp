@@ -2,7 +2,9 @@
 // published name statistics say bear its sound: a name many bear is told the word it is heard as or
 // near, never refused, however ill the word (a family that chose it knows it well); one few bear keeps
 // its refusal or firm telling. A word heard only through another tone of the surname's syllable is
-// told mildly whatever the word, and a family that fixes that first given character gets names.
+// never refused: told mildly where many bear the name's sound, and a family that fixes that first given
+// character gets names; told firmly where few do and the word is one of sex or excretion or a crude
+// insult.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,17 +104,23 @@ TEST_F(RealNameTellingTest, ACommonRealNameIsToldNeverRefusedAndOneFewBearKeepsI
 }
 
 // A word heard only through another tone of the surname's syllable (夏 xià for 瞎 xiā, 姚 yáo for 妖
-// yāo, 沈 shěn for 神 shén in a whole name) is no word the family's name says: it is told mildly,
-// whatever the word, and the first given character fixed is no clash, the request proposing names
-// that hold it. Catches a tone off on the surname refused or told firmly, which would make every
-// family of the surname lose the character. The fixed characters the engine's tests and
-// tests/fixed_checks.tsv already ask (夏子, 伍赖, 姚静, 杜博) are told here only; 沈京 comes a tone from
-// 神经, an insult the proposals keep away from and the name test tells nothing of.
-TEST_F(RealNameTellingTest, AToneOffOnTheSurnameIsToldMildlyAndFindsNames) {
+// yāo) is no word the family's name says where many real names share the name's sound: it is told
+// mildly, and the first given character fixed is no clash, the request proposing names that hold it.
+// So is a word of death or bodily defects where few do (鄢诗涵 beside 验尸, 刘芷萱 beside 六指), which a
+// listener hears as a name first. A word of sex or excretion, or a crude insult, in a name few bear is
+// what a listener hears, and is told firmly, never praised: 卢管 beside 撸管 and 姬院 beside 妓院 (which
+// the proposals keep a tone from), 沈京病 beside 神经病 (a whole name, 沈 shěn for 神 shén). Catches a
+// tone off on the surname refused, or told firmly where many bear the sound, which would make every
+// family of the surname lose the character, and a crude word praised. The fixed characters the engine's
+// tests and tests/fixed_checks.tsv already ask (夏子, 伍赖, 姚静, 杜博, 左爱, 卢管) are told here only;
+// 沈京 comes a tone from 神经, an insult the proposals keep away from and the name test tells nothing of.
+TEST_F(RealNameTellingTest, AToneOffOnTheSurnameIsNeverRefusedAndFirmOnlyForACrudeWordFewShare) {
   const RealNameCase cases[] = {
-      {"夏", "梓萱", "夏梓", "瞎子", Verdict::kMild},     {"姚", "静怡", "姚静", "妖精", Verdict::kMild},
-      {"杜", "博", "杜博", "赌博", Verdict::kMild},       {"马", "锋", "马锋", "麻风", Verdict::kMild},
-      {"沈", "京病", "沈京病", "神经病", Verdict::kMild}, {"伍", "赖", "伍赖", "无赖", Verdict::kMild},
+      {"夏", "梓萱", "夏梓", "瞎子", Verdict::kMild}, {"姚", "静怡", "姚静", "妖精", Verdict::kMild},
+      {"杜", "博", "杜博", "赌博", Verdict::kMild},   {"马", "锋", "马锋", "麻风", Verdict::kMild},
+      {"伍", "赖", "伍赖", "无赖", Verdict::kMild},   {"鄢", "诗涵", "鄢诗", "验尸", Verdict::kMild},
+      {"刘", "芷萱", "刘芷", "六指", Verdict::kMild}, {"卢", "管", "卢管", "撸管", Verdict::kFirm},
+      {"姬", "院", "姬院", "妓院", Verdict::kFirm},   {"沈", "京病", "沈京病", "神经病", Verdict::kFirm},
   };
   ExpectTold(cases);
 

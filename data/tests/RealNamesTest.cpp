@@ -92,8 +92,8 @@ TEST(RealNames, EstimateThePeopleOfASurnameWhoseGivenNamesBeginWithASound) {
        {2, 3},
        0.02 * Girls2010(1),
        0.02 * Girls2010(2)},
-      // 羊 is placed by no ranking: rarer than any that is.
-      {"an unranked surname",
+      // 羊 has no share (the shipped list gives every surname one): rarer than any that has.
+      {"a surname without a share",
        "羊",
        {"yang", 2},
        {"yang", "wei"},
@@ -174,6 +174,10 @@ TEST(RealNames, ReadTheTablesAndStopOnARowOutOfShape) {
   };
   for (const auto& c : broken)
     EXPECT_THROW(load(c.shares, c.given, c.decades), std::runtime_error) << c.case_;
+
+  // Every surname of the list has a share, published or estimated; the build stops on one without.
+  EXPECT_NO_THROW(databuild::CheckEverySurnameHasAShare(read, {"王"}));
+  EXPECT_THROW(databuild::CheckEverySurnameHasAShare(read, {"王", "傅"}), std::runtime_error);
 }
 
 // The names of people counted are the three-character ones jieba tags as such.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/builder/SoundCollisions.h"
 #include "data/builder/SoundReviewTable.h"
 #include "data/tests/TestTables.h"
 #include "testing/TempDir.h"
@@ -39,9 +40,10 @@ TEST(SoundReviewTable, ReadsEachWordWithItsThemeAndWhetherItIsOfTheStrongest) {
            "禁调\t罪行或刑罚之事，声调相同才读作它\t凶词\t牢狱\t监狱\n"
            "禁调\t中性的身体部位\t日常词\t中性\t左臂\n"
            "禁调\t名人之名\t人名\t\t刘德华\n"
+           "禁调\t俚俗的色情说法，家里人多会介意\t不雅\t色情\t萝莉\n"
            "禁调\t许多好名字同音同调，声调相同时只提一句\t日常词\t疾病\t瘤子\n"
            "禁调\t凶词，但其无调读音是许多好名字的读音，声调相同才读作它\t不吉\t死亡\t临死\n");
-  ASSERT_EQ(8u, verdicts.size());
+  ASSERT_EQ(9u, verdicts.size());
   EXPECT_FALSE(verdicts.at("王子").refuse);
   EXPECT_EQ("", verdicts.at("王子").theme);
   EXPECT_EQ("色情", verdicts.at("勃起").theme);
@@ -49,6 +51,9 @@ TEST(SoundReviewTable, ReadsEachWordWithItsThemeAndWhetherItIsOfTheStrongest) {
   EXPECT_EQ(databuild::Heard::kIllWord, verdicts.at("勃起").heard);
   EXPECT_EQ("中性", verdicts.at("左臂").theme);
   EXPECT_EQ("", verdicts.at("刘德华").theme);
+  // An indecent everyday word: no tease, but told firmly.
+  EXPECT_EQ(databuild::Heard::kIndecent, verdicts.at("萝莉").heard);
+  EXPECT_EQ(HeardKind::kNear, databuild::NameTestKind(verdicts.at("萝莉").heard));
   // How many real names share a sound is the builder's to measure: a reason saying so decides
   // nothing, so a 禁 may say it too.
   EXPECT_TRUE(verdicts.at("临死").tones);

@@ -169,10 +169,12 @@ namespace {
 // finds none either: every name of the road would be told it; one it tells mildly, a rarer word (秘思
 // beside 必死, 秘 said bì, as 毕思 is; 林思 beside 临死, which many 林思X share too; 史珂 beside 屎壳), is
 // the family's own choice and finds names. A fixed character that makes a word the name test tells
-// firmly though many real names share it clashes too (杨伟 as 阳痿), and so does an everyday word the
-// pair says (任志 as 人质); an ill word it tells only mildly, a tone from a 禁 word that many real names
-// share (朱诗 beside 猪屎) or said only through another tone of the surname (夏子 beside 瞎子, 伍赖 beside
-// 无赖), finds names.
+// firmly though many real names share it clashes too (杨伟 as 阳痿), and so does an everyday word it
+// tells firmly (罗莉 as 萝莉) or a crude word few bear said only through another tone of the surname
+// (卢管 beside 撸管); an everyday word or a well-known person it only tells (任志 as 人质, 李鹏) and an
+// ill word it tells only mildly, a tone from a 禁 word that many real names share (朱诗 beside 猪屎) or
+// said only through another tone of the surname where many do (夏子 beside 瞎子, 伍赖 beside 无赖),
+// find names.
 TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
   const struct {
     const char* surname;
@@ -196,7 +198,7 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"伍", "赖？", true, true},  // wǔ lài: 无赖 only through another tone of the surname, told mildly
       {"陈", "腐？", true, false},
       {"危", "险？", true, false},
-      {"罗", "莉？", false, false},
+      {"罗", "莉？", false, false},  // 萝莉, an everyday word of sex told firmly
       {"李", "赖？", true, true},
       {"张", "嘉？", true, true},
       {"李", "思？", false, true},
@@ -205,7 +207,9 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"燕", "思？", false, false},  // 淹死
       {"秘", "思？", true, true},    // 必死, a rarer word told mildly: the family's choice
       {"杨", "伟？", true, false},   // 阳痿, told firmly however many bear 杨伟
-      {"任", "志？", true, false},   // 人质, an everyday word the pair says exactly, in every name
+      {"任", "志？", true, true},    // 人质, an everyday word told mildly: the family's choice
+      {"李", "鹏？", true, true},    // 李鹏, a well-known person told mildly (李鹏飞 is a common name)
+      {"卢", "管？", true, false},   // 撸管 through another tone of the surname, few 卢管X: told firmly
       {"夏", "子？", true, true},    // 瞎子 only through another tone of the surname (xià, not xiā)
       {"朱", "诗？", false, true},   // a tone from 猪屎, which many 朱诗X share: told mildly
       {"施", "疆？", true, false},   // 尸僵, in its own tones, which few 施疆X share
@@ -270,6 +274,7 @@ TEST_F(ShippedRoadsTest, AFixedCharactersClashIsKeptWithItsWord) {
       {"杨", "伟？", "杨伟", "阳痿", false},  // says the word: told firmly, as many bear 杨伟
       {"吴", "赖？", "吴赖", "无赖", false},  // an insult
       {"燕", "思？", "燕思", "淹死", true},   // within a tone of the word
+      {"左", "爱？", "左爱", "做爱", false},  // through another tone of the surname (zuǒ), few 左爱X
       {"陈", "宸？", "陈宸", "", false},      // the surname said twice
       {"陈", "？宸", "陈宸", "", false},      // after another character, only the surname said twice
       {"王", "伟？", nullptr, nullptr, false},
