@@ -24,7 +24,7 @@ namespace databuild {
 // How many people must bear names of a sound for families to hear it as a name, so that a word a name
 // says in its tones is told rather than refused: a name this many bear is one a family meets, at
 // school, at work, in the news, and knows as a name (王玲, 夏子涵, 吴子轩: hundreds of thousands; 陆诗X
-// and 毛思X, some 35,000 each); a sound some thousands bear (燕思X, 施疆, 霍国X, 韦菲X: 3,000 to 23,000)
+// and 毛思X, some 32,000 to 36,000); a sound some thousands bear (燕思X, 施疆, 霍国X, 韦菲X: 2,300 to 22,000)
 // is still heard as the word. How firmly a word so shared is told, the word says (SharedTelling): the
 // strongest themes take no higher bar of their own, as the known words of them are told firmly however
 // many bear the name.

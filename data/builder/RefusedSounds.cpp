@@ -154,7 +154,8 @@ void WriteWholeNameSounds(platform::SqliteDb& db, const BannedWords& banned, Sum
       std::to_string(banned.unproposedSounds.size()) +
       " sounds after a surname the list lacks, when the engine chose the character; the name "
       "test tells them without refusing. Told only, mildly (many real names share their sound, the "
-      "name is a tone from a word told only so, or says it through another tone of the surname): " +
+      "name is a tone from a word told only so, or says it through another tone of the surname, but "
+      "for a crude word few share): " +
       std::to_string(banned.sharedPairs) + " surname pairs in a reading of the surname.\n";
 }
 
