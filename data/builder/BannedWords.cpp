@@ -340,8 +340,9 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   }
   // Whether a word the surname in its own reading says only through another tone of its syllable is
   // told firmly (FirmThroughTheSurname) in a name of `tones`: where few of the family's real names say
-  // the name's own sound (左爱 zuǒ ài beside 做爱), not where many do (夏子涵 beside 瞎子); in a reading
-  // only some of its families say, the surname is heard as theirs, at most mildly.
+  // the name's own sound (左爱 zuǒ ài beside 做爱), not where many do (姚静 yáo jìng beside 妖精 yāo jing);
+  // in a reading only some of its families say, the surname is heard as theirs, at most mildly (蔚榭
+  // wèi xiè beside 猥亵, to a family that says yù).
   const auto firmThrough = [&](const AfterSurname& s, const std::vector<int>& tones) {
     const int first = s.word->tones.front();
     return s.own && first != kAnyTone && first != s.said.tone && FirmThroughTheSurname(*s.word->refused) &&
@@ -402,10 +403,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       // The names of the family that say this pair's own sound, not any of the word's tones off.
       const auto said =
           realNames.AfterSurname(s.last, {s.said.syllable, s.said.tone}, w.refused->syllables, tones);
-      const bool manyShare = said.sameTones >= kManyRealNames;
-      heard.kind = NearTelling(*w.refused, manyShare);
-      heard.kind = ThroughTheSurname(w.tones, s.said.tone, heard.kind,
-                                     s.own && !manyShare && FirmThroughTheSurname(*w.refused));
+      heard.kind = NearTelling(*w.refused, said.sameTones >= kManyRealNames);
+      heard.kind = ThroughTheSurname(w.tones, s.said.tone, heard.kind, firmThrough(s, tones));
       if (it == out.words.end() || !it->second.count(kNotProposed)) ++out.unproposedPairs;
       hear(pair, kNotProposed, heard);
     }

@@ -85,7 +85,7 @@ HeardKind SharedTelling(const RefusedSound& refused);
 
 // A telling no firmer than mild: a refusal (a tease, an omen) or a firm telling is told mildly
 // (kShared), as a word heard only through another tone of the surname's own syllable is where many real
-// names share the name's sound (夏子涵 is xià, not the xiā of 瞎子): a family hears its surname as its
+// names share the name's sound (姚静 is yáo, not the yāo of 妖精): a family hears its surname as its
 // surname.
 HeardKind AtMostMild(HeardKind kind);
 
@@ -100,7 +100,11 @@ int TonesOff(const std::vector<int>& word, const std::vector<int>& name);
 // 疯子 to anyone, NearTelling). A name few bear is no name a listener knows, so the word is what he hears
 // in it, and a family must not read that the name is a good one. Not a word of death, disease or
 // bodily defects, heard as a name first (鄢诗涵 beside 验尸, 刘芷萱 beside 六指), nor a 禁调近 word, which
-// the review tells mildly a tone off whatever the name (霍海 beside 祸害).
+// the review tells mildly a tone off whatever the name (霍海 beside 祸害). A rarer word of sex or
+// excretion is told firmly too (卢管 beside 撸管), though a tone off on a given character it is told
+// mildly (季元 beside 妓院, NearTelling): here the given character says the word's own syllable in its own
+// tone, and only the surname's tone differs, which in a name few bear a listener does not take for the
+// family's own.
 bool FirmThroughTheSurname(const RefusedSound& refused);
 
 // How a name whose first syllable, the surname's, is said in `said` is told a word of `word` tones it

@@ -34,7 +34,8 @@ constexpr double kManyRealNames = 25000;
 struct NameStatistics {
   // Surname -> its share of the people (0 to 1): a published figure, an estimate from its rank, or from
   // a published count of its written form (surname_shares.tsv); a surname without one counts as
-  // kUnrankedSurnameShare, which no surname of the shipped list does (CheckEverySurnameHasAShare).
+  // kUnrankedSurnameShare, which no surname of the shipped list does (CheckEverySurnameHasAShare):
+  // a fallback for smaller lists, not the rarest share (some estimated shares lie far below it).
   std::map<std::string, double> surnameShares;
   // The commonest given names of a decade of birth (1950 for the 1950s) and a sex, commonest first.
   struct Generation {
@@ -53,7 +54,7 @@ struct NameStatistics {
 
 // The people of the country (the 2020 census: 1,411,778,724).
 constexpr double kPeople = 1.41e9;
-// A surname the shares do not give: fewer than one person in twenty thousand bears it.
+// A surname the shares do not give: one person in twenty thousand.
 constexpr double kUnrankedSurnameShare = 0.00005;
 // The generations born from this decade on are the lists' alone; those before it share their weight
 // half and half with jieba's names of public figures, who were born then.

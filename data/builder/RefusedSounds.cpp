@@ -72,7 +72,8 @@ private:
 // `kind`: so, but mildly where the review tells the word only a tone off (禁调近), and never refused where
 // the name differs from it in the tone of its first syllable, the surname's, as a family hears its
 // surname as its surname: firmly a word of FirmThroughTheSurname (沈京病 and 神经病), as few real names say
-// any whole name or bear a surname the list lacks, else mildly (ThroughTheSurname).
+// any whole name or bear a surname the list lacks, else mildly (ThroughTheSurname). A sound is stored by
+// itself, so three given characters that say it (a four-character name) are told alike.
 HeardKind KindAt(const RefusedSound& refused, const std::vector<int>& tones, int off, HeardKind kind) {
   return ThroughTheSurname(refused.tones, tones.front(),
                            off > 0 && refused.toldOneToneOff ? AtMostMild(kind) : kind,

@@ -137,13 +137,13 @@ struct RefusedSound {
   Familiarity familiarity;
 };
 
-// Whether many real names sharing a word's sound in its own tones makes a name reading so told, never//
-// Whether many real names sharing a word's sound in its own tones makes a name reading so told, never refused
-// (RealNames, kManyRealNames): a word the review hears as ill, whatever its verdict (阳痿 of 杨伟, 亡灵 of
-// 王玲, 无子 of 吴子轩; a 禁 word too, though 送终 of 宋忠 stays refused, as few 宋 say it): a family whose
-// name many bear hears it as a name, and a test that refuses it refuses the family's own. An everyday word or
-// a person is told mildly however few share it (人质 of 任志明). How firmly it is told, SharedTelling says;
-// many sharing a sound a tone off from a 禁 word make it told, mildly, at that tone.
+// Whether many real names sharing a word's sound in its own tones makes a name reading so told, never
+// refused (RealNames, kManyRealNames): a word the review hears as ill, whatever its verdict (阳痿 of
+// 杨伟, 亡灵 of 王玲, 无子 of 吴子轩; a 禁 word too, though 送终 of 宋忠 stays refused, as few 宋 say
+// it): a family whose name many bear hears it as a name, and a test that refuses it refuses the
+// family's own. An everyday word or a person is told mildly however few share it (人质 of 任志明). How
+// firmly it is told, SharedTelling says; many sharing a sound a tone off from a 禁 word make it told,
+// mildly, at that tone.
 bool SharingExcuses(const RefusedSound& refused);
 
 // Whether families know the word from everyday speech, so that it is what a listener hears in a name many

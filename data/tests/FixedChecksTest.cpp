@@ -2,7 +2,9 @@
 // (tests/fixed_checks.tsv), held against the shipped name database as the naming window asks it,
 // with the curated pairs asked and not: a character that says an ill word with the surname, or opens
 // an ill saying, finds no names and gives the clash answer, which names the word for the window to
-// tell; an ordinary one fills a first page, counted by its names as qtv-naming shows them.
+// tell; an ordinary one fills a first page, counted by its names as qtv-naming shows them, also where
+// the name test tells the pair a word mildly (李鹏, 奖金; 任志 as 人质, the road's 任志强 aside), which it
+// must still tell.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 
 #include "core/db/ResultDbKey.h"
 #include "core/db/SqliteDbAccess.h"
+#include "core/namerules/RefusedReading.h"
 #include "data/tests/TestTables.h"
 #include "engine/NameEngine.h"
 
@@ -57,28 +60,40 @@ Found FindFixedFirst(CNameEngine& engine, const std::map<std::string, std::strin
   return found;
 }
 
+// Whether a word told names the word the table heard, or the longer saying it opens (胡言 as 胡言乱语),
+// or the part of it the pair says (祸国 of 祸国殃民).
+bool NamesTheWord(const std::string& told, const std::string& word) {
+  return !told.empty() && (told.find(word) != std::string::npos || word.find(told) != std::string::npos);
+}
+
 TEST(FixedChecksTest, EveryFixedFirstCharacterGetsTheAnswerAFamilyExpects) {
   SqliteDbAccess db(SqliteDbAccess::OpenMode::ReadOnly);
   ASSERT_TRUE(db.Open(std::string(QTV_RUNTIME_DIR) + "/data/NameResult.db", "", ResultDbKey()));
   CNameEngine engine;  // one engine for every request, as the window keeps it
   ASSERT_TRUE(engine.SetDbAccess(&db));
+  namerules::BannedWordLookup words;
+  words.SetDb(&db);
   std::map<std::string, std::vector<std::string>> failed;  // by the answer expected
+  std::vector<std::string> untold;  // ordinary choices with a word that the name test tells nothing of
   size_t judged = 0;
   const std::string table = kSourceDir + "tests/fixed_checks.tsv";
   for (const auto& row : ReadTable(table)) {
     const std::string& expect = row.at("expect");
     ASSERT_TRUE(expect == "none" || expect == "some") << row.at("surname") << row.at("fixed");
     ++judged;
+    const std::string& word = row.at("word");
+    if (expect == "some" && !word.empty()) {
+      const auto told = namerules::FindTelling(words, row.at("surname"), {row.at("fixed")});
+      if (!told || told->unanswered || told->word.empty() ||
+          (told->kind != HeardKind::kShared && told->kind != HeardKind::kEverydayWord &&
+           told->kind != HeardKind::kPerson))
+        untold.push_back(row.at("surname") + row.at("fixed") + "(" + word + ")");
+    }
     for (const bool curated : {true, false}) {
       const Found found = FindFixedFirst(engine, row, curated);
-      // The clash answer names the word the table heard, or the longer saying it opens (胡言 as 胡言乱语),
-      // or the part of it the pair says (祸国 of 祸国殃民).
-      const std::string& word = row.at("word");
-      const bool namesTheWord =
-          found.clash && !found.clash->empty() &&
-          (found.clash->find(word) != std::string::npos || word.find(*found.clash) != std::string::npos);
-      const bool holds =
-          expect == "none" ? found.groups == 0 && namesTheWord : found.names >= kNamesOfAnOrdinaryChoice;
+      const bool holds = expect == "none"
+                             ? found.groups == 0 && found.clash && NamesTheWord(*found.clash, word)
+                             : found.names >= kNamesOfAnOrdinaryChoice;
       if (!holds)
         failed[expect].push_back(row.at("surname") + row.at("fixed") + "？" + row.at("sex") +
                                  (curated ? "/curated" : "/all") + "(" + (word.empty() ? "" : word + ": ") +
@@ -90,6 +105,8 @@ TEST(FixedChecksTest, EveryFixedFirstCharacterGetsTheAnswerAFamilyExpects) {
   EXPECT_TRUE(failed["none"].empty()) << "found names or no clash naming the word: " << Shown(failed["none"]);
   EXPECT_TRUE(failed["some"].empty()) << "found fewer than " << kNamesOfAnOrdinaryChoice
                                       << " names on the first page: " << Shown(failed["some"]);
+  EXPECT_TRUE(untold.empty()) << "an ordinary choice with a word the name test does not tell mildly: "
+                              << Shown(untold);
 }
 
 }  // namespace

@@ -109,7 +109,9 @@ TEST_F(RealNameTellingTest, ACommonRealNameIsToldNeverRefusedAndOneFewBearKeepsI
 // So is a word of death or bodily defects where few do (鄢诗涵 beside 验尸, 刘芷萱 beside 六指), which a
 // listener hears as a name first. A word of sex or excretion, or a crude insult, in a name few bear is
 // what a listener hears, and is told firmly, never praised: 卢管 beside 撸管 and 姬院 beside 妓院 (which
-// the proposals keep a tone from), 沈京病 beside 神经病 (a whole name, 沈 shěn for 神 shén). Catches a
+// the proposals keep a tone from), 沈京病 beside 神经病 (a whole name, 沈 shěn for 神 shén); but mildly
+// in a reading only some of the surname's families say (蔚榭 wèi xiè beside 猥亵, where most say yù) and
+// across a compound surname, which a listener hears whole (端木洙 beside 母猪). Catches a
 // tone off on the surname refused, or told firmly where many bear the sound, which would make every
 // family of the surname lose the character, and a crude word praised. The fixed characters the engine's
 // tests and tests/fixed_checks.tsv already ask (夏子, 伍赖, 姚静, 杜博, 左爱, 卢管) are told here only;
@@ -121,6 +123,7 @@ TEST_F(RealNameTellingTest, AToneOffOnTheSurnameIsNeverRefusedAndFirmOnlyForACru
       {"伍", "赖", "伍赖", "无赖", Verdict::kMild},   {"鄢", "诗涵", "鄢诗", "验尸", Verdict::kMild},
       {"刘", "芷萱", "刘芷", "六指", Verdict::kMild}, {"卢", "管", "卢管", "撸管", Verdict::kFirm},
       {"姬", "院", "姬院", "妓院", Verdict::kFirm},   {"沈", "京病", "沈京病", "神经病", Verdict::kFirm},
+      {"蔚", "榭", "蔚榭", "猥亵", Verdict::kMild},   {"端木", "洙", "木洙", "母猪", Verdict::kMild},
   };
   ExpectTold(cases);
 

@@ -92,7 +92,7 @@ TEST(RealNames, EstimateThePeopleOfASurnameWhoseGivenNamesBeginWithASound) {
        {2, 3},
        0.02 * Girls2010(1),
        0.02 * Girls2010(2)},
-      // 羊 has no share (the shipped list gives every surname one): rarer than any that has.
+      // 羊 has no share (the shipped list gives every surname one): it counts as kUnrankedSurnameShare.
       {"a surname without a share",
        "羊",
        {"yang", 2},

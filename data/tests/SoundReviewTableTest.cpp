@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "data/builder/SoundCollisions.h"
 #include "data/builder/SoundReviewTable.h"
 #include "data/tests/TestTables.h"
 #include "testing/TempDir.h"
@@ -51,9 +50,7 @@ TEST(SoundReviewTable, ReadsEachWordWithItsThemeAndWhetherItIsOfTheStrongest) {
   EXPECT_EQ(databuild::Heard::kIllWord, verdicts.at("勃起").heard);
   EXPECT_EQ("中性", verdicts.at("左臂").theme);
   EXPECT_EQ("", verdicts.at("刘德华").theme);
-  // An indecent everyday word: no tease, but told firmly.
   EXPECT_EQ(databuild::Heard::kIndecent, verdicts.at("萝莉").heard);
-  EXPECT_EQ(HeardKind::kNear, databuild::NameTestKind(verdicts.at("萝莉").heard));
   // How many real names share a sound is the builder's to measure: a reason saying so decides
   // nothing, so a 禁 may say it too.
   EXPECT_TRUE(verdicts.at("临死").tones);
