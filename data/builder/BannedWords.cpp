@@ -64,8 +64,12 @@ bool FirmThroughTheSurname(const RefusedSound& refused) {
   return HeardAsIll(refused.heard) && !refused.toldOneToneOff && (Lewd(refused) || CrudeInsult(refused));
 }
 
+bool SurnameToneOff(const std::vector<int>& word, int said) {
+  return !word.empty() && word.front() != kAnyTone && word.front() != said;
+}
+
 HeardKind ThroughTheSurname(const std::vector<int>& word, int said, HeardKind kind, bool firm) {
-  if (word.empty() || word.front() == kAnyTone || word.front() == said) return kind;
+  if (!SurnameToneOff(word, said)) return kind;
   return firm && kind != HeardKind::kNone ? HeardKind::kNear : AtMostMild(kind);
 }
 
@@ -338,16 +342,20 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       }
     }
   }
+  // The people of the family whose names say a pair's own sound (`tones`), not any of the word's tones
+  // off.
+  const auto sayingThePair = [&](const AfterSurname& s, const std::vector<int>& tones) {
+    return realNames.AfterSurname(s.last, {s.said.syllable, s.said.tone}, s.word->refused->syllables, tones)
+        .sameTones;
+  };
   // Whether a word the surname in its own reading says only through another tone of its syllable is
-  // told firmly (FirmThroughTheSurname) in a name of `tones`: where few of the family's real names say
-  // the name's own sound (左爱 zuǒ ài beside 做爱), not where many do (姚静 yáo jìng beside 妖精 yāo jing);
-  // in a reading only some of its families say, the surname is heard as theirs, at most mildly (蔚榭
-  // wèi xiè beside 猥亵, to a family that says yù).
-  const auto firmThrough = [&](const AfterSurname& s, const std::vector<int>& tones) {
-    const int first = s.word->tones.front();
-    return s.own && first != kAnyTone && first != s.said.tone && FirmThroughTheSurname(*s.word->refused) &&
-           realNames.AfterSurname(s.last, {s.said.syllable, s.said.tone}, s.word->refused->syllables, tones)
-                   .sameTones < kManyRealNames;
+  // told firmly (FirmThroughTheSurname): where few of the family's real names say the name's own sound
+  // (`people`, asked only then: 左爱 zuǒ ài beside 做爱), not where many do (姚静 yáo jìng beside 妖精 yāo
+  // jing); in a reading only some of its families say, the surname is heard as theirs, at most mildly
+  // (蔚榭 wèi xiè beside 猥亵, to a family that says yù).
+  const auto firmThrough = [&](const AfterSurname& s, const auto& people) {
+    return s.own && SurnameToneOff(s.word->tones, s.said.tone) && FirmThroughTheSurname(*s.word->refused) &&
+           people() < kManyRealNames;
   };
   // A family may fix any character of the dictionary after the surname (定首字), so the words a surname
   // makes are heard with every character, not only the pool's: 费物 reads as 废物 whatever the pool holds.
@@ -364,7 +372,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       const int off = TonesOff(w.tones, tones);
       if (off > w.refused->reach) continue;
       HeardAs heard = ToldOnlyBeyond(reach, off, heardThere(w, s.share, tones));
-      heard.kind = ThroughTheSurname(w.tones, s.said.tone, heard.kind, firmThrough(s, tones));
+      heard.kind = ThroughTheSurname(w.tones, s.said.tone, heard.kind,
+                                     firmThrough(s, [&] { return sayingThePair(s, tones); }));
       // Written as the ill word itself after its own surname (谢世 of 谢世杰, 胡言 of 胡言宁), it is no
       // refusal where many real names share its sound, as no name that says it is, but told firmly,
       // whatever the word: the name is the word as written. Once every rule has heard it (below).
@@ -400,11 +409,10 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       const auto it = out.words.find(pair);
       if (it != out.words.end() && it->second.count(kAfterSurname)) continue;
       HeardAs heard = reading(w.word, tones);
-      // The names of the family that say this pair's own sound, not any of the word's tones off.
-      const auto said =
-          realNames.AfterSurname(s.last, {s.said.syllable, s.said.tone}, w.refused->syllables, tones);
-      heard.kind = NearTelling(*w.refused, said.sameTones >= kManyRealNames);
-      heard.kind = ThroughTheSurname(w.tones, s.said.tone, heard.kind, firmThrough(s, tones));
+      const double people = sayingThePair(s, tones);
+      heard.kind = NearTelling(*w.refused, people >= kManyRealNames);
+      heard.kind =
+          ThroughTheSurname(w.tones, s.said.tone, heard.kind, firmThrough(s, [&] { return people; }));
       if (it == out.words.end() || !it->second.count(kNotProposed)) ++out.unproposedPairs;
       hear(pair, kNotProposed, heard);
     }

@@ -107,12 +107,16 @@ int TonesOff(const std::vector<int>& word, const std::vector<int>& name);
 // family's own.
 bool FirmThroughTheSurname(const RefusedSound& refused);
 
+// Whether a name whose first syllable, the surname's, is said in `said` says a word of `word` tones
+// only through another tone of that syllable (夏子 xià zǐ beside 瞎子 xiā zi, 左爱 zuǒ ài beside 做爱 zuò
+// ài).
+bool SurnameToneOff(const std::vector<int>& word, int said);
+
 // How a name whose first syllable, the surname's, is said in `said` is told a word of `word` tones it
-// would be told as `kind` (kNone: not at all). Where it says the word's first syllable in another tone
-// (夏子 xià zǐ beside 瞎子 xiā zi, 左爱 zuǒ ài beside 做爱 zuò ài), it is never refused, as a family
-// hears its surname as its surname: told firmly (kNear) where `firm` (FirmThroughTheSurname, and few
-// real names share the name's own sound), else at most mildly (AtMostMild: 夏子涵, 杜博 beside 赌博).
-// Else as `kind`.
+// would be told as `kind` (kNone: not at all). Where it says the word only through another tone of that
+// syllable (SurnameToneOff), it is never refused, as a family hears its surname as its surname: told firmly
+// (kNear) where `firm` (FirmThroughTheSurname, and few real names share the name's own sound), else at most
+// mildly (AtMostMild: 夏子涵, 杜博 beside 赌博). Else as `kind`.
 HeardKind ThroughTheSurname(const std::vector<int>& word, int said, HeardKind kind, bool firm);
 
 struct BannedWords {

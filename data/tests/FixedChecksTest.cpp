@@ -25,6 +25,7 @@ using datacheck::CountedRows;
 using datacheck::kSourceDir;
 using datacheck::ReadTable;
 using datacheck::Shown;
+using datacheck::TellsTheWord;
 
 constexpr size_t kGroupsPerPage = 5;  // as the window's result list
 constexpr size_t kNamesOfAnOrdinaryChoice = 20;
@@ -60,12 +61,6 @@ Found FindFixedFirst(CNameEngine& engine, const std::map<std::string, std::strin
   return found;
 }
 
-// Whether a word told names the word the table heard, or the longer saying it opens (胡言 as 胡言乱语),
-// or the part of it the pair says (祸国 of 祸国殃民).
-bool NamesTheWord(const std::string& told, const std::string& word) {
-  return !told.empty() && (told.find(word) != std::string::npos || word.find(told) != std::string::npos);
-}
-
 TEST(FixedChecksTest, EveryFixedFirstCharacterGetsTheAnswerAFamilyExpects) {
   SqliteDbAccess db(SqliteDbAccess::OpenMode::ReadOnly);
   ASSERT_TRUE(db.Open(std::string(QTV_RUNTIME_DIR) + "/data/NameResult.db", "", ResultDbKey()));
@@ -91,9 +86,9 @@ TEST(FixedChecksTest, EveryFixedFirstCharacterGetsTheAnswerAFamilyExpects) {
     }
     for (const bool curated : {true, false}) {
       const Found found = FindFixedFirst(engine, row, curated);
-      const bool holds = expect == "none"
-                             ? found.groups == 0 && found.clash && NamesTheWord(*found.clash, word)
-                             : found.names >= kNamesOfAnOrdinaryChoice;
+      const bool holds = expect == "none" ? found.groups == 0 && found.clash && !found.clash->empty() &&
+                                                TellsTheWord(*found.clash, word)
+                                          : found.names >= kNamesOfAnOrdinaryChoice;
       if (!holds)
         failed[expect].push_back(row.at("surname") + row.at("fixed") + "？" + row.at("sex") +
                                  (curated ? "/curated" : "/all") + "(" + (word.empty() ? "" : word + ": ") +

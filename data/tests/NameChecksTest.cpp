@@ -28,6 +28,7 @@ using datacheck::CountedRows;
 using datacheck::kSourceDir;
 using datacheck::ReadTable;
 using datacheck::Shown;
+using datacheck::TellsTheWord;
 
 // What the report does with a name.
 struct Report {
@@ -110,13 +111,6 @@ std::string Described(const std::string& name, const std::string& verdict, const
   std::string told = !r.tested ? "untested" : !r.telling ? "kept" : r.telling->word;
   if (r.telling && r.tested) told += "/" + std::to_string(static_cast<int>(r.telling->kind));
   return name + "(" + verdict + ":" + told + (word.empty() ? "" : " not " + word) + ")";
-}
-
-// Whether the report tells the word the table heard: the word itself, or the longer saying or word
-// it is heard within (胡言 as 胡言乱语, 断子 as 断子绝孙), or the word within the table's longer one
-// (无子 of 无子孙), as the name says only part of it.
-bool TellsTheWord(const std::string& told, const std::string& word) {
-  return told.find(word) != std::string::npos || word.find(told) != std::string::npos;
 }
 
 // A row of the argued table: what we hold of a name in place of the table's verdict and word.

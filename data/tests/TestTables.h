@@ -54,4 +54,11 @@ inline std::string Shown(const std::vector<std::string>& items) {
   return out;
 }
 
+// Whether a word the program tells is the word a table of verdicts heard: the word itself, or the
+// longer saying or word it is heard within (胡言 as 胡言乱语, 断子 as 断子绝孙), or the word within the
+// table's longer one (无子 of 无子孙, 祸国 of 祸国殃民), as the name says only part of it.
+inline bool TellsTheWord(const std::string& told, const std::string& word) {
+  return told.find(word) != std::string::npos || word.find(told) != std::string::npos;
+}
+
 }  // namespace datacheck
