@@ -20,10 +20,15 @@ std::string DefaultAutostartDir() {
 
 }  // namespace
 
-AutoStart::AutoStart(std::string autostartDir, std::string exePath)
-    : dir_(std::move(autostartDir)), exePath_(std::move(exePath)), entryPath_(dir_ + "/QarnTovin.desktop") {}
+AutoStart::AutoStart(std::string autostartDir, std::string launcherPath, std::string programPath)
+    : dir_(std::move(autostartDir)),
+      launcherPath_(std::move(launcherPath)),
+      programPath_(std::move(programPath)),
+      entryPath_(dir_ + "/QarnTovin.desktop") {}
 
-AutoStart::AutoStart() : AutoStart(DefaultAutostartDir(), platform::ProgramDir() + "/QarnTovin") {}
+AutoStart::AutoStart()
+    : AutoStart(DefaultAutostartDir(), platform::ProgramDir() + "/qarntovin",
+                platform::ProgramDir() + "/QarnTovin") {}
 
 std::string AutoStart::QuoteExec(const std::string& path) {
   std::string out = "\"";
@@ -49,19 +54,26 @@ std::string AutoStart::FirstExecArgument(const std::string& exec) {
   return out;
 }
 
+std::string AutoStart::Started() const {
+  const auto exec = helperkit::ReadProfileString(entryPath_, kSection, "Exec");
+  return exec ? FirstExecArgument(*exec) : std::string();
+}
+
 bool AutoStart::IsSet() const {
-  auto exec = helperkit::ReadProfileString(entryPath_, kSection, "Exec");
-  return exec && FirstExecArgument(*exec) == exePath_;
+  const std::string started = Started();
+  return started == launcherPath_ || started == programPath_;
 }
 
 bool AutoStart::Set() {
-  if (IsSet()) return true;
+  if (Started() == launcherPath_) return true;
   if (!platform::MakeDirs(dir_)) return false;
   // Exec goes last: an entry cut short by a failed write never starts anything.
   const std::pair<const char*, std::string> lines[] = {
-      {"Type", "Application"},       {"Name", "Zell取名"},
-      {"Icon", "qarntovin"},         {"X-GNOME-Autostart-enabled", "true"},
-      {"Exec", QuoteExec(exePath_)},
+      {"Type", "Application"},
+      {"Name", "Zell取名"},
+      {"Icon", "qarntovin"},
+      {"X-GNOME-Autostart-enabled", "true"},
+      {"Exec", QuoteExec(launcherPath_)},
   };
   for (const auto& [key, value] : lines)
     if (!helperkit::WriteProfileString(entryPath_, kSection, key, value)) return false;

@@ -59,6 +59,9 @@ bool CUserProfileMgr::Init() {
   // The updater may never have run: its folder is made so the reminder mirror has a place.
   platform::MakeDirs(folder_ + "/update");
   updater_.SetFilePath(kUpdaterFile, 0);
+  // An entry an earlier build wrote starts the program without its local server, so a session
+  // start could not log in: it is brought to the launcher, as the family asked for the start.
+  if (autoStart_.IsSet()) autoStart_.Set();
   initialised_ = true;
   return true;
 }

@@ -19,8 +19,9 @@ protected:
   }
 
   shelltest::TempDir dir;
-  const std::string exe = "/opt/qarn tovin/QarnTovin";
-  AutoStart autoStart{dir.File("autostart"), exe};
+  const std::string launcher = "/opt/qarn tovin/qarntovin";
+  const std::string program = "/opt/qarn tovin/QarnTovin";
+  AutoStart autoStart{dir.File("autostart"), launcher, program};
   CUserProfileMgr profile{dir.File("config"), autoStart};
 };
 
@@ -70,7 +71,8 @@ TEST_F(UserProfileTest, StartWithTheSessionFollowsTheAutostartEntry) {
   ASSERT_TRUE(autoStart.IsSet());
   const std::string entry = ReadText(autoStart.EntryPath());
   EXPECT_NE(entry.find("[Desktop Entry]"), std::string::npos);
-  EXPECT_NE(entry.find("Exec=\"/opt/qarn tovin/QarnTovin\""), std::string::npos);
+  // The launcher, as the menu entry runs it: it starts the local server the program logs in to.
+  EXPECT_NE(entry.find("Exec=\"/opt/qarn tovin/qarntovin\""), std::string::npos);
 
   // With the key gone, the item answers what the entry says and stores that same value.
   WriteText(dir.File("config/userprofile.ini"), "");
@@ -86,6 +88,30 @@ TEST_F(UserProfileTest, StartWithTheSessionFollowsTheAutostartEntry) {
   WriteText(autoStart.EntryPath(), "[Desktop Entry]\nExec=/usr/bin/other\n");
   EXPECT_TRUE(profile.SetInt(kProfileAutoRun, 0));
   EXPECT_TRUE(std::filesystem::exists(autoStart.EntryPath()));
+}
+
+TEST_F(UserProfileTest, AnEarlierBuildsEntryReadsAsSetAndIsBroughtToTheLauncher) {
+  const auto earlierEntry = [&] {
+    WriteText(autoStart.EntryPath(),
+              "[Desktop Entry]\nType=Application\nExec=\"/opt/qarn tovin/QarnTovin\"\n");
+  };
+  std::filesystem::create_directories(dir.File("autostart"));
+  earlierEntry();
+  EXPECT_TRUE(autoStart.IsSet());
+  ASSERT_TRUE(profile.Init());
+  EXPECT_NE(ReadText(autoStart.EntryPath()).find("Exec=\"/opt/qarn tovin/qarntovin\""), std::string::npos);
+  int value = 0;
+  ASSERT_TRUE(profile.GetInt(kProfileAutoRun, value));
+  EXPECT_EQ(value, 1);
+
+  // Unticking removes an entry of either form.
+  earlierEntry();
+  ASSERT_TRUE(profile.SetInt(kProfileAutoRun, 0));
+  EXPECT_FALSE(std::filesystem::exists(autoStart.EntryPath()));
+  // Ticking rewrites an earlier build's entry too.
+  earlierEntry();
+  ASSERT_TRUE(profile.SetInt(kProfileAutoRun, 1));
+  EXPECT_NE(ReadText(autoStart.EntryPath()).find("Exec=\"/opt/qarn tovin/qarntovin\""), std::string::npos);
 }
 
 TEST_F(UserProfileTest, AnAutostartEntryThatCannotBeWrittenIsReported) {

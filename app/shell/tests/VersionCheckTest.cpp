@@ -53,7 +53,7 @@ TEST(VersionCheckTest, Matrix) {
   for (const Row& r : kRows) {
     SCOPED_TRACE(r.what);
     shelltest::TempDir dir;
-    CUserProfileMgr profile(dir.Path(), AutoStart(dir.File("autostart"), "/x"));
+    CUserProfileMgr profile(dir.Path(), AutoStart(dir.File("autostart"), "/x/qarntovin", "/x/QarnTovin"));
     ASSERT_TRUE(profile.Init());
     if (r.autoUpdate != kNoProfile) profile.SetInt(kProfileAutoUpdate, r.autoUpdate);
     profile.SetInt(kProfileCurrentVersion, r.lastSeen);
