@@ -67,11 +67,11 @@ public:
   bool PairAllowed(const std::string& first, const std::string& second) const;
   // The refusal of a fixed given character that makes with the surname (by its last character) a word
   // the name test refuses (吴赖 as 无赖, 费物 as 废物) or tells firmly (杨伟 as 阳痿, which many real
-  // names share; 罗莉 as 萝莉; 左爱 beside 做爱, through another tone of the surname few share; 燕思
-  // beside 淹死, kNear), or says the surname twice (a fixed character of the surname's own syllable,
-  // heard as no word): then every name of the road would read so, and the request finds none. A word
-  // it tells only mildly (an everyday word or a person's name: 任志 as 人质, 李鹏; 夏子 by another tone of
-  // the surname, 朱诗 a tone from 猪屎 that many real names share, 林思 beside 临死, kShared) or not at
+  // names share; 罗莉 as 萝莉, the word's own 莉; 左爱 beside 做爱, through another tone of the surname few
+  // share; 燕思 beside 淹死, kNear), or says the surname twice (a fixed character of the surname's own
+  // syllable, heard as no word): then every name of the road would read so, and the request finds none. A
+  // word it tells only mildly (an everyday word or a person's name: 任志 as 人质, 李鹏; 夏子 by another tone
+  // of the surname, 朱诗 a tone from 猪屎 that many real names share, 林思 beside 临死, kShared) or not at
   // all (冯梓 beside 疯子, kNone) is the family's own choice, each name told as the test tells it:
   // nothing. A refusal the database could not answer clashes too.
   // `near` says whether the name only comes within a tone of the word (燕思 beside 淹死) rather than

@@ -58,10 +58,30 @@ HeardAs Across(HeardAs heard, int off) {
   return heard;
 }
 
+// An indecent everyday word (不雅: 萝莉) is told firmly where the name writes it, its given character the
+// word's own (罗莉): the family chose the word's character. Said by other characters, it is told only
+// mildly (罗丽华, 罗立新: 罗丽 and 罗立 begin many real names), as a family hears its names as names.
+HeardAs WrittenOrSaid(HeardAs heard, bool written) {
+  if (heard.heard == Heard::kIndecent && !written) heard.kind = AtMostMild(heard.kind);
+  return heard;
+}
+
+// Whether `ch`, the second character of a two-character name, is the word's own second character.
+bool WritesTheSecond(const std::string& word, const std::string& ch) {
+  const std::u32string cps = Codepoints(word);
+  return cps.size() == 2 && Utf8(cps[1]) == ch;
+}
+
 }  // namespace
 
 bool FirmThroughTheSurname(const RefusedSound& refused) {
-  return HeardAsIll(refused.heard) && !refused.toldOneToneOff && (Lewd(refused) || CrudeInsult(refused));
+  // A word families know from everyday speech: one the review hears a tone off (禁, the crude words a
+  // tone's difference does not hide: 做爱, 操蛋, 撸管), or one of the lexicon, the words people type every
+  // day (精子, 便秘). Not a bookish or rare word only the larger lists hold (野合, 欲念, 淫风), which a
+  // listener does not call up in a name said otherwise.
+  const bool everyday = refused.reach == kOneToneOff || refused.familiarity.lexiconWeight > 0;
+  return HeardAsIll(refused.heard) && !refused.toldOneToneOff && (Lewd(refused) || CrudeInsult(refused)) &&
+         everyday;
 }
 
 bool SurnameToneOff(const std::vector<int>& word, int said) {
@@ -285,17 +305,35 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
         const int off = TonesOff(w.tones, {a.tone, b.tone});
         if (off > w.refused->reach) continue;
         const std::string pair = a.row->jt + b.row->jt;
-        const HeardAs heard = ToldOnlyBeyond(reach, off, heardThere(w, share, {a.tone, b.tone}));
-        add(pair, kGivenPair, out.soundPairs, heard);
+        const HeardAs told = ToldOnlyBeyond(reach, off, heardThere(w, share, {a.tone, b.tone}));
+        add(pair, kGivenPair, out.soundPairs, WrittenOrSaid(told, pair == w.word));
         // Right after a surname the list lacks, heard in its usual reading as a surname is (冠 guàn, not
         // the guān of other words): a word said only through another tone of it is told, never refused,
         // and firmly where the review hears it so, as few bear such a rare surname.
         if (lastChars.count(a.row->jt) ||
             !(HeardReadings(*a.row).front() == HeardReading{a.syllable, a.tone}))
           continue;
-        HeardAs after = heard;
+        HeardAs after = WrittenOrSaid(told, WritesTheSecond(w.word, b.row->jt));
         after.kind = ThroughTheSurname(w.tones, a.tone, after.kind, FirmThroughTheSurname(*w.refused));
         add(pair, kAfterSurname, out.soundPairs, after);
+      }
+  }
+
+  // An indecent everyday word written with its own given character after a surname the list lacks, of
+  // any character of the word's first sound (椤莉 as 罗莉 after 罗), is told firmly as it is after a
+  // listed one: the sound rows, which cannot tell how a name is written, tell such a name mildly.
+  for (const auto& [first, w] : toned) {
+    if (w.refused->heard != Heard::kIndecent || w.refused->afterSurnameOnly) continue;
+    for (const Sounding& a : Of(allChars, first))
+      for (const Sounding& b : Of(allChars, w.refused->syllables[1])) {
+        const std::vector<int> tones{a.tone, b.tone};
+        if (!WritesTheSecond(w.word, b.row->jt) || lastChars.count(a.row->jt) ||
+            !(HeardReadings(*a.row).front() == HeardReading{a.syllable, a.tone}) ||
+            TonesOff(w.tones, tones) > w.refused->reach)
+          continue;
+        HeardAs heard = reading(w.word, tones);
+        heard.kind = ThroughTheSurname(w.tones, a.tone, heard.kind, FirmThroughTheSurname(*w.refused));
+        add(a.row->jt + b.row->jt, kAfterSurname, out.soundPairs, heard);
       }
   }
 
@@ -371,7 +409,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       const std::vector<int> tones{s.said.tone, b.tone};
       const int off = TonesOff(w.tones, tones);
       if (off > w.refused->reach) continue;
-      HeardAs heard = ToldOnlyBeyond(reach, off, heardThere(w, s.share, tones));
+      HeardAs heard = WrittenOrSaid(ToldOnlyBeyond(reach, off, heardThere(w, s.share, tones)),
+                                    WritesTheSecond(w.word, b.row->jt));
       heard.kind = ThroughTheSurname(w.tones, s.said.tone, heard.kind,
                                      firmThrough(s, [&] { return sayingThePair(s, tones); }));
       // Written as the ill word itself after its own surname (谢世 of 谢世杰, 胡言 of 胡言宁), it is no

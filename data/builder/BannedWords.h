@@ -94,17 +94,20 @@ HeardKind AtMostMild(HeardKind kind);
 int TonesOff(const std::vector<int>& word, const std::vector<int>& name);
 
 // Whether a word a name says only through another tone of the surname's syllable is still told firmly
-// where few real names share the name's sound (ThroughTheSurname): an ill word of sex or excretion
-// (kLewdThemes: 左爱 and 做爱, 邢娇 and 性交, 卢管 and 撸管) or a crude insult (曹旦 and 操蛋, 沈京病 and
-// 神经病, 沙梓 and 傻子), wherever the review hears it (an insult a tone off only where it is 禁: 冯梓 is no
-// 疯子 to anyone, NearTelling). A name few bear is no name a listener knows, so the word is what he hears
-// in it, and a family must not read that the name is a good one. Not a word of death, disease or
-// bodily defects, heard as a name first (鄢诗涵 beside 验尸, 刘芷萱 beside 六指), nor a 禁调近 word, which
-// the review tells mildly a tone off whatever the name (霍海 beside 祸害). A rarer word of sex or
-// excretion is told firmly too (卢管 beside 撸管), though a tone off on a given character it is told
-// mildly (季元 beside 妓院, NearTelling): here the given character says the word's own syllable in its own
-// tone, and only the surname's tone differs, which in a name few bear a listener does not take for the
-// family's own.
+// where few real names share the name's sound (ThroughTheSurname): a crude word every child knows and
+// teases with, an ill word of sex or excretion (kLewdThemes: 左爱 and 做爱, 邢娇 and 性交, 井梓 and 精子,
+// 边秘 and 便秘) or a crude insult (曹旦 and 操蛋, 沈京病 and 神经病, 沙梓 and 傻子), wherever the review
+// hears it (an insult a tone off only where it is 禁: 冯梓 is no 疯子 to anyone, NearTelling), and a word
+// families know from everyday speech: one the review hears a tone off (禁), or one of the lexicon. A name
+// few bear is no name a listener knows, so such a word is what he hears in it, and a family must not read
+// that the name is a good one. Not a bookish or rare word only the larger word lists hold (叶和平 beside
+// 野合, 余念念 beside 欲念, 尹梅 beside 淫媒), which a listener does not call up in a name said otherwise;
+// not a word of death, disease or bodily defects, heard as a name first (鄢诗涵 beside 验尸, 刘芷萱 beside
+// 六指); nor a 禁调近 word, which the review tells mildly a tone off whatever the name (霍海 beside 祸害). An
+// everyday word of sex or excretion the review hears only in its own tones is told firmly too (姬院
+// beside 妓院), though a tone off on a given character it is told as NearTelling says (季元 beside 妓院,
+// mildly): here the given character says the word's own syllable in its own tone, and only the surname's
+// tone differs, which in a name few bear a listener does not take for the family's own.
 bool FirmThroughTheSurname(const RefusedSound& refused);
 
 // Whether a name whose first syllable, the surname's, is said in `said` says a word of `word` tones

@@ -16,9 +16,24 @@ double Number(const TsvTable& t, size_t r, const std::string& column) {
   const std::string& cell = t.Cell(r, column);
   char* end = nullptr;
   const double value = std::strtod(cell.c_str(), &end);
-  if (cell.empty() || *end != '\0' || value < 0)
-    throw std::runtime_error(t.Path() + ": " + column + " is no number: " + cell);
+  // strtod reads "nan" and "inf" too, which no table means.
+  if (cell.empty() || *end != '\0' || !std::isfinite(value) || value < 0)
+    throw std::runtime_error(t.Path() + ": row " + std::to_string(r + 1) + ": " + column +
+                             " is no number: " + cell);
   return value;
+}
+
+// A surname's share: a positive number, the surname given once. A share of 0 would make every sound of
+// the surname one no real name says, so every word heard after it would refuse.
+void ReadSurnameShares(const TsvTable& t, std::map<std::string, double>& shares) {
+  for (size_t r = 0; r < t.Size(); ++r) {
+    const std::string& surname = t.Cell(r, "surname");
+    const std::string row = t.Path() + ": row " + std::to_string(r + 1) + " (" + surname + "): ";
+    const double share = Number(t, r, "per_10000");
+    if (share <= 0) throw std::runtime_error(row + "per_10000 is no share above 0");
+    if (!shares.emplace(surname, share / 10000).second)
+      throw std::runtime_error(row + "the surname is given a share twice");
+  }
 }
 
 // How fast the people bearing a name fall down a list: the name reports' published tens have their
@@ -39,9 +54,7 @@ std::vector<double> RankWeights(size_t size) {
 
 NameStatistics LoadNameStatistics(const std::string& dir, std::vector<std::string> listedNames) {
   NameStatistics out;
-  const auto shares = TsvTable::Load(dir + "/surname_shares.tsv");
-  for (size_t r = 0; r < shares.Size(); ++r)
-    out.surnameShares[shares.Cell(r, "surname")] = Number(shares, r, "per_10000") / 10000;
+  ReadSurnameShares(TsvTable::Load(dir + "/surname_shares.tsv"), out.surnameShares);
   const auto decades = TsvTable::Load(dir + "/birth_decades.tsv");
   for (size_t r = 0; r < decades.Size(); ++r)
     out.birthDecades[std::atoi(decades.Cell(r, "decade").c_str())] = Number(decades, r, "per_100") / 100;
@@ -96,6 +109,7 @@ RealNames::RealNames(const NameStatistics& statistics, const std::vector<DictRow
     const auto said = SurnameReadings(*row);
     if (!said.empty()) own_[last] = {said.front().syllable, said.front().tone};
   }
+  for (const auto& [last, reading] : own_) saying_[{reading.syllable, reading.tone}] += surnameShares_[last];
 
   // Each given name's share of the people: each generation's lists by rank, and before
   // kFirstDecadeWithoutListedNames half of it jieba's names, each alike.
@@ -188,14 +202,14 @@ RealNames::Share RealNames::AfterSurname(const std::string& last, const HeardRea
                                          const std::vector<int>& tones) const {
   Share share;
   const auto own = own_.find(last);
-  const auto surnameShare = surnameShares_.find(last);
-  if (own == own_.end() || surnameShare == surnameShares_.end() || !(own->second == said) ||
-      syllables.size() != 2 || tones.size() != 2 || syllables.front() != said.syllable)
+  if (own == own_.end() || !(own->second == said) || syllables.size() != 2 || tones.size() != 2 ||
+      syllables.front() != said.syllable)
     return share;
+  const double surnamesSaidSo = saying_.at({said.syllable, said.tone});
   const int off = tones.front() != kAnyTone && tones.front() != said.tone;
   Count(firsts_, {syllables[1]}, {tones[1]}, off, share);
-  share.sameTones *= surnameShare->second;
-  share.oneToneOff *= surnameShare->second;
+  share.sameTones *= surnamesSaidSo;
+  share.oneToneOff *= surnamesSaidSo;
   return share;
 }
 

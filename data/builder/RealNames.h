@@ -10,7 +10,7 @@
 // bear (titles, transliterations: not_given_names.tsv) is out of them. So 王玲, 吴子轩 and 夏子涵 are
 // common because both their parts are, though no list holds them, and 燕思X rare because the surname is.
 // A given character is heard in every reading a listener may take for it, in equal parts; the surname
-// in its families' own reading.
+// in its families' own reading, with every listed surname said alike (萧 with 肖, 傅 with 付, 阳 with 杨).
 #include <map>
 #include <set>
 #include <string>
@@ -66,8 +66,9 @@ constexpr int kFirstDecadeWithoutListedNames = 1990;
 constexpr double kLeastListedNames = 3;
 
 // Reads surname_shares.tsv, given_names.tsv and birth_decades.tsv of `tablesDir`; `listedNames` the
-// names of people to stand beside them. Throws std::runtime_error on a table that cannot be read or a
-// row out of shape.
+// names of people to stand beside them. Throws std::runtime_error, naming the row, on a table that
+// cannot be read or a row out of shape: a figure that is no number (nan and infinity too) or below 0, a
+// surname's share of 0, a surname given a share twice.
 NameStatistics LoadNameStatistics(const std::string& tablesDir, std::vector<std::string> listedNames);
 
 // Throws std::runtime_error naming each surname of `surnames` that `statistics` gives no share: every
@@ -91,9 +92,9 @@ public:
     double oneToneOff = 0;
   };
   // A word of two syllables as a surname ending in `last` said `said` (the word's first syllable) and
-  // the first given character: 王玲 for 亡灵. The people are those of the surnames ending so, in their own
-  // reading (乐 yuè, not the lè of other families): 杨伟 is a name 杨 give, 羊伟 one few bear, though both
-  // say yáng wěi.
+  // the first given character: 王玲 for 亡灵. `said` must be the surname's own reading (乐 yuè, not the lè
+  // of other families); the people are those of every listed surname whose own reading that is, as a
+  // listener cannot tell them apart: 萧学文 is heard as 肖学文 is, 阳卫东 as 杨卫东, 铫静怡 as 姚静怡.
   Share AfterSurname(const std::string& last, const HeardReading& said,
                      const std::vector<std::string>& syllables, const std::vector<int>& tones) const;
   // A word of two syllables as the two given characters, whatever the surname: 焱涵 for 唁函.
@@ -114,6 +115,7 @@ private:
   long listNames_ = 0, listedNames_ = 0;
   std::map<std::string, HeardReading> own_;      // surname's last character -> its own reading
   std::map<std::string, double> surnameShares_;  // surname's last character -> share of the people
+  std::map<Sound, double> saying_;  // a surname's own reading -> share of the people whose surname says it
   std::map<std::vector<Sound>, double> firsts_;  // first given sound -> share of given names
   std::map<std::vector<Sound>, double> pairs_;   // two given sounds -> share of given names
 };

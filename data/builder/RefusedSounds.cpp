@@ -73,10 +73,12 @@ private:
 // the name differs from it in the tone of its first syllable, the surname's, as a family hears its
 // surname as its surname: firmly a word of FirmThroughTheSurname (沈京病 and 神经病), as few real names say
 // any whole name or bear a surname the list lacks, else mildly (ThroughTheSurname). A sound is stored by
-// itself, so three given characters that say it (a four-character name) are told alike.
+// itself, so three given characters that say it (a four-character name) are told alike; and it says
+// nothing of how the name is written, so an indecent everyday word (不雅), firm only where the name
+// writes its character, is told by it mildly.
 HeardKind KindAt(const RefusedSound& refused, const std::vector<int>& tones, int off, HeardKind kind) {
-  return ThroughTheSurname(refused.tones, tones.front(),
-                           off > 0 && refused.toldOneToneOff ? AtMostMild(kind) : kind,
+  const bool mild = (off > 0 && refused.toldOneToneOff) || refused.heard == Heard::kIndecent;
+  return ThroughTheSurname(refused.tones, tones.front(), mild ? AtMostMild(kind) : kind,
                            FirmThroughTheSurname(refused));
 }
 

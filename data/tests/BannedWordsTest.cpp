@@ -52,24 +52,28 @@ RefusedSound Word(const std::string& word, std::vector<std::string> syllables, s
   return r;
 }
 
-// A word of the lexicon's everyday words (kEverydayWordWeight), which a listener calls up at once.
-RefusedSound Everyday(RefusedSound r) {
-  r.familiarity.lexiconWeight = databuild::kEverydayWordWeight;
+// A word of the lexicon weighed `weight`: by default one of its everyday words (kEverydayWordWeight),
+// which a listener calls up at once.
+RefusedSound Everyday(RefusedSound r, long weight = databuild::kEverydayWordWeight) {
+  r.familiarity.lexiconWeight = weight;
   return r;
 }
 
-// Surnames 谭 任 杨 羊 冯 覃 (qín, and tán) 林 范 霍 左 井 and the compound 欧阳; 瘫痪, 阳痿, 做爱 and 精液
-// refused a tone off too (禁), 祸害 in its tones and told a tone off (禁调近), 人质, 疯子, 瘫子 and 阳物
-// (everyday words), 人死 (a rarer one), 临终 (a rarer one of the strongest themes), 精子 and 犯贱 in their
-// tones (禁调), 神经病 and 狐狸精 as whole names, 狐狸 its head. 任, 杨, 林, 范 and 井 are each a hundredth
-// of the people, whose given names begin with 志, 伟, 维, 梧, 烨, 忠 and 建 alike: many real names say
-// those sounds after them; the other surnames have no share, and few of their names say any.
+// Surnames 谭 任 杨 羊 冯 覃 (qín, and tán) 林 范 霍 左 井 京 庄 叶 罗 and the compound 欧阳; 瘫痪, 阳痿,
+// 做爱 and 精液 refused a tone off too (禁), 祸害 in its tones and told a tone off (禁调近), 人质, 疯子,
+// 瘫子, 阳物 and 精子 (everyday words), 人死 (a rarer one), 临终 (a rarer one of the strongest themes), 精子,
+// 犯贱, 壮阳 (a word of the lexicon, not an everyday one) and 野合 (a bookish word no list but the larger
+// ones holds) in their tones (禁调), 萝莉 (an indecent everyday word), 神经病 and 狐狸精 as whole names, 狐狸
+// its head. 任, 杨, 林, 范 and 井 are each a hundredth of the people, whose given names begin with 志, 伟,
+// 维, 梧, 烨, 忠 and 建 alike: many real names say those sounds after them, and after 羊 and 欧阳's 阳, said
+// yáng as 杨 is; the other surnames have no share, and few of their names say any.
 class BannedWordsRules : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     qtv::testing::TempDir dir;
     std::ofstream(dir.File("derogatory_words.tsv")) << "# none\nmatch\twords\n";
-    std::ofstream(dir.File("surnames.tsv")) << "surname\n谭\n任\n杨\n羊\n冯\n覃\n林\n范\n霍\n左\n井\n欧阳\n";
+    std::ofstream(dir.File("surnames.tsv"))
+        << "surname\n谭\n任\n杨\n羊\n冯\n覃\n林\n范\n霍\n左\n井\n京\n庄\n叶\n罗\n欧阳\n";
     const std::vector<DictRow> dict = {
         CharRow("谭", "tan2", "tan2"),
         CharRow("任", "ren2", "ren2"),
@@ -82,6 +86,11 @@ protected:
         CharRow("霍", "huo4", "huo4"),
         CharRow("左", "zuo3", "zuo3"),
         CharRow("井", "jing3", "jing3"),
+        CharRow("京", "jing1", "jing1"),
+        CharRow("庄", "zhuang1", "zhuang1"),
+        CharRow("叶", "ye4", "ye4"),
+        CharRow("罗", "luo2", "luo2"),
+        CharRow("椤", "luo2"),
         CharRow("欧", "ou1", "ou1"),
         CharRow("阳", "yang2", "yang2"),
         CharRow("忠", "zhong1", "", true),
@@ -105,6 +114,11 @@ protected:
         CharRow("梧", "wu2", "", true),
         CharRow("爱", "ai4", "", true),
         CharRow("烨", "ye4", "", true),
+        CharRow("椰", "ye1", "", true),
+        CharRow("字", "zi4", "", true),
+        CharRow("和", "he2", "", true),
+        CharRow("莉", "li4", "", true),
+        CharRow("丽", "li4", "", true),
         CharRow("人", "ren2"),
         CharRow("瘫", "tan1"),
         CharRow("疯", "feng1"),
@@ -120,7 +134,11 @@ protected:
         {"阳物", Everyday(Word("阳物", {"yang", "wu"}, {2, 4}, kOwnTones, Heard::kIllWord, "色情", true))},
         {"做爱", Word("做爱", {"zuo", "ai"}, {4, 4}, kOneToneOff, Heard::kIllWord, "色情", true)},
         {"精液", Word("精液", {"jing", "ye"}, {1, 4}, kOneToneOff, Heard::kIllWord, "色情", true)},
-        {"精子", Word("精子", {"jing", "zi"}, {1, 3}, kOwnTones, Heard::kIllWord, "色情", true)},
+        {"精子", Everyday(Word("精子", {"jing", "zi"}, {1, 3}, kOwnTones, Heard::kIllWord, "色情", true))},
+        {"壮阳",
+         Everyday(Word("壮阳", {"zhuang", "yang"}, {4, 2}, kOwnTones, Heard::kIllWord, "色情", true), 185)},
+        {"野合", Word("野合", {"ye", "he"}, {3, 2}, kOwnTones, Heard::kIllWord, "色情", true)},
+        {"萝莉", Word("萝莉", {"luo", "li"}, {2, 4}, kOwnTones, Heard::kIndecent, "色情", false)},
         {"祸害", hurt},
         {"人质", Word("人质", {"ren", "zhi"}, {2, 4}, kOwnTones, Heard::kIllWord, "罪行", false)},
         {"疯子", Word("疯子", {"feng", "zi"}, {1, kAnyTone}, kOwnTones, Heard::kIllWord, "骂人", false)},
@@ -141,7 +159,8 @@ protected:
     statistics.generations = {{2010, true, {"志强", "伟明", "维明", "梧明", "烨明"}},
                               {2010, false, {"忠华", "建华"}}};
     const databuild::RealNames realNames(
-        statistics, dict, {"谭", "任", "杨", "羊", "冯", "覃", "林", "范", "霍", "左", "井", "欧阳"});
+        statistics, dict,
+        {"谭", "任", "杨", "羊", "冯", "覃", "林", "范", "霍", "左", "井", "京", "庄", "叶", "罗", "欧阳"});
     banned_ = new BannedWords(databuild::BuildBannedWords(dir.Path(), dict, review, realNames));
   }
   static void TearDownTestSuite() { delete banned_; }
@@ -176,7 +195,8 @@ BannedWords* BannedWordsRules::banned_ = nullptr;
 // mildly).
 TEST_F(BannedWordsRules, ReachOneToneOffOnlyForAStrongWordAndNeverTwo) {
   ExpectTold({
-      {"羊维", kAfterSurname, "阳痿:1"},  // yáng wéi a tone off, few 羊 names say it
+      {"京椰", kAfterSurname, "精液:1"},  // jīng yē a tone off, few 京 names say it
+      {"羊维", kAfterSurname, "阳痿:6"},  // yáng wéi a tone off: heard as 杨维, which many say
       {"谭欢", kAfterSurname, "-"},       // tán huān, two tones from tān huàn
       {"谭欢", kNotProposed, "-"},        // nor kept from proposals
       {"瘫焕", kGivenPair, "瘫痪:4"},     // the word's own tones, as a given pair
@@ -193,8 +213,9 @@ TEST_F(BannedWordsRules, ReachOneToneOffOnlyForAStrongWordAndNeverTwo) {
 // tán huàn beside 瘫痪 tān huàn, 谭梓 beside 瘫子), and by a reading only some of the surname's families
 // say (覃 tán). A word of sex or excretion, or a crude insult, few real names share is told firmly, as a
 // listener hears it in a name he does not know, whether the review hears it a tone off or the
-// proposals keep a tone from it (左爱 beside 做爱, 井梓 beside 精子), in a whole name (沈京病 beside 神经病)
-// and after a surname the list lacks.
+// proposals keep a tone from it (左爱 beside 做爱, 井梓 beside 精子, 庄阳 beside 壮阳), in a whole name
+// (沈京病 beside 神经病) and after a surname the list lacks; but only a word families know from everyday
+// speech (禁, or of the lexicon): a bookish one is told mildly (叶和 beside 野合).
 TEST_F(BannedWordsRules, AToneOffOnTheSurnameIsToldNeverRefused) {
   ExpectTold({
       {"井烨", kAfterSurname, "精液:6"},
@@ -203,6 +224,8 @@ TEST_F(BannedWordsRules, AToneOffOnTheSurnameIsToldNeverRefused) {
       {"覃焕", kAfterSurname, "瘫痪:6"},
       {"左爱", kAfterSurname, "做爱:5"},
       {"井梓", kNotProposed, "精子:5"},
+      {"庄阳", kNotProposed, "壮阳:5"},
+      {"叶和", kNotProposed, "野合:6"},
   });
   EXPECT_EQ("神经病:1", Sound(banned_->wholeNameSounds, "shen2 jing1 bing4"));
   EXPECT_EQ("神经病:5", Sound(banned_->wholeNameSounds, "shen3 jing1 bing4"));
@@ -211,6 +234,21 @@ TEST_F(BannedWordsRules, AToneOffOnTheSurnameIsToldNeverRefused) {
   EXPECT_EQ("瘫痪:4", Sound(banned_->surnameSounds, "tan1 huan1"));
   EXPECT_EQ("做爱:5", Sound(banned_->surnameSounds, "zuo3 ai4"));
   EXPECT_EQ("精子:5", Sound(banned_->unproposedSounds, "jing3 zi3"));
+  EXPECT_EQ("壮阳:5", Sound(banned_->unproposedSounds, "zhuang1 yang2"));
+  EXPECT_EQ("野合:6", Sound(banned_->unproposedSounds, "ye4 he2"));
+}
+
+// An indecent everyday word (不雅) is told firmly where the name writes its given character (罗莉, and 椤莉
+// after a surname the list lacks), as the family chose the word's character; only mildly where the name
+// says it by another (罗丽, which begins many real names) or is heard by its sound alone.
+TEST_F(BannedWordsRules, AnIndecentWordIsToldFirmlyOnlyWhereTheNameWritesIt) {
+  ExpectTold({
+      {"罗莉", kAfterSurname, "萝莉:5"},
+      {"罗丽", kAfterSurname, "萝莉:6"},
+      {"椤莉", kAfterSurname, "萝莉:5"},
+      {"椤丽", kAfterSurname, "-"},
+  });
+  EXPECT_EQ("萝莉:6", Sound(banned_->surnameSounds, "luo2 li4"));
 }
 
 TEST_F(BannedWordsRules, ManyRealNamesMakeAWordToldNeverRefused) {
@@ -239,26 +277,27 @@ TEST_F(BannedWordsRules, ManyRealNamesMakeAWordToldNeverRefused) {
 
 // A compound surname is heard whole: a word heard across it (阳伟 of 欧阳伟 as 阳痿) is told as a word
 // many real names share is, firmly or mildly, and mildly a tone off; never refused. After its last
-// character as a surname of its own (阳 is none here) the word refuses as it would.
+// character as a surname of its own (阳, said yáng as 杨 is) the word is told as after 杨.
 TEST_F(BannedWordsRules, AWordAcrossACompoundSurnameIsToldNeverRefused) {
   ExpectTold({
       {"阳伟", databuild::kAcrossCompound, "阳痿:5"},
       {"阳维", databuild::kAcrossCompound, "阳痿:6"},
-      {"阳伟", kAfterSurname, "阳痿:1"},
+      {"阳伟", kAfterSurname, "阳痿:5"},
   });
 }
 
 // Proposals keep a tone away from insults and words of the strongest themes, not from a word of
 // another theme (人质, crime). The name test tells a word of the strongest themes only: firmly an
-// everyday word where few real names share the sound (羊梧 beside 阳物), mildly a rarer one (任思 beside
-// 人死) and where many do (杨梧 beside 阳物); an insult a tone off not at all (冯梓 beside 疯子), its word
-// named for the listing.
+// everyday word where few real names share the sound (京字 beside 精子), mildly a rarer one (任思 beside
+// 人死) and where many do (杨梧 beside 阳物, and 羊梧, said as 杨梧 is); an insult a tone off not at all
+// (冯梓 beside 疯子), its word named for the listing.
 TEST_F(BannedWordsRules, ProposalsKeepAToneAwayFromTheKeptAwayWords) {
   EXPECT_EQ("疯子:0", Told("冯梓", kNotProposed));
   EXPECT_EQ("-", Told("冯梓", kAfterSurname));
-  EXPECT_EQ("阳物:5", Told("羊梧", kNotProposed));
+  EXPECT_EQ("精子:5", Told("京字", kNotProposed));
   EXPECT_EQ("人死:6", Told("任思", kNotProposed));
   EXPECT_EQ("阳物:6", Told("杨梧", kNotProposed));
+  EXPECT_EQ("阳物:6", Told("羊梧", kNotProposed));
   EXPECT_EQ("-", Told("任芝", kNotProposed));
   // Two given characters the engine joins, likewise whatever the surname: firmly near an everyday
   // word, not at all a rarer one, which a pair of name characters does not call up; a pair refused

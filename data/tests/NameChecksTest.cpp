@@ -185,6 +185,11 @@ TEST_F(NameChecksTest, EveryNameHasTheVerdictAFamilyExpects) {
       ++held[j.verdict];
   }
   EXPECT_TRUE(Lacking(rows, judgedNames).empty()) << "never judged: " << Shown(Lacking(rows, judgedNames));
+  // And each judgement is tallied, held or failed: a row judged and then passed over fails here.
+  size_t tallied = 0;
+  for (const auto& [verdict, count] : held) tallied += count;
+  for (const auto& [verdict, names] : failed) tallied += names.size();
+  EXPECT_EQ(tallied, CountedRows(table)) << "rows tallied as held or failed";
   const auto known = [](const std::string& v) {
     return std::count(kVerdicts.begin(), kVerdicts.end(), v) != 0;
   };

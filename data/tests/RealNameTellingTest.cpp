@@ -108,14 +108,15 @@ TEST_F(RealNameTellingTest, ACommonRealNameIsToldNeverRefusedAndOneFewBearKeepsI
 // mildly, and the first given character fixed is no clash, the request proposing names that hold it.
 // So is a word of death or bodily defects where few do (鄢诗涵 beside 验尸, 刘芷萱 beside 六指), which a
 // listener hears as a name first. A word of sex or excretion, or a crude insult, in a name few bear is
-// what a listener hears, and is told firmly, never praised: 卢管 beside 撸管 and 姬院 beside 妓院 (which
-// the proposals keep a tone from), 沈京病 beside 神经病 (a whole name, 沈 shěn for 神 shén); but mildly
-// in a reading only some of the surname's families say (蔚榭 wèi xiè beside 猥亵, where most say yù) and
-// across a compound surname, which a listener hears whole (端木洙 beside 母猪). Catches a
-// tone off on the surname refused, or told firmly where many bear the sound, which would make every
-// family of the surname lose the character, and a crude word praised. The fixed characters the engine's
-// tests and tests/fixed_checks.tsv already ask (夏子, 伍赖, 姚静, 杜博, 左爱, 卢管) are told here only;
-// 沈京 comes a tone from 神经, an insult the proposals keep away from and the name test tells nothing of.
+// what a listener hears, and is told firmly, never praised: 卢管 beside 撸管, 姬院 beside 妓院 and 边秘
+// beside 便秘 (which the proposals keep a tone from), 沈京病 beside 神经病 (a whole name, 沈 shěn for 神
+// shén); but mildly a bookish word no child knows (叶和平 beside 野合), in a reading only some of the
+// surname's families say (蔚榭 wèi xiè beside 猥亵, where most say yù) and across a compound surname,
+// which a listener hears whole (端木洙 beside 母猪). Catches a tone off on the surname refused, or told
+// firmly where many bear the sound, which would make every family of the surname lose the character,
+// a crude word praised and a bookish one told firmly. The fixed characters the engine's tests and
+// tests/fixed_checks.tsv already ask (夏子, 伍赖, 姚静, 杜博, 左爱, 卢管) are told here only; 沈京 comes a
+// tone from 神经, an insult the proposals keep away from and the name test tells nothing of.
 TEST_F(RealNameTellingTest, AToneOffOnTheSurnameIsNeverRefusedAndFirmOnlyForACrudeWordFewShare) {
   const RealNameCase cases[] = {
       {"夏", "梓萱", "夏梓", "瞎子", Verdict::kMild}, {"姚", "静怡", "姚静", "妖精", Verdict::kMild},
@@ -123,7 +124,8 @@ TEST_F(RealNameTellingTest, AToneOffOnTheSurnameIsNeverRefusedAndFirmOnlyForACru
       {"伍", "赖", "伍赖", "无赖", Verdict::kMild},   {"鄢", "诗涵", "鄢诗", "验尸", Verdict::kMild},
       {"刘", "芷萱", "刘芷", "六指", Verdict::kMild}, {"卢", "管", "卢管", "撸管", Verdict::kFirm},
       {"姬", "院", "姬院", "妓院", Verdict::kFirm},   {"沈", "京病", "沈京病", "神经病", Verdict::kFirm},
-      {"蔚", "榭", "蔚榭", "猥亵", Verdict::kMild},   {"端木", "洙", "木洙", "母猪", Verdict::kMild},
+      {"边", "秘", "边秘", "便秘", Verdict::kFirm},   {"蔚", "榭", "蔚榭", "猥亵", Verdict::kMild},
+      {"端木", "洙", "木洙", "母猪", Verdict::kMild}, {"叶", "和平", "叶和", "野合", Verdict::kMild},
   };
   ExpectTold(cases);
 
@@ -166,11 +168,11 @@ TEST_F(RealNameTellingTest, AToneOffOnTheSurnameIsNeverRefusedAndFirmOnlyForACru
 // How often the name test refuses, or tells firmly, the names real people bear: the hundred commonest
 // surnames with every given name of the commonest given names of each decade since the 1950s
 // (tables/given_names.tsv, some 57,000 names). A family is refused at most one such name in 400, and
-// refused it or told firmly to choose another at most one in 160; the words still refused are those a
-// family hears plainly (秦慧 as 秦桧, 龚沐阳 as 公墓).
+// refused it or told firmly to choose another at most one in 200; the words still refused are those a
+// family hears plainly (龚沐阳 as 公墓, 史丹 as 屎蛋).
 TEST_F(RealNameTellingTest, FewOfTheNamesRealPeopleBearAreRefusedOrToldFirmly) {
   constexpr size_t kCommonSurnames = 100;
-  constexpr double kMostRefused = 0.0025, kMostRefusedOrFirm = 0.006;
+  constexpr double kMostRefused = 0.0025, kMostRefusedOrFirm = 0.005;
   std::vector<std::string> surnames, given;
   for (const auto& row : datacheck::ReadTable(datacheck::kSourceDir + "tables/surnames.tsv"))
     if (surnames.size() < kCommonSurnames) surnames.push_back(row.at("surname"));

@@ -1,7 +1,7 @@
 // How many real people bear a name of a sound, estimated on a small world written here: a surname's
 // share of the people times the share of given names beginning with the sound, each generation's list
 // weighed by its share of the people, jieba's names beside the lists of the generations born before
-// 1990; per family and apart for the names one tone off.
+// 1990; per family, with every surname said alike, and apart for the names one tone off.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,7 +20,6 @@ namespace {
 using databuild::DictRow;
 using databuild::kAnyTone;
 using databuild::kPeople;
-using databuild::kUnrankedSurnameShare;
 using databuild::NameStatistics;
 using databuild::RealNames;
 
@@ -53,7 +52,7 @@ const std::vector<DictRow>& Dict() {
 // compound surname's).
 NameStatistics Statistics() {
   NameStatistics s;
-  s.surnameShares = {{"任", 0.01}, {"杨", 0.02}, {"乐", 0.001}, {"欧阳", 0.001}};
+  s.surnameShares = {{"任", 0.01}, {"杨", 0.02}, {"羊", 0.0001}, {"乐", 0.001}, {"欧阳", 0.001}};
   s.birthDecades = {{1980, 0.5}, {2010, 0.5}};
   s.generations = {{2010, true, {"志强"}}, {2010, false, {"伟", "维明"}}, {1980, true, {"媛"}}};
   s.listedNames = {"任明强", "杨明强", "羊明强", "任修强", "杨斯明", "欧阳修"};
@@ -80,8 +79,12 @@ struct Case {
   double sameTones, oneToneOff;
 };
 
+// The people of every surname said yáng, which a listener cannot tell apart: 杨's, 羊's and those of
+// 欧阳, whose last character says it.
+constexpr double kSaidYang = 0.02 + 0.0001 + 0.001;
+
 TEST(RealNames, EstimateThePeopleOfASurnameWhoseGivenNamesBeginWithASound) {
-  const RealNames names(Statistics(), Dict(), {"任", "杨", "羊", "乐", "欧阳"});
+  const RealNames names(Statistics(), Dict(), {"任", "杨", "羊", "乐", "欧阳", "欧"});
   const Case cases[] = {
       // The 2010s boys' only name, a quarter of the people, after 任's hundredth of them.
       {"the surname's share times the sound's", "任", {"ren", 2}, {"ren", "zhi"}, {2, 4}, 0.01 * 0.25, 0},
@@ -90,23 +93,25 @@ TEST(RealNames, EstimateThePeopleOfASurnameWhoseGivenNamesBeginWithASound) {
        {"yang", 2},
        {"yang", "wei"},
        {2, 3},
-       0.02 * Girls2010(1),
-       0.02 * Girls2010(2)},
-      // 羊 has no share (the shipped list gives every surname one): it counts as kUnrankedSurnameShare.
-      {"a surname without a share",
+       kSaidYang * Girls2010(1),
+       kSaidYang * Girls2010(2)},
+      // 羊伟 is heard as 杨伟 is: the few 羊 count with the many said alike.
+      {"a rare surname said as a common one",
        "羊",
        {"yang", 2},
        {"yang", "wei"},
        {2, 3},
-       kUnrankedSurnameShare * Girls2010(1),
-       kUnrankedSurnameShare * Girls2010(2)},
+       kSaidYang * Girls2010(1),
+       kSaidYang * Girls2010(2)},
+      // 欧 has no share (the shipped list gives every surname one): one person in twenty thousand.
+      {"a surname without a share", "欧", {"ou", 1}, {"ou", "zhi"}, {1, 4}, 0.00005 * 0.25, 0},
       // A light syllable heard in any tone takes every tone of it.
       {"a syllable in any tone",
        "杨",
        {"yang", 2},
        {"yang", "wei"},
        {2, kAnyTone},
-       0.02 * (Girls2010(1) + Girls2010(2)),
+       kSaidYang * (Girls2010(1) + Girls2010(2)),
        0},
       {"the surname a tone off", "任", {"ren", 2}, {"ren", "zhi"}, {4, 4}, 0, 0.01 * 0.25},
       // Half of the 1980s' weight is the lists', a quarter the boys' 媛, in each of its readings alike;
@@ -166,14 +171,27 @@ TEST(RealNames, ReadTheTablesAndStopOnARowOutOfShape) {
     std::string shares, given, decades;
   } broken[] = {
       {"a share that is no number", "王\tmany\tfigure\n", "", ""},
+      {"a share that is nan", "王\tnan\tfigure\n", "", ""},
+      {"an infinite share", "王\tinf\tfigure\n", "", ""},
+      {"a share of 0", "王\t0\tfigure\n", "", ""},
       {"a negative share", "王\t-1\tfigure\n", "", ""},
+      {"a surname given twice", "王\t725\tfigure\n王\t700\trank\n", "", ""},
       {"a sex neither 男 nor 女", "", "2010\tM\t1\t子轩\n", ""},
       {"a rank given twice", "", "2010\t男\t1\t子轩\n2010\t男\t1\t浩宇\n", ""},
       {"a gap in the ranks", "", "2010\t男\t1\t子轩\n2010\t男\t3\t浩宇\n", ""},
       {"a decade's share that is no number", "", "", "2010\t\n"},
   };
-  for (const auto& c : broken)
-    EXPECT_THROW(load(c.shares, c.given, c.decades), std::runtime_error) << c.case_;
+  for (const auto& c : broken) {
+    try {
+      load(c.shares, c.given, c.decades);
+      ADD_FAILURE() << c.case_ << ": read";
+    } catch (const std::runtime_error& e) {
+      // A share's message names the row a maintainer must mend.
+      if (!c.shares.empty()) {
+        EXPECT_NE(std::string(e.what()).find("row "), std::string::npos) << c.case_ << ": " << e.what();
+      }
+    }
+  }
 
   // Every surname of the list has a share, published or estimated; the build stops on one without.
   EXPECT_NO_THROW(databuild::CheckEverySurnameHasAShare(read, {"王"}));

@@ -161,20 +161,20 @@ namespace {
 
 // A fixed character is any the family types, not only one the pool proposes: one that makes an ill
 // word with the surname (费物 as 废物, 殷险 as 阴险, 苟眼 as 狗眼, 苟且, 吴赖 as 无赖 in its tones, 陈腐,
-// 危险 written so), an everyday word (罗莉 as 萝莉 by the surname's own tone) or the surname's own
-// syllable and tone (陈晨) would put it into every name, so the request finds no names; the same
+// 危险 written so), an indecent everyday word written with its own character (罗莉 as 萝莉) or the surname's
+// own syllable and tone (陈晨) would put it into every name, so the request finds no names; the same
 // character after another surname, one of the surname's syllable in another tone (王望) and a harmless
 // one (张嘉, 李思, 陈宇) still find them. A fixed first character the name test tells firmly, a tone
 // from an everyday ill word few of the family's real names share (薄琪 beside 勃起, 燕思 beside 淹死),
 // finds none either: every name of the road would be told it; one it tells mildly, a rarer word (秘思
 // beside 必死, 秘 said bì, as 毕思 is; 林思 beside 临死, which many 林思X share too; 史珂 beside 屎壳), is
 // the family's own choice and finds names. A fixed character that makes a word the name test tells
-// firmly though many real names share it clashes too (杨伟 as 阳痿), and so does an everyday word it
-// tells firmly (罗莉 as 萝莉) or a crude word few bear said only through another tone of the surname
-// (卢管 beside 撸管); an everyday word or a well-known person it only tells (任志 as 人质, 李鹏) and an
-// ill word it tells only mildly, a tone from a 禁 word that many real names share (朱诗 beside 猪屎) or
-// said only through another tone of the surname where many do (夏子 beside 瞎子, 伍赖 beside 无赖),
-// find names.
+// firmly though many real names share it clashes too (杨伟 as 阳痿), and so does an indecent everyday
+// word written with its own character (罗莉 as 萝莉, where 罗丽, which says it by its sound alone, finds
+// names) or a crude word few bear said only through another tone of the surname (卢管 beside 撸管); an
+// everyday word or a well-known person it only tells (任志 as 人质, 李鹏) and an ill word it tells only
+// mildly, a tone from a 禁 word that many real names share (朱诗 beside 猪屎) or said only through another
+// tone of the surname where many do (夏子 beside 瞎子, 伍赖 beside 无赖), find names.
 TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
   const struct {
     const char* surname;
@@ -198,7 +198,7 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"伍", "赖？", true, true},  // wǔ lài: 无赖 only through another tone of the surname, told mildly
       {"陈", "腐？", true, false},
       {"危", "险？", true, false},
-      {"罗", "莉？", false, false},  // 萝莉, an everyday word of sex told firmly
+      {"罗", "莉？", false, false},  // 萝莉 written with its own 莉: told firmly
       {"李", "赖？", true, true},
       {"张", "嘉？", true, true},
       {"李", "思？", false, true},

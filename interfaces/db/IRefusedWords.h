@@ -27,12 +27,14 @@ enum class TableAnswer {
 // crude word or a nickname (冯梓 beside 疯子), the row naming the word. Near: not refused, but told
 // firmly: within one tone of an ill word the engine keeps its proposals away from, where few real
 // names share the sound (燕思文 beside 淹死), an ill word many real names share that a family minds
-// however many bear it (杨伟 as 阳痿), a crude word heard only through another tone of the surname in a
-// name few bear (左爱 beside 做爱), or an indecent everyday word (罗莉 as 萝莉). Shared: an ill word told
+// however many bear it (杨伟 as 阳痿), a crude word families know heard only through another tone of the
+// surname in a name few bear (左爱 beside 做爱), or an indecent everyday word the name writes (罗莉 as
+// 萝莉). Shared: an ill word told
 // mildly, like an everyday word: one many real names share (王玲 as 亡灵), one heard only a tone off
 // where the word is not refused so (霍海 beside 祸害), through another tone of the surname where many
-// bear the name's sound (夏子涵 beside 瞎子) or across a compound surname (司马菲 as 吗啡), a rarer word a
-// tone off (秘思凯 beside 必死). The values are stored
+// bear the name's sound (夏子涵 beside 瞎子), a bookish one so heard (叶和平 beside 野合), or across a
+// compound surname (司马菲 as 吗啡), a rarer word a tone off (秘思凯 beside 必死), an indecent everyday word
+// by its sound alone (罗丽华 beside 萝莉). The values are stored
 // (DEROGATORYWORD.iKind, DEROGATORYSOUND.iKind).
 enum class HeardKind {
   kNone = 0,
