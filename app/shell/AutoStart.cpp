@@ -80,6 +80,11 @@ bool AutoStart::Set() {
   return true;
 }
 
+bool AutoStart::MoveToLauncher() {
+  if (Started() != programPath_ || access(launcherPath_.c_str(), X_OK) != 0) return true;
+  return helperkit::WriteProfileString(entryPath_, kSection, "Exec", QuoteExec(launcherPath_));
+}
+
 bool AutoStart::Remove() {
   if (!IsSet()) return true;
   return unlink(entryPath_.c_str()) == 0 || errno == ENOENT;

@@ -19,6 +19,10 @@ public:
   // Writes the entry unless it runs the launcher already; an earlier build's entry, which started
   // the program without its server, is rewritten. False when it could not be written.
   bool Set();
+  // Points an earlier build's entry at the launcher, changing nothing else of it (the desktop's own
+  // switch of the entry stays as the family left it), where the launcher is there to run; any other
+  // entry is left alone. False when the entry needed it and could not be rewritten.
+  bool MoveToLauncher();
   // Removes the entry, but only when it starts this program either way (another program's entry of
   // the same name is left alone); false when it could not be removed.
   bool Remove();

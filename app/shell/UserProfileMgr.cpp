@@ -60,8 +60,9 @@ bool CUserProfileMgr::Init() {
   platform::MakeDirs(folder_ + "/update");
   updater_.SetFilePath(kUpdaterFile, 0);
   // An entry an earlier build wrote starts the program without its local server, so a session
-  // start could not log in: it is brought to the launcher, as the family asked for the start.
-  if (autoStart_.IsSet()) autoStart_.Set();
+  // start could not log in: it is pointed at the launcher. A failure leaves the entry as it was, which
+  // still starts the program.
+  autoStart_.MoveToLauncher();
   initialised_ = true;
   return true;
 }

@@ -90,28 +90,61 @@ TEST_F(UserProfileTest, StartWithTheSessionFollowsTheAutostartEntry) {
   EXPECT_TRUE(std::filesystem::exists(autoStart.EntryPath()));
 }
 
-TEST_F(UserProfileTest, AnEarlierBuildsEntryReadsAsSetAndIsBroughtToTheLauncher) {
-  const auto earlierEntry = [&] {
-    WriteText(autoStart.EntryPath(),
-              "[Desktop Entry]\nType=Application\nExec=\"/opt/qarn tovin/QarnTovin\"\n");
+// An entry an earlier build wrote ran the program itself, which started without its local server:
+// it still reads as set, unticking removes it, ticking rewrites it, and the profile's start points its
+// Exec at the launcher, where the launcher is there, leaving the rest as the desktop left it.
+TEST(AutoStartOfAnEarlierBuild, IsPointedAtTheLauncherAndOtherwiseKept) {
+  const auto entry = [](const std::string& exec, const std::string& enabled) {
+    return "[Desktop Entry]\nType=Application\nX-GNOME-Autostart-enabled=" + enabled +
+           "\nExec=" + AutoStart::QuoteExec(exec) + "\n";
   };
-  std::filesystem::create_directories(dir.File("autostart"));
-  earlierEntry();
-  EXPECT_TRUE(autoStart.IsSet());
+  const struct {
+    const char* case_;
+    bool launcherThere;
+    std::string runs, enabled;  // the entry found: what it runs ("program", "launcher" or another file)
+    std::string runsAfter;      // what it runs once the profile has started
+  } cases[] = {
+      {"an earlier build's entry", true, "program", "true", "launcher"},
+      {"switched off on the desktop, and stays so", true, "program", "false", "launcher"},
+      {"no launcher to run", false, "program", "true", "program"},
+      {"the launcher's own", true, "launcher", "true", "launcher"},
+      {"another program's", true, "/usr/bin/other", "true", "/usr/bin/other"},
+  };
+  for (const auto& c : cases) {
+    shelltest::TempDir dir;
+    const std::string launcher = dir.File("q t/qarntovin"), program = dir.File("q t/QarnTovin");
+    const auto path = [&](const std::string& runs) {
+      return runs == "program" ? program : runs == "launcher" ? launcher : runs;
+    };
+    std::filesystem::create_directories(dir.File("q t"));
+    if (c.launcherThere) {
+      WriteText(launcher, "#!/bin/sh\n");
+      std::filesystem::permissions(launcher, std::filesystem::perms::owner_all);
+    }
+    std::filesystem::create_directories(dir.File("autostart"));
+    AutoStart autoStart{dir.File("autostart"), launcher, program};
+    WriteText(autoStart.EntryPath(), entry(path(c.runs), c.enabled));
+    CUserProfileMgr profile{dir.File("config"), autoStart};
+    ASSERT_TRUE(profile.Init()) << c.case_;
+    EXPECT_EQ(ReadText(autoStart.EntryPath()), entry(path(c.runsAfter), c.enabled)) << c.case_;
+  }
+
+  shelltest::TempDir dir;
+  AutoStart autoStart{dir.File("autostart"), dir.File("qarntovin"), dir.File("QarnTovin")};
+  CUserProfileMgr profile{dir.File("config"), autoStart};
   ASSERT_TRUE(profile.Init());
-  EXPECT_NE(ReadText(autoStart.EntryPath()).find("Exec=\"/opt/qarn tovin/qarntovin\""), std::string::npos);
+  std::filesystem::create_directories(dir.File("autostart"));
+  WriteText(autoStart.EntryPath(), entry(dir.File("QarnTovin"), "true"));
+  EXPECT_TRUE(autoStart.IsSet());
   int value = 0;
   ASSERT_TRUE(profile.GetInt(kProfileAutoRun, value));
   EXPECT_EQ(value, 1);
-
-  // Unticking removes an entry of either form.
-  earlierEntry();
   ASSERT_TRUE(profile.SetInt(kProfileAutoRun, 0));
   EXPECT_FALSE(std::filesystem::exists(autoStart.EntryPath()));
-  // Ticking rewrites an earlier build's entry too.
-  earlierEntry();
+  WriteText(autoStart.EntryPath(), entry(dir.File("QarnTovin"), "true"));
   ASSERT_TRUE(profile.SetInt(kProfileAutoRun, 1));
-  EXPECT_NE(ReadText(autoStart.EntryPath()).find("Exec=\"/opt/qarn tovin/qarntovin\""), std::string::npos);
+  EXPECT_NE(ReadText(autoStart.EntryPath()).find("Exec=" + AutoStart::QuoteExec(dir.File("qarntovin"))),
+            std::string::npos);
 }
 
 TEST_F(UserProfileTest, AnAutostartEntryThatCannotBeWrittenIsReported) {
