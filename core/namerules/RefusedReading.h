@@ -93,7 +93,7 @@ std::optional<Refusal> FindRefusalOfProposal(BannedWordLookup& words, const std:
 // kNotProposed), after one they lack by its reading and the first character's, as FindRefusal hears
 // it. The word it comes near, heard as the row says: kNear (told firmly: an everyday word few of the
 // family's real names share, 燕思 beside 淹死, and a word of sex or excretion families know from everyday
-// speech that few share, heard only through another tone of the surname, 卢管 beside 撸管, 庄阳 beside
+// speech that few share, heard only through another tone of the surname, 井梓 beside 精子, 庄阳 beside
 // 壮阳), kShared (told mildly: a sound many of them share, 杨卫 beside 阳痿, a rarer word, 秘思 beside 必死,
 // or another heard only through another tone of the surname, a bookish one among them, 尹梅 beside 淫媒),
 // kNone (told nothing: an insult, a crude word or a nickname, 冯梓 beside 疯子, which only the

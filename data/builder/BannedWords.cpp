@@ -66,7 +66,8 @@ HeardAs WrittenOrSaid(HeardAs heard, bool written) {
   return heard;
 }
 
-// Whether `ch`, the second character of a two-character name, is the word's own second character.
+// Whether `ch`, the second character of a pair a name says the word by, is the word's own second
+// character, the one a family chooses after its surname (罗莉 as 萝莉, not 罗丽).
 bool WritesTheSecond(const std::string& word, const std::string& ch) {
   const std::u32string cps = Codepoints(word);
   return cps.size() == 2 && Utf8(cps[1]) == ch;
@@ -76,10 +77,12 @@ bool WritesTheSecond(const std::string& word, const std::string& ch) {
 
 bool FirmThroughTheSurname(const RefusedSound& refused) {
   // A word families know from everyday speech: one the review hears a tone off (禁, the crude words a
-  // tone's difference does not hide: 做爱, 操蛋, 撸管), or one of the lexicon, the words people type every
-  // day (精子, 便秘). Not a bookish or rare word only the larger lists hold (野合, 欲念, 淫风), which a
-  // listener does not call up in a name said otherwise.
-  const bool everyday = refused.reach == kOneToneOff || refused.familiarity.lexiconWeight > 0;
+  // tone's difference does not hide: 做爱, 操蛋, 撸管), one of the lexicon, the words people type every
+  // day (精子, 便秘), or a crude word every child knows that the lexicon leaves out (鸡屎, 鸡粪). Not a
+  // bookish or rare word only the larger lists hold (野合, 欲念, 淫风), which a listener does not call
+  // up in a name said otherwise.
+  const bool everyday =
+      refused.reach == kOneToneOff || refused.familiarity.lexiconWeight > 0 || refused.everydayCrude;
   return HeardAsIll(refused.heard) && !refused.toldOneToneOff && (Lewd(refused) || CrudeInsult(refused)) &&
          everyday;
 }
@@ -306,7 +309,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
         if (off > w.refused->reach) continue;
         const std::string pair = a.row->jt + b.row->jt;
         const HeardAs told = ToldOnlyBeyond(reach, off, heardThere(w, share, {a.tone, b.tone}));
-        add(pair, kGivenPair, out.soundPairs, WrittenOrSaid(told, pair == w.word));
+        add(pair, kGivenPair, out.soundPairs, WrittenOrSaid(told, WritesTheSecond(w.word, b.row->jt)));
         // Right after a surname the list lacks, heard in its usual reading as a surname is (冠 guàn, not
         // the guān of other words): a word said only through another tone of it is told, never refused,
         // and firmly where the review hears it so, as few bear such a rare surname.
@@ -436,7 +439,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
   // real names say the pair's own sound (杨卫 beside 阳痿, 朱文 beside 猪瘟) or the word is a rarer one
   // (秘思 beside 必死), firmly an everyday word (薄琪 beside 勃起, 燕思 beside 淹死); a word heard only
   // through another tone of the surname's syllable firmly where few of the family's names say the
-  // pair's sound (井梓 beside 精子, 卢管 beside 撸管), else no firmer than mildly (ThroughTheSurname).
+  // pair's sound (井梓 beside 精子, 庄阳 beside 壮阳), else no firmer than mildly (ThroughTheSurname).
   for (const AfterSurname& s : afterSurnames) {
     const TonedWord& w = *s.word;
     if (!w.refused->keepsProposalsAway) continue;
@@ -491,8 +494,9 @@ void WriteSharing(const std::string& path, const BannedWords& banned) {
   if (!out) throw std::runtime_error("cannot write " + path);
   out << "# Where how many real names share a refused word's sound changes what it refuses: after a "
          "surname (its last character in a reading its families say) or as a given pair (名), the people "
-         "estimated to bear names that say it in its tones and one tone off (RealNames: the surname's "
-         "share of the people times the share of given names so begun), and the effect: told (only, in "
+         "estimated to bear names that say it in its tones and one tone off (RealNames: the share of the "
+         "people whose surname is said so, every listed surname said alike, times the share of given "
+         "names so begun), and the effect: told (only, in "
          "its tones, from "
       << kManyRealNames
       << " people) and own tones (a 禁 word reaches no tone off).\n"

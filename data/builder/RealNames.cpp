@@ -12,14 +12,18 @@
 namespace databuild {
 namespace {
 
-double Number(const TsvTable& t, size_t r, const std::string& column) {
+// How a message names row `r` of a table: its place among the rows, and its key where it has one.
+std::string RowName(const TsvTable& t, size_t r, const std::string& key = "") {
+  return t.Path() + ": row " + std::to_string(r + 1) + (key.empty() ? "" : " (" + key + ")") + ": ";
+}
+
+double Number(const TsvTable& t, size_t r, const std::string& column, const std::string& key = "") {
   const std::string& cell = t.Cell(r, column);
   char* end = nullptr;
   const double value = std::strtod(cell.c_str(), &end);
   // strtod reads "nan" and "inf" too, which no table means.
   if (cell.empty() || *end != '\0' || !std::isfinite(value) || value < 0)
-    throw std::runtime_error(t.Path() + ": row " + std::to_string(r + 1) + ": " + column +
-                             " is no number: " + cell);
+    throw std::runtime_error(RowName(t, r, key) + column + " is no number: " + cell);
   return value;
 }
 
@@ -28,8 +32,8 @@ double Number(const TsvTable& t, size_t r, const std::string& column) {
 void ReadSurnameShares(const TsvTable& t, std::map<std::string, double>& shares) {
   for (size_t r = 0; r < t.Size(); ++r) {
     const std::string& surname = t.Cell(r, "surname");
-    const std::string row = t.Path() + ": row " + std::to_string(r + 1) + " (" + surname + "): ";
-    const double share = Number(t, r, "per_10000");
+    const std::string row = RowName(t, r, surname);
+    const double share = Number(t, r, "per_10000", surname);
     if (share <= 0) throw std::runtime_error(row + "per_10000 is no share above 0");
     if (!shares.emplace(surname, share / 10000).second)
       throw std::runtime_error(row + "the surname is given a share twice");

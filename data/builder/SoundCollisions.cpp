@@ -566,6 +566,20 @@ SoundReview ReviewSoundCollisions(const std::string& dir, const std::vector<Dict
     refused.keepsProposalsAway = KeepsProposalsAway(refused);
     out.refusedWords.emplace(word, refused);
   }
+  // The crude words every child knows that the lexicon leaves out: each must be one the rule needs it
+  // for, a lewd word or crude insult the review hears in its own tones only, which the lexicon lacks.
+  const std::string crudePath = dir + "/everyday_crude_words.tsv";
+  for (const auto& [word, reason] : LoadEverydayCrudeWords(crudePath)) {
+    const auto it = out.refusedWords.find(word);
+    if (it == out.refusedWords.end() || !HeardAsIll(it->second.heard) ||
+        !(Lewd(it->second) || CrudeInsult(it->second)))
+      throw std::runtime_error(crudePath + ": " + word +
+                               " is no lewd word or crude insult sound_review.tsv refuses by its sound");
+    if (it->second.reach == kOneToneOff || it->second.familiarity.lexiconWeight > 0)
+      throw std::runtime_error(crudePath + ": " + word +
+                               " is heard a tone off (禁) or a word of the lexicon already");
+    it->second.everydayCrude = true;
+  }
   return out;
 }
 

@@ -134,6 +134,8 @@ struct RefusedSound {
   bool strongestTheme = false;
   // The word is one the engine's proposals keep a tone away from (KeepsProposalsAway).
   bool keepsProposalsAway = false;
+  // A crude word every child knows that the lexicon leaves out (everyday_crude_words.tsv: 鸡屎, 鸡粪).
+  bool everydayCrude = false;
   Familiarity familiarity;
 };
 

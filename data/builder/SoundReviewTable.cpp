@@ -134,4 +134,18 @@ std::map<std::string, StatedReading> LoadWordReadings(const std::string& path) {
   return readings;
 }
 
+std::map<std::string, std::string> LoadEverydayCrudeWords(const std::string& path) {
+  const auto t = TsvTable::Load(path);
+  std::map<std::string, std::string> words;
+  for (size_t r = 0; r < t.Size(); ++r) {
+    const std::string& word = t.Cell(r, "word");
+    const size_t n = platform::Utf8CharCount(word);
+    if (n != 2 && n != 3) throw std::runtime_error(path + ": not a word of two or three characters: " + word);
+    if (t.Cell(r, "reason").empty()) throw std::runtime_error(path + ": no reason for " + word);
+    if (!words.emplace(word, t.Cell(r, "reason")).second)
+      throw std::runtime_error(path + ": word twice: " + word);
+  }
+  return words;
+}
+
 }  // namespace databuild

@@ -70,4 +70,11 @@ struct StatedReading {
 // with its tone (1-5) for each character of the word, and on a word given twice.
 std::map<std::string, StatedReading> LoadWordReadings(const std::string& path);
 
+// The crude words of sex and excretion every child knows (tables/everyday_crude_words.tsv: 鸡屎, 猫屎,
+// 鸡粪) that the lexicon leaves out and the review hears only in their own tones: a name that says one
+// only through another tone of the surname is told so firmly, as one of the lexicon is. By word, with
+// the reason. Throws std::runtime_error when the file cannot be read, on a word not of two or three
+// characters, on a word without its reason and on a word given twice.
+std::map<std::string, std::string> LoadEverydayCrudeWords(const std::string& path);
+
 }  // namespace databuild

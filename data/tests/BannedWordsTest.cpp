@@ -59,21 +59,28 @@ RefusedSound Everyday(RefusedSound r, long weight = databuild::kEverydayWordWeig
   return r;
 }
 
-// Surnames 谭 任 杨 羊 冯 覃 (qín, and tán) 林 范 霍 左 井 京 庄 叶 罗 and the compound 欧阳; 瘫痪, 阳痿,
+// A crude word every child knows that the lexicon leaves out (everyday_crude_words.tsv).
+RefusedSound CrudeEveryday(RefusedSound r) {
+  r.everydayCrude = true;
+  return r;
+}
+
+// Surnames 谭 任 杨 羊 冯 覃 (qín, and tán) 林 范 霍 左 井 京 庄 叶 罗 陶 and the compound 欧阳; 瘫痪, 阳痿,
 // 做爱 and 精液 refused a tone off too (禁), 祸害 in its tones and told a tone off (禁调近), 人质, 疯子,
 // 瘫子, 阳物 and 精子 (everyday words), 人死 (a rarer one), 临终 (a rarer one of the strongest themes), 精子,
-// 犯贱, 壮阳 (a word of the lexicon, not an everyday one) and 野合 (a bookish word no list but the larger
-// ones holds) in their tones (禁调), 萝莉 (an indecent everyday word), 神经病 and 狐狸精 as whole names, 狐狸
-// its head. 任, 杨, 林, 范 and 井 are each a hundredth of the people, whose given names begin with 志, 伟,
-// 维, 梧, 烨, 忠 and 建 alike: many real names say those sounds after them, and after 羊 and 欧阳's 阳, said
-// yáng as 杨 is; the other surnames have no share, and few of their names say any.
+// 犯贱, 壮阳 (a word of the lexicon, not an everyday one), 掏粪 (a crude word the lexicon leaves out) and
+// 野合 (a bookish word no list but the larger ones holds) in their tones (禁调), 萝莉 (an indecent everyday
+// word), 神经病 and 狐狸精 as whole names, 狐狸 its head. 任, 杨, 林, 范 and 井 are each a hundredth of the
+// people, whose given names begin with 志, 伟, 维, 梧, 烨, 忠 and 建 alike: many real names say those sounds
+// after them, and after 羊 and 欧阳's 阳, said yáng as 杨 is; the other surnames have no share, and few of
+// their names say any.
 class BannedWordsRules : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     qtv::testing::TempDir dir;
     std::ofstream(dir.File("derogatory_words.tsv")) << "# none\nmatch\twords\n";
     std::ofstream(dir.File("surnames.tsv"))
-        << "surname\n谭\n任\n杨\n羊\n冯\n覃\n林\n范\n霍\n左\n井\n京\n庄\n叶\n罗\n欧阳\n";
+        << "surname\n谭\n任\n杨\n羊\n冯\n覃\n林\n范\n霍\n左\n井\n京\n庄\n叶\n罗\n陶\n欧阳\n";
     const std::vector<DictRow> dict = {
         CharRow("谭", "tan2", "tan2"),
         CharRow("任", "ren2", "ren2"),
@@ -91,6 +98,8 @@ protected:
         CharRow("叶", "ye4", "ye4"),
         CharRow("罗", "luo2", "luo2"),
         CharRow("椤", "luo2"),
+        CharRow("萝", "luo2", "", true),
+        CharRow("陶", "tao2", "tao2"),
         CharRow("欧", "ou1", "ou1"),
         CharRow("阳", "yang2", "yang2"),
         CharRow("忠", "zhong1", "", true),
@@ -119,6 +128,7 @@ protected:
         CharRow("和", "he2", "", true),
         CharRow("莉", "li4", "", true),
         CharRow("丽", "li4", "", true),
+        CharRow("奋", "fen4", "", true),
         CharRow("人", "ren2"),
         CharRow("瘫", "tan1"),
         CharRow("疯", "feng1"),
@@ -139,6 +149,8 @@ protected:
          Everyday(Word("壮阳", {"zhuang", "yang"}, {4, 2}, kOwnTones, Heard::kIllWord, "色情", true), 185)},
         {"野合", Word("野合", {"ye", "he"}, {3, 2}, kOwnTones, Heard::kIllWord, "色情", true)},
         {"萝莉", Word("萝莉", {"luo", "li"}, {2, 4}, kOwnTones, Heard::kIndecent, "色情", false)},
+        {"掏粪",
+         CrudeEveryday(Word("掏粪", {"tao", "fen"}, {1, 4}, kOwnTones, Heard::kIllWord, "排泄", true))},
         {"祸害", hurt},
         {"人质", Word("人质", {"ren", "zhi"}, {2, 4}, kOwnTones, Heard::kIllWord, "罪行", false)},
         {"疯子", Word("疯子", {"feng", "zi"}, {1, kAnyTone}, kOwnTones, Heard::kIllWord, "骂人", false)},
@@ -158,9 +170,9 @@ protected:
     statistics.birthDecades = {{2010, 1.0}};
     statistics.generations = {{2010, true, {"志强", "伟明", "维明", "梧明", "烨明"}},
                               {2010, false, {"忠华", "建华"}}};
-    const databuild::RealNames realNames(
-        statistics, dict,
-        {"谭", "任", "杨", "羊", "冯", "覃", "林", "范", "霍", "左", "井", "京", "庄", "叶", "罗", "欧阳"});
+    const databuild::RealNames realNames(statistics, dict,
+                                         {"谭", "任", "杨", "羊", "冯", "覃", "林", "范", "霍", "左", "井",
+                                          "京", "庄", "叶", "罗", "陶", "欧阳"});
     banned_ = new BannedWords(databuild::BuildBannedWords(dir.Path(), dict, review, realNames));
   }
   static void TearDownTestSuite() { delete banned_; }
@@ -215,7 +227,8 @@ TEST_F(BannedWordsRules, ReachOneToneOffOnlyForAStrongWordAndNeverTwo) {
 // listener hears it in a name he does not know, whether the review hears it a tone off or the
 // proposals keep a tone from it (左爱 beside 做爱, 井梓 beside 精子, 庄阳 beside 壮阳), in a whole name
 // (沈京病 beside 神经病) and after a surname the list lacks; but only a word families know from everyday
-// speech (禁, or of the lexicon): a bookish one is told mildly (叶和 beside 野合).
+// speech (禁, of the lexicon, or a crude word every child knows: 陶奋 beside 掏粪): a bookish one is
+// told mildly (叶和 beside 野合).
 TEST_F(BannedWordsRules, AToneOffOnTheSurnameIsToldNeverRefused) {
   ExpectTold({
       {"井烨", kAfterSurname, "精液:6"},
@@ -225,6 +238,7 @@ TEST_F(BannedWordsRules, AToneOffOnTheSurnameIsToldNeverRefused) {
       {"左爱", kAfterSurname, "做爱:5"},
       {"井梓", kNotProposed, "精子:5"},
       {"庄阳", kNotProposed, "壮阳:5"},
+      {"陶奋", kNotProposed, "掏粪:5"},
       {"叶和", kNotProposed, "野合:6"},
   });
   EXPECT_EQ("神经病:1", Sound(banned_->wholeNameSounds, "shen2 jing1 bing4"));
@@ -247,6 +261,8 @@ TEST_F(BannedWordsRules, AnIndecentWordIsToldFirmlyOnlyWhereTheNameWritesIt) {
       {"罗丽", kAfterSurname, "萝莉:6"},
       {"椤莉", kAfterSurname, "萝莉:5"},
       {"椤丽", kAfterSurname, "-"},
+      {"萝莉", kGivenPair, "萝莉:5"},
+      {"萝丽", kGivenPair, "萝莉:6"},
   });
   EXPECT_EQ("萝莉:6", Sound(banned_->surnameSounds, "luo2 li4"));
 }

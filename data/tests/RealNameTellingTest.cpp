@@ -4,7 +4,7 @@
 // its refusal or firm telling. A word heard only through another tone of the surname's syllable is
 // never refused: told mildly where many bear the name's sound, and a family that fixes that first given
 // character gets names; told firmly where few do and the word is one of sex or excretion or a crude
-// insult.
+// insult that families know from everyday speech, mildly a bookish one.
 #include <gtest/gtest.h>
 
 #include <algorithm>

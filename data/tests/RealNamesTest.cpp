@@ -35,13 +35,21 @@ DictRow NameChar(const std::string& ch, const std::string& heard, const std::str
 
 const std::vector<DictRow>& Dict() {
   static const std::vector<DictRow> dict = {
-      NameChar("任", "ren2", "ren2"),   NameChar("杨", "yang2", "yang2"),
-      NameChar("羊", "yang2", "yang2"), NameChar("乐", "le4", "yue4|le4"),
-      NameChar("欧", "ou1", "ou1"),     NameChar("阳", "yang2", "yang2"),
-      NameChar("志", "zhi4"),           NameChar("伟", "wei3"),
-      NameChar("维", "wei2"),           NameChar("明", "ming2"),
-      NameChar("强", "qiang2"),         NameChar("媛", "yuan4|yuan2"),
-      NameChar("修", "xiu1"),           NameChar("斯", "si1", "", false),
+      NameChar("任", "ren2", "ren2"),
+      NameChar("杨", "yang2", "yang2"),
+      NameChar("羊", "yang2", "yang2"),
+      NameChar("仰", "yang3", "yang3"),
+      NameChar("乐", "le4", "yue4|le4"),
+      NameChar("欧", "ou1", "ou1"),
+      NameChar("阳", "yang2", "yang2"),
+      NameChar("志", "zhi4"),
+      NameChar("伟", "wei3"),
+      NameChar("维", "wei2"),
+      NameChar("明", "ming2"),
+      NameChar("强", "qiang2"),
+      NameChar("媛", "yuan4|yuan2"),
+      NameChar("修", "xiu1"),
+      NameChar("斯", "si1", "", false),
   };
   return dict;
 }
@@ -52,7 +60,8 @@ const std::vector<DictRow>& Dict() {
 // compound surname's).
 NameStatistics Statistics() {
   NameStatistics s;
-  s.surnameShares = {{"任", 0.01}, {"杨", 0.02}, {"羊", 0.0001}, {"乐", 0.001}, {"欧阳", 0.001}};
+  s.surnameShares = {{"任", 0.01},   {"杨", 0.02},  {"羊", 0.0001},
+                     {"仰", 0.0002}, {"乐", 0.001}, {"欧阳", 0.001}};
   s.birthDecades = {{1980, 0.5}, {2010, 0.5}};
   s.generations = {{2010, true, {"志强"}}, {2010, false, {"伟", "维明"}}, {1980, true, {"媛"}}};
   s.listedNames = {"任明强", "杨明强", "羊明强", "任修强", "杨斯明", "欧阳修"};
@@ -84,7 +93,7 @@ struct Case {
 constexpr double kSaidYang = 0.02 + 0.0001 + 0.001;
 
 TEST(RealNames, EstimateThePeopleOfASurnameWhoseGivenNamesBeginWithASound) {
-  const RealNames names(Statistics(), Dict(), {"任", "杨", "羊", "乐", "欧阳", "欧"});
+  const RealNames names(Statistics(), Dict(), {"任", "杨", "羊", "仰", "乐", "欧阳", "欧"});
   const Case cases[] = {
       // The 2010s boys' only name, a quarter of the people, after 任's hundredth of them.
       {"the surname's share times the sound's", "任", {"ren", 2}, {"ren", "zhi"}, {2, 4}, 0.01 * 0.25, 0},
@@ -103,6 +112,14 @@ TEST(RealNames, EstimateThePeopleOfASurnameWhoseGivenNamesBeginWithASound) {
        {2, 3},
        kSaidYang * Girls2010(1),
        kSaidYang * Girls2010(2)},
+      // 仰 says yǎng, not yáng: its few are counted alone.
+      {"the syllable in another tone",
+       "仰",
+       {"yang", 3},
+       {"yang", "wei"},
+       {3, 3},
+       0.0002 * Girls2010(1),
+       0.0002 * Girls2010(2)},
       // 欧 has no share (the shipped list gives every surname one): one person in twenty thousand.
       {"a surname without a share", "欧", {"ou", 1}, {"ou", "zhi"}, {1, 4}, 0.00005 * 0.25, 0},
       // A light syllable heard in any tone takes every tone of it.
@@ -166,30 +183,31 @@ TEST(RealNames, ReadTheTablesAndStopOnARowOutOfShape) {
   EXPECT_TRUE(read.generations[0].male);
   EXPECT_EQ((std::vector<std::string>{"任明强"}), read.listedNames);
 
+  // Each with what the message must say: a share's names the row a maintainer must mend.
   const struct {
     const char* case_;
     std::string shares, given, decades;
+    std::string told;
   } broken[] = {
-      {"a share that is no number", "王\tmany\tfigure\n", "", ""},
-      {"a share that is nan", "王\tnan\tfigure\n", "", ""},
-      {"an infinite share", "王\tinf\tfigure\n", "", ""},
-      {"a share of 0", "王\t0\tfigure\n", "", ""},
-      {"a negative share", "王\t-1\tfigure\n", "", ""},
-      {"a surname given twice", "王\t725\tfigure\n王\t700\trank\n", "", ""},
-      {"a sex neither 男 nor 女", "", "2010\tM\t1\t子轩\n", ""},
-      {"a rank given twice", "", "2010\t男\t1\t子轩\n2010\t男\t1\t浩宇\n", ""},
-      {"a gap in the ranks", "", "2010\t男\t1\t子轩\n2010\t男\t3\t浩宇\n", ""},
-      {"a decade's share that is no number", "", "", "2010\t\n"},
+      {"a share that is no number", "王\tmany\tfigure\n", "", "", "row 1 (王): per_10000 is no number"},
+      {"a share that is nan", "李\t719\tfigure\n王\tnan\tfigure\n", "", "",
+       "row 2 (王): per_10000 is no number"},
+      {"an infinite share", "王\tinf\tfigure\n", "", "", "row 1 (王): per_10000 is no number"},
+      {"a share of 0", "王\t0\tfigure\n", "", "", "row 1 (王): per_10000 is no share above 0"},
+      {"a negative share", "王\t-1\tfigure\n", "", "", "row 1 (王): per_10000 is no number"},
+      {"a surname given twice", "王\t725\tfigure\n王\t700\trank\n", "", "",
+       "row 2 (王): the surname is given"},
+      {"a sex neither 男 nor 女", "", "2010\tM\t1\t子轩\n", "", "sex is 男 or 女"},
+      {"a rank given twice", "", "2010\t男\t1\t子轩\n2010\t男\t1\t浩宇\n", "", "rank missing or given twice"},
+      {"a gap in the ranks", "", "2010\t男\t1\t子轩\n2010\t男\t3\t浩宇\n", "", "without a gap"},
+      {"a decade's share that is no number", "", "", "2010\t\n", "row 1: per_100 is no number"},
   };
   for (const auto& c : broken) {
     try {
       load(c.shares, c.given, c.decades);
       ADD_FAILURE() << c.case_ << ": read";
     } catch (const std::runtime_error& e) {
-      // A share's message names the row a maintainer must mend.
-      if (!c.shares.empty()) {
-        EXPECT_NE(std::string(e.what()).find("row "), std::string::npos) << c.case_ << ": " << e.what();
-      }
+      EXPECT_NE(std::string(e.what()).find(c.told), std::string::npos) << c.case_ << ": " << e.what();
     }
   }
 

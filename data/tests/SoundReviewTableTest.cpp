@@ -96,6 +96,30 @@ TEST(SoundReviewTable, StopsOnARowThatBreaksItsRules) {
   }
 }
 
+// The crude words every child knows that the lexicon leaves out, each with its reason; the builder
+// stops on a row that is no word of two or three characters, has no reason or repeats a word.
+TEST(SoundReviewTable, ReadsTheEverydayCrudeWordsAndStopsOnABadRow) {
+  const auto load = [](const std::string& rows) {
+    qtv::testing::TempDir dir;
+    std::ofstream(dir.File("everyday_crude_words.tsv")) << "# words\nword\treason\n" << rows;
+    return databuild::LoadEverydayCrudeWords(dir.File("everyday_crude_words.tsv"));
+  };
+  EXPECT_EQ(2u, load("鸡粪\t动物的粪\n屎壳郎\t虫名\n").size());
+  const std::pair<const char*, const char*> cases[] = {
+      {"屎\t一个字\n", "two or three characters"},
+      {"鸡粪\t\n", "no reason"},
+      {"鸡粪\t动物的粪\n鸡粪\t又一次\n", "word twice"},
+  };
+  for (const auto& [rows, says] : cases) {
+    try {
+      load(rows);
+      ADD_FAILURE() << "read: " << rows;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << rows << " -> " << e.what();
+    }
+  }
+}
+
 // What the builder made of the shipped table: every refusal a name is told as an ill word (a tease or
 // an omen) carries the theme of its word, and it is marked as of the strongest themes exactly where
 // that theme is one of the five (勃起 sex, 闭经 disease, 瘸子 a bodily defect; 监狱 prison and 离婚

@@ -199,6 +199,7 @@ TEST_F(ShippedRoadsTest, AFixedCharacterThatClashesWithTheSurnameFindsNoNames) {
       {"陈", "腐？", true, false},
       {"危", "险？", true, false},
       {"罗", "莉？", false, false},  // 萝莉 written with its own 莉: told firmly
+      {"罗", "丽？", false, true},   // 萝莉 by its sound alone, which 罗丽X share: told mildly
       {"李", "赖？", true, true},
       {"张", "嘉？", true, true},
       {"李", "思？", false, true},
