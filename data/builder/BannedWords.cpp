@@ -58,14 +58,6 @@ HeardAs Across(HeardAs heard, int off) {
   return heard;
 }
 
-// An indecent everyday word (不雅: 萝莉) is told firmly where the name writes it, its given character the
-// word's own (罗莉): the family chose the word's character. Said by other characters, it is told only
-// mildly (罗丽华, 罗立新: 罗丽 and 罗立 begin many real names), as a family hears its names as names.
-HeardAs WrittenOrSaid(HeardAs heard, bool written) {
-  if (heard.heard == Heard::kIndecent && !written) heard.kind = AtMostMild(heard.kind);
-  return heard;
-}
-
 // Whether `ch`, the second character of a pair a name says the word by, is the word's own second
 // character, the one a family chooses after its surname (罗莉 as 萝莉, not 罗丽).
 bool WritesTheSecond(const std::string& word, const std::string& ch) {
@@ -74,6 +66,10 @@ bool WritesTheSecond(const std::string& word, const std::string& ch) {
 }
 
 }  // namespace
+
+HeardKind WrittenOrSaid(Heard heard, HeardKind kind, bool written) {
+  return heard == Heard::kIndecent && !written ? AtMostMild(kind) : kind;
+}
 
 bool FirmThroughTheSurname(const RefusedSound& refused) {
   // A word families know from everyday speech: one the review hears a tone off (禁, the crude words a
@@ -291,6 +287,11 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     if (refused.asWrittenOnly && refused.heard == Heard::kInfamous) beganSo.push_back(word);
   }
 
+  // Whether a character, said so, would be heard as a surname the list lacks: it ends no surname of the
+  // list, and a surname is heard in its usual reading (冠 guàn, not the guān of other words).
+  const auto saidAsAnUnlistedSurname = [&](const Sounding& a) {
+    return !lastChars.count(a.row->jt) && HeardReadings(*a.row).front() == HeardReading{a.syllable, a.tone};
+  };
   // As two given characters, and after a first character that ends no surname of the list too (a
   // surname the list lacks, heard by its reading); after a listed surname's character the surname's
   // own rows below answer, as its real names decide. A word a tone's difference does not hide (禁) is
@@ -308,15 +309,14 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
         const int off = TonesOff(w.tones, {a.tone, b.tone});
         if (off > w.refused->reach) continue;
         const std::string pair = a.row->jt + b.row->jt;
-        const HeardAs told = ToldOnlyBeyond(reach, off, heardThere(w, share, {a.tone, b.tone}));
-        add(pair, kGivenPair, out.soundPairs, WrittenOrSaid(told, WritesTheSecond(w.word, b.row->jt)));
+        HeardAs told = ToldOnlyBeyond(reach, off, heardThere(w, share, {a.tone, b.tone}));
+        told.kind = WrittenOrSaid(told.heard, told.kind, WritesTheSecond(w.word, b.row->jt));
+        add(pair, kGivenPair, out.soundPairs, told);
         // Right after a surname the list lacks, heard in its usual reading as a surname is (冠 guàn, not
         // the guān of other words): a word said only through another tone of it is told, never refused,
         // and firmly where the review hears it so, as few bear such a rare surname.
-        if (lastChars.count(a.row->jt) ||
-            !(HeardReadings(*a.row).front() == HeardReading{a.syllable, a.tone}))
-          continue;
-        HeardAs after = WrittenOrSaid(told, WritesTheSecond(w.word, b.row->jt));
+        if (!saidAsAnUnlistedSurname(a)) continue;
+        HeardAs after = told;
         after.kind = ThroughTheSurname(w.tones, a.tone, after.kind, FirmThroughTheSurname(*w.refused));
         add(pair, kAfterSurname, out.soundPairs, after);
       }
@@ -330,8 +330,7 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
     for (const Sounding& a : Of(allChars, first))
       for (const Sounding& b : Of(allChars, w.refused->syllables[1])) {
         const std::vector<int> tones{a.tone, b.tone};
-        if (!WritesTheSecond(w.word, b.row->jt) || lastChars.count(a.row->jt) ||
-            !(HeardReadings(*a.row).front() == HeardReading{a.syllable, a.tone}) ||
+        if (!WritesTheSecond(w.word, b.row->jt) || !saidAsAnUnlistedSurname(a) ||
             TonesOff(w.tones, tones) > w.refused->reach)
           continue;
         HeardAs heard = reading(w.word, tones);
@@ -412,8 +411,8 @@ BannedWords BuildBannedWords(const std::string& dir, const std::vector<DictRow>&
       const std::vector<int> tones{s.said.tone, b.tone};
       const int off = TonesOff(w.tones, tones);
       if (off > w.refused->reach) continue;
-      HeardAs heard = WrittenOrSaid(ToldOnlyBeyond(reach, off, heardThere(w, s.share, tones)),
-                                    WritesTheSecond(w.word, b.row->jt));
+      HeardAs heard = ToldOnlyBeyond(reach, off, heardThere(w, s.share, tones));
+      heard.kind = WrittenOrSaid(heard.heard, heard.kind, WritesTheSecond(w.word, b.row->jt));
       heard.kind = ThroughTheSurname(w.tones, s.said.tone, heard.kind,
                                      firmThrough(s, [&] { return sayingThePair(s, tones); }));
       // Written as the ill word itself after its own surname (谢世 of 谢世杰, 胡言 of 胡言宁), it is no

@@ -93,6 +93,12 @@ HeardKind AtMostMild(HeardKind kind);
 // matching every tone).
 int TonesOff(const std::vector<int>& word, const std::vector<int>& name);
 
+// How a name is told an indecent everyday word (不雅: 萝莉) it would be told as `kind`: firmly where the
+// name writes the word's own given character (`written`: 罗莉), as the family chose the word's character;
+// only mildly where it says it by other characters (罗丽华, 罗立新: 罗丽 and 罗立 begin many real names) or
+// is heard by its sound alone. Any other word as `kind`.
+HeardKind WrittenOrSaid(Heard heard, HeardKind kind, bool written);
+
 // Whether a word a name says only through another tone of the surname's syllable is still told firmly
 // where few real names share the name's sound (ThroughTheSurname): a crude word every child knows and
 // teases with, an ill word of sex or excretion (kLewdThemes: 左爱 and 做爱, 邢娇 and 性交, 井梓 and 精子,

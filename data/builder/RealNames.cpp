@@ -103,17 +103,19 @@ RealNames::RealNames(const NameStatistics& statistics, const std::vector<DictRow
     return it == byChar.end() ? nullptr : it->second;
   };
 
+  // Surname's last character -> share of the people whose surname ends in it.
+  std::map<std::string, double> surnameShares;
   for (const std::string& surname : surnames) {
     const std::u32string cps = Codepoints(surname);
     const std::string last = Utf8(cps.back());
     const auto share = statistics.surnameShares.find(surname);
-    surnameShares_[last] += share == statistics.surnameShares.end() ? kUnrankedSurnameShare : share->second;
+    surnameShares[last] += share == statistics.surnameShares.end() ? kUnrankedSurnameShare : share->second;
     const DictRow* row = rowOf(last);
     if (!row) continue;
     const auto said = SurnameReadings(*row);
     if (!said.empty()) own_[last] = {said.front().syllable, said.front().tone};
   }
-  for (const auto& [last, reading] : own_) saying_[{reading.syllable, reading.tone}] += surnameShares_[last];
+  for (const auto& [last, reading] : own_) saying_[{reading.syllable, reading.tone}] += surnameShares[last];
 
   // Each given name's share of the people: each generation's lists by rank, and before
   // kFirstDecadeWithoutListedNames half of it jieba's names, each alike.

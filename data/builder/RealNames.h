@@ -113,8 +113,7 @@ private:
                     Share& share);
 
   long listNames_ = 0, listedNames_ = 0;
-  std::map<std::string, HeardReading> own_;      // surname's last character -> its own reading
-  std::map<std::string, double> surnameShares_;  // surname's last character -> share of the people
+  std::map<std::string, HeardReading> own_;  // surname's last character -> its own reading
   std::map<Sound, double> saying_;  // a surname's own reading -> share of the people whose surname says it
   std::map<std::vector<Sound>, double> firsts_;  // first given sound -> share of given names
   std::map<std::vector<Sound>, double> pairs_;   // two given sounds -> share of given names

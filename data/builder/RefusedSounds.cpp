@@ -75,11 +75,10 @@ private:
 // any whole name or bear a surname the list lacks, else mildly (ThroughTheSurname). A sound is stored by
 // itself, so three given characters that say it (a four-character name) are told alike; and it says
 // nothing of how the name is written, so an indecent everyday word (不雅), firm only where the name
-// writes its character, is told by it mildly.
+// writes its character, is told by it mildly (WrittenOrSaid).
 HeardKind KindAt(const RefusedSound& refused, const std::vector<int>& tones, int off, HeardKind kind) {
-  const bool mild = (off > 0 && refused.toldOneToneOff) || refused.heard == Heard::kIndecent;
-  return ThroughTheSurname(refused.tones, tones.front(), mild ? AtMostMild(kind) : kind,
-                           FirmThroughTheSurname(refused));
+  kind = WrittenOrSaid(refused.heard, off > 0 && refused.toldOneToneOff ? AtMostMild(kind) : kind, false);
+  return ThroughTheSurname(refused.tones, tones.front(), kind, FirmThroughTheSurname(refused));
 }
 
 }  // namespace
